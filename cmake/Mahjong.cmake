@@ -1,0 +1,53 @@
+# Helpers shared by every folder's CMakeLists.txt.
+
+# mahjong_library(<name> SOURCES ... [DEPS ...])
+# One folder, one static library; its headers are included by folder path
+# from the project root (#include "rules/TCOMB.h"). Every library made here
+# is linked whole into the shared library `mahjong`.
+function(mahjong_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(ARG_DEPS)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY MAHJONG_LIBRARIES ${name})
+endfunction()
+
+# The shared library that the platform side loads: every folder library,
+# linked whole so that exported entry points survive.
+function(mahjong_shared_library)
+  get_property(libs GLOBAL PROPERTY MAHJONG_LIBRARIES)
+  # The library's code all comes from the folder archives; CMake still wants
+  # one source of the target's own.
+  set(unit ${PROJECT_BINARY_DIR}/mahjong_library.cpp)
+  file(WRITE ${unit} "")
+  add_library(mahjong SHARED ${unit})
+  set_target_properties(mahjong PROPERTIES LINKER_LANGUAGE CXX)
+  foreach(lib IN LISTS libs)
+    target_link_libraries(mahjong PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+  endforeach()
+  target_link_options(mahjong PRIVATE -Wl,--no-undefined)
+endfunction()
+
+# mahjong_test(<name> SOURCES ... LIBS ...)
+# A GoogleTest program whose cases CTest discovers one by one.
+function(mahjong_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
+# mahjong_bench(<name> SOURCES ... LIBS ...)
+# A Google Benchmark program; CTest runs it once, briefly, to see it runs.
+function(mahjong_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark_main)
+  if(MAHJONG_TESTS)
+    add_test(NAME bench.${name} COMMAND ${name} --benchmark_min_time=0.01)
+    set_tests_properties(bench.${name} PROPERTIES LABELS bench)
+  endif()
+endfunction()
