@@ -24,9 +24,19 @@ function(mahjong_shared_library)
   file(WRITE ${unit} "")
   add_library(mahjong SHARED ${unit})
   set_target_properties(mahjong PROPERTIES LINKER_LANGUAGE CXX)
+  # Each archive is named once inside the whole-archive group. The folder
+  # libraries also depend on one another, and CMake repeats a dependency
+  # after its users, which inside the group would define everything twice;
+  # so the group is built from the archive files, and the targets are linked
+  # plainly behind it only for what they bring from outside (system
+  # libraries), since the archives are already loaded whole by then.
+  set(whole "")
   foreach(lib IN LISTS libs)
-    target_link_libraries(mahjong PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    list(APPEND whole "$<TARGET_FILE:${lib}>")
   endforeach()
+  target_link_options(mahjong PRIVATE "LINKER:--whole-archive" ${whole} "LINKER:--no-whole-archive")
+  add_dependencies(mahjong ${libs})
+  target_link_libraries(mahjong PRIVATE ${libs})
   target_link_options(mahjong PRIVATE -Wl,--no-undefined)
 endfunction()
 

@@ -1,0 +1,14 @@
+#pragma once
+// Thrown by bistream and bostream when an operation would leave the buffer.
+
+class biosexception {
+ public:
+  enum BIOSEXCEPTION_CODE {
+    BIOS_READ_ERROR = 1,   // read or seekg outside the buffer
+    BIOS_BOUND_ERROR = 2,  // every other operation outside the buffer
+  };
+
+  explicit biosexception(BIOSEXCEPTION_CODE code) : code(code) {}
+
+  BIOSEXCEPTION_CODE code;
+};
