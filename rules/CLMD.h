@@ -1,0 +1,84 @@
+#pragma once
+// The private record of the table data model: every field that CMahData
+// governs. Nothing but CMahData's operations reaches it; a ruleset's
+// subclass keeps its own fields in its own class.
+
+#include "rules/CMahDataSettings.h"
+#include "rules/MahTile.h"
+#include "rules/TACTIONDATA.h"
+#include "rules/TCHIPGROUP.h"
+#include "rules/TPLAYERMAHDATA.h"
+#include "rules/TWALLMAH.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CLMD {
+ public:
+  // Sets the game numbers and the action record, then calls reset.
+  CLMD();
+
+  // The settings and the wall back to their defaults; the catalogues, the
+  // hand types, jokers, dice, states, seats and maps stay as they are.
+  void reset();
+
+  // The seat's entry, or null when the seat has none.
+  TPLAYERMAHDATA* find_player(short seat);
+  const TPLAYERMAHDATA* find_player(short seat) const;
+  // The seat's entry, made empty when the seat has none. Any seat number.
+  TPLAYERMAHDATA& make_player(short seat);
+
+  // Settings and rule switches.
+  short max_player = 0;
+  std::vector<short> sep_types;
+  std::vector<MAHS> chows;
+  std::vector<MAHS> pungs;
+  std::vector<MAHS> kongs;
+  std::string wall_nums;
+#define CLMD_SETTING_FIELD(type, field, setter, getter, dflt) type field{};
+  CMAHDATA_SETTINGS(CLMD_SETTING_FIELD)
+#undef CLMD_SETTING_FIELD
+
+  // The wall: a queue in drawing order, and a ring of numbered places.
+  MAHS walls;
+  unsigned char wall_all = 0;  // the number of places of the ring
+  short asc = 0;
+  short desc = 0;
+  short first_asc = 0;
+  short first_desc = 0;
+  short first_seat = 0;
+  std::vector<TWALLMAH> opens;
+  std::vector<TWALLMAH> invlds;
+
+  MAHS jokers;
+  MAHS instds;
+
+  std::map<int, TCHIPGROUP> chip_groups;  // by throw type
+  short will_chip_seat = 0;
+
+  int pan = 0;
+  int quan = 0;
+  int ju = 0;
+  short first_banker = 0;
+  unsigned char quan_feng = 0;
+  short banker = 0;
+  int lao_zhuang = 0;
+  int base_score = 0;
+
+  TACTIONDATA action;
+  MAHS all_playeds;
+  unsigned char end_type = 0;
+  std::string result;
+
+  std::map<short, int> act_powers;
+  std::map<short, MAHS> specfs;
+  std::map<short, MAHS> specf_danfang;
+  MAHS to_specfs;
+
+  int game_step_id = 0;
+  int sub_step_id = 0;
+  int game_step_time = 0;
+
+  std::map<short, TPLAYERMAHDATA> players;  // made on demand, never removed
+};
