@@ -233,7 +233,9 @@ bool CMahData::clearwalls() {
   return true;
 }
 
-unsigned char CMahData::countwalls() const { return static_cast<unsigned char>(m_data->walls.size()); }
+unsigned char CMahData::countwalls() const {
+  return static_cast<unsigned char>(m_data->walls.size());
+}
 
 bool CMahData::setwalls(const MAHS& mahs) {
   m_data->walls = mahs;
@@ -329,7 +331,9 @@ bool CMahData::getopens(std::vector<TWALLMAH>& out) const {
   return true;
 }
 
-unsigned char CMahData::countopens() const { return static_cast<unsigned char>(m_data->opens.size()); }
+unsigned char CMahData::countopens() const {
+  return static_cast<unsigned char>(m_data->opens.size());
+}
 
 bool CMahData::isopen(short place) const { return has_place(m_data->opens, place); }
 
@@ -640,8 +644,7 @@ unsigned char CMahData::get_end_type() const { return m_data->end_type; }
 
 short CMahData::get_hu_seat(unsigned char n) const {
   for (short seat = 0; seat < get_max_player(); ++seat) {
-    const TPLAYERMAHDATA* player = m_data->find_player(seat);
-    if ((player ? player->hu_idx : 0) == n) return seat;
+    if (get_hu_idx(seat) == n) return seat;
   }
   return 0;
 }
@@ -725,7 +728,9 @@ bool get_seat_list(const std::map<short, MAHS>& lists, short seat, MAHS& out) {
 
 bool CMahData::clearspecfs(short seat) { return clear_seat_list(m_data->specfs, seat); }
 
-unsigned char CMahData::countspecfs(short seat) const { return count_seat_list(m_data->specfs, seat); }
+unsigned char CMahData::countspecfs(short seat) const {
+  return count_seat_list(m_data->specfs, seat);
+}
 
 bool CMahData::setspecfs(short seat, const MAHS& mahs) {
   m_data->specfs[seat] = mahs;
@@ -990,8 +995,9 @@ bool change_guarded(const CMahData& md, short seat, SeatList<MAHS> list, Change 
 unsigned char count_kind(const CLMD& data, short seat, unsigned char kind) {
   const TPLAYERMAHDATA* player = data.find_player(seat);
   if (!player) return 0;
-  return static_cast<unsigned char>(std::count_if(
-      player->combs.begin(), player->combs.end(), [kind](const TCOMB& comb) { return comb.kind == kind; }));
+  return static_cast<unsigned char>(
+      std::count_if(player->combs.begin(), player->combs.end(),
+                    [kind](const TCOMB& comb) { return comb.kind == kind; }));
 }
 
 unsigned char count_joker_in(const CLMD& data, short seat, SeatList<MAHS> list, unsigned char i) {
@@ -1141,7 +1147,8 @@ bool CMahData::addhand(short seat, unsigned char mah) {
 }
 
 bool CMahData::delhand(short seat, unsigned char mah) {
-  return change_guarded(*this, seat, &TPLAYERMAHDATA::hands, [mah](MAHS& hands) { return delmah(hands, mah); });
+  return change_guarded(*this, seat, &TPLAYERMAHDATA::hands,
+                        [mah](MAHS& hands) { return delmah(hands, mah); });
 }
 
 bool CMahData::delhands(short seat, const MAHS& mahs) {
@@ -1169,7 +1176,9 @@ bool CMahData::havehands(short seat, const MAHS& mahs) const {
 
 // The held-apart tile.
 
-bool CMahData::cleardanfang(short seat) { return clear_found(*m_data, seat, &TPLAYERMAHDATA::danfang); }
+bool CMahData::cleardanfang(short seat) {
+  return clear_found(*m_data, seat, &TPLAYERMAHDATA::danfang);
+}
 
 unsigned char CMahData::countdanfang(short seat) const {
   return count_found(*m_data, seat, &TPLAYERMAHDATA::danfang);
@@ -1196,17 +1205,25 @@ bool CMahData::havedanfang(short seat, unsigned char mah) const {
 
 // Flowers.
 
-bool CMahData::clearflowers(short seat) { return clear_found(*m_data, seat, &TPLAYERMAHDATA::flowers); }
+bool CMahData::clearflowers(short seat) {
+  return clear_found(*m_data, seat, &TPLAYERMAHDATA::flowers);
+}
 
-unsigned char CMahData::countflowers(short seat) const { return count_found(*m_data, seat, &TPLAYERMAHDATA::flowers); }
+unsigned char CMahData::countflowers(short seat) const {
+  return count_found(*m_data, seat, &TPLAYERMAHDATA::flowers);
+}
 
 bool CMahData::setflowers(short seat, const MAHS& mahs) {
   return store_created(*m_data, seat, &TPLAYERMAHDATA::flowers, mahs);
 }
 
-bool CMahData::getflowers(short seat, MAHS& out) const { return get_found(*m_data, seat, &TPLAYERMAHDATA::flowers, out); }
+bool CMahData::getflowers(short seat, MAHS& out) const {
+  return get_found(*m_data, seat, &TPLAYERMAHDATA::flowers, out);
+}
 
-bool CMahData::addflower(short seat, unsigned char mah) { return add_guarded(*this, seat, &TPLAYERMAHDATA::flowers, mah); }
+bool CMahData::addflower(short seat, unsigned char mah) {
+  return add_guarded(*this, seat, &TPLAYERMAHDATA::flowers, mah);
+}
 
 bool CMahData::haveflower(short seat, unsigned char mah) const {
   return holds_found(*m_data, seat, &TPLAYERMAHDATA::flowers, mah);
@@ -1218,17 +1235,25 @@ bool CMahData::haveflowers(short seat, const MAHS& mahs) const {
 
 // Played tiles.
 
-bool CMahData::clearplayeds(short seat) { return clear_found(*m_data, seat, &TPLAYERMAHDATA::playeds); }
+bool CMahData::clearplayeds(short seat) {
+  return clear_found(*m_data, seat, &TPLAYERMAHDATA::playeds);
+}
 
-unsigned char CMahData::countplayeds(short seat) const { return count_found(*m_data, seat, &TPLAYERMAHDATA::playeds); }
+unsigned char CMahData::countplayeds(short seat) const {
+  return count_found(*m_data, seat, &TPLAYERMAHDATA::playeds);
+}
 
 bool CMahData::setplayeds(short seat, const MAHS& mahs) {
   return store_created(*m_data, seat, &TPLAYERMAHDATA::playeds, mahs);
 }
 
-bool CMahData::getplayeds(short seat, MAHS& out) const { return get_found(*m_data, seat, &TPLAYERMAHDATA::playeds, out); }
+bool CMahData::getplayeds(short seat, MAHS& out) const {
+  return get_found(*m_data, seat, &TPLAYERMAHDATA::playeds, out);
+}
 
-bool CMahData::addplayed(short seat, unsigned char mah) { return add_guarded(*this, seat, &TPLAYERMAHDATA::playeds, mah); }
+bool CMahData::addplayed(short seat, unsigned char mah) {
+  return add_guarded(*this, seat, &TPLAYERMAHDATA::playeds, mah);
+}
 
 bool CMahData::haveplayed(short seat, unsigned char mah) const {
   return holds_found(*m_data, seat, &TPLAYERMAHDATA::playeds, mah);
@@ -1242,15 +1267,21 @@ bool CMahData::haveplayeds(short seat, const MAHS& mahs) const {
 
 bool CMahData::clearouts(short seat) { return clear_found(*m_data, seat, &TPLAYERMAHDATA::outs); }
 
-unsigned char CMahData::countouts(short seat) const { return count_found(*m_data, seat, &TPLAYERMAHDATA::outs); }
+unsigned char CMahData::countouts(short seat) const {
+  return count_found(*m_data, seat, &TPLAYERMAHDATA::outs);
+}
 
 bool CMahData::setouts(short seat, const MAHS& mahs) {
   return store_created(*m_data, seat, &TPLAYERMAHDATA::outs, mahs);
 }
 
-bool CMahData::getouts(short seat, MAHS& out) const { return get_found(*m_data, seat, &TPLAYERMAHDATA::outs, out); }
+bool CMahData::getouts(short seat, MAHS& out) const {
+  return get_found(*m_data, seat, &TPLAYERMAHDATA::outs, out);
+}
 
-bool CMahData::addout(short seat, unsigned char mah) { return add_guarded(*this, seat, &TPLAYERMAHDATA::outs, mah); }
+bool CMahData::addout(short seat, unsigned char mah) {
+  return add_guarded(*this, seat, &TPLAYERMAHDATA::outs, mah);
+}
 
 bool CMahData::haveout(short seat, unsigned char mah) const {
   return holds_found(*m_data, seat, &TPLAYERMAHDATA::outs, mah);
@@ -1264,15 +1295,21 @@ bool CMahData::haveouts(short seat, const MAHS& mahs) const {
 
 bool CMahData::cleartooks(short seat) { return clear_found(*m_data, seat, &TPLAYERMAHDATA::tooks); }
 
-unsigned char CMahData::counttooks(short seat) const { return count_found(*m_data, seat, &TPLAYERMAHDATA::tooks); }
+unsigned char CMahData::counttooks(short seat) const {
+  return count_found(*m_data, seat, &TPLAYERMAHDATA::tooks);
+}
 
 bool CMahData::settooks(short seat, const MAHS& mahs) {
   return store_created(*m_data, seat, &TPLAYERMAHDATA::tooks, mahs);
 }
 
-bool CMahData::gettooks(short seat, MAHS& out) const { return get_found(*m_data, seat, &TPLAYERMAHDATA::tooks, out); }
+bool CMahData::gettooks(short seat, MAHS& out) const {
+  return get_found(*m_data, seat, &TPLAYERMAHDATA::tooks, out);
+}
 
-bool CMahData::addtook(short seat, unsigned char mah) { return add_guarded(*this, seat, &TPLAYERMAHDATA::tooks, mah); }
+bool CMahData::addtook(short seat, unsigned char mah) {
+  return add_guarded(*this, seat, &TPLAYERMAHDATA::tooks, mah);
+}
 
 bool CMahData::havetook(short seat, unsigned char mah) const {
   return holds_found(*m_data, seat, &TPLAYERMAHDATA::tooks, mah);
@@ -1292,9 +1329,13 @@ unsigned char nth_last(const MAHS& mahs, short n) {
 
 }  // namespace
 
-unsigned char CMahData::getplayed(short seat, short n) { return nth_last(m_data->make_player(seat).playeds, n); }
+unsigned char CMahData::getplayed(short seat, short n) {
+  return nth_last(m_data->make_player(seat).playeds, n);
+}
 
-unsigned char CMahData::gettook(short seat, short n) { return nth_last(m_data->make_player(seat).tooks, n); }
+unsigned char CMahData::gettook(short seat, short n) {
+  return nth_last(m_data->make_player(seat).tooks, n);
+}
 
 // Barred actions.
 
@@ -1372,9 +1413,13 @@ bool CMahData::get_chow_lmting(short seat) {
 
 // Barred tiles.
 
-bool CMahData::clear_hu_lmts(short seat) { return clear_guarded(*this, seat, &TPLAYERMAHDATA::hu_lmts); }
+bool CMahData::clear_hu_lmts(short seat) {
+  return clear_guarded(*this, seat, &TPLAYERMAHDATA::hu_lmts);
+}
 
-unsigned char CMahData::count_hu_lmts(short seat) { return count_guarded(*this, seat, &TPLAYERMAHDATA::hu_lmts); }
+unsigned char CMahData::count_hu_lmts(short seat) {
+  return count_guarded(*this, seat, &TPLAYERMAHDATA::hu_lmts);
+}
 
 bool CMahData::set_hu_lmts(short seat, const MAHS& mahs) {
   return set_guarded(*this, seat, &TPLAYERMAHDATA::hu_lmts, mahs);
@@ -1384,15 +1429,21 @@ bool CMahData::get_hu_lmts(short seat, MAHS& out) {
   return get_guarded(*this, seat, &TPLAYERMAHDATA::hu_lmts, out);
 }
 
-bool CMahData::add_hu_lmt(short seat, unsigned char mah) { return add_guarded(*this, seat, &TPLAYERMAHDATA::hu_lmts, mah); }
+bool CMahData::add_hu_lmt(short seat, unsigned char mah) {
+  return add_guarded(*this, seat, &TPLAYERMAHDATA::hu_lmts, mah);
+}
 
 bool CMahData::is_hu_lmt(short seat, unsigned char mah) {
   return holds_guarded(*this, seat, &TPLAYERMAHDATA::hu_lmts, mah);
 }
 
-bool CMahData::clear_kong_lmts(short seat) { return clear_guarded(*this, seat, &TPLAYERMAHDATA::kong_lmts); }
+bool CMahData::clear_kong_lmts(short seat) {
+  return clear_guarded(*this, seat, &TPLAYERMAHDATA::kong_lmts);
+}
 
-unsigned char CMahData::count_kong_lmts(short seat) { return count_guarded(*this, seat, &TPLAYERMAHDATA::kong_lmts); }
+unsigned char CMahData::count_kong_lmts(short seat) {
+  return count_guarded(*this, seat, &TPLAYERMAHDATA::kong_lmts);
+}
 
 bool CMahData::set_kong_lmts(short seat, const MAHS& mahs) {
   return set_guarded(*this, seat, &TPLAYERMAHDATA::kong_lmts, mahs);
@@ -1402,15 +1453,21 @@ bool CMahData::get_kong_lmts(short seat, MAHS& out) {
   return get_guarded(*this, seat, &TPLAYERMAHDATA::kong_lmts, out);
 }
 
-bool CMahData::add_kong_lmt(short seat, unsigned char mah) { return add_guarded(*this, seat, &TPLAYERMAHDATA::kong_lmts, mah); }
+bool CMahData::add_kong_lmt(short seat, unsigned char mah) {
+  return add_guarded(*this, seat, &TPLAYERMAHDATA::kong_lmts, mah);
+}
 
 bool CMahData::is_kong_lmt(short seat, unsigned char mah) {
   return holds_guarded(*this, seat, &TPLAYERMAHDATA::kong_lmts, mah);
 }
 
-bool CMahData::clear_pung_lmts(short seat) { return clear_guarded(*this, seat, &TPLAYERMAHDATA::pung_lmts); }
+bool CMahData::clear_pung_lmts(short seat) {
+  return clear_guarded(*this, seat, &TPLAYERMAHDATA::pung_lmts);
+}
 
-unsigned char CMahData::count_pung_lmts(short seat) { return count_guarded(*this, seat, &TPLAYERMAHDATA::pung_lmts); }
+unsigned char CMahData::count_pung_lmts(short seat) {
+  return count_guarded(*this, seat, &TPLAYERMAHDATA::pung_lmts);
+}
 
 bool CMahData::set_pung_lmts(short seat, const MAHS& mahs) {
   return set_guarded(*this, seat, &TPLAYERMAHDATA::pung_lmts, mahs);
@@ -1420,15 +1477,21 @@ bool CMahData::get_pung_lmts(short seat, MAHS& out) {
   return get_guarded(*this, seat, &TPLAYERMAHDATA::pung_lmts, out);
 }
 
-bool CMahData::add_pung_lmt(short seat, unsigned char mah) { return add_guarded(*this, seat, &TPLAYERMAHDATA::pung_lmts, mah); }
+bool CMahData::add_pung_lmt(short seat, unsigned char mah) {
+  return add_guarded(*this, seat, &TPLAYERMAHDATA::pung_lmts, mah);
+}
 
 bool CMahData::is_pung_lmt(short seat, unsigned char mah) {
   return holds_guarded(*this, seat, &TPLAYERMAHDATA::pung_lmts, mah);
 }
 
-bool CMahData::clear_chow_lmts(short seat) { return clear_guarded(*this, seat, &TPLAYERMAHDATA::chow_lmts); }
+bool CMahData::clear_chow_lmts(short seat) {
+  return clear_guarded(*this, seat, &TPLAYERMAHDATA::chow_lmts);
+}
 
-unsigned char CMahData::count_chow_lmts(short seat) { return count_guarded(*this, seat, &TPLAYERMAHDATA::chow_lmts); }
+unsigned char CMahData::count_chow_lmts(short seat) {
+  return count_guarded(*this, seat, &TPLAYERMAHDATA::chow_lmts);
+}
 
 bool CMahData::set_chow_lmts(short seat, const MAHS& mahs) {
   return set_guarded(*this, seat, &TPLAYERMAHDATA::chow_lmts, mahs);
@@ -1438,7 +1501,9 @@ bool CMahData::get_chow_lmts(short seat, MAHS& out) {
   return get_guarded(*this, seat, &TPLAYERMAHDATA::chow_lmts, out);
 }
 
-bool CMahData::add_chow_lmt(short seat, unsigned char mah) { return add_guarded(*this, seat, &TPLAYERMAHDATA::chow_lmts, mah); }
+bool CMahData::add_chow_lmt(short seat, unsigned char mah) {
+  return add_guarded(*this, seat, &TPLAYERMAHDATA::chow_lmts, mah);
+}
 
 bool CMahData::is_chow_lmt(short seat, unsigned char mah) {
   return holds_guarded(*this, seat, &TPLAYERMAHDATA::chow_lmts, mah);
@@ -1655,13 +1720,17 @@ bool CMahData::settrust(short seat, bool trust) {
   return store_created(*m_data, seat, &TPLAYERMAHDATA::trust, trust);
 }
 
-bool CMahData::istrust(short seat) const { return read_found(*m_data, seat, &TPLAYERMAHDATA::trust); }
+bool CMahData::istrust(short seat) const {
+  return read_found(*m_data, seat, &TPLAYERMAHDATA::trust);
+}
 
 bool CMahData::setante(short seat, short ante) {
   return store_created(*m_data, seat, &TPLAYERMAHDATA::ante, ante);
 }
 
-short CMahData::getante(short seat) const { return read_found(*m_data, seat, &TPLAYERMAHDATA::ante); }
+short CMahData::getante(short seat) const {
+  return read_found(*m_data, seat, &TPLAYERMAHDATA::ante);
+}
 
 bool CMahData::clear_all_cancel() {
   for (short seat = 0; seat < get_max_player(); ++seat) setcancel(seat, false);
@@ -1672,7 +1741,9 @@ bool CMahData::setcancel(short seat, bool cancel) {
   return store_created(*m_data, seat, &TPLAYERMAHDATA::cancel, cancel);
 }
 
-bool CMahData::iscancel(short seat) const { return read_found(*m_data, seat, &TPLAYERMAHDATA::cancel); }
+bool CMahData::iscancel(short seat) const {
+  return read_found(*m_data, seat, &TPLAYERMAHDATA::cancel);
+}
 
 bool CMahData::set_just_waiting(short seat, bool waiting) {
   return store_created(*m_data, seat, &TPLAYERMAHDATA::just_waiting, waiting);
@@ -1686,7 +1757,9 @@ bool CMahData::setwaiting(short seat, bool waiting) {
   return store_created(*m_data, seat, &TPLAYERMAHDATA::waiting, waiting);
 }
 
-bool CMahData::iswaiting(short seat) const { return read_found(*m_data, seat, &TPLAYERMAHDATA::waiting); }
+bool CMahData::iswaiting(short seat) const {
+  return read_found(*m_data, seat, &TPLAYERMAHDATA::waiting);
+}
 
 bool CMahData::clearwaits(short seat) { return clear_found(*m_data, seat, &TPLAYERMAHDATA::waits); }
 
@@ -1706,7 +1779,9 @@ bool CMahData::set_just_hu(short seat, bool hu) {
   return store_created(*m_data, seat, &TPLAYERMAHDATA::just_hu, hu);
 }
 
-bool CMahData::is_just_hu(short seat) const { return read_found(*m_data, seat, &TPLAYERMAHDATA::just_hu); }
+bool CMahData::is_just_hu(short seat) const {
+  return read_found(*m_data, seat, &TPLAYERMAHDATA::just_hu);
+}
 
 bool CMahData::set_hu_type(short seat, unsigned char type) {
   return store_created(*m_data, seat, &TPLAYERMAHDATA::hu_type, type);
@@ -1720,7 +1795,9 @@ bool CMahData::setdiscard(short seat, short from) {
   return store_created(*m_data, seat, &TPLAYERMAHDATA::discard, from);
 }
 
-short CMahData::getdiscard(short seat) const { return read_found(*m_data, seat, &TPLAYERMAHDATA::discard); }
+short CMahData::getdiscard(short seat) const {
+  return read_found(*m_data, seat, &TPLAYERMAHDATA::discard);
+}
 
 bool CMahData::set_hu_idx(short seat, unsigned char idx) {
   return store_created(*m_data, seat, &TPLAYERMAHDATA::hu_idx, idx);
@@ -1766,7 +1843,9 @@ bool CMahData::set_win_lost(short seat, long amount) {
   return store_created(*m_data, seat, &TPLAYERMAHDATA::win_lost, amount);
 }
 
-int CMahData::get_win_lost(short seat) const { return read_found(*m_data, seat, &TPLAYERMAHDATA::win_lost); }
+int CMahData::get_win_lost(short seat) const {
+  return read_found(*m_data, seat, &TPLAYERMAHDATA::win_lost);
+}
 
 bool CMahData::add_win_lost(short seat, long amount) {
   int& win_lost = m_data->make_player(seat).win_lost;
@@ -1777,15 +1856,18 @@ bool CMahData::add_win_lost(short seat, long amount) {
 // Kong counts.
 
 unsigned char CMahData::countmkong(short seat) const {
-  return static_cast<unsigned char>(count_kind(*m_data, seat, TCOMB::KIND_MKONG) - get_invld_mkong(seat));
+  return static_cast<unsigned char>(count_kind(*m_data, seat, TCOMB::KIND_MKONG) -
+                                    get_invld_mkong(seat));
 }
 
 unsigned char CMahData::countckong(short seat) const {
-  return static_cast<unsigned char>(count_kind(*m_data, seat, TCOMB::KIND_CKONG) - get_invld_ckong(seat));
+  return static_cast<unsigned char>(count_kind(*m_data, seat, TCOMB::KIND_CKONG) -
+                                    get_invld_ckong(seat));
 }
 
 unsigned char CMahData::counttkong(short seat) const {
-  return static_cast<unsigned char>(count_kind(*m_data, seat, TCOMB::KIND_TKONG) - get_invld_tkong(seat));
+  return static_cast<unsigned char>(count_kind(*m_data, seat, TCOMB::KIND_TKONG) -
+                                    get_invld_tkong(seat));
 }
 
 unsigned char CMahData::countlkong(short seat) const {
@@ -1806,7 +1888,8 @@ unsigned char CMahData::get_comb_joker_cnt(short seat, unsigned char i) const {
   const TPLAYERMAHDATA* player = m_data->find_player(seat);
   if (!player) return 0;
   unsigned char sum = 0;
-  for (const TCOMB& comb : player->combs) sum = static_cast<unsigned char>(sum + get_mahs_joker_cnt(comb.mahs, i));
+  for (const TCOMB& comb : player->combs)
+    sum = static_cast<unsigned char>(sum + get_mahs_joker_cnt(comb.mahs, i));
   return sum;
 }
 

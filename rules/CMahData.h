@@ -41,7 +41,7 @@ class CMahData : public CMahBaseFunc {
   CMahData(const CMahData&) = delete;
   CMahData& operator=(const CMahData&) = delete;
 
-  // Group 1: the object, the settings and the rule switches.
+  // The object, the settings and the rule switches.
   virtual ~CMahData();
   // Called once by the factory after construction; answers the object.
   virtual CMahData* oncreate();
@@ -92,8 +92,7 @@ class CMahData : public CMahBaseFunc {
   CMAHDATA_SETTINGS(CMAHDATA_SETTING_DECL)
 #undef CMAHDATA_SETTING_DECL
 
-
-  // Group 2: dice, wall, jokers, game numbers, action record, end.
+  // Dice, wall, jokers, game numbers, the action record and the end.
 
   // The dice throws of the hand, one per throw type.
   virtual bool clearchips();
@@ -231,7 +230,7 @@ class CMahData : public CMahBaseFunc {
   virtual bool getresult(std::string& out) const;
   virtual bool addresult(const std::string& text);
 
-  // Group 3: the seats.
+  // The seats.
   //
   // Each seat has one record, made on demand and never removed. Every
   // operation handles its seat one of three ways:
@@ -462,7 +461,7 @@ class CMahData : public CMahBaseFunc {
   virtual int get_win_lost(short seat) const;
   virtual bool add_win_lost(short seat, long amount);
 
-  // Group 4: action powers, the tile-specifying tool, game steps, drawing.
+  // Action powers, the tile-specifying tool, game steps and drawing.
 
   // The actions a seat may take now, a bit set per seat. Each refuses a
   // seat outside checkseat.
@@ -516,7 +515,8 @@ class CMahData : public CMahBaseFunc {
   virtual bool specify(const MAHS& mahs);
   virtual bool specify(unsigned char mah);
 
-  // Group 5: counts and whole records.
+  // Counts and whole records.
+
   // Kongs of the seat: countkong all of kinds 3, 4 and 5; the others one
   // kind (countlkong kind 8) less its invalid counter, in byte arithmetic
   // [find].

@@ -36,34 +36,68 @@ struct SeatModeCase {
 TEST(MahDataSeatModeTest, FindCreateAndGuardedSeats) {
   const MAHS untouched = {0x99};
   const std::vector<SeatModeCase> cases = {
-      {"counthands finds", 0, [](CMahData& md, short s, MAHS&) { return md.counthands(s); }, 0, false, false},
-      {"gethands finds", 0, [](CMahData& md, short s, MAHS& out) { return md.gethands(s, out); }, false, false, false},
-      {"clearhands finds", 0, [](CMahData& md, short s, MAHS&) { return md.clearhands(s); }, false, false, false},
-      {"havehand finds", 0, [](CMahData& md, short s, MAHS&) { return md.havehand(s, 0x11); }, false, false, false},
-      {"getstands finds", 1, [](CMahData& md, short s, MAHS& out) { return md.getstands(s, out); }, true, false, false},
-      {"get_invld_mkong finds", 9, [](CMahData& md, short s, MAHS&) { return md.get_invld_mkong(s); }, 0, false, false},
-      {"iscancel finds", 0, [](CMahData& md, short s, MAHS&) { return md.iscancel(s); }, false, false, false},
-      {"countkong finds", 0, [](CMahData& md, short s, MAHS&) { return md.countkong(s); }, 0, false, false},
-      {"sethands creates", 0, [](CMahData& md, short s, MAHS&) { return md.sethands(s, {0x11}); }, true, true, false},
-      {"sethands creates seat 4", 4, [](CMahData& md, short s, MAHS&) { return md.sethands(s, {0x11}); }, true, true, false},
-      {"sethands creates seat -1", -1, [](CMahData& md, short s, MAHS&) { return md.sethands(s, {}); }, true, true, false},
-      {"gettook creates", 7, [](CMahData& md, short s, MAHS&) { return md.gettook(s, 0); }, 0, true, false},
-      {"set_invld_mkong creates", 9, [](CMahData& md, short s, MAHS&) { return md.set_invld_mkong(s, 1); }, true, true, false},
-      {"settrust creates", 5, [](CMahData& md, short s, MAHS&) { return md.settrust(s, true); }, true, true, false},
-      {"resetplayer creates", 6, [](CMahData& md, short s, MAHS&) { return md.resetplayer(s); }, true, true, false},
-      {"setdanfang list creates", 4, [](CMahData& md, short s, MAHS&) { return md.setdanfang(s, MAHS{0x11}); }, true, true, false},
-      {"addcbseat creates", 8, [](CMahData& md, short s, MAHS&) { return md.addcbseat(s, 1); }, true, true, false},
-      {"addhand guarded", 0, [](CMahData& md, short s, MAHS&) { return md.addhand(s, 0x11); }, true, true, false},
-      {"addhand refuses seat 4", 4, [](CMahData& md, short s, MAHS&) { return md.addhand(s, 0x11); }, false, false, false},
-      {"addhand refuses seat -1", -1, [](CMahData& md, short s, MAHS&) { return md.addhand(s, 0x11); }, false, false, false},
-      {"delhand guarded", 1, [](CMahData& md, short s, MAHS&) { return md.delhand(s, 0x11); }, false, true, false},
-      {"delcomb refuses seat 4", 4, [](CMahData& md, short s, MAHS&) { return md.delcomb(s, TCOMB()); }, false, false, false},
-      {"setdanfang tile refuses seat 4", 4, [](CMahData& md, short s, MAHS&) { return md.setdanfang(s, static_cast<unsigned char>(0x11)); }, false, false, false},
-      {"get_hu_lmts guarded", 1, [](CMahData& md, short s, MAHS& out) { return md.get_hu_lmts(s, out); }, true, true, true},
-      {"get_hu_lmts refuses seat 4", 4, [](CMahData& md, short s, MAHS& out) { return md.get_hu_lmts(s, out); }, false, false, false},
-      {"get_chow_lmting guarded", 2, [](CMahData& md, short s, MAHS&) { return md.get_chow_lmting(s); }, false, true, false},
-      {"set_chow_lmting refuses seat 5", 5, [](CMahData& md, short s, MAHS&) { return md.set_chow_lmting(s, true); }, false, false, false},
-      {"is_play_lmt refuses seat 4", 4, [](CMahData& md, short s, MAHS&) { return md.is_play_lmt(s, 0x11); }, false, false, false},
+      {"counthands finds", 0, [](CMahData& md, short s, MAHS&) { return md.counthands(s); }, 0,
+       false, false},
+      {"gethands finds", 0, [](CMahData& md, short s, MAHS& out) { return md.gethands(s, out); },
+       false, false, false},
+      {"clearhands finds", 0, [](CMahData& md, short s, MAHS&) { return md.clearhands(s); }, false,
+       false, false},
+      {"havehand finds", 0, [](CMahData& md, short s, MAHS&) { return md.havehand(s, 0x11); },
+       false, false, false},
+      {"getstands finds", 1, [](CMahData& md, short s, MAHS& out) { return md.getstands(s, out); },
+       true, false, false},
+      {"get_invld_mkong finds", 9,
+       [](CMahData& md, short s, MAHS&) { return md.get_invld_mkong(s); }, 0, false, false},
+      {"iscancel finds", 0, [](CMahData& md, short s, MAHS&) { return md.iscancel(s); }, false,
+       false, false},
+      {"countkong finds", 0, [](CMahData& md, short s, MAHS&) { return md.countkong(s); }, 0, false,
+       false},
+      {"sethands creates", 0, [](CMahData& md, short s, MAHS&) { return md.sethands(s, {0x11}); },
+       true, true, false},
+      {"sethands creates seat 4", 4,
+       [](CMahData& md, short s, MAHS&) { return md.sethands(s, {0x11}); }, true, true, false},
+      {"sethands creates seat -1", -1,
+       [](CMahData& md, short s, MAHS&) { return md.sethands(s, {}); }, true, true, false},
+      {"gettook creates", 7, [](CMahData& md, short s, MAHS&) { return md.gettook(s, 0); }, 0, true,
+       false},
+      {"set_invld_mkong creates", 9,
+       [](CMahData& md, short s, MAHS&) { return md.set_invld_mkong(s, 1); }, true, true, false},
+      {"settrust creates", 5, [](CMahData& md, short s, MAHS&) { return md.settrust(s, true); },
+       true, true, false},
+      {"resetplayer creates", 6, [](CMahData& md, short s, MAHS&) { return md.resetplayer(s); },
+       true, true, false},
+      {"setdanfang list creates", 4,
+       [](CMahData& md, short s, MAHS&) { return md.setdanfang(s, MAHS{0x11}); }, true, true,
+       false},
+      {"addcbseat creates", 8, [](CMahData& md, short s, MAHS&) { return md.addcbseat(s, 1); },
+       true, true, false},
+      {"addhand guarded", 0, [](CMahData& md, short s, MAHS&) { return md.addhand(s, 0x11); }, true,
+       true, false},
+      {"addhand refuses seat 4", 4,
+       [](CMahData& md, short s, MAHS&) { return md.addhand(s, 0x11); }, false, false, false},
+      {"addhand refuses seat -1", -1,
+       [](CMahData& md, short s, MAHS&) { return md.addhand(s, 0x11); }, false, false, false},
+      {"delhand guarded", 1, [](CMahData& md, short s, MAHS&) { return md.delhand(s, 0x11); },
+       false, true, false},
+      {"delcomb refuses seat 4", 4,
+       [](CMahData& md, short s, MAHS&) { return md.delcomb(s, TCOMB()); }, false, false, false},
+      {"setdanfang tile refuses seat 4", 4,
+       [](CMahData& md, short s, MAHS&) {
+         return md.setdanfang(s, static_cast<unsigned char>(0x11));
+       },
+       false, false, false},
+      {"get_hu_lmts guarded", 1,
+       [](CMahData& md, short s, MAHS& out) { return md.get_hu_lmts(s, out); }, true, true, true},
+      {"get_hu_lmts refuses seat 4", 4,
+       [](CMahData& md, short s, MAHS& out) { return md.get_hu_lmts(s, out); }, false, false,
+       false},
+      {"get_chow_lmting guarded", 2,
+       [](CMahData& md, short s, MAHS&) { return md.get_chow_lmting(s); }, false, true, false},
+      {"set_chow_lmting refuses seat 5", 5,
+       [](CMahData& md, short s, MAHS&) { return md.set_chow_lmting(s, true); }, false, false,
+       false},
+      {"is_play_lmt refuses seat 4", 4,
+       [](CMahData& md, short s, MAHS&) { return md.is_play_lmt(s, 0x11); }, false, false, false},
   };
   for (const SeatModeCase& c : cases) {
     CMahData md;
@@ -166,13 +200,13 @@ struct HuCase {
 TEST(MahDataHuStandsTest, WinningHandAndTileByStateAndSeat) {
   // Seat 1 is both the seat to play and the seat that played last.
   const std::vector<HuCase> cases = {
-      {0, 3, 1, {0x11, 0x13}, {0x13}},        // drawn: only the drawer
+      {0, 3, 1, {0x11, 0x13}, {0x13}},  // drawn: only the drawer
       {0, 3, 2, {0x22}, {0x13}},
-      {0, 2, 1, {0x11}, {0x19}},              // played: everyone but the player
+      {0, 2, 1, {0x11}, {0x19}},  // played: everyone but the player
       {0, 2, 2, {0x22, 0x19}, {0x19}},
-      {0, 1, 1, {0x11}, {0x61}},              // flower replaced: everyone but the seat to play
+      {0, 1, 1, {0x11}, {0x61}},  // flower replaced: everyone but the seat to play
       {0, 1, 2, {0x22, 0x61}, {0x61}},
-      {0, 6, 1, {0x11}, {0x44}},              // kongs: everyone but the seat to play
+      {0, 6, 1, {0x11}, {0x44}},  // kongs: everyone but the seat to play
       {0, 6, 2, {0x22, 0x44}, {0x44}},
       {0, 7, 2, {0x22, 0x44}, {0x44}},
       {0, 8, 2, {0x22, 0x44}, {0x44}},
@@ -214,12 +248,12 @@ TEST(MahDataPlayLmtTest, BarredCopiesBeyondTheHeldOnesBarNothing) {
   } cases[] = {
       {{0x11}, 0x11, false},  // one of two copies barred: the other may go
       {{0x11}, 0x25, false},
-      {{0x11}, 0x31, true},   // a tile not held is never playable
+      {{0x11}, 0x31, true},  // a tile not held is never playable
       {{0x11, 0x11}, 0x11, true},
       {{0x11, 0x11}, 0x25, false},
       {{0x11, 0x11, 0x11}, 0x11, false},  // more barred than held: nothing removed
       {{0x11, 0x11, 0x11}, 0x31, true},
-      {{0x25}, 0x25, true},   // the held-apart tile counts as standing
+      {{0x25}, 0x25, true},  // the held-apart tile counts as standing
       {{}, 0x11, false},
   };
   for (const auto& c : cases) {
@@ -358,15 +392,20 @@ TEST(MahDataSeatJokerTest, CountsPerSeatAndPerJoker) {
     std::function<unsigned char(const CMahData&, unsigned char)> one;
     std::function<unsigned char(const CMahData&)> sum;
   } cases[] = {
-      {"melds", 3, 0, 3, [](const CMahData& m, unsigned char i) { return m.get_comb_joker_cnt(0, i); },
+      {"melds", 3, 0, 3,
+       [](const CMahData& m, unsigned char i) { return m.get_comb_joker_cnt(0, i); },
        [](const CMahData& m) { return m.get_comb_jokers_cnt(0); }},
-      {"standing", 1, 1, 2, [](const CMahData& m, unsigned char i) { return m.get_stand_joker_cnt(0, i); },
+      {"standing", 1, 1, 2,
+       [](const CMahData& m, unsigned char i) { return m.get_stand_joker_cnt(0, i); },
        [](const CMahData& m) { return m.get_stand_jokers_cnt(0); }},
-      {"played", 1, 1, 2, [](const CMahData& m, unsigned char i) { return m.get_played_joker_cnt(0, i); },
+      {"played", 1, 1, 2,
+       [](const CMahData& m, unsigned char i) { return m.get_played_joker_cnt(0, i); },
        [](const CMahData& m) { return m.get_played_jokers_cnt(0); }},
-      {"discards", 1, 0, 1, [](const CMahData& m, unsigned char i) { return m.get_out_joker_cnt(0, i); },
+      {"discards", 1, 0, 1,
+       [](const CMahData& m, unsigned char i) { return m.get_out_joker_cnt(0, i); },
        [](const CMahData& m) { return m.get_out_jokers_cnt(0); }},
-      {"player", 5, 1, 6, [](const CMahData& m, unsigned char i) { return m.get_player_joker_cnt(0, i); },
+      {"player", 5, 1, 6,
+       [](const CMahData& m, unsigned char i) { return m.get_player_joker_cnt(0, i); },
        [](const CMahData& m) { return m.get_player_jokers_cnt(0); }},
   };
   for (const auto& c : cases) {
