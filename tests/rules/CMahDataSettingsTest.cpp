@@ -172,6 +172,11 @@ TEST(MahDataCatalogueTest, DelMatchesInAnyOrderAndRefusesEmptyLists) {
 
   EXPECT_TRUE(md.delpung({0x13, 0x13, 0x13}));
   EXPECT_FALSE(md.delpung({0x13, 0x13, 0x13}));
+  md.addpung({0x76, 0x25, 0x25});
+  EXPECT_TRUE(md.delpung({0x25, 0x25, 0x76})) << "a pung with a joker, stored in another order";
+  std::vector<MAHS> pungs;
+  md.getpungs(pungs);
+  EXPECT_TRUE(pungs.empty());
   EXPECT_FALSE(md.delkong({0x11, 0x11, 0x11, 0x11}));
 }
 
