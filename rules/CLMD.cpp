@@ -1,11 +1,8 @@
 #include "rules/CLMD.h"
 
-CLMD::CLMD()
-    : pan(0), quan(0), ju(0), first_banker(0), quan_feng(0x41), banker(0), lao_zhuang(0),
-      base_score(1) {
-  action.max_state = 30;
-  reset();
-}
+// The game numbers and the action record take their starting values from
+// their initialisers, before reset sets the settings and the wall.
+CLMD::CLMD() { reset(); }
 
 void CLMD::reset() {
   max_player = 4;

@@ -16,7 +16,8 @@
 
 class CLMD {
  public:
-  // Sets the game numbers and the action record, then calls reset.
+  // The game numbers and the action record at their starting values, then
+  // reset.
   CLMD();
 
   // The settings and the wall back to their defaults; the catalogues, the
@@ -61,10 +62,10 @@ class CLMD {
   int quan = 0;
   int ju = 0;
   short first_banker = 0;
-  unsigned char quan_feng = 0;
+  unsigned char quan_feng = 0x41;  // the circle wind
   short banker = 0;
   int lao_zhuang = 0;
-  int base_score = 0;
+  int base_score = 1;
 
   TACTIONDATA action;
   MAHS all_playeds;

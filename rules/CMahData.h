@@ -18,7 +18,10 @@
 #include "rules/CMahDataSettings.h"
 #include "rules/MahTile.h"
 #include "rules/TCHIPGROUP.h"
+#include "rules/TCOMB.h"
+#include "rules/TFANCNT.h"
 #include "rules/TJOKERDATA.h"
+#include "rules/TPLAYERMAHDATA.h"
 #include "rules/TWALLMAH.h"
 
 #include <map>
@@ -30,11 +33,15 @@ class CLMD;
 
 class CMahData : public CMahBaseFunc {
  public:
+  // The seat forms below would hide the meld-list operations of the base.
+  using CMahBaseFunc::addcomb;
+  using CMahBaseFunc::delcomb;
+
   CMahData();
   CMahData(const CMahData&) = delete;
   CMahData& operator=(const CMahData&) = delete;
 
-  // Group 1: the object, the settings and the rule switches.
+  // The object, the settings and the rule switches.
   virtual ~CMahData();
   // Called once by the factory after construction; answers the object.
   virtual CMahData* oncreate();
@@ -85,8 +92,7 @@ class CMahData : public CMahBaseFunc {
   CMAHDATA_SETTINGS(CMAHDATA_SETTING_DECL)
 #undef CMAHDATA_SETTING_DECL
 
-
-  // Group 2: dice, wall, jokers, game numbers, action record, end.
+  // Dice, wall, jokers, game numbers, the action record and the end.
 
   // The dice throws of the hand, one per throw type.
   virtual bool clearchips();
@@ -224,7 +230,238 @@ class CMahData : public CMahBaseFunc {
   virtual bool getresult(std::string& out) const;
   virtual bool addresult(const std::string& text);
 
-  // Group 4: action powers, the tile-specifying tool, game steps, drawing.
+  // The seats.
+  //
+  // Each seat has one record, made on demand and never removed. Every
+  // operation handles its seat one of three ways:
+  // - find: a seat without a record answers false, 0 or empty, makes no
+  //   record and leaves the output as it was (the get operations copy only
+  //   when the record exists);
+  // - create: makes the record when needed, for any seat number;
+  // - guarded: refuses (false, 0) a seat outside checkseat, otherwise makes
+  //   the record when needed.
+  // Clear, count, get and the have tests find; set creates; add, del, the
+  // barred actions and the barred tiles are guarded.
+
+  // The seat's record back to its starting state, except the name [create].
+  virtual bool resetplayer(short seat);
+  // out = the standing tiles, plus the held-apart tile when there is
+  // exactly one; out untouched for a seat without a record [find].
+  virtual bool getstands(short seat, MAHS& out) const;
+  virtual bool havestand(short seat, unsigned char mah) const;
+  virtual bool havestands(short seat, const MAHS& mahs) const;
+  // The tiles the win tests decompose: the standing tiles (as gethands)
+  // plus the tile the latest state offers the seat, or with end type 5 the
+  // whole held-apart list.
+  virtual bool get_hu_stands(short seat, MAHS& out) const;
+  // The winning tile: with end type 5 the held-apart list, otherwise the
+  // tile of the latest state, whichever the seat; empty for other states.
+  virtual bool get_hu_danfang(short seat, MAHS& out) const;
+
+  // Melds laid down.
+  virtual bool clearcombs(short seat);
+  virtual unsigned char countcombs(short seat) const;
+  virtual bool setcombs(short seat, const COMBS& combs);
+  virtual bool getcombs(short seat, COMBS& out) const;
+  virtual bool addcomb(short seat, const TCOMB& comb);
+  // The first equal meld; false when there is none.
+  virtual bool delcomb(short seat, const TCOMB& comb);
+  virtual bool havecomb(short seat, const TCOMB& comb) const;
+  virtual bool havecombs(short seat, const COMBS& combs) const;
+
+  // Standing tiles. delhand and delhands remove exact tiles, all or
+  // nothing; the forc forms remove the last tile in place of a missing one
+  // (hands of hidden tiles) and fail only when the hand runs empty.
+  virtual bool clearhands(short seat);
+  virtual unsigned char counthands(short seat) const;
+  virtual bool sethands(short seat, const MAHS& mahs);
+  virtual bool gethands(short seat, MAHS& out) const;
+  virtual bool addhand(short seat, unsigned char mah);
+  virtual bool delhand(short seat, unsigned char mah);
+  virtual bool delhands(short seat, const MAHS& mahs);
+  virtual bool del_hand_forc(short seat, unsigned char mah);
+  virtual bool del_hands_forc(short seat, const MAHS& mahs);
+  virtual bool havehand(short seat, unsigned char mah) const;
+  virtual bool havehands(short seat, const MAHS& mahs) const;
+
+  // The held-apart tile. The one-tile setdanfang is guarded and leaves
+  // exactly that tile.
+  virtual bool cleardanfang(short seat);
+  virtual unsigned char countdanfang(short seat) const;
+  virtual bool setdanfang(short seat, const MAHS& mahs);
+  virtual bool setdanfang(short seat, unsigned char mah);
+  virtual bool getdanfang(short seat, MAHS& out) const;
+  virtual bool havedanfang(short seat, unsigned char mah) const;
+
+  // Flowers set aside.
+  virtual bool clearflowers(short seat);
+  virtual unsigned char countflowers(short seat) const;
+  virtual bool setflowers(short seat, const MAHS& mahs);
+  virtual bool getflowers(short seat, MAHS& out) const;
+  virtual bool addflower(short seat, unsigned char mah);
+  virtual bool haveflower(short seat, unsigned char mah) const;
+  virtual bool haveflowers(short seat, const MAHS& mahs) const;
+
+  // Tiles played this hand. getplayed and gettook answer the n-th most
+  // recent tile (0 the last), 0 beyond the list or for a negative n
+  // [create].
+  virtual bool clearplayeds(short seat);
+  virtual unsigned char countplayeds(short seat) const;
+  virtual bool setplayeds(short seat, const MAHS& mahs);
+  virtual bool getplayeds(short seat, MAHS& out) const;
+  virtual bool addplayed(short seat, unsigned char mah);
+  virtual unsigned char getplayed(short seat, short n);
+  virtual bool haveplayed(short seat, unsigned char mah) const;
+  virtual bool haveplayeds(short seat, const MAHS& mahs) const;
+
+  // Discards lying on the table.
+  virtual bool clearouts(short seat);
+  virtual unsigned char countouts(short seat) const;
+  virtual bool setouts(short seat, const MAHS& mahs);
+  virtual bool getouts(short seat, MAHS& out) const;
+  virtual bool addout(short seat, unsigned char mah);
+  virtual bool haveout(short seat, unsigned char mah) const;
+  virtual bool haveouts(short seat, const MAHS& mahs) const;
+
+  // Tiles drawn from the wall this hand.
+  virtual bool cleartooks(short seat);
+  virtual unsigned char counttooks(short seat) const;
+  virtual bool settooks(short seat, const MAHS& mahs);
+  virtual bool gettooks(short seat, MAHS& out) const;
+  virtual bool addtook(short seat, unsigned char mah);
+  virtual unsigned char gettook(short seat, short n);
+  virtual bool havetook(short seat, unsigned char mah) const;
+  virtual bool havetooks(short seat, const MAHS& mahs) const;
+
+  // Barred actions [guarded].
+  virtual bool sethulmting(short seat, bool barred);
+  virtual bool gethulmting(short seat);
+  virtual bool set_ckong_lmting(short seat, bool barred);
+  virtual bool get_ckong_lmting(short seat);
+  virtual bool set_mkong_lmting(short seat, bool barred);
+  virtual bool get_mkong_lmting(short seat);
+  virtual bool set_tkong_lmting(short seat, bool barred);
+  virtual bool get_tkong_lmting(short seat);
+  virtual bool set_pung_lmting(short seat, bool barred);
+  virtual bool get_pung_lmting(short seat);
+  virtual bool set_chow_lmting(short seat, bool barred);
+  virtual bool get_chow_lmting(short seat);
+
+  // Barred tiles [guarded]. is_play_lmt is true when the tile is not among
+  // the standing tiles left after removing the barred ones all or nothing,
+  // so a seat holding two copies of which one is barred may play the other.
+  // add_play_lmt, set_play_lmts and a clear_play_lmts that empties a
+  // non-empty list raise the update flag.
+  virtual bool clear_hu_lmts(short seat);
+  virtual unsigned char count_hu_lmts(short seat);
+  virtual bool set_hu_lmts(short seat, const MAHS& mahs);
+  virtual bool get_hu_lmts(short seat, MAHS& out);
+  virtual bool add_hu_lmt(short seat, unsigned char mah);
+  virtual bool is_hu_lmt(short seat, unsigned char mah);
+  virtual bool clear_kong_lmts(short seat);
+  virtual unsigned char count_kong_lmts(short seat);
+  virtual bool set_kong_lmts(short seat, const MAHS& mahs);
+  virtual bool get_kong_lmts(short seat, MAHS& out);
+  virtual bool add_kong_lmt(short seat, unsigned char mah);
+  virtual bool is_kong_lmt(short seat, unsigned char mah);
+  virtual bool clear_pung_lmts(short seat);
+  virtual unsigned char count_pung_lmts(short seat);
+  virtual bool set_pung_lmts(short seat, const MAHS& mahs);
+  virtual bool get_pung_lmts(short seat, MAHS& out);
+  virtual bool add_pung_lmt(short seat, unsigned char mah);
+  virtual bool is_pung_lmt(short seat, unsigned char mah);
+  virtual bool clear_chow_lmts(short seat);
+  virtual unsigned char count_chow_lmts(short seat);
+  virtual bool set_chow_lmts(short seat, const MAHS& mahs);
+  virtual bool get_chow_lmts(short seat, MAHS& out);
+  virtual bool add_chow_lmt(short seat, unsigned char mah);
+  virtual bool is_chow_lmt(short seat, unsigned char mah);
+  virtual bool clear_play_lmts(short seat);
+  virtual unsigned char count_play_lmts(short seat);
+  virtual bool set_play_lmts(short seat, const MAHS& mahs);
+  virtual bool get_play_lmts(short seat, MAHS& out);
+  virtual bool add_play_lmt(short seat, unsigned char mah);
+  virtual bool is_play_lmt(short seat, unsigned char mah);
+  virtual bool set_update_play_lmt(short seat, bool update);
+  virtual bool is_update_play_lmt(short seat);
+
+  // Jokers the seat has played.
+  virtual bool clear_played_jokers(short seat);
+  virtual unsigned char count_played_jokers(short seat) const;
+  virtual bool set_played_jokers(short seat, const MAHS& mahs);
+  virtual bool get_played_jokers(short seat, MAHS& out) const;
+  virtual bool add_played_joker(short seat, unsigned char mah);
+
+  // Kongs that no longer count: set and add create (add wraps at 256), get
+  // finds.
+  virtual bool set_invld_mkong(short seat, unsigned char n);
+  virtual bool add_invld_mkong(short seat, unsigned char n);
+  virtual unsigned char get_invld_mkong(short seat) const;
+  virtual bool set_invld_ckong(short seat, unsigned char n);
+  virtual bool add_invld_ckong(short seat, unsigned char n);
+  virtual unsigned char get_invld_ckong(short seat) const;
+  virtual bool set_invld_tkong(short seat, unsigned char n);
+  virtual bool add_invld_tkong(short seat, unsigned char n);
+  virtual unsigned char get_invld_tkong(short seat) const;
+  virtual bool set_invld_lkong(short seat, unsigned char n);
+  virtual bool add_invld_lkong(short seat, unsigned char n);
+  virtual unsigned char get_invld_lkong(short seat) const;
+
+  // Liable payers (the seats this seat took melds from) and fed seats (the
+  // seats it gave melds to): every operation but the test creates.
+  virtual bool clearcbseats(short seat);
+  virtual bool addcbseat(short seat, short other);
+  virtual bool iscbseat(short seat, short other) const;
+  virtual bool setcbseats(short seat, const std::vector<short>& seats);
+  // Empties out first.
+  virtual bool getcbseats(short seat, std::vector<short>& out) const;
+  virtual bool clearfcbseats(short seat);
+  virtual bool addfcbseat(short seat, short other);
+  virtual bool isfcbseat(short seat, short other) const;
+  virtual bool setfcbseats(short seat, const std::vector<short>& seats);
+  // Empties out first.
+  virtual bool getfcbseats(short seat, std::vector<short>& out) const;
+
+  virtual bool settrust(short seat, bool trust);
+  virtual bool istrust(short seat) const;
+  virtual bool setante(short seat, short ante);
+  virtual short getante(short seat) const;
+
+  // setcancel(seat, false) for every seat of the table.
+  virtual bool clear_all_cancel();
+  virtual bool setcancel(short seat, bool cancel);
+  virtual bool iscancel(short seat) const;
+  virtual bool set_just_waiting(short seat, bool waiting);
+  virtual bool is_just_waiting(short seat) const;
+  virtual bool setwaiting(short seat, bool waiting);
+  virtual bool iswaiting(short seat) const;
+  virtual bool clearwaits(short seat);
+  virtual unsigned char countwaits(short seat) const;
+  virtual bool setwaits(short seat, const MAHS& mahs);
+  virtual bool getwaits(short seat, MAHS& out) const;
+
+  // The seat's win and result.
+  virtual bool set_just_hu(short seat, bool hu);
+  virtual bool is_just_hu(short seat) const;
+  virtual bool set_hu_type(short seat, unsigned char type);
+  virtual unsigned char get_hu_type(short seat) const;
+  virtual bool setdiscard(short seat, short from);
+  virtual short getdiscard(short seat) const;
+  virtual bool set_hu_idx(short seat, unsigned char idx);
+  virtual unsigned char get_hu_idx(short seat) const;
+  // The seats of the table whose hu type is not 0.
+  virtual short counthu() const;
+  virtual bool set_hu_combs(short seat, const COMBS& combs);
+  virtual bool get_hu_combs(short seat, COMBS& out) const;
+  virtual bool set_hu_fancnts(short seat, const std::vector<TFANCNT>& fans);
+  virtual bool get_hu_fancnts(short seat, std::vector<TFANCNT>& out) const;
+  virtual bool set_hu_ftpoint(short seat, long points);
+  virtual int get_hu_ftpoint(short seat) const;
+  virtual bool set_win_lost(short seat, long amount);
+  virtual int get_win_lost(short seat) const;
+  virtual bool add_win_lost(short seat, long amount);
+
+  // Action powers, the tile-specifying tool, game steps and drawing.
 
   // The actions a seat may take now, a bit set per seat. Each refuses a
   // seat outside checkseat.
@@ -278,16 +515,46 @@ class CMahData : public CMahBaseFunc {
   virtual bool specify(const MAHS& mahs);
   virtual bool specify(unsigned char mah);
 
-  // Group 5: counts.
+  // Counts and whole records.
+
+  // Kongs of the seat: countkong all of kinds 3, 4 and 5; the others one
+  // kind (countlkong kind 8) less its invalid counter, in byte arithmetic
+  // [find].
+  virtual unsigned char countmkong(short seat) const;
+  virtual unsigned char countckong(short seat) const;
+  virtual unsigned char counttkong(short seat) const;
+  virtual unsigned char countlkong(short seat) const;
+  virtual unsigned char countkong(short seat) const;
 
   // Copies of joker number i (0-based) in the list; false (out untouched)
   // or 0 when there is no joker number i.
   virtual bool get_mahs_joker(const MAHS& mahs, unsigned char i, MAHS& out) const;
   virtual unsigned char get_mahs_joker_cnt(const MAHS& mahs, unsigned char i) const;
+  // Copies of joker number i among the seat's melds, standing tiles, played
+  // tiles and lying discards; the player count takes melds, standing tiles
+  // and discards. 0 for a seat without a record.
+  virtual unsigned char get_comb_joker_cnt(short seat, unsigned char i) const;
+  virtual unsigned char get_stand_joker_cnt(short seat, unsigned char i) const;
+  virtual unsigned char get_played_joker_cnt(short seat, unsigned char i) const;
+  virtual unsigned char get_out_joker_cnt(short seat, unsigned char i) const;
+  virtual unsigned char get_player_joker_cnt(short seat, unsigned char i) const;
   // Every joker of the list, order kept, and their number summed per joker
   // number in a byte.
   virtual bool get_mahs_jokers(const MAHS& mahs, MAHS& out) const;
   virtual unsigned char get_mahs_jokers_cnt(const MAHS& mahs) const;
+  // The same counts summed over every joker number, in a byte.
+  virtual unsigned char get_comb_jokers_cnt(short seat) const;
+  virtual unsigned char get_stand_jokers_cnt(short seat) const;
+  virtual unsigned char get_played_jokers_cnt(short seat) const;
+  virtual unsigned char get_out_jokers_cnt(short seat) const;
+  virtual unsigned char get_player_jokers_cnt(short seat) const;
+
+  // The seat's whole record: set creates, get finds.
+  virtual bool set_player_data(short seat, const TPLAYERMAHDATA& data);
+  virtual bool get_player_data(short seat, TPLAYERMAHDATA& out) const;
+  virtual bool setname(short seat, const std::string& name);
+  // Empties out first.
+  virtual bool getname(short seat, std::string& out) const;
 
   // Not virtual.
   CLMD* getgdd() const { return m_data.get(); }

@@ -9,13 +9,13 @@ struct TACTIONDATA {
   enum : unsigned char {
     STATE_REPLACED = 1,  // a flower replaced
     STATE_PLAYED = 2,
-    STATE_TOOK = 3,      // a tile drawn
+    STATE_TOOK = 3,  // a tile drawn
     STATE_CHOW = 4,
     STATE_PUNG = 5,
-    STATE_MKONG = 6,     // kong on a discard
-    STATE_CKONG = 7,     // concealed kong
-    STATE_TKONG = 8,     // kong added to a pung
-    STATE_HU = 9,        // a win
+    STATE_MKONG = 6,  // kong on a discard
+    STATE_CKONG = 7,  // concealed kong
+    STATE_TKONG = 8,  // kong added to a pung
+    STATE_HU = 9,     // a win
   };
 
   unsigned int max_state = 30;  // the most states the list keeps

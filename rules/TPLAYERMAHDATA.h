@@ -10,13 +10,13 @@
 #include <vector>
 
 struct TPLAYERMAHDATA {
-  COMBS combs;    // melds laid down, in order
-  MAHS hands;     // standing tiles, without the held-apart tile
-  MAHS danfang;   // the held-apart tile (the one just drawn)
-  MAHS flowers;   // flowers set aside
-  MAHS playeds;   // every tile played this hand, in order
-  MAHS tooks;     // every tile drawn from the wall this hand, in order
-  MAHS outs;      // discards still lying on the table
+  COMBS combs;          // melds laid down, in order
+  MAHS hands;           // standing tiles, without the held-apart tile
+  MAHS danfang;         // the held-apart tile (the one just drawn)
+  MAHS flowers;         // flowers set aside
+  MAHS playeds;         // every tile played this hand, in order
+  MAHS tooks;           // every tile drawn from the wall this hand, in order
+  MAHS outs;            // discards still lying on the table
   bool cancel = false;  // passed on the current chance to act
   bool just_waiting = false;
   bool waiting = false;
@@ -28,7 +28,7 @@ struct TPLAYERMAHDATA {
   COMBS hu_combs;
   std::vector<TFANCNT> hu_fancnts;
   int hu_ftpoint = 0;
-  int win_lost = 0;  // won (positive) or lost (negative) this hand
+  int win_lost = 0;       // won (positive) or lost (negative) this hand
   bool hulmting = false;  // barred from winning now
   bool ckong_lmting = false;
   bool mkong_lmting = false;
@@ -46,8 +46,8 @@ struct TPLAYERMAHDATA {
   unsigned char invld_ckong = 0;
   unsigned char invld_tkong = 0;  // e.g. an added kong robbed by a win
   unsigned char invld_lkong = 0;  // melds of kind 8
-  std::vector<short> cbseats;   // liable payers: seats this one took melds from
-  std::vector<short> fcbseats;  // seats this one gave melds to
+  std::vector<short> cbseats;     // liable payers: seats this one took melds from
+  std::vector<short> fcbseats;    // seats this one gave melds to
   bool trust = false;
   std::string name;
   short ante = 0;

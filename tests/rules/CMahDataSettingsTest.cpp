@@ -112,16 +112,16 @@ TEST(MahDataCatalogueTest, ChowsBySuit) {
     const unsigned char first = static_cast<unsigned char>(suit * 0x10 + 1);
     EXPECT_EQ(chows.front(), (MAHS{first, static_cast<unsigned char>(first + 1),
                                    static_cast<unsigned char>(first + 2)}));
-    EXPECT_EQ(chows.back(), (MAHS{static_cast<unsigned char>(first + 6),
-                                  static_cast<unsigned char>(first + 7),
-                                  static_cast<unsigned char>(first + 8)}));
+    EXPECT_EQ(chows.back(),
+              (MAHS{static_cast<unsigned char>(first + 6), static_cast<unsigned char>(first + 7),
+                    static_cast<unsigned char>(first + 8)}));
   }
-  EXPECT_EQ(chows_of(4), (std::vector<MAHS>{{0x41, 0x42, 0x43},
-                                            {0x41, 0x42, 0x44},
-                                            {0x41, 0x43, 0x44},
-                                            {0x42, 0x43, 0x44}}));
+  EXPECT_EQ(chows_of(4),
+            (std::vector<MAHS>{
+                {0x41, 0x42, 0x43}, {0x41, 0x42, 0x44}, {0x41, 0x43, 0x44}, {0x42, 0x43, 0x44}}));
   EXPECT_EQ(chows_of(5), (std::vector<MAHS>{{0x51, 0x52, 0x53}}));
-  for (const unsigned char suit : {0, 6, 7, 8, 200}) EXPECT_TRUE(chows_of(suit).empty()) << int(suit);
+  for (const unsigned char suit : {0, 6, 7, 8, 200})
+    EXPECT_TRUE(chows_of(suit).empty()) << int(suit);
 }
 
 TEST(MahDataCatalogueTest, PungsAndKongsBySuitAddEveryCode) {
@@ -172,6 +172,11 @@ TEST(MahDataCatalogueTest, DelMatchesInAnyOrderAndRefusesEmptyLists) {
 
   EXPECT_TRUE(md.delpung({0x13, 0x13, 0x13}));
   EXPECT_FALSE(md.delpung({0x13, 0x13, 0x13}));
+  md.addpung({0x76, 0x25, 0x25});
+  EXPECT_TRUE(md.delpung({0x25, 0x25, 0x76})) << "a pung with a joker, stored in another order";
+  std::vector<MAHS> pungs;
+  md.getpungs(pungs);
+  EXPECT_TRUE(pungs.empty());
   EXPECT_FALSE(md.delkong({0x11, 0x11, 0x11, 0x11}));
 }
 
@@ -180,12 +185,8 @@ TEST(MahDataWallSizeTest, WallSizeIsTheSumOfTheSectionsInAByte) {
     const char* text;
     int size;
   } cases[] = {
-      {"34,34,34,34", 136},
-      {"100,100,100", 44},
-      {"36,36,36,36", 144},
-      {"", 0},
-      {"10,x,5", 15},
-      {"-1,2", 1},
+      {"34,34,34,34", 136}, {"100,100,100", 44}, {"36,36,36,36", 144}, {"", 0},
+      {"10,x,5", 15},       {"-1,2", 1},
   };
   for (const auto& c : cases) {
     CMahData md;

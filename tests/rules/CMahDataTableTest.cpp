@@ -161,13 +161,24 @@ TEST(MahDataWallMahsTest, MalformedStateNeitherOverrunsNorLoops) {
     std::vector<TWALLMAH> opens;
     std::vector<MAHS> expected;
   } cases[] = {
-      {"opened places outside the ring", "4", -1, 1, 3, {{200, 0x31}, {-5, 0x32}, {4, 0x33}},
+      {"opened places outside the ring",
+       "4",
+       -1,
+       1,
+       3,
+       {{200, 0x31}, {-5, 0x32}, {4, 0x33}},
        {{0x19, 0x19, 0, 0x19}}},
       {"asc outside the ring", "4", -1, 500, 1, {}, {zeros(4)}},
       {"negative asc", "4", -1, -2, 1, {}, {zeros(4)}},
       {"desc outside the ring: one round", "2,2", -1, 1, 99, {}, {{0x19, 0x19}, {0x19, 0x19}}},
       {"ring larger than the description", "4", 136, 2, 50, {}, {{0x19, 0x19, 0x19, 0}}},
-      {"ring smaller than the description", "4,4", 3, 6, 0, {}, {{0, 0, 0, 0}, {0x19, 0x19, 0x19, 0}}},
+      {"ring smaller than the description",
+       "4,4",
+       3,
+       6,
+       0,
+       {},
+       {{0, 0, 0, 0}, {0x19, 0x19, 0x19, 0}}},
       {"negative section", "-4,8", -1, 1, 3, {}, {{}, {0x19, 0x19, 0, 0x19}}},
       {"negative total", "-4", -1, 0, 1, {}, {{}}},
   };
