@@ -4,7 +4,7 @@
 // the duration is reached; the action is done from then on. A duration of
 // 0 ends at the first step; step(0) right after the start applies the start
 // values; one step of the largest finite float ends the action as a whole
-// run would.
+// run would. No action is done before its first step.
 //
 //   class Blink : public engine::IntervalAction {
 //    public:
@@ -36,6 +36,7 @@ class IntervalAction : public Action {
  private:
   float duration_;
   float elapsed_ = 0;
+  bool stepped_ = false;
 };
 
 }  // namespace engine

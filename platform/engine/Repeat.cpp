@@ -37,7 +37,10 @@ void Repeat::update(float t) {
   while (completed_ < times_ && cycles >= static_cast<float>(completed_ + 1)) {
     inner_->update(1);
     inner_->stop();
-    if (++completed_ < times_) inner_->startWithTarget(getTarget());
+    ++completed_;
+    // A call inside may have stopped this repeat.
+    if (!getTarget()) return;
+    if (completed_ < times_) inner_->startWithTarget(getTarget());
   }
   if (completed_ < times_) inner_->update(cycles - static_cast<float>(completed_));
 }

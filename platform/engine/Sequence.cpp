@@ -78,6 +78,8 @@ void Sequence::update(float t) {
       action->stop();
       ++current_;
       currentStarted_ = false;
+      // A call inside may have stopped this sequence.
+      if (!getTarget()) return;
       continue;
     }
     action->update(length > 0 ? (now - begin) / length : 1);

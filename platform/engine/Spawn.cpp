@@ -61,7 +61,7 @@ void Spawn::stop() {
 
 void Spawn::update(float t) {
   const float now = t * getDuration();
-  for (std::size_t i = 0; i < actions_.size(); ++i) {
+  for (std::size_t i = 0; i < actions_.size() && getTarget(); ++i) {
     if (finished_[i]) continue;
     Action* action = actions_[i];
     const float length = action->getDuration();
