@@ -1,6 +1,7 @@
 // A library that no platform has loaded: every bridge call answers neutral
 // and writes nothing to the log.
 #include "app/bridge/AndroidLog.h"
+#include "app/bridge/ITV.h"
 #include "app/bridge/SysFunc.h"
 #include "app/bridge/TCPConnectionWrap.h"
 #include "tests/app/bridge/LogCapture.h"
@@ -74,3 +75,5 @@ TEST(NoVmTest, TheSocketWithoutAPlatformConnectsNothingAndTellsNothing) {
   EXPECT_EQ(socket->Recv(buffer, sizeof buffer, 0), 0);
   socket->AttachListener(nullptr);
 }
+
+TEST(NoVmTest, WithoutAPlatformThereIsNoTvBox) { EXPECT_FALSE(ITV::isTV()); }

@@ -129,7 +129,17 @@ TEST(SysFuncCatalogueTest, TheNativesOfTheBridgeClassAreDeclared) {
 
 TEST(SysFuncCatalogueTest, TheLibraryExportsItsEntryPoints) {
   EmbeddedJvm::env();
-  const char* exports[] = {"JNI_OnLoad", "Java_com_qx_sysfunc_SysFunc_Register"};
+  const char* exports[] = {
+      "JNI_OnLoad",
+      "Java_com_qx_sysfunc_SysFunc_Register",
+      "Java_com_qx_sysfunc_SysFunc_ButtonClickReturn",
+      "Java_com_qx_sysfunc_SysFunc_sendHeartBeat",
+      "Java_com_qx_sysfunc_SysFunc_onUpdateGeography",
+      "Java_com_qx_sysfunc_SysFunc_onSmsReceive",
+      "Java_com_qx_sysfunc_SysFunc_haveBytes",
+      "Java_com_qx_sysfunc_SysFunc_BundleLoginData",
+      "Java_com_qx_sysfunc_SysFunc_BundleRoomData",
+  };
   for (const char* name : exports) EXPECT_NE(dlsym(RTLD_DEFAULT, name), nullptr) << name;
 }
 
