@@ -1,7 +1,7 @@
 #include "platform/engine/GLProgram.h"
 
 #include "platform/engine/GLContext.h"
-#include "platform/engine/MediaLog.h"
+#include "platform/engine/Log.h"
 
 #include <GLES2/gl2.h>
 
@@ -43,7 +43,7 @@ GLuint compile(GLenum type, const std::string& source) {
   GLint compiled = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
   if (compiled == GL_TRUE) return shader;
-  mediaLog("GL: the %s shader does not compile: %s", type == GL_VERTEX_SHADER ? "vertex" : "fragment",
+  Log::print("GL: the %s shader does not compile: %s", type == GL_VERTEX_SHADER ? "vertex" : "fragment",
            shaderLog(shader).c_str());
   glDeleteShader(shader);
   return 0;
@@ -70,7 +70,7 @@ void GLProgram::release() {
 bool GLProgram::initWithSources(const std::string& vertexSource, const std::string& fragmentSource) {
   release();
   if (!GLContext::isCurrent()) {
-    mediaLog("GL: no context for a shader program");
+    Log::print("GL: no context for a shader program");
     return false;
   }
   generation_ = GLContext::generation();
@@ -93,14 +93,14 @@ void GLProgram::bindAttribute(const std::string& name, unsigned index) {
 
 bool GLProgram::link() {
   if (program_ == 0 || generation_ != GLContext::generation()) {
-    mediaLog("GL: no shader program to link");
+    Log::print("GL: no shader program to link");
     return false;
   }
   glLinkProgram(program_);
   GLint linked = GL_FALSE;
   glGetProgramiv(program_, GL_LINK_STATUS, &linked);
   if (linked != GL_TRUE) {
-    mediaLog("GL: the shader program does not link: %s", programLog(program_).c_str());
+    Log::print("GL: the shader program does not link: %s", programLog(program_).c_str());
     release();
     return false;
   }

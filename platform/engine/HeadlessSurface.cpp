@@ -1,7 +1,7 @@
 #include "platform/engine/HeadlessSurface.h"
 
 #include "platform/engine/GLContext.h"
-#include "platform/engine/MediaLog.h"
+#include "platform/engine/Log.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -43,7 +43,7 @@ class Display {
   Display() {
     const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     if (!hasExtension(clientExtensions, "EGL_MESA_platform_surfaceless")) {
-      mediaLog("GL: EGL has no surfaceless platform");
+      Log::print("GL: EGL has no surfaceless platform");
       return;
     }
     const auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
@@ -52,11 +52,11 @@ class Display {
                              ? EGL_NO_DISPLAY
                              : getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) {
-      mediaLog("GL: cannot open the surfaceless EGL display (0x%x)", eglGetError());
+      Log::print("GL: cannot open the surfaceless EGL display (0x%x)", eglGetError());
       return;
     }
     if (!eglBindAPI(EGL_OPENGL_ES_API)) {
-      mediaLog("GL: EGL offers no GL ES");
+      Log::print("GL: EGL offers no GL ES");
       eglTerminate(display);
       return;
     }
@@ -69,7 +69,7 @@ class Display {
     if (!eglChooseConfig(display_, wanted, &config_, 1, &count) || count < 1) config_ = EGL_NO_CONFIG_KHR;
     if (config_ == EGL_NO_CONFIG_KHR &&
         !hasExtension(eglQueryString(display_, EGL_EXTENSIONS), "EGL_KHR_no_config_context")) {
-      mediaLog("GL: no EGL config for GL ES 2");
+      Log::print("GL: no EGL config for GL ES 2");
       eglTerminate(display_);
       display_ = EGL_NO_DISPLAY;
     }
@@ -103,19 +103,19 @@ bool HeadlessSurface::isAvailable() {
 bool HeadlessSurface::create(int width, int height) {
   destroy();
   if (width < 1 || height < 1) {
-    mediaLog("GL: no surface of %d x %d", width, height);
+    Log::print("GL: no surface of %d x %d", width, height);
     return false;
   }
   // Taking the thread's context from another back end would leave that one
   // freeing its objects in ours.
   if (GLContext::isCurrent()) {
-    mediaLog("GL: another back end's context is current");
+    Log::print("GL: another back end's context is current");
     return false;
   }
   const EGLContext context = createContext();
   const EGLDisplay display = Display::instance().get();
   if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
-    mediaLog("GL: cannot make a headless GL ES 2 context (0x%x)", eglGetError());
+    Log::print("GL: cannot make a headless GL ES 2 context (0x%x)", eglGetError());
     if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
     return false;
   }
@@ -134,7 +134,7 @@ bool HeadlessSurface::create(int width, int height) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    mediaLog("GL: the offscreen framebuffer of %d x %d is incomplete", width, height);
+    Log::print("GL: the offscreen framebuffer of %d x %d is incomplete", width, height);
     destroy();
     return false;
   }
@@ -180,7 +180,7 @@ Image HeadlessSurface::readPixels() const {
 
 bool HeadlessSurface::snapshot(const std::string& path) const {
   if (context_ == nullptr) {
-    mediaLog("GL: no headless surface to snapshot into \"%s\"", path.c_str());
+    Log::print("GL: no headless surface to snapshot into \"%s\"", path.c_str());
     return false;
   }
   return readPixels().saveToFile(path);

@@ -1,6 +1,6 @@
 #include "platform/engine/Image.h"
 
-#include "platform/engine/MediaLog.h"
+#include "platform/engine/Log.h"
 
 #include <png.h>
 // jpeglib.h needs FILE and size_t declared first.
@@ -128,7 +128,7 @@ bool encodeJpeg(std::FILE* file, int width, int height, const std::vector<std::u
   errors.manager.error_exit = jpegFail;
   errors.manager.emit_message = jpegWarning;
   if (setjmp(errors.jump)) {
-    mediaLog("JPEG: %s", errors.message);
+    Log::print("JPEG: %s", errors.message);
     jpeg_destroy_compress(&info);
     return false;
   }
@@ -199,14 +199,14 @@ bool Image::loadFromFile(const std::string& path) {
   reset();
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    mediaLog("image: cannot open \"%s\"", path.c_str());
+    Log::print("image: cannot open \"%s\"", path.c_str());
     return false;
   }
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                         std::istreambuf_iterator<char>()};
   std::string error;
   if (decode(bytes.data(), bytes.size(), error)) return true;
-  mediaLog("image: \"%s\": %s", path.c_str(), error.c_str());
+  Log::print("image: \"%s\": %s", path.c_str(), error.c_str());
   return false;
 }
 
@@ -214,7 +214,7 @@ bool Image::loadFromMemory(const void* data, std::size_t size) {
   reset();
   std::string error;
   if (decode(static_cast<const std::uint8_t*>(data), size, error)) return true;
-  mediaLog("image: %s", error.c_str());
+  Log::print("image: %s", error.c_str());
   return false;
 }
 
@@ -257,13 +257,13 @@ std::vector<std::uint8_t> Image::straightPixels() const {
 
 bool Image::saveToFile(const std::string& path, int jpegQuality) const {
   if (empty()) {
-    mediaLog("image: nothing to write to \"%s\"", path.c_str());
+    Log::print("image: nothing to write to \"%s\"", path.c_str());
     return false;
   }
   const std::string extension = lowerExtension(path);
   const bool png = extension == "png";
   if (!png && extension != "jpg" && extension != "jpeg") {
-    mediaLog("image: \"%s\" is neither .png nor .jpg", path.c_str());
+    Log::print("image: \"%s\" is neither .png nor .jpg", path.c_str());
     return false;
   }
   const std::vector<std::uint8_t> straight = straightPixels();
@@ -275,7 +275,7 @@ bool Image::saveToFile(const std::string& path, int jpegQuality) const {
     image.height = static_cast<png_uint_32>(height_);
     image.format = PNG_FORMAT_RGBA;
     written = png_image_write_to_file(&image, path.c_str(), 0, straight.data(), 0, nullptr) != 0;
-    if (!written) mediaLog("PNG: %s", image.message);
+    if (!written) Log::print("PNG: %s", image.message);
   } else {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
     if (file) {
@@ -284,7 +284,7 @@ bool Image::saveToFile(const std::string& path, int jpegQuality) const {
       written = std::fclose(file.release()) == 0 && written;
     }
   }
-  if (!written) mediaLog("image: cannot write \"%s\"", path.c_str());
+  if (!written) Log::print("image: cannot write \"%s\"", path.c_str());
   return written;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/engine/MixerAudioBackend.h"
 
-#include "platform/engine/MediaLog.h"
+#include "platform/engine/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -21,11 +21,11 @@ int mixerVolume(float volume) {
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    mediaLog("audio: no audio device (%s)", SDL_GetError());
+    Log::print("audio: no audio device (%s)", SDL_GetError());
     return nullptr;
   }
   if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    mediaLog("audio: the audio device does not open (%s)", Mix_GetError());
+    Log::print("audio: the audio device does not open (%s)", Mix_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
@@ -52,7 +52,7 @@ Mix_Chunk* MixerAudioBackend::effect(const std::string& path) {
   Mix_Chunk* chunk = file == nullptr ? nullptr : Mix_LoadWAV_RW(file, SDL_FALSE);
   if (file != nullptr) SDL_RWclose(file);
   if (chunk == nullptr) {
-    mediaLog("audio: cannot load the effect \"%s\" (%s)", path.c_str(), Mix_GetError());
+    Log::print("audio: cannot load the effect \"%s\" (%s)", path.c_str(), Mix_GetError());
     return nullptr;
   }
   effects_.emplace(path, chunk);
@@ -74,7 +74,7 @@ bool MixerAudioBackend::playEffect(unsigned id, const std::string& path, bool lo
   if (chunk == nullptr) return false;
   const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
   if (channel < 0 || static_cast<std::size_t>(channel) >= channelIds_.size()) {
-    mediaLog("audio: no free channel for \"%s\"", path.c_str());
+    Log::print("audio: no free channel for \"%s\"", path.c_str());
     return false;
   }
   channelIds_[static_cast<std::size_t>(channel)] = id;
@@ -104,11 +104,11 @@ bool MixerAudioBackend::playMusic(const std::string& path, bool loop) {
   stopMusic();
   music_ = Mix_LoadMUS(path.c_str());
   if (music_ == nullptr) {
-    mediaLog("audio: cannot load the music \"%s\" (%s)", path.c_str(), Mix_GetError());
+    Log::print("audio: cannot load the music \"%s\" (%s)", path.c_str(), Mix_GetError());
     return false;
   }
   if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) {
-    mediaLog("audio: cannot play the music \"%s\" (%s)", path.c_str(), Mix_GetError());
+    Log::print("audio: cannot play the music \"%s\" (%s)", path.c_str(), Mix_GetError());
     return false;
   }
   return true;

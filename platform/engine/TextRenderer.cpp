@@ -1,6 +1,6 @@
 #include "platform/engine/TextRenderer.h"
 
-#include "platform/engine/MediaLog.h"
+#include "platform/engine/Log.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -99,7 +99,7 @@ class Fonts {
     if (found != faces_.end()) return found->second;
     FT_Face face = nullptr;
     if (library_ == nullptr || FT_New_Face(library_, file.c_str(), 0, &face) != 0) {
-      mediaLog("text: cannot load the font \"%s\"", file.c_str());
+      Log::print("text: cannot load the font \"%s\"", file.c_str());
       face = nullptr;
     }
     faces_.emplace(file, face);
@@ -115,7 +115,7 @@ class Fonts {
  private:
   Fonts() {
     if (FT_Init_FreeType(&library_) != 0) {
-      mediaLog("text: FreeType does not start");
+      Log::print("text: FreeType does not start");
       library_ = nullptr;
     }
   }

@@ -1,6 +1,6 @@
 #include "platform/engine/ZipFile.h"
 
-#include "platform/engine/MediaLog.h"
+#include "platform/engine/Log.h"
 
 #include <unzip.h>
 
@@ -25,12 +25,12 @@ bool ZipFile::open(const std::string& path) {
   close();
   archive_ = unzOpen64(path.c_str());
   if (archive_ == nullptr) {
-    mediaLog("zip: cannot open \"%s\" as a zip archive", path.c_str());
+    Log::print("zip: cannot open \"%s\" as a zip archive", path.c_str());
     return false;
   }
   path_ = path;
   if (readDirectory()) return true;
-  mediaLog("zip: damaged directory in \"%s\"", path.c_str());
+  Log::print("zip: damaged directory in \"%s\"", path.c_str());
   close();
   return false;
 }
@@ -79,7 +79,7 @@ bool ZipFile::openEntry(const std::string& name) {
   closeEntry();
   const Entry* entry = archive_ == nullptr ? nullptr : findEntry(name);
   if (entry == nullptr || entry->isFolder) {
-    mediaLog("zip: no file \"%s\" in \"%s\"", name.c_str(), path_.c_str());
+    Log::print("zip: no file \"%s\" in \"%s\"", name.c_str(), path_.c_str());
     return false;
   }
   const std::size_t index = static_cast<std::size_t>(entry - entries_.data());
@@ -87,15 +87,15 @@ bool ZipFile::openEntry(const std::string& name) {
   unz_file_info64 info{};
   if (unzGoToFilePos64(handle(archive_), &position) != UNZ_OK ||
       unzGetCurrentFileInfo64(handle(archive_), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
-    mediaLog("zip: cannot find \"%s\" in \"%s\"", name.c_str(), path_.c_str());
+    Log::print("zip: cannot find \"%s\" in \"%s\"", name.c_str(), path_.c_str());
     return false;
   }
   if ((info.flag & kEncryptedFlag) != 0) {
-    mediaLog("zip: \"%s\" in \"%s\" is encrypted", name.c_str(), path_.c_str());
+    Log::print("zip: \"%s\" in \"%s\" is encrypted", name.c_str(), path_.c_str());
     return false;
   }
   if (unzOpenCurrentFile(handle(archive_)) != UNZ_OK) {
-    mediaLog("zip: cannot read \"%s\" in \"%s\"", name.c_str(), path_.c_str());
+    Log::print("zip: cannot read \"%s\" in \"%s\"", name.c_str(), path_.c_str());
     return false;
   }
   entryOpen_ = true;
@@ -105,7 +105,7 @@ bool ZipFile::openEntry(const std::string& name) {
 
 long ZipFile::read(void* buffer, std::size_t capacity) {
   if (!entryOpen_) {
-    mediaLog("zip: read with no entry open");
+    Log::print("zip: read with no entry open");
     return -1;
   }
   const unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(capacity, INT_MAX));
@@ -115,7 +115,7 @@ long ZipFile::read(void* buffer, std::size_t capacity) {
   entryOpen_ = false;
   const int closed = unzCloseCurrentFile(handle(archive_));
   if (count == 0 && closed == UNZ_OK) return 0;
-  mediaLog("zip: damaged data in \"%s\" of \"%s\"", entryName_.c_str(), path_.c_str());
+  Log::print("zip: damaged data in \"%s\" of \"%s\"", entryName_.c_str(), path_.c_str());
   return -1;
 }
 
