@@ -1,15 +1,5 @@
 #include "server/MahMessages.h"
 
-namespace {
-
-// A meld count above the records' nine slots would read or write past them.
-unsigned char CheckedCombCount(unsigned char count) {
-  if (count > 9) throw biosexception(biosexception::BIOS_BOUND_ERROR);
-  return count;
-}
-
-}  // namespace
-
 bostream& operator<<(bostream& out, const msgStartGame& rec) { return out << rec.Value; }
 
 bistream& operator>>(bistream& in, msgStartGame& rec) {
@@ -464,41 +454,6 @@ bostream& operator<<(bostream& out, const msgJFResult& rec) { return out << rec.
 bistream& operator>>(bistream& in, msgJFResult& rec) {
   rec = msgJFResult{};
   rec.WinLost = Pull<int>(in);
-  return in;
-}
-
-bostream& operator<<(bostream& out, const msgPlayerMah& rec) {
-  out << rec.Seat << rec.CombCount;
-  for (int i = 0; i < CheckedCombCount(rec.CombCount); ++i) out << rec.Combs[i];
-  out << rec.Hands << rec.DanFangFlag;
-  if (rec.DanFangFlag != 0) out << rec.DanFang;
-  return out;
-}
-
-bistream& operator>>(bistream& in, msgPlayerMah& rec) {
-  rec = msgPlayerMah{};
-  rec.Seat = Pull<unsigned char>(in);
-  rec.CombCount = CheckedCombCount(Pull<unsigned char>(in));
-  for (int i = 0; i < rec.CombCount; ++i) in >> rec.Combs[i];
-  in >> rec.Hands;
-  rec.DanFangFlag = Pull<unsigned char>(in);
-  if (rec.DanFangFlag != 0) rec.DanFang = Pull<unsigned char>(in);
-  return in;
-}
-
-bostream& operator<<(bostream& out, const msgPlayerBack& rec) {
-  out << rec.Seat << rec.CombCount;
-  for (int i = 0; i < CheckedCombCount(rec.CombCount); ++i) out << rec.Combs[i];
-  return out << rec.HandCount << rec.DanFangCount;
-}
-
-bistream& operator>>(bistream& in, msgPlayerBack& rec) {
-  rec = msgPlayerBack{};
-  rec.Seat = Pull<unsigned char>(in);
-  rec.CombCount = CheckedCombCount(Pull<unsigned char>(in));
-  for (int i = 0; i < rec.CombCount; ++i) in >> rec.Combs[i];
-  rec.HandCount = Pull<unsigned char>(in);
-  rec.DanFangCount = Pull<unsigned char>(in);
   return in;
 }
 

@@ -513,10 +513,6 @@ bostream& operator<<(bostream& out, const msgThrowChip& rec);
 bistream& operator>>(bistream& in, msgThrowChip& rec);
 bostream& operator<<(bostream& out, const msgTakeFirst& rec);
 bistream& operator>>(bistream& in, msgTakeFirst& rec);
-bostream& operator<<(bostream& out, const msgPlayerMah& rec);
-bistream& operator>>(bistream& in, msgPlayerMah& rec);
-bostream& operator<<(bostream& out, const msgPlayerBack& rec);
-bistream& operator>>(bistream& in, msgPlayerBack& rec);
 bostream& operator<<(bostream& out, const msgJoker& rec);
 bistream& operator>>(bistream& in, msgJoker& rec);
 bostream& operator<<(bostream& out, const msgReplace& rec);
@@ -575,3 +571,52 @@ bostream& operator<<(bostream& out, const msgShowScore& rec);
 bistream& operator>>(bistream& in, msgShowScore& rec);
 bostream& operator<<(bostream& out, const msgJFResult& rec);
 bistream& operator>>(bistream& in, msgJFResult& rec);
+
+// The seat records are the largest and most frequent game messages; inline,
+// a packet builder's stream keeps its cursor in a register through them.
+
+// A meld count above the records' nine slots would read or write past them.
+inline unsigned char CheckedCombCount(unsigned char count) {
+  if (count > 9) throw biosexception(biosexception::BIOS_BOUND_ERROR);
+  return count;
+}
+
+RECORD_INLINE bostream& operator<<(bostream& out, const msgPlayerMah& rec) {
+  out << rec.Seat << rec.CombCount;
+  for (int i = 0; i < CheckedCombCount(rec.CombCount); ++i) out << rec.Combs[i];
+  out << rec.Hands << rec.DanFangFlag;
+  if (rec.DanFangFlag != 0) out << rec.DanFang;
+  return out;
+}
+
+// Every byte of the record ends cleared or read, as with the other readers,
+// but each meld read clears its own slot, so the record is cleared part by
+// part instead of twice. A record whose reading threw is never used.
+RECORD_INLINE bistream& operator>>(bistream& in, msgPlayerMah& rec) {
+  rec.Seat = Pull<unsigned char>(in);
+  rec.CombCount = CheckedCombCount(Pull<unsigned char>(in));
+  for (int i = 0; i < rec.CombCount; ++i) in >> rec.Combs[i];
+  for (int i = rec.CombCount; i < 9; ++i) rec.Combs[i] = msgComb{};
+  rec.Hands = {};
+  in >> rec.Hands;
+  rec.DanFangFlag = Pull<unsigned char>(in);
+  rec.DanFang = rec.DanFangFlag != 0 ? Pull<unsigned char>(in) : 0;
+  return in;
+}
+
+RECORD_INLINE bostream& operator<<(bostream& out, const msgPlayerBack& rec) {
+  out << rec.Seat << rec.CombCount;
+  for (int i = 0; i < CheckedCombCount(rec.CombCount); ++i) out << rec.Combs[i];
+  return out << rec.HandCount << rec.DanFangCount;
+}
+
+// Cleared part by part, as msgPlayerMah.
+RECORD_INLINE bistream& operator>>(bistream& in, msgPlayerBack& rec) {
+  rec.Seat = Pull<unsigned char>(in);
+  rec.CombCount = CheckedCombCount(Pull<unsigned char>(in));
+  for (int i = 0; i < rec.CombCount; ++i) in >> rec.Combs[i];
+  for (int i = rec.CombCount; i < 9; ++i) rec.Combs[i] = msgComb{};
+  rec.HandCount = Pull<unsigned char>(in);
+  rec.DanFangCount = Pull<unsigned char>(in);
+  return in;
+}

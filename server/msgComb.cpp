@@ -1,16 +1,5 @@
 #include "server/msgComb.h"
 
-bostream& operator<<(bostream& out, const msgComb& rec) {
-  return out << rec.Kind << rec.Seat << rec.Mahs << rec.OutMahs;
-}
-
-bistream& operator>>(bistream& in, msgComb& rec) {
-  rec = msgComb{};
-  rec.Kind = Pull<unsigned char>(in);
-  rec.Seat = Pull<unsigned char>(in);
-  return in >> rec.Mahs >> rec.OutMahs;
-}
-
 void Comb_Comb(const TCOMB& from, msgComb& to) {
   to.Kind = from.kind;
   to.Seat = static_cast<unsigned char>(from.seat);

@@ -21,8 +21,18 @@ struct msgComb {
 
 static_assert(sizeof(msgComb) == 48);
 
-bostream& operator<<(bostream& out, const msgComb& rec);
-bistream& operator>>(bistream& in, msgComb& rec);
+// Inline with the meld records that repeat them, so that a packet builder's
+// stream keeps its cursor in a register through a whole seat record.
+RECORD_INLINE bostream& operator<<(bostream& out, const msgComb& rec) {
+  return out << rec.Kind << rec.Seat << rec.Mahs << rec.OutMahs;
+}
+
+RECORD_INLINE bistream& operator>>(bistream& in, msgComb& rec) {
+  rec = msgComb{};
+  rec.Kind = Pull<unsigned char>(in);
+  rec.Seat = Pull<unsigned char>(in);
+  return in >> rec.Mahs >> rec.OutMahs;
+}
 
 // The meld as a record: kind, the seat's low byte, the tiles (mahs) and the
 // outside tiles (outmahs), each cut at the record's bound of 21.
