@@ -7,7 +7,7 @@
 //   rec.Seat = Pull<unsigned char>(in);
 //   ReadField(in, rec.NickName);      // a string into a char[64]
 //   WriteField(out, rec.NickName);
-//   in >> rec.Hand;                   // a tile list into a MahList<21>
+//   in >> rec.Hands;                  // a tile list into a MahList<21>
 
 #include "rules/MahTile.h"
 #include "server/bistream.h"
