@@ -96,12 +96,35 @@ bool CLMR::findxus(const MAHS& mahs, MAHS& out) {
 
 bool CLMR::findzis(const MAHS& mahs, MAHS& out) { return find_suits(mahs, {&fengs, &jians}, out); }
 
-bool CLMR::getwans(MAHS& out) { return out = wans, true; }
-bool CLMR::gettiaos(MAHS& out) { return out = tiaos, true; }
-bool CLMR::gettongs(MAHS& out) { return out = tongs, true; }
-bool CLMR::getfengs(MAHS& out) { return out = fengs, true; }
-bool CLMR::getjians(MAHS& out) { return out = jians, true; }
-bool CLMR::gethuas(MAHS& out) { return out = huas, true; }
+bool CLMR::getwans(MAHS& out) {
+  out = wans;
+  return true;
+}
+
+bool CLMR::gettiaos(MAHS& out) {
+  out = tiaos;
+  return true;
+}
+
+bool CLMR::gettongs(MAHS& out) {
+  out = tongs;
+  return true;
+}
+
+bool CLMR::getfengs(MAHS& out) {
+  out = fengs;
+  return true;
+}
+
+bool CLMR::getjians(MAHS& out) {
+  out = jians;
+  return true;
+}
+
+bool CLMR::gethuas(MAHS& out) {
+  out = huas;
+  return true;
+}
 
 bool CLMR::getxus(MAHS& out) {
   join_suits({&wans, &tiaos, &tongs}, out);
@@ -162,9 +185,20 @@ bool CLMR::clearpungs() {
   return true;
 }
 
-bool CLMR::clearmkongs() { return mkongs.clear(), true; }
-bool CLMR::clearckongs() { return ckongs.clear(), true; }
-bool CLMR::cleartkongs() { return tkongs.clear(), true; }
+bool CLMR::clearmkongs() {
+  mkongs.clear();
+  return true;
+}
+
+bool CLMR::clearckongs() {
+  ckongs.clear();
+  return true;
+}
+
+bool CLMR::cleartkongs() {
+  tkongs.clear();
+  return true;
+}
 
 bool CLMR::addchows(const MAHGROUPS& groups) {
   for (const MAHS& group : groups) addchow(group);
