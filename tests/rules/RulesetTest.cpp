@@ -441,3 +441,29 @@ TEST_F(SeatTable, TheSingleFanOfTheDecompositionUnderTest) {
   EXPECT_EQ(judge.mf->is_fan_type(177), 0);
   EXPECT_FALSE(judge.mf->isfan(0, 20));
 }
+
+TEST_F(RulesetTest, TheJudgeSetUpReadsTheTableData) {
+  // No place opened yet: 0x53 is the joker and the instd.
+  MAHS jokers, instds;
+  md.getjokers(jokers);
+  md.getinstds(instds);
+  EXPECT_EQ(jokers, MAHS{0x53});
+  EXPECT_EQ(instds, MAHS{0x53});
+  const TJOKERDATA data = judge.open_joker(0x16);
+  EXPECT_EQ(data.jokers, MAHS{0x16});
+  EXPECT_EQ(data.instds, MAHS{0x53});
+  md.getjokers(jokers);
+  EXPECT_EQ(jokers, MAHS{0x16});
+  // The rule object's groups are the data's catalogues less the joker's.
+  EXPECT_TRUE(mr.canchow({0x12, 0x13}, 0x11));
+  EXPECT_FALSE(mr.canchow({0x15, 0x17}, 0x16));
+  EXPECT_TRUE(mr.canchow({0x15, 0x17}, 0x53));
+  EXPECT_FALSE(mr.canchow({0x42, 0x43}, 0x41));
+  EXPECT_TRUE(mr.canpung({0x53, 0x53}, 0x53));
+  EXPECT_FALSE(mr.canpung({0x16, 0x16}, 0x16));
+  md.set_have_joker(false);
+  md.set_have_instd(false);
+  EXPECT_TRUE(judge.open_joker(0x16).jokers.empty());
+  md.getinstds(instds);
+  EXPECT_TRUE(instds.empty());
+}
