@@ -57,6 +57,7 @@ void ColorNode::updateDisplayedColor(const Color3B& parent) {
 
 void ColorNode::addChild(Node* child, int zOrder, int tag) {
   Node::addChild(child, zOrder, tag);
+  if (!child || child->getParent() != this) return;
   if (auto* tinted = dynamic_cast<ColorNode*>(child)) {
     tinted->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
     tinted->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B());

@@ -3,12 +3,12 @@
 #include "platform/engine/Action.h"
 #include "platform/engine/ActionManager.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Touch.h"
 #include "platform/engine/TransformStack.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <numbers>
 
@@ -110,13 +110,20 @@ void Node::setUserObject(Ref* object) {
 
 // Children ------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child->zOrder_, child->tag_); }
+void Node::addChild(Node* child) {
+  addChild(child, child ? child->zOrder_ : 0, child ? child->tag_ : kNoTag);
+}
 
-void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child->tag_); }
+void Node::addChild(Node* child, int zOrder) {
+  addChild(child, zOrder, child ? child->tag_ : kNoTag);
+}
 
 void Node::addChild(Node* child, int zOrder, int tag) {
-  assert(child && "null child");
-  assert(!child->parent_ && "child already has a parent");
+  // A node in two child lists would be released twice; refuse loudly.
+  if (!child || child->parent_ || child == this) {
+    Log::print("Node: child %p refused (null, already attached or self)", static_cast<void*>(child));
+    return;
+  }
   child->retain();
   child->tag_ = tag;
   insertChild(child, zOrder);
@@ -164,7 +171,7 @@ void Node::removeFromParent(bool cleanup) {
 }
 
 void Node::reorderChild(Node* child, int zOrder) {
-  assert(child && child->parent_ == this && "not a child");
+  if (!child || child->parent_ != this) return;
   reorderDirty_ = true;
   child->zOrder_ = zOrder;
   child->orderOfArrival_ = nextOrderOfArrival();
@@ -303,8 +310,7 @@ void Node::cleanup() {
 // Actions and updates ---------------------------------------------------------
 
 Action* Node::runAction(Action* action) {
-  assert(action && "null action");
-  actions().addAction(action, this, !running_);
+  if (action) actions().addAction(action, this, !running_);
   return action;
 }
 

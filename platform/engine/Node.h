@@ -126,9 +126,10 @@ class Node : public Ref {
   // Children and z-order ---------------------------------------------------
 
   // Adds the child on top of the siblings of equal z-order, retains it and
-  // makes this node its parent; a running parent makes the child enter. The
-  // child must have no parent (assertion). The forms without z or tag keep
-  // the child's own.
+  // makes this node its parent; a running parent makes the child enter. A
+  // null child, one that has a parent already, or the node itself is
+  // refused with a log line. The forms without z or tag keep the child's
+  // own.
   virtual void addChild(Node* child);
   virtual void addChild(Node* child, int zOrder);
   virtual void addChild(Node* child, int zOrder, int tag);
@@ -145,7 +146,7 @@ class Node : public Ref {
   void removeFromParent(bool cleanup = true);
 
   // Gives the child a new z-order and a new order of arrival (it goes on top
-  // of its new equals).
+  // of its new equals); nothing for a node that is not a child.
   virtual void reorderChild(Node* child, int zOrder);
   // Sorts the children by z-order, then order of arrival, when an addition
   // or a reorder left them unsorted; visit() calls it.
@@ -207,7 +208,7 @@ class Node : public Ref {
   // Actions (run by the director's ActionManager) ---------------------------
 
   // Starts the action on this node; paused while the node is not running.
-  // Answers the action.
+  // Answers the action (null, and nothing runs, for null).
   Action* runAction(Action* action);
   void stopAllActions();
   void stopAction(Action* action);

@@ -243,3 +243,19 @@ TEST_F(NodeTest, RemovalWithCleanUpStopsActionsAndUpdates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NodeTest, AChildInAnotherListOrTheNodeItselfIsRefused) {
+  Node first, second;
+  Node* shared = child(&first);
+  second.addChild(shared);
+  second.addChild(&second);
+  second.addChild(nullptr);
+  EXPECT_EQ(shared->getParent(), &first);
+  EXPECT_EQ(second.getChildrenCount(), 0u);
+  EXPECT_EQ(shared->referenceCount(), 1u);
+  first.removeAllChildren();
+}
+
+}  // namespace
