@@ -106,6 +106,12 @@ bool HeadlessSurface::create(int width, int height) {
     mediaLog("GL: no surface of %d x %d", width, height);
     return false;
   }
+  // Taking the thread's context from another back end would leave that one
+  // freeing its objects in ours.
+  if (GLContext::isCurrent()) {
+    mediaLog("GL: another back end's context is current");
+    return false;
+  }
   const EGLContext context = createContext();
   const EGLDisplay display = Display::instance().get();
   if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {

@@ -12,8 +12,8 @@
 //   surface.snapshot("build/frame.png");
 //
 // The surface owns its context and framebuffer; destroying it (or
-// destroy()) releases both and tells GLContext. Use one surface at a time,
-// on one thread.
+// destroy()) releases both and tells GLContext. One surface (one back end)
+// at a time, on one thread.
 
 #include "platform/engine/Image.h"
 
@@ -34,9 +34,9 @@ class HeadlessSurface {
 
   // Makes a context current with a framebuffer of width x height pixels
   // bound, its viewport covering it, cleared to transparent black. False,
-  // with one log line, when EGL or GL ES 2 is missing or the size is below
-  // 1; then nothing is current. A surface already created is destroyed
-  // first.
+  // with one log line, when EGL or GL ES 2 is missing, the size is below 1
+  // or another back end (another surface) holds the current context; then
+  // this surface holds none. A surface already created is destroyed first.
   bool create(int width, int height);
 
   // Releases the framebuffer and the context; nothing when not created.

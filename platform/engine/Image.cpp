@@ -29,18 +29,36 @@ bool hasJpegSignature(const std::uint8_t* data, std::size_t size) {
   return size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
 }
 
+// Larger pictures are refused before anything is allocated: no texture
+// takes them, and a damaged or hostile header may claim any size.
+constexpr std::uint32_t kLargestSide = 16384;
+
+bool fitsLimits(std::uint32_t width, std::uint32_t height, std::string& error) {
+  if (width <= kLargestSide && height <= kLargestSide) return true;
+  error = "too large (" + std::to_string(width) + " x " + std::to_string(height) + ")";
+  return false;
+}
+
+std::size_t byteCount(std::uint32_t width, std::uint32_t height) {
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kChannels;
+}
+
 bool decodePng(const std::uint8_t* data, std::size_t size, int& width, int& height,
-               std::vector<std::uint8_t>& pixels) {
+               std::vector<std::uint8_t>& pixels, std::string& error) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, data, size)) {
-    mediaLog("PNG: %s", image.message);
+    error = std::string("PNG: ") + image.message;
+    return false;
+  }
+  if (!fitsLimits(image.width, image.height, error)) {
+    png_image_free(&image);
     return false;
   }
   image.format = PNG_FORMAT_RGBA;
-  pixels.resize(PNG_IMAGE_SIZE(image));
+  pixels.resize(byteCount(image.width, image.height));
   if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-    mediaLog("PNG: %s", image.message);
+    error = std::string("PNG: ") + image.message;
     png_image_free(&image);
     return false;
   }
@@ -54,13 +72,13 @@ bool decodePng(const std::uint8_t* data, std::size_t size, int& width, int& heig
 struct JpegErrors {
   jpeg_error_mgr manager;
   std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
 };
 
 void jpegFail(j_common_ptr info) {
-  char text[JMSG_LENGTH_MAX];
-  info->err->format_message(info, text);
-  mediaLog("JPEG: %s", text);
-  std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
+  auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+  info->err->format_message(info, errors->message);
+  std::longjmp(errors->jump, 1);
 }
 
 void jpegWarning(j_common_ptr, int) {}
@@ -69,25 +87,30 @@ void jpegWarning(j_common_ptr, int) {}
 // the pixels in the caller, the codec state before setjmp and not changed
 // after it except through libjpeg.
 bool decodeJpeg(const std::uint8_t* data, std::size_t size, int& width, int& height,
-                std::vector<std::uint8_t>& pixels) {
+                std::vector<std::uint8_t>& pixels, std::string& error) {
   jpeg_decompress_struct info{};
   JpegErrors errors{};
   info.err = jpeg_std_error(&errors.manager);
   errors.manager.error_exit = jpegFail;
   errors.manager.emit_message = jpegWarning;
   if (setjmp(errors.jump)) {
+    error = std::string("JPEG: ") + errors.message;
     jpeg_destroy_decompress(&info);
     return false;
   }
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
   jpeg_read_header(&info, TRUE);
+  if (!fitsLimits(info.image_width, info.image_height, error)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   info.out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(&info);
   width = static_cast<int>(info.output_width);
   height = static_cast<int>(info.output_height);
   const std::size_t stride = static_cast<std::size_t>(width) * kChannels;
-  pixels.resize(stride * static_cast<std::size_t>(height));
+  pixels.resize(byteCount(info.output_width, info.output_height));
   while (info.output_scanline < info.output_height) {
     JSAMPROW row = pixels.data() + stride * info.output_scanline;
     jpeg_read_scanlines(&info, &row, 1);
@@ -105,6 +128,7 @@ bool encodeJpeg(std::FILE* file, int width, int height, const std::vector<std::u
   errors.manager.error_exit = jpegFail;
   errors.manager.emit_message = jpegWarning;
   if (setjmp(errors.jump)) {
+    mediaLog("JPEG: %s", errors.message);
     jpeg_destroy_compress(&info);
     return false;
   }
@@ -172,34 +196,45 @@ void Image::reset() {
 }
 
 bool Image::loadFromFile(const std::string& path) {
+  reset();
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    reset();
     mediaLog("image: cannot open \"%s\"", path.c_str());
     return false;
   }
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                         std::istreambuf_iterator<char>()};
-  if (loadFromMemory(bytes.data(), bytes.size())) return true;
-  mediaLog("image: cannot decode \"%s\"", path.c_str());
+  std::string error;
+  if (decode(bytes.data(), bytes.size(), error)) return true;
+  mediaLog("image: \"%s\": %s", path.c_str(), error.c_str());
   return false;
 }
 
 bool Image::loadFromMemory(const void* data, std::size_t size) {
   reset();
-  const auto* bytes = static_cast<const std::uint8_t*>(data);
+  std::string error;
+  if (decode(static_cast<const std::uint8_t*>(data), size, error)) return true;
+  mediaLog("image: %s", error.c_str());
+  return false;
+}
+
+bool Image::decode(const std::uint8_t* bytes, std::size_t size, std::string& error) {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> pixels;
   bool decoded = false;
   if (bytes != nullptr && hasPngSignature(bytes, size)) {
-    decoded = decodePng(bytes, size, width, height, pixels);
+    decoded = decodePng(bytes, size, width, height, pixels, error);
   } else if (bytes != nullptr && hasJpegSignature(bytes, size)) {
-    decoded = decodeJpeg(bytes, size, width, height, pixels);
+    decoded = decodeJpeg(bytes, size, width, height, pixels, error);
   } else {
-    mediaLog("image: neither PNG nor JPEG data (%zu bytes)", size);
+    error = "neither PNG nor JPEG data (" + std::to_string(size) + " bytes)";
   }
-  if (!decoded || width < 1 || height < 1) return false;
+  if (!decoded) return false;
+  if (width < 1 || height < 1) {
+    error = "no pixels";
+    return false;
+  }
   width_ = width;
   height_ = height;
   pixels_ = std::move(pixels);

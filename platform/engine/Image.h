@@ -44,8 +44,8 @@ class Image {
   Image(int width, int height, std::vector<std::uint8_t> rgba, bool premultiplied);
 
   // Reads and decodes a PNG or JPEG file. On failure (missing file, unknown
-  // or corrupt data) logs one line, answers false and leaves the image
-  // empty.
+  // or corrupt data, a side above 16384 pixels) logs one line, answers
+  // false and leaves the image empty.
   bool loadFromFile(const std::string& path);
 
   // Decodes a PNG or JPEG held in memory; the caller keeps the bytes. As
@@ -79,6 +79,8 @@ class Image {
 
  private:
   void reset();
+  // Decodes into this (empty) image; on failure says why in error.
+  bool decode(const std::uint8_t* bytes, std::size_t size, std::string& error);
   // A copy with straight alpha, for the encoders.
   std::vector<std::uint8_t> straightPixels() const;
 

@@ -48,6 +48,18 @@ TEST(HeadlessSurfaceTest, SizesBelowOnePixelAreRefused) {
   EXPECT_FALSE(surface.snapshot(test::scratchPath("none.png")));
 }
 
+TEST_F(HeadlessSurfaceDrawing, ASecondSurfaceWaitsForTheFirst) {
+  HeadlessSurface second;
+  EXPECT_FALSE(second.create(8, 8));
+  EXPECT_FALSE(second.isCreated());
+  second.destroy();
+  // The first still draws.
+  fill(0, 0, kWidth, kHeight, 0, 1, 0, 1);
+  EXPECT_EQ(surface.readPixels().pixel(1, 1), (Color{0, 255, 0, 255}));
+  surface.destroy();
+  EXPECT_TRUE(second.create(8, 8));
+}
+
 TEST_F(HeadlessSurfaceDrawing, StartsTransparentAndReadsBackTopRowFirst) {
   EXPECT_EQ(surface.readPixels().pixel(5, 5), (Color{0, 0, 0, 0}));
   // GL counts rows from the bottom: this is the image's bottom-left corner.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace engine {
@@ -144,13 +145,55 @@ TEST(ImageTest, BadDataFailsAndLeavesTheImageEmpty) {
   };
   for (const auto& c : cases) {
     Image image = samplePicture();
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(image.loadFromMemory(c.bytes.data(), c.bytes.size())) << c.what;
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << c.what << ": " << log;
     EXPECT_TRUE(image.empty()) << c.what;
     EXPECT_EQ(image.width(), 0) << c.what;
   }
   Image image = samplePicture();
   EXPECT_FALSE(image.loadFromFile(scratchPath("missing.png")));
   EXPECT_TRUE(image.empty());
+}
+
+std::uint32_t crc32(const unsigned char* data, std::size_t size) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void putBigEndian(std::vector<unsigned char>& bytes, std::size_t at, std::uint32_t value, int count) {
+  for (int i = 0; i < count; ++i) bytes[at + i] = static_cast<unsigned char>(value >> (8 * (count - 1 - i)));
+}
+
+TEST(ImageTest, HugeClaimedSizesAreRefusedBeforeDecoding) {
+  // A real PNG whose header (with a matching checksum) claims 20000 x 20000.
+  ASSERT_TRUE(samplePicture().saveToFile(scratchPath("small.png")));
+  std::vector<unsigned char> png = readBytes(scratchPath("small.png"));
+  putBigEndian(png, 16, 20000, 4);
+  putBigEndian(png, 20, 20000, 4);
+  putBigEndian(png, 29, crc32(&png[12], 17), 4);
+  // A real JPEG whose frame header claims 20000 x 20000.
+  ASSERT_TRUE(Image(8, 8, Color{1, 2, 3, 255}).saveToFile(scratchPath("small.jpg")));
+  std::vector<unsigned char> jpeg = readBytes(scratchPath("small.jpg"));
+  std::size_t frame = 2;
+  while (frame + 9 < jpeg.size() && !(jpeg[frame] == 0xFF && jpeg[frame + 1] == 0xC0)) ++frame;
+  ASSERT_LT(frame + 9, jpeg.size());
+  putBigEndian(jpeg, frame + 5, 20000, 2);
+  putBigEndian(jpeg, frame + 7, 20000, 2);
+
+  for (const auto* bytes : {&png, &jpeg}) {
+    Image image;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(image.loadFromMemory(bytes->data(), bytes->size()));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("too large (20000 x 20000)"), std::string::npos) << log;
+    EXPECT_TRUE(image.empty());
+  }
 }
 
 TEST(ImageTest, SavingRefusesWhatItCannotWrite) {
