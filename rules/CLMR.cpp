@@ -1,0 +1,353 @@
+#include "rules/CLMR.h"
+
+#include "rules/CMahRule.h"
+
+#include <algorithm>
+
+CLMR::CLMR(CMahRule* owner) : mr(owner) {}
+
+CLMR::~CLMR() = default;
+
+MAHS* CLMR::suitlist(unsigned char suit) {
+  switch (suit) {
+    case 1: return &wans;
+    case 2: return &tiaos;
+    case 3: return &tongs;
+    case 4: return &fengs;
+    case 5: return &jians;
+    case 6: return &huas;
+    default: return nullptr;
+  }
+}
+
+unsigned char CLMR::getsuit(unsigned char mah) {
+  for (unsigned char suit = 1; suit <= 6; ++suit) {
+    if (is_sub_mah(*suitlist(suit), mah)) return suit;
+  }
+  return 0;
+}
+
+bool CLMR::iswan(unsigned char mah) { return is_sub_mah(wans, mah); }
+bool CLMR::istiao(unsigned char mah) { return is_sub_mah(tiaos, mah); }
+bool CLMR::istong(unsigned char mah) { return is_sub_mah(tongs, mah); }
+bool CLMR::isfeng(unsigned char mah) { return is_sub_mah(fengs, mah); }
+bool CLMR::isjian(unsigned char mah) { return is_sub_mah(jians, mah); }
+bool CLMR::ishua(unsigned char mah) { return is_sub_mah(huas, mah); }
+
+bool CLMR::isfirst(unsigned char mah) {
+  for (unsigned char suit = 1; suit <= 6; ++suit) {
+    const MAHS& list = *suitlist(suit);
+    if (!list.empty() && list.front() == mah) return true;
+  }
+  return false;
+}
+
+bool CLMR::islast(unsigned char mah) {
+  for (unsigned char suit = 1; suit <= 6; ++suit) {
+    const MAHS& list = *suitlist(suit);
+    if (!list.empty() && list.back() == mah) return true;
+  }
+  return false;
+}
+
+unsigned char CLMR::suitfirst(unsigned char suit) {
+  const MAHS* const list = suitlist(suit);
+  return list && !list->empty() ? list->front() : 0;
+}
+
+unsigned char CLMR::suitlast(unsigned char suit) {
+  const MAHS* const list = suitlist(suit);
+  return list && !list->empty() ? list->back() : 0;
+}
+
+int CLMR::get_hua_num() { return static_cast<int>(huas.size()); }
+
+bool CLMR::findwans(const MAHS& mahs, MAHS& out) { return findmahs(mahs, wans, out); }
+bool CLMR::findtiaos(const MAHS& mahs, MAHS& out) { return findmahs(mahs, tiaos, out); }
+bool CLMR::findtongs(const MAHS& mahs, MAHS& out) { return findmahs(mahs, tongs, out); }
+bool CLMR::findfengs(const MAHS& mahs, MAHS& out) { return findmahs(mahs, fengs, out); }
+bool CLMR::findjians(const MAHS& mahs, MAHS& out) { return findmahs(mahs, jians, out); }
+bool CLMR::findhuas(const MAHS& mahs, MAHS& out) { return findmahs(mahs, huas, out); }
+
+namespace {
+
+// The tiles of the list that belong to each suit list in turn, suit after
+// suit, each suit's tiles in list order.
+bool find_suits(const MAHS& mahs, std::initializer_list<const MAHS*> suits, MAHS& out) {
+  out.clear();
+  MAHS found;
+  for (const MAHS* suit : suits) {
+    CMahBaseFunc::findmahs(mahs, *suit, found);
+    out.insert(out.end(), found.begin(), found.end());
+  }
+  return !out.empty();
+}
+
+void join_suits(std::initializer_list<const MAHS*> suits, MAHS& out) {
+  out.clear();
+  for (const MAHS* suit : suits) out.insert(out.end(), suit->begin(), suit->end());
+}
+
+}  // namespace
+
+bool CLMR::findxus(const MAHS& mahs, MAHS& out) {
+  return find_suits(mahs, {&wans, &tiaos, &tongs}, out);
+}
+
+bool CLMR::findzis(const MAHS& mahs, MAHS& out) { return find_suits(mahs, {&fengs, &jians}, out); }
+
+bool CLMR::getwans(MAHS& out) { return out = wans, true; }
+bool CLMR::gettiaos(MAHS& out) { return out = tiaos, true; }
+bool CLMR::gettongs(MAHS& out) { return out = tongs, true; }
+bool CLMR::getfengs(MAHS& out) { return out = fengs, true; }
+bool CLMR::getjians(MAHS& out) { return out = jians, true; }
+bool CLMR::gethuas(MAHS& out) { return out = huas, true; }
+
+bool CLMR::getxus(MAHS& out) {
+  join_suits({&wans, &tiaos, &tongs}, out);
+  return true;
+}
+
+bool CLMR::getzis(MAHS& out) {
+  join_suits({&fengs, &jians}, out);
+  return true;
+}
+
+bool CLMR::get_all_mahs(MAHS& out) {
+  join_suits({&wans, &tiaos, &tongs, &fengs, &jians, &huas}, out);
+  return true;
+}
+
+bool CLMR::add(unsigned char suit, unsigned char mah, int count) {
+  MAHS* const list = suitlist(suit);
+  if (!list) return false;
+  for (int i = 0; i < count; ++i) list->push_back(mah);
+  return true;
+}
+
+bool CLMR::add_from_to(unsigned char suit, unsigned char first, unsigned char last, int count) {
+  if (!suitlist(suit)) return false;
+  for (int mah = first; mah <= last; ++mah) add(suit, static_cast<unsigned char>(mah), count);
+  return true;
+}
+
+bool CLMR::add_by_suit(unsigned char suit) {
+  switch (suit) {
+    case 1: return add_from_to(1, 0x11, 0x19, 4);
+    case 2: return add_from_to(2, 0x21, 0x29, 4);
+    case 3: return add_from_to(3, 0x31, 0x39, 4);
+    case 4: return add_from_to(4, 0x41, 0x44, 4);
+    case 5: return add_from_to(5, 0x51, 0x53, 4);
+    case 6: return add_from_to(6, 0x61, 0x68, 1);
+    default: return false;
+  }
+}
+
+bool CLMR::del(unsigned char mah, int count) {
+  MAHS* const list = suitlist(getsuit(mah));
+  if (!list || countmah(*list, mah) < count) return false;
+  for (int i = 0; i < count; ++i) delmah(*list, mah);
+  return true;
+}
+
+bool CLMR::clearchows() {
+  chows.clear();
+  fast.reset();
+  return true;
+}
+
+bool CLMR::clearpungs() {
+  pungs.clear();
+  fast.reset();
+  return true;
+}
+
+bool CLMR::clearmkongs() { return mkongs.clear(), true; }
+bool CLMR::clearckongs() { return ckongs.clear(), true; }
+bool CLMR::cleartkongs() { return tkongs.clear(), true; }
+
+bool CLMR::addchows(const MAHGROUPS& groups) {
+  for (const MAHS& group : groups) addchow(group);
+  return true;
+}
+bool CLMR::addpungs(const MAHGROUPS& groups) {
+  for (const MAHS& group : groups) addpung(group);
+  return true;
+}
+bool CLMR::addmkongs(const MAHGROUPS& groups) {
+  for (const MAHS& group : groups) addmkong(group);
+  return true;
+}
+bool CLMR::addckongs(const MAHGROUPS& groups) {
+  for (const MAHS& group : groups) addckong(group);
+  return true;
+}
+bool CLMR::addtkongs(const MAHGROUPS& groups) {
+  for (const MAHS& group : groups) addtkong(group);
+  return true;
+}
+
+bool CLMR::add_group(MAHGROUPMAP& groups, const MAHS& group) {
+  if (group.empty()) return false;
+  MAHS distinct;
+  somes_ones(group, distinct);
+  for (const unsigned char mah : distinct) add_one_group(groups, mah, group);
+  return true;
+}
+
+bool CLMR::del_group(MAHGROUPMAP& groups, const MAHS& group) {
+  if (group.empty()) return false;
+  MAHS distinct;
+  somes_ones(group, distinct);
+  for (const unsigned char mah : distinct) del_one_group(groups, mah, group);
+  return true;
+}
+
+bool CLMR::addchow(const MAHS& group) { return add_group(chows, group); }
+bool CLMR::addpung(const MAHS& group) { return add_group(pungs, group); }
+bool CLMR::addmkong(const MAHS& group) { return add_group(mkongs, group); }
+bool CLMR::addckong(const MAHS& group) { return add_group(ckongs, group); }
+bool CLMR::addtkong(const MAHS& group) { return add_group(tkongs, group); }
+bool CLMR::delchow(const MAHS& group) { return del_group(chows, group); }
+bool CLMR::delpung(const MAHS& group) { return del_group(pungs, group); }
+bool CLMR::delmkong(const MAHS& group) { return del_group(mkongs, group); }
+bool CLMR::delckong(const MAHS& group) { return del_group(ckongs, group); }
+bool CLMR::deltkong(const MAHS& group) { return del_group(tkongs, group); }
+
+bool CLMR::add_one_group(MAHGROUPMAP& groups, unsigned char mah, const MAHS& group) {
+  fast.reset();
+  MAHGROUPS& filed = groups[mah];
+  const bool known = std::any_of(filed.begin(), filed.end(),
+                                 [&](const MAHS& other) { return mahsequalex(other, group); });
+  if (!known) filed.push_back(group);
+  return true;
+}
+
+bool CLMR::del_one_group(MAHGROUPMAP& groups, unsigned char mah, const MAHS& group) {
+  fast.reset();
+  const auto entry = groups.find(mah);
+  if (entry == groups.end()) return false;
+  MAHGROUPS& filed = entry->second;
+  const auto it = std::find_if(filed.begin(), filed.end(),
+                               [&](const MAHS& other) { return mahsequalex(other, group); });
+  if (it == filed.end()) return false;
+  filed.erase(it);
+  return true;
+}
+
+const MAHGROUPS& CLMR::filed_under(const MAHGROUPMAP& groups, unsigned char mah) {
+  static const MAHGROUPS none;
+  const auto entry = groups.find(mah);
+  return entry == groups.end() ? none : entry->second;
+}
+
+namespace {
+
+// The group less one copy of the tile, when what is left is in the hand.
+bool rest_in_hand(const MAHS& group, unsigned char mah, const MAHS& hand) {
+  MAHS rest = group;
+  CMahBaseFunc::delmah(rest, mah);
+  return CMahBaseFunc::is_sub_mahs(hand, rest);
+}
+
+TCOMB meld(const MAHS& group, MAHS outmahs, short seat, unsigned char kind) {
+  TCOMB comb;
+  comb.mahs = group;
+  comb.valmahs = group;
+  comb.outmahs = std::move(outmahs);
+  comb.seat = seat;
+  comb.kind = kind;
+  return comb;
+}
+
+}  // namespace
+
+bool CLMR::can_claim(const MAHGROUPMAP& groups, const MAHS& hand, unsigned char mah) const {
+  const MAHGROUPS& filed = filed_under(groups, mah);
+  return std::any_of(filed.begin(), filed.end(),
+                     [&](const MAHS& group) { return rest_in_hand(group, mah, hand); });
+}
+
+bool CLMR::test_claim(const MAHGROUPMAP& groups, const MAHS& hand, unsigned char mah, short seat,
+                      unsigned char kind, COMBS& out) const {
+  out.clear();
+  for (const MAHS& group : filed_under(groups, mah)) {
+    if (rest_in_hand(group, mah, hand)) out.push_back(meld(group, {mah}, seat, kind));
+  }
+  return !out.empty();
+}
+
+bool CLMR::canchow(const MAHS& hand, unsigned char mah) { return can_claim(chows, hand, mah); }
+bool CLMR::canpung(const MAHS& hand, unsigned char mah) { return can_claim(pungs, hand, mah); }
+bool CLMR::canmkong(const MAHS& hand, unsigned char mah) { return can_claim(mkongs, hand, mah); }
+
+bool CLMR::canckong(const MAHS& hand, unsigned char mah) {
+  MAHS with = hand;
+  with.push_back(mah);
+  MAHS distinct;
+  somes_ones(hand, distinct);
+  for (const unsigned char tile : distinct) {
+    for (const MAHS& group : filed_under(ckongs, tile)) {
+      if (is_sub_mahs(with, group)) return true;
+    }
+  }
+  return false;
+}
+
+bool CLMR::cantkong(const COMBS& melds, const MAHS& hand) {
+  if (melds.empty()) return false;
+  MAHS distinct;
+  somes_ones(hand, distinct);
+  for (const unsigned char tile : distinct) {
+    for (const MAHS& group : filed_under(tkongs, tile)) {
+      for (const TCOMB& comb : melds) {
+        MAHS grown = comb.mahs;
+        grown.push_back(tile);
+        if (mahsequalex(group, grown)) return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool CLMR::testchow(const MAHS& hand, unsigned char mah, short seat, COMBS& out) {
+  return test_claim(chows, hand, mah, seat, TCOMB::KIND_CHOW, out);
+}
+
+bool CLMR::testpung(const MAHS& hand, unsigned char mah, short seat, COMBS& out) {
+  return test_claim(pungs, hand, mah, seat, TCOMB::KIND_PUNG, out);
+}
+
+bool CLMR::testmkong(const MAHS& hand, unsigned char mah, short seat, COMBS& out) {
+  return test_claim(mkongs, hand, mah, seat, TCOMB::KIND_MKONG, out);
+}
+
+bool CLMR::testckong(const MAHS& hand, short seat, COMBS& out) {
+  MAHS distinct;
+  somes_ones(hand, distinct);
+  for (const unsigned char tile : distinct) {
+    for (const MAHS& group : filed_under(ckongs, tile)) {
+      if (is_sub_mahs(hand, group)) out.push_back(meld(group, {}, seat, TCOMB::KIND_CKONG));
+    }
+  }
+  return !out.empty();
+}
+
+bool CLMR::testtkong(const COMBS& melds, const MAHS& hand, COMBS& out) {
+  out.clear();
+  if (melds.empty()) return false;
+  MAHS distinct;
+  somes_ones(hand, distinct);
+  for (const unsigned char tile : distinct) {
+    for (const MAHS& group : filed_under(tkongs, tile)) {
+      for (const TCOMB& comb : melds) {
+        MAHS grown = comb.mahs;
+        grown.push_back(tile);
+        if (mahsequalex(group, grown)) {
+          out.push_back(meld(group, comb.mahs, comb.seat, TCOMB::KIND_TKONG));
+        }
+      }
+    }
+  }
+  return !out.empty();
+}

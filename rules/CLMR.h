@@ -1,0 +1,220 @@
+#pragma once
+// The engine of a rule object: the tile set by suit, the allowed groups of
+// each meld kind, the claim tests, the hand decomposition and the robot's
+// play choice. It is made and owned by its CMahRule, and asks that rule
+// object whenever it needs jokers, counts or count tests, so a ruleset's
+// subclass of CMahRule changes them for the engine too.
+//
+// A group is a tile list. Each map files a group under every distinct tile
+// it holds, at most once under each, in the order the groups were added;
+// two groups are the same when they hold the same tiles in any order.
+
+#include "rules/CMahBaseFunc.h"
+#include "rules/TSEPFOREST.h"
+#include "rules/TSEPHAND.h"
+#include "rules/TSEPTREE.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CMahRule;
+
+typedef std::vector<MAHS> MAHGROUPS;
+typedef std::map<unsigned char, MAHGROUPS> MAHGROUPMAP;
+
+class CLMR : public CMahBaseFunc {
+ public:
+  explicit CLMR(CMahRule* owner);
+  virtual ~CLMR();
+
+  CLMR(const CLMR&) = delete;
+  CLMR& operator=(const CLMR&) = delete;
+
+  // The six knitted patterns: 1-4-7 of one number suit, 2-5-8 of a second,
+  // 3-6-9 of the third.
+  static constexpr unsigned char KNITTED[6][9] = {
+      {0x11, 0x14, 0x17, 0x22, 0x25, 0x28, 0x33, 0x36, 0x39},
+      {0x11, 0x14, 0x17, 0x32, 0x35, 0x38, 0x23, 0x26, 0x29},
+      {0x21, 0x24, 0x27, 0x12, 0x15, 0x18, 0x33, 0x36, 0x39},
+      {0x21, 0x24, 0x27, 0x32, 0x35, 0x38, 0x13, 0x16, 0x19},
+      {0x31, 0x34, 0x37, 0x12, 0x15, 0x18, 0x23, 0x26, 0x29},
+      {0x31, 0x34, 0x37, 0x22, 0x25, 0x28, 0x13, 0x16, 0x19},
+  };
+
+  // Decomposition. The hand comes in the order CMahRule::ordermahs gives.
+  // Every reading is kept, repeated ones too, in depth-first order: roots in
+  // candidate order, then at each level chows before pungs, each in filing
+  // order.
+
+  // Splits the hand, order kept, into plain tiles and joker tiles.
+  virtual bool sepjokers(const MAHS& mahs, const TJOKERDATA& jokers, MAHS& plain, MAHS& jokertiles);
+  // The candidate pairs: natural pairs, then each plain tile with the first
+  // joker, then two jokers (kinds 9 and 11).
+  virtual bool sepdbls(const MAHS& mahs, const TJOKERDATA& jokers, COMBS& out);
+  // The chow then pung groups filed under the tile that the plain tiles,
+  // helped by the joker tiles, can fill (kinds 6 and 7).
+  virtual bool sepcombs(unsigned char mah, const MAHS& plain, const MAHS& jokertiles, COMBS& out);
+  // The knitted nine-tile groups the hand can fill (kind 12); true when any.
+  virtual bool sepzhls(const MAHS& mahs, const TJOKERDATA& jokers, COMBS& out);
+  // The decompositions of the hand as the given type 1-8; true when any.
+  virtual bool sep_hu_stands(short type, const MAHS& mahs, const TJOKERDATA& jokers, SEPHANDS& out);
+  // Appends the forest of the type when it has a tree; true when appended.
+  virtual bool sep_hu_stands(short type, const MAHS& mahs, const TJOKERDATA& jokers,
+                             SEPFORESTS& out);
+  virtual bool sepforests_sephands(const SEPFORESTS& forests, SEPHANDS& out);
+  virtual bool sepforest_sephands(const TSEPFOREST& forest, SEPHANDS& out);
+  // Appends one reading for every leaf under the node; the path (the groups
+  // above the node) is the same again on return.
+  virtual bool septree_sephands(const TSEPTREE& node, short type, COMBS& path, SEPHANDS& out);
+  // The type builders: each appends its trees; true when the list is not
+  // empty.
+  virtual bool sep_to_3n2(const MAHS& mahs, const TJOKERDATA& jokers, SEPTREES& trees);
+  virtual bool sep_to_2n(const MAHS& mahs, const TJOKERDATA& jokers, SEPTREES& trees);
+  virtual bool sep_to_2n1(const MAHS& mahs, const TJOKERDATA& jokers, SEPTREES& trees);
+  virtual bool sep_to_buda(const MAHS& mahs, const TJOKERDATA& jokers, SEPTREES& trees);
+  virtual bool sep_to_bukao(const MAHS& mahs, const TJOKERDATA& jokers, SEPTREES& trees);
+  virtual bool sep_to_zuhelong(const MAHS& mahs, const TJOKERDATA& jokers, SEPTREES& trees);
+  virtual bool sep_to_caishenhui(const MAHS& mahs, const TJOKERDATA& jokers, SEPTREES& trees);
+  virtual bool sep_to_13yao(const MAHS& mahs, const TJOKERDATA& jokers, SEPTREES& trees);
+  // The recursive steps: groups of three, pairs. Both lists are working
+  // copies the step may change; the readings go below the parent.
+  virtual bool sep_to_3n(MAHS& plain, MAHS& jokertiles, TSEPTREE& parent);
+  virtual bool sep_to_2n(MAHS& plain, MAHS& jokertiles, TSEPTREE& parent);
+
+  // Tile set.
+  virtual unsigned char getsuit(unsigned char mah);
+  virtual bool iswan(unsigned char mah);
+  virtual bool istiao(unsigned char mah);
+  virtual bool istong(unsigned char mah);
+  virtual bool isfeng(unsigned char mah);
+  virtual bool isjian(unsigned char mah);
+  virtual bool ishua(unsigned char mah);
+  virtual bool isfirst(unsigned char mah);
+  virtual bool islast(unsigned char mah);
+  virtual unsigned char suitfirst(unsigned char suit);
+  virtual unsigned char suitlast(unsigned char suit);
+  virtual int get_hua_num();
+  virtual bool findwans(const MAHS& mahs, MAHS& out);
+  virtual bool findtiaos(const MAHS& mahs, MAHS& out);
+  virtual bool findtongs(const MAHS& mahs, MAHS& out);
+  virtual bool findfengs(const MAHS& mahs, MAHS& out);
+  virtual bool findjians(const MAHS& mahs, MAHS& out);
+  virtual bool findhuas(const MAHS& mahs, MAHS& out);
+  virtual bool findxus(const MAHS& mahs, MAHS& out);
+  virtual bool findzis(const MAHS& mahs, MAHS& out);
+  virtual bool getwans(MAHS& out);
+  virtual bool gettiaos(MAHS& out);
+  virtual bool gettongs(MAHS& out);
+  virtual bool getfengs(MAHS& out);
+  virtual bool getjians(MAHS& out);
+  virtual bool gethuas(MAHS& out);
+  virtual bool getxus(MAHS& out);
+  virtual bool getzis(MAHS& out);
+  virtual bool get_all_mahs(MAHS& out);
+  // Appends count copies of the tile to the list of suit 1-6.
+  virtual bool add(unsigned char suit, unsigned char mah, int count);
+  virtual bool add_from_to(unsigned char suit, unsigned char first, unsigned char last, int count);
+  // The full suit: 1-5 four copies of each tile, 6 the eight flowers once.
+  virtual bool add_by_suit(unsigned char suit);
+  // Removes count copies from the tile's suit; all or nothing.
+  virtual bool del(unsigned char mah, int count);
+
+  // Meld sets.
+  virtual bool clearchows();
+  virtual bool clearpungs();
+  virtual bool clearmkongs();
+  virtual bool clearckongs();
+  virtual bool cleartkongs();
+  virtual bool addchows(const MAHGROUPS& groups);
+  virtual bool addpungs(const MAHGROUPS& groups);
+  virtual bool addmkongs(const MAHGROUPS& groups);
+  virtual bool addckongs(const MAHGROUPS& groups);
+  virtual bool addtkongs(const MAHGROUPS& groups);
+  // False for an empty group.
+  virtual bool addchow(const MAHS& group);
+  virtual bool addpung(const MAHS& group);
+  virtual bool addmkong(const MAHS& group);
+  virtual bool addckong(const MAHS& group);
+  virtual bool addtkong(const MAHS& group);
+  virtual bool delchow(const MAHS& group);
+  virtual bool delpung(const MAHS& group);
+  virtual bool delmkong(const MAHS& group);
+  virtual bool delckong(const MAHS& group);
+  virtual bool deltkong(const MAHS& group);
+  // Files the group under the tile unless an equal group is there.
+  virtual bool add_one_group(MAHGROUPMAP& groups, unsigned char mah, const MAHS& group);
+  // False when the tile has no equal group.
+  virtual bool del_one_group(MAHGROUPMAP& groups, unsigned char mah, const MAHS& group);
+
+  // Claim tests.
+  virtual bool canchow(const MAHS& hand, unsigned char mah);
+  virtual bool canpung(const MAHS& hand, unsigned char mah);
+  virtual bool canmkong(const MAHS& hand, unsigned char mah);
+  virtual bool canckong(const MAHS& hand, unsigned char mah);
+  virtual bool cantkong(const COMBS& melds, const MAHS& hand);
+  virtual bool testchow(const MAHS& hand, unsigned char mah, short seat, COMBS& out);
+  virtual bool testpung(const MAHS& hand, unsigned char mah, short seat, COMBS& out);
+  virtual bool testmkong(const MAHS& hand, unsigned char mah, short seat, COMBS& out);
+  // Appends; a group filed under several tiles of the hand comes once for
+  // each of them.
+  virtual bool testckong(const MAHS& hand, short seat, COMBS& out);
+  virtual bool testtkong(const COMBS& melds, const MAHS& hand, COMBS& out);
+
+  // Robot play choice.
+  // The tile to discard, drawn through MahChance among what the hand's
+  // groups leave over; false, out untouched, when nothing is left over.
+  virtual bool get_ai_auto_play(const MAHS& hand, unsigned char& out);
+  // The chows / pungs the tiles left over by sepchowpung make with the
+  // discard; complete groups are never broken for a claim.
+  virtual bool get_ai_auto_chow(const MAHS& hand, unsigned char mah, short seat, COMBS& out);
+  virtual bool get_ai_auto_pung(const MAHS& hand, unsigned char mah, short seat, COMBS& out);
+  // Greedy groupings: each appends its groups, replaces left and answers
+  // false, touching nothing, for no tiles.
+  virtual bool sepchow(const MAHS& mahs, MAHGROUPS& groups, MAHS& left);
+  virtual bool seppung(const MAHS& mahs, MAHGROUPS& groups, MAHS& left);
+  // The better of sepchow and seppung; clears groups first.
+  virtual bool sepchowpung(const MAHS& mahs, MAHGROUPS& groups, MAHS& left);
+  virtual bool sepsubchow(const MAHS& mahs, MAHGROUPS& groups, MAHS& left);
+  virtual bool sepsubpung(const MAHS& mahs, MAHGROUPS& groups, MAHS& left);
+
+  // True exactly when sep_hu_stands of the same arguments finds a
+  // decomposition, without building any.
+  bool has_sep_hu_stands(short type, const MAHS& mahs, const TJOKERDATA& jokers);
+
+  // The tile set by suit 1-6, one entry for every tile of a full wall.
+  MAHS wans, tiaos, tongs, fengs, jians, huas;
+  // The groups of each meld kind (see the class comment).
+  MAHGROUPMAP chows, pungs, mkongs, ckongs, tkongs;
+  short max_player = 4;
+  unsigned char min_csh_cnt = 3;
+  CMahRule* mr;  // the owner
+
+ protected:
+  friend class CMahRule;
+
+  // Candidate groups of the existence query: under each tile code its chow
+  // then pung groups, taken from the maps when first needed and dropped
+  // whenever either map changes through the operations above.
+  struct FastGroups {
+    bool three_only = true;  // every chow and pung group has three tiles
+    std::array<std::vector<std::array<unsigned char, 3>>, 256> under;
+  };
+
+  static const MAHGROUPS& filed_under(const MAHGROUPMAP& groups, unsigned char mah);
+  MAHS* suitlist(unsigned char suit);
+  bool can_claim(const MAHGROUPMAP& groups, const MAHS& hand, unsigned char mah) const;
+  bool test_claim(const MAHGROUPMAP& groups, const MAHS& hand, unsigned char mah, short seat,
+                  unsigned char kind, COMBS& out) const;
+  bool add_group(MAHGROUPMAP& groups, const MAHS& group);
+  bool del_group(MAHGROUPMAP& groups, const MAHS& group);
+  bool add_root(const TCOMB& comb, const MAHS& rest, const TJOKERDATA& jokers, bool pairs,
+                SEPTREES& trees);
+  const FastGroups& fast_groups();
+  bool exists_3n2(const MAHS& mahs, const TJOKERDATA& jokers);
+  bool exists_3n(const FastGroups& groups, unsigned char* counts, int plain, int jokers,
+                 int from);
+
+  std::unique_ptr<FastGroups> fast;
+};

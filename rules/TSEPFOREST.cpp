@@ -1,0 +1,6 @@
+#include "rules/TSEPFOREST.h"
+
+void TSEPFOREST::reset() {
+  type = 0;
+  trees.clear();
+}

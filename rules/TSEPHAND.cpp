@@ -1,0 +1,6 @@
+#include "rules/TSEPHAND.h"
+
+void TSEPHAND::reset() {
+  type = 0;
+  combs.clear();
+}

@@ -1,0 +1,6 @@
+#include "rules/TSEPTREE.h"
+
+void TSEPTREE::reset() {
+  comb.reset();
+  subs.clear();
+}

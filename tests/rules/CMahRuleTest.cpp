@@ -1,0 +1,334 @@
+// The rule object's tile set, settings, jokers, meld sets and claim tests,
+// and the chance seam.
+#include "rules/CMahRule.h"
+#include "rules/MahChance.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/rules/RulesPrinters.h"
+#include "tests/rules/ScriptedChance.h"
+#include "tests/rules/SeededChance.h"
+
+namespace {
+
+class FullSet : public ::testing::Test {
+ protected:
+  FullSet() {
+    for (unsigned char suit = 1; suit <= 6; ++suit) rule.add_by_suit(suit);
+  }
+  CMahRule rule;
+};
+
+TCOMB meld(MAHS mahs, MAHS outmahs, short seat, unsigned char kind) {
+  TCOMB comb;
+  comb.valmahs = mahs;
+  comb.mahs = std::move(mahs);
+  comb.outmahs = std::move(outmahs);
+  comb.seat = seat;
+  comb.kind = kind;
+  return comb;
+}
+
+}  // namespace
+
+TEST(RuleSettingsTest, NewRuleObject) {
+  CMahRule rule;
+  EXPECT_TRUE(rule.check());
+  EXPECT_NE(rule.getgrd(), nullptr);
+  EXPECT_EQ(rule.get_max_player(), 4);
+  EXPECT_EQ(rule.get_min_csh_cnt(), 3);
+  rule.set_max_player(2);
+  rule.set_min_csh_cnt(4);
+  EXPECT_EQ(rule.get_max_player(), 2);
+  EXPECT_EQ(rule.get_min_csh_cnt(), 4);
+  MAHS all;
+  rule.get_all_mahs(all);
+  EXPECT_TRUE(all.empty());
+}
+
+TEST_F(FullSet, HoldsEveryTileOfTheWall) {
+  MAHS all;
+  rule.get_all_mahs(all);
+  EXPECT_EQ(all.size(), 144u);
+  EXPECT_EQ(all.front(), 0x11);
+  EXPECT_EQ(all.back(), 0x68);
+  EXPECT_EQ(rule.get_hua_num(), 8);
+  EXPECT_EQ(rule.suitfirst(1), 0x11);
+  EXPECT_EQ(rule.suitlast(4), 0x44);
+  EXPECT_EQ(rule.suitfirst(7), 0);
+  EXPECT_FALSE(rule.add_by_suit(7));
+  EXPECT_FALSE(rule.add(0, 0x11, 1));
+  MAHS xus;
+  rule.getxus(xus);
+  EXPECT_EQ(xus.size(), 108u);
+  MAHS zis;
+  rule.getzis(zis);
+  EXPECT_EQ(zis.size(), 28u);
+  MAHS dots;
+  rule.getmahs(3, dots);
+  EXPECT_EQ(dots.size(), 36u);
+  rule.getmahs(9, dots);
+  EXPECT_EQ(dots.size(), 144u);
+}
+
+TEST_F(FullSet, SuitsOfTiles) {
+  struct Case {
+    unsigned char mah;
+    unsigned char suit;
+  };
+  for (const Case c : {Case{0x11, 1}, Case{0x29, 2}, Case{0x35, 3}, Case{0x44, 4}, Case{0x53, 5},
+                       Case{0x68, 6}, Case{0x45, 0}, Case{0x72, 0}, Case{0x00, 0}}) {
+    EXPECT_EQ(rule.getsuit(c.mah), c.suit) << int(c.mah);
+    EXPECT_EQ(rule.ismah(c.mah), c.suit != 0) << int(c.mah);
+  }
+  EXPECT_TRUE(rule.isxu(0x29));
+  EXPECT_FALSE(rule.isxu(0x41));
+  EXPECT_TRUE(rule.iszi(0x41));
+  EXPECT_TRUE(rule.iszi(0x52));
+  EXPECT_FALSE(rule.iszi(0x61));
+  EXPECT_TRUE(rule.isfirst(0x21));
+  EXPECT_TRUE(rule.islast(0x53));
+  EXPECT_FALSE(rule.isfirst(0x22));
+}
+
+TEST(RuleTileSetTest, RanksByFixedCodeWhateverTheSet) {
+  CMahRule rule;
+  EXPECT_TRUE(rule.isyao(0x11));
+  EXPECT_TRUE(rule.isyao(0x21));
+  EXPECT_TRUE(rule.isyao(0x31));
+  EXPECT_FALSE(rule.isyao(0x41));
+  EXPECT_FALSE(rule.isyao(0x61));
+  EXPECT_TRUE(rule.iswu(0x25));
+  EXPECT_TRUE(rule.isjiu(0x39));
+  EXPECT_FALSE(rule.isjiu(0x3A));
+  EXPECT_EQ(rule.GetCardNum(0x37), 7);
+}
+
+TEST_F(FullSet, DelIsAllOrNothing) {
+  EXPECT_FALSE(rule.del(0x11, 5));
+  MAHS wans;
+  rule.getwans(wans);
+  EXPECT_EQ(wans.size(), 36u);
+  EXPECT_TRUE(rule.del(0x11, 4));
+  EXPECT_EQ(rule.getsuit(0x11), 0);
+  EXPECT_EQ(rule.suitfirst(1), 0x12);
+  EXPECT_FALSE(rule.del(0x11, 1));
+  EXPECT_FALSE(rule.del(0x77, 1));
+}
+
+TEST(RuleTileSetTest, TileInTwoSuitsBelongsToTheLower) {
+  CMahRule rule;
+  rule.add(5, 0x33, 1);
+  rule.add(3, 0x33, 1);
+  EXPECT_EQ(rule.getsuit(0x33), 3);
+  EXPECT_TRUE(rule.isjian(0x33));
+  EXPECT_TRUE(rule.istong(0x33));
+}
+
+TEST_F(FullSet, FindAndHaveBySuit) {
+  const MAHS hand = {0x41, 0x12, 0x61, 0x35, 0x11, 0x52, 0x22};
+  MAHS out;
+  EXPECT_TRUE(rule.findxus(hand, out));
+  EXPECT_EQ(out, (MAHS{0x12, 0x11, 0x22, 0x35}));
+  EXPECT_TRUE(rule.findzis(hand, out));
+  EXPECT_EQ(out, (MAHS{0x41, 0x52}));
+  EXPECT_FALSE(rule.findzis({0x11, 0x61}, out));
+  EXPECT_TRUE(out.empty());
+  rule.findhuas(hand, out);
+  EXPECT_EQ(out, (MAHS{0x61}));
+  EXPECT_TRUE(rule.havehua(hand));
+  EXPECT_FALSE(rule.havejian({0x11, 0x41}));
+  EXPECT_TRUE(rule.havexu({0x41, 0x29}));
+  EXPECT_FALSE(rule.havezi({0x11, 0x29}));
+}
+
+TEST_F(FullSet, ResetEmptiesTheSetsButKeepsTheSettings) {
+  rule.set_max_player(3);
+  rule.addchow({0x11, 0x12, 0x13});
+  rule.reset();
+  MAHS all;
+  rule.get_all_mahs(all);
+  EXPECT_TRUE(all.empty());
+  EXPECT_FALSE(rule.canchow({0x12, 0x13}, 0x11));
+  EXPECT_EQ(rule.get_max_player(), 3);
+}
+
+TEST(RuleJokerTest, JokersAndInstds) {
+  CMahRule rule;
+  const TJOKERDATA jokers = {{0x25}, {0x53}};
+  EXPECT_TRUE(rule.isjoker(0x25, jokers));
+  EXPECT_FALSE(rule.isjoker(0x53, jokers));
+  EXPECT_TRUE(rule.isinstd(0x53, jokers));
+  EXPECT_EQ(rule.mahval(0x25, jokers), MAH_JOKER_VAL);
+  EXPECT_EQ(rule.mahval(0x53, jokers), 0x25);
+  EXPECT_EQ(rule.mahval(0x11, jokers), 0x11);
+  const TJOKERDATA no_jokers = {{}, {0x53}};
+  EXPECT_EQ(rule.mahval(0x53, no_jokers), 0x53);
+}
+
+TEST(RuleOrderTest, OrdersJokersFirstThenByCode) {
+  CMahRule rule;
+  struct Case {
+    const char* what;
+    MAHS hand;
+    TJOKERDATA jokers;
+    MAHS ordered;
+  };
+  const Case cases[] = {
+      {"an instd sorts as the joker", {0x53, 0x11, 0x25, 0x19, 0x21}, {{0x25}, {0x53}},
+       {0x25, 0x11, 0x19, 0x21, 0x53}},
+      {"without instds plain ascending", {0x53, 0x11, 0x25, 0x19, 0x21}, {{0x25}, {}},
+       {0x25, 0x11, 0x19, 0x21, 0x53}},
+      {"an instd moves between its neighbours", {0x53, 0x31, 0x26, 0x24, 0x17}, {{0x25}, {0x53}},
+       {0x17, 0x24, 0x53, 0x26, 0x31}},
+      {"jokers grouped in list order", {0x11, 0x33, 0x25, 0x33, 0x25}, {{0x33, 0x25}, {}},
+       {0x33, 0x33, 0x25, 0x25, 0x11}},
+      {"no jokers: instds by their own code", {0x53, 0x12, 0x11}, {{}, {0x53}}, {0x11, 0x12, 0x53}},
+      {"the instd sorts as the last joker", {0x53, 0x15, 0x31, 0x11}, {{0x33, 0x14}, {0x53}},
+       {0x11, 0x53, 0x15, 0x31}},
+      {"a single tile stays", {0x25}, {{0x25}, {0x53}}, {0x25}},
+  };
+  for (const Case& c : cases) {
+    MAHS hand = c.hand;
+    EXPECT_TRUE(rule.ordermahs(hand, c.jokers));
+    EXPECT_EQ(hand, c.ordered) << c.what;
+  }
+}
+
+TEST(RuleGroupTest, FilesAGroupOnceUnderEachOfItsTiles) {
+  CMahRule rule;
+  EXPECT_TRUE(rule.addchow({0x11, 0x12, 0x13}));
+  EXPECT_TRUE(rule.addchow({0x13, 0x12, 0x11}));
+  EXPECT_TRUE(rule.addpung({0x11, 0x11, 0x11}));
+  EXPECT_FALSE(rule.addchow({}));
+  const MAHGROUPMAP& chows = rule.getgrd()->chows;
+  ASSERT_EQ(chows.size(), 3u);
+  for (const unsigned char mah : {0x11, 0x12, 0x13}) {
+    ASSERT_EQ(chows.at(mah).size(), 1u) << int(mah);
+    EXPECT_EQ(chows.at(mah)[0], (MAHS{0x11, 0x12, 0x13}));
+  }
+  const MAHGROUPMAP& pungs = rule.getgrd()->pungs;
+  ASSERT_EQ(pungs.size(), 1u);
+  EXPECT_EQ(pungs.at(0x11).size(), 1u);
+
+  EXPECT_TRUE(rule.delchow({0x12, 0x11, 0x13}));
+  for (const unsigned char mah : {0x11, 0x12, 0x13}) EXPECT_TRUE(chows.at(mah).empty());
+  EXPECT_FALSE(rule.delchow({}));
+  EXPECT_FALSE(rule.getgrd()->del_one_group(rule.getgrd()->chows, 0x19, {0x17, 0x18, 0x19}));
+}
+
+TEST(RuleGroupTest, KeepsFilingOrderAndClearsOneMapOnly) {
+  CMahRule rule;
+  rule.addchows({{0x12, 0x13, 0x14}, {0x11, 0x12, 0x13}, {0x13, 0x14, 0x15}});
+  rule.addpung({0x13, 0x13, 0x13});
+  const MAHGROUPS& under = rule.getgrd()->chows.at(0x13);
+  ASSERT_EQ(under.size(), 3u);
+  EXPECT_EQ(under[0], (MAHS{0x12, 0x13, 0x14}));
+  EXPECT_EQ(under[1], (MAHS{0x11, 0x12, 0x13}));
+  EXPECT_EQ(under[2], (MAHS{0x13, 0x14, 0x15}));
+  rule.clearchows();
+  EXPECT_TRUE(rule.getgrd()->chows.empty());
+  EXPECT_TRUE(rule.canpung({0x13, 0x13}, 0x13));
+}
+
+class ClaimTest : public ::testing::Test {
+ protected:
+  ClaimTest() {
+    rule.addchows({{0x11, 0x12, 0x13}, {0x12, 0x13, 0x14}});
+    rule.addpung({0x15, 0x15, 0x15});
+    rule.addmkong({0x15, 0x15, 0x15, 0x15});
+    rule.addckongs({{0x15, 0x15, 0x15, 0x15}, {0x41, 0x42, 0x43, 0x44}});
+    rule.addtkong({0x15, 0x15, 0x15, 0x15});
+  }
+  CMahRule rule;
+};
+
+TEST_F(ClaimTest, ChowWithTheRestInHand) {
+  EXPECT_TRUE(rule.canchow({0x12, 0x13}, 0x11));
+  EXPECT_FALSE(rule.canchow({0x12}, 0x11));
+  EXPECT_FALSE(rule.canchow({0x12, 0x13}, 0x19));
+  COMBS out = {meld({0x19}, {}, 0, 1)};
+  EXPECT_TRUE(rule.testchow({0x12, 0x13}, 0x11, 2, out));
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0], meld({0x11, 0x12, 0x13}, {0x11}, 2, TCOMB::KIND_CHOW));
+  EXPECT_EQ(out[0].valmahs, (MAHS{0x11, 0x12, 0x13}));
+
+  // Both chows through 0x12, in filing order.
+  EXPECT_TRUE(rule.testchow({0x11, 0x13, 0x14}, 0x12, 3, out));
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].mahs, (MAHS{0x11, 0x12, 0x13}));
+  EXPECT_EQ(out[1].mahs, (MAHS{0x12, 0x13, 0x14}));
+  EXPECT_FALSE(rule.testchow({0x19}, 0x12, 3, out));
+  EXPECT_TRUE(out.empty());
+}
+
+TEST_F(ClaimTest, PungAndKongOnADiscard) {
+  EXPECT_TRUE(rule.canpung({0x15, 0x15, 0x11}, 0x15));
+  EXPECT_FALSE(rule.canpung({0x15, 0x11}, 0x15));
+  EXPECT_FALSE(rule.canmkong({0x15, 0x15}, 0x15));
+  EXPECT_TRUE(rule.canmkong({0x15, 0x15, 0x15}, 0x15));
+  COMBS out;
+  EXPECT_TRUE(rule.testpung({0x15, 0x15}, 0x15, 1, out));
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0], meld({0x15, 0x15, 0x15}, {0x15}, 1, TCOMB::KIND_PUNG));
+  EXPECT_TRUE(rule.testmkong({0x15, 0x15, 0x15}, 0x15, 0, out));
+  EXPECT_EQ(out[0], meld({0x15, 0x15, 0x15, 0x15}, {0x15}, 0, TCOMB::KIND_MKONG));
+}
+
+TEST_F(ClaimTest, ConcealedKongReportedOncePerHandTile) {
+  EXPECT_TRUE(rule.canckong({0x15, 0x15, 0x15}, 0x15));
+  EXPECT_FALSE(rule.canckong({0x15, 0x15}, 0x15));
+  COMBS out;
+  EXPECT_TRUE(rule.testckong({0x44, 0x15, 0x43, 0x15, 0x42, 0x15, 0x41, 0x15}, 3, out));
+  // The wind group is filed under four tiles of the hand: four records.
+  ASSERT_EQ(out.size(), 5u);
+  EXPECT_EQ(out[0], meld({0x15, 0x15, 0x15, 0x15}, {}, 3, TCOMB::KIND_CKONG));
+  for (std::size_t i = 1; i < out.size(); ++i) {
+    EXPECT_EQ(out[i], meld({0x41, 0x42, 0x43, 0x44}, {}, 3, TCOMB::KIND_CKONG));
+  }
+  // testckong appends.
+  EXPECT_TRUE(rule.testckong({0x15, 0x15, 0x15, 0x15}, 3, out));
+  EXPECT_EQ(out.size(), 6u);
+  COMBS none;
+  EXPECT_FALSE(rule.testckong({0x15, 0x15, 0x15}, 3, none));
+}
+
+TEST_F(ClaimTest, AddedKongTakesTheMeldsSeat) {
+  const COMBS melds = {meld({0x12, 0x13, 0x14}, {0x12}, 1, TCOMB::KIND_CHOW),
+                       meld({0x15, 0x15, 0x15}, {0x15}, 2, TCOMB::KIND_PUNG)};
+  EXPECT_TRUE(rule.cantkong(melds, {0x11, 0x15}));
+  EXPECT_FALSE(rule.cantkong(melds, {0x11, 0x16}));
+  EXPECT_FALSE(rule.cantkong({}, {0x15}));
+  COMBS out = {meld({0x19}, {}, 0, 1)};
+  EXPECT_FALSE(rule.testtkong({}, {0x15}, out));
+  EXPECT_TRUE(out.empty());
+  EXPECT_TRUE(rule.testtkong(melds, {0x15, 0x11}, out));
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0], meld({0x15, 0x15, 0x15, 0x15}, {0x15, 0x15, 0x15}, 2, TCOMB::KIND_TKONG));
+}
+
+TEST(ChanceTest, PlatformGeneratorUntilASourceIsInstalled) {
+  MahChance::seed(7);
+  const long first = MahChance::draw();
+  srand48(7);
+  EXPECT_EQ(first, lrand48());
+  {
+    ScriptedChance scripted({5, 9});
+    MahChance::seed(123);
+    EXPECT_EQ(MahChance::draw(), 5);
+    EXPECT_EQ(MahChance::draw(), 9);
+    EXPECT_EQ(MahChance::draw(), 5);
+    EXPECT_EQ(scripted.draws(), 3u);
+    EXPECT_EQ(scripted.seeds(), (std::vector<long>{123}));
+  }
+  EXPECT_EQ(MahChance::install(nullptr), nullptr);
+}
+
+TEST(ChanceTest, SeededSourceRunsTheSequenceOfLrand48) {
+  srand48(2026);
+  const long expected[] = {lrand48(), lrand48(), lrand48()};
+  SeededChance seeded(2026);
+  for (const long value : expected) EXPECT_EQ(MahChance::draw(), value);
+  MahChance::seed(2026);
+  EXPECT_EQ(MahChance::draw(), expected[0]);
+}
