@@ -61,3 +61,16 @@ function(mahjong_bench name)
     set_tests_properties(bench.${name} PROPERTIES LABELS bench)
   endif()
 endfunction()
+
+# mahjong_find_java()
+# The JDK that builds the Java side and gives jni.h and libjvm: javac,
+# UseJava's add_jar, JNI_INCLUDE_DIRS and JNI_LIBRARIES in the caller's scope.
+macro(mahjong_find_java)
+  find_package(Java 17 REQUIRED COMPONENTS Runtime Development)
+  include(UseJava)
+  if(NOT JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})
+    get_filename_component(_mahjong_javac ${Java_JAVAC_EXECUTABLE} REALPATH)
+    get_filename_component(JAVA_HOME ${_mahjong_javac}/../.. ABSOLUTE)
+  endif()
+  find_package(JNI REQUIRED COMPONENTS JVM)
+endmacro()

@@ -1,0 +1,206 @@
+#include "app/bridge/SysFunc.h"
+
+#include "app/bridge/AndroidLog.h"
+#include "app/bridge/JniCall.h"
+
+#include <iconv.h>
+
+#include <cstdlib>
+#include <initializer_list>
+#include <utility>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr const char* STRING_ARG = "(Ljava/lang/String;)V";
+
+bool isEmpty(const char* text) { return !text || !*text; }
+
+// A call taking one text and answering nothing.
+void sendText(const char* method, const char* text) {
+  JniCall call(method, STRING_ARG);
+  call.callVoid(call.text(text));
+}
+
+// A key and a byte array of the value, as the store methods take them.
+void saveBytes(const char* method, const char* key, const char* value) {
+  if (isEmpty(key) || isEmpty(value)) return;
+  JniCall call(method, "(Ljava/lang/String;[B)V");
+  call.callVoid(call.text(key), call.bytes(value));
+}
+
+bool loadText(const char* method, const char* key, std::string& out) {
+  if (isEmpty(key)) return false;
+  JniCall call(method, "(Ljava/lang/String;)Ljava/lang/String;");
+  std::string value = call.callString(call.text(key));
+  if (value.empty()) return false;
+  out = std::move(value);
+  return true;
+}
+
+// Copies the answered integers into the outputs they reach.
+void copyInts(const std::vector<int>& values, std::initializer_list<int*> outputs) {
+  std::size_t at = 0;
+  for (int* output : outputs) {
+    if (at == values.size()) return;
+    *output = values[at++];
+  }
+}
+
+std::vector<int> readInts(const char* method) {
+  JniCall call(method, "()[I");
+  return call.callIntArray();
+}
+
+bool convertText(const char* from, const char* to, const char* text, std::string& out) {
+  char buffer[256];
+  const bool converted =
+      text && SysFunc::IConvConvert(from, to, text, std::strlen(text), buffer, sizeof buffer);
+  out = converted ? buffer : "";
+  return converted;
+}
+
+}  // namespace
+
+void SysFunc::SaveIntData(const char* key, int value) {
+  if (isEmpty(key)) return;
+  JniCall call("SaveIntData", "(Ljava/lang/String;I)V");
+  call.callVoid(call.text(key), static_cast<jint>(value));
+}
+
+int SysFunc::LoadIntData(const char* key) {
+  if (isEmpty(key)) return 0;
+  JniCall call("LoadIntData", "(Ljava/lang/String;)I");
+  return call.callInt(call.text(key));
+}
+
+void SysFunc::SaveStringData(const char* key, const char* value) { saveBytes("SaveStringData", key, value); }
+
+bool SysFunc::LoadStringData(const char* key, std::string& out) { return loadText("LoadStringData", key, out); }
+
+void SysFunc::RemoveData(const char* key) {
+  if (!isEmpty(key)) sendText("RemoveData", key);
+}
+
+void SysFunc::SaveStorageData(const char* name, const char* text) { saveBytes("SaveSDData", name, text); }
+
+bool SysFunc::LoadStorageData(const char* name, std::string& out) { return loadText("LoadSDData", name, out); }
+
+std::string SysFunc::GetInfoFormJava(int code) {
+  JniCall call("GetInfoFormJava", "(I)Ljava/lang/String;");
+  return call.callString(static_cast<jint>(code));
+}
+
+bool SysFunc::GetBundleIdentifierKey(std::string& out) {
+  out = GetInfoFormJava(1);
+  return true;
+}
+
+bool SysFunc::GetBundleVersion(std::string& out) {
+  out = GetInfoFormJava(2);
+  return true;
+}
+
+bool SysFunc::GetSystemVersion(std::string& out) {
+  out = GetInfoFormJava(3);
+  return true;
+}
+
+bool SysFunc::MacAddress(std::string& out) {
+  out = GetInfoFormJava(6);
+  return true;
+}
+
+bool SysFunc::GetScreenInch(std::string& out) {
+  out = GetInfoFormJava(8);
+  return true;
+}
+
+bool SysFunc::GetIPAddress(std::string& out) {
+  out = GetInfoFormJava(9);
+  return true;
+}
+
+bool SysFunc::IsIPhone() {
+  std::string inches;
+  GetScreenInch(inches);
+  return std::strtod(inches.c_str(), nullptr) < 6.0;
+}
+
+bool SysFunc::GetDeviceMode(std::string& out) {
+  JniCall call("GetDeviceName", "()Ljava/lang/String;");
+  out = call.callString();
+  if (out.empty()) out = "Android Phone";
+  return true;
+}
+
+bool SysFunc::GetDeviceName(std::string& /*out*/) { return false; }
+
+void SysFunc::GetCurNet(int& type, int& level, int& maxLevel) {
+  copyInts(readInts("GetCurNet"), {&type, &level, &maxLevel});
+  AndroidLog::debug("jqxdebug GetCurNB type:%d-level:%d-alllevel:%d", type, level, maxLevel);
+}
+
+void SysFunc::GetCurBattery(int& level, int& scale, int& status, int& plugged) {
+  copyInts(readInts("GetCurBattery"), {&level, &scale, &status, &plugged});
+  AndroidLog::debug("jqxdebug GetCurNB level:%d-scale:%d-status:%d-plugged:%d", level, scale,
+                    status, plugged);
+}
+
+void SysFunc::GetCurCalendar(int& year, int& month, int& day, int& hour, int& minute,
+                             int& second) {
+  copyInts(readInts("GetCurCalendar"), {&year, &month, &day, &hour, &minute, &second});
+}
+
+void SysFunc::AddLoadingView(int x, int y, int style) {
+  JniCall call("AddLoadingView", "(III)V");
+  call.callVoid(static_cast<jint>(x), static_cast<jint>(y), static_cast<jint>(style));
+}
+
+void SysFunc::RemoveLoadingView() {
+  JniCall call("RemoveLoadingView", "()V");
+  call.callVoid();
+}
+
+void SysFunc::QuakeOneTime() {
+  std::string alarm;
+  if (!LoadStringData("KW_DATA_QUAKE_ALARM", alarm) || std::atoi(alarm.c_str()) == 0) return;
+  JniCall call("QuakeTimes", "(I)V");
+  call.callVoid(static_cast<jint>(500));
+}
+
+void SysFunc::SetSound(const char* a, const char* b, int n) {
+  if (isEmpty(a)) return;
+  JniCall call("SetSound", "(Ljava/lang/String;Ljava/lang/String;I)V");
+  call.callVoid(call.text(a), call.text(b), static_cast<jint>(n));
+}
+
+void SysFunc::InstallUpdateAPK(const char* path) { sendText("InstallLocalAPK", path); }
+
+void SysFunc::DeleteUpdateAPK(const char* path) { sendText("DeleteUpdateAPK", path); }
+
+void SysFunc::PrintLog(const char* text) { AndroidLog::print(AndroidLog::DEBUG, "debug", "%s", text ? text : ""); }
+
+bool SysFunc::GB_18030_2000ToUTF_8(const char* text, std::string& out) {
+  return convertText("gb2312", "utf-8", text, out);
+}
+
+bool SysFunc::UTF_8ToGB_18030_2000(const char* text, std::string& out) {
+  return convertText("utf-8", "gb2312", text, out);
+}
+
+bool SysFunc::IConvConvert(const char* from, const char* to, const char* input, std::size_t length,
+                           char* output, std::size_t capacity) {
+  if (!output || capacity == 0) return false;
+  std::memset(output, 0, capacity);
+  const iconv_t converter = iconv_open(to, from);
+  if (converter == reinterpret_cast<iconv_t>(-1)) return false;
+  char* in = const_cast<char*>(input);
+  std::size_t inLeft = length;
+  char* out = output;
+  std::size_t outLeft = capacity - 1;
+  const bool converted = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+  iconv_close(converter);
+  return converted;
+}

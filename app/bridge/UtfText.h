@@ -1,0 +1,19 @@
+#pragma once
+// UTF-8 and UTF-16 forms of a text, as they cross between the library and
+// Java. JNI's own "UTF" calls use modified UTF-8, which splits characters
+// outside the Basic Multilingual Plane into two three-byte halves; these
+// conversions keep real UTF-8 on the native side so such characters survive.
+
+#include <string>
+
+class UtfText {
+ public:
+  // The UTF-16 form of a UTF-8 text. Each byte that does not start a valid
+  // sequence (bad lead, missing continuation, overlong form, surrogate code
+  // point, beyond U+10FFFF) becomes U+FFFD.
+  static std::u16string toUtf16(const std::string& utf8);
+
+  // The UTF-8 form of a UTF-16 text; an unpaired surrogate becomes U+FFFD.
+  static std::string toUtf8(const std::u16string& utf16);
+  static std::string toUtf8(const char16_t* utf16, std::size_t length);
+};
