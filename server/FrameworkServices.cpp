@@ -138,17 +138,18 @@ int CFrameworkLogic::onReciveServerCommand(RefPtr<IUser> user, int command,
 
 void CFrameworkLogic::SendMessageBoxCommand(const std::string& args) {
   msgMessageBox box{};
-  const auto number = [&](const char* key, auto& field) {
+  // The record is packed: each field is assigned, never bound by reference.
+  const auto number = [&](const char* key, auto current) {
     const std::string value = m_pTable->getLuaStrValue(args, key);
-    if (!value.empty()) field = static_cast<std::remove_reference_t<decltype(field)>>(CBaseFunc::ston(value));
+    return value.empty() ? current : static_cast<decltype(current)>(CBaseFunc::ston(value));
   };
-  number("BrandID", box.BrandID);
-  number("NumberID", box.NumberID);
-  number("Method", box.Method);
-  number("Style", box.Style);
-  number("Action", box.Action);
-  number("Delay", box.Delay);
-  number("Color", box.Color);
+  box.BrandID = number("BrandID", box.BrandID);
+  box.NumberID = number("NumberID", box.NumberID);
+  box.Method = number("Method", box.Method);
+  box.Style = number("Style", box.Style);
+  box.Action = number("Action", box.Action);
+  box.Delay = number("Delay", box.Delay);
+  box.Color = number("Color", box.Color);
   const std::string title = m_pTable->getLuaStrValue(args, "Title");
   if (FitsField(title, sizeof box.Title)) std::memcpy(box.Title, title.c_str(), title.size());
   const std::string text = m_pTable->getLuaStrValue(args, "Text");
