@@ -66,7 +66,8 @@ int CFrameworkLogic::onSocketMessage(RefPtr<IUser> user, short type, const char*
     return 1;
   }
   char copy[MAX_RECV_BODY];
-  if (length > 0 && body) std::memcpy(copy, body, length);
+  if (!body) length = 0;
+  if (length > 0) std::memcpy(copy, body, length);
   try {
     if (OnProcessPacket(user, packetType, copy, length) == 0) {
       m_pTable->debugString("err_code:OnProcessPacket(userid=%d-%d,cmdid=%d,nLen=%d)\n", brand,
