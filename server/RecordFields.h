@@ -7,7 +7,7 @@
 //   rec.Seat = Pull<unsigned char>(in);
 //   ReadField(in, rec.NickName);      // a string into a char[64]
 //   WriteField(out, rec.NickName);
-//   in >> rec.Hand;                   // a tile list into a MahList<21>
+//   in >> rec.Hands;                  // a tile list into a MahList<21>
 
 #include "rules/MahTile.h"
 #include "server/bistream.h"
@@ -53,7 +53,7 @@ struct MahList {
   static_assert(Bound < 255, "a list's count is one byte below the escape");
 
   unsigned char count;
-  unsigned char mahs[Bound + 1];
+  unsigned char mahs[Bound + 1];  // directly behind count: no gap between unsigned chars
 
   // The first Bound tiles of the list; the rest of the array cleared.
   void assign(const MAHS& list) {
@@ -63,19 +63,24 @@ struct MahList {
   MAHS to_mahs() const { return MAHS(mahs, mahs + std::min<std::size_t>(count, Bound)); }
 };
 
+// The list and meld operators are forced inline: they run for every meld of
+// a seat record, and only inline does the caller's stream keep its cursor in
+// a register instead of in memory from one field to the next.
+#define RECORD_INLINE [[gnu::always_inline]] inline
+
 // A count above the bound would read past the array: biosexception 2.
 template <std::size_t Bound>
-bostream& operator<<(bostream& out, const MahList<Bound>& list) {
+RECORD_INLINE bostream& operator<<(bostream& out, const MahList<Bound>& list) {
   if (list.count > Bound) throw biosexception(biosexception::BIOS_BOUND_ERROR);
-  out << list.count;
-  out.write(reinterpret_cast<const char*>(list.mahs), list.count);
+  // The count byte and the entries stand in memory as on the wire.
+  out.write(reinterpret_cast<const char*>(&list.count), 1u + list.count);
   return out;
 }
 
 // A count above the bound: biosexception 2. The list must be cleared
 // before, as record readers clear their record.
 template <std::size_t Bound>
-bistream& operator>>(bistream& in, MahList<Bound>& list) {
+RECORD_INLINE bistream& operator>>(bistream& in, MahList<Bound>& list) {
   const unsigned char n = Pull<unsigned char>(in);
   if (n > Bound) throw biosexception(biosexception::BIOS_BOUND_ERROR);
   in.read(reinterpret_cast<char*>(list.mahs), n);
