@@ -3,7 +3,6 @@
 #include "app/bridge/AndroidLog.h"
 #include "app/bridge/UtfText.h"
 
-#include <cstring>
 
 namespace {
 JavaVM* g_vm = nullptr;

@@ -1,7 +1,9 @@
 // A library that no platform has loaded: every bridge call answers neutral
 // and writes nothing to the log.
 #include "app/bridge/AndroidLog.h"
+#include "app/bridge/ITV.h"
 #include "app/bridge/SysFunc.h"
+#include "app/bridge/TCPConnectionWrap.h"
 #include "tests/app/bridge/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -58,3 +60,20 @@ TEST(AndroidLogTest, CutsVeryLongLines) {
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0], "debug: " + std::string(1023, 'x'));
 }
+
+TEST(NoVmTest, TheSocketWithoutAPlatformConnectsNothingAndTellsNothing) {
+  struct Listener : BNL::ISocketListener {
+    void OnSocketConnect(void*, int) override { ++connects; }
+    int connects = 0;
+  } listener;
+  BNL::ISocket* socket = BNL::ISocket::CreateSocket();
+  socket->AttachListener(&listener);
+  EXPECT_FALSE(socket->Connect(8001, "127.0.0.1"));
+  EXPECT_EQ(listener.connects, 0);
+  char buffer[16];
+  EXPECT_EQ(socket->Send("abc", 3, 0), 0);
+  EXPECT_EQ(socket->Recv(buffer, sizeof buffer, 0), 0);
+  socket->AttachListener(nullptr);
+}
+
+TEST(NoVmTest, WithoutAPlatformThereIsNoTvBox) { EXPECT_FALSE(ITV::isTV()); }

@@ -129,7 +129,17 @@ TEST(SysFuncCatalogueTest, TheNativesOfTheBridgeClassAreDeclared) {
 
 TEST(SysFuncCatalogueTest, TheLibraryExportsItsEntryPoints) {
   EmbeddedJvm::env();
-  const char* exports[] = {"JNI_OnLoad", "Java_com_qx_sysfunc_SysFunc_Register"};
+  const char* exports[] = {
+      "JNI_OnLoad",
+      "Java_com_qx_sysfunc_SysFunc_Register",
+      "Java_com_qx_sysfunc_SysFunc_ButtonClickReturn",
+      "Java_com_qx_sysfunc_SysFunc_sendHeartBeat",
+      "Java_com_qx_sysfunc_SysFunc_onUpdateGeography",
+      "Java_com_qx_sysfunc_SysFunc_onSmsReceive",
+      "Java_com_qx_sysfunc_SysFunc_haveBytes",
+      "Java_com_qx_sysfunc_SysFunc_BundleLoginData",
+      "Java_com_qx_sysfunc_SysFunc_BundleRoomData",
+  };
   for (const char* name : exports) EXPECT_NE(dlsym(RTLD_DEFAULT, name), nullptr) << name;
 }
 
@@ -409,4 +419,22 @@ TEST_F(SysFuncTest, PaymentSettingsAreDroppedUnrecorded) {
                            EmbeddedJvm::text("partner"), EmbeddedJvm::text("seller"),
                            EmbeddedJvm::text("PRIVATE-KEY"));
   EXPECT_EQ(EmbeddedJvm::calls(), "AddALIPayInfo()");
+}
+
+TEST_F(SysFuncTest, AbsentKitsAreRecordedAndPaymentAndSharingAnswerAsMissing) {
+  EmbeddedJvm::clearCalls();
+  EmbeddedJvm::callSysFunc("PayProduct", "(ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;FI)V",
+                           static_cast<jint>(1), EmbeddedJvm::text("p1"), EmbeddedJvm::text("Gold"),
+                           EmbeddedJvm::text("order"), 6.0, static_cast<jint>(1));
+  EmbeddedJvm::callSysFunc("sharePartyYRSDK", "(ILjava/lang/String;Ljava/lang/String;Z)V",
+                           static_cast<jint>(2), EmbeddedJvm::text("t"), EmbeddedJvm::text("u"),
+                           static_cast<jboolean>(JNI_TRUE));
+  EXPECT_EQ(EmbeddedJvm::drain(), 2) << "onPayResult(0) and errorBackYRSDK(0) are posted";
+  EmbeddedJvm::callSysFunc("do360SdkLogin", "()V");
+  EmbeddedJvm::callSysFunc("onEventSingleQXData", "(Ljava/lang/String;)V", EmbeddedJvm::text("80010"));
+  EmbeddedJvm::callSysFunc("ShowToast", "(Ljava/lang/String;I)V", EmbeddedJvm::text("hint"),
+                           static_cast<jint>(0));
+  EXPECT_EQ(EmbeddedJvm::calls(),
+            "PayProduct(1, p1, Gold, order, 6.0, 1)\nsharePartyYRSDK(2, t, u, true)\n"
+            "do360SdkLogin()\nonEventSingleQXData(80010)\nShowToast(hint, 0)");
 }

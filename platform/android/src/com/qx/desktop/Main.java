@@ -3,9 +3,6 @@ package com.qx.desktop;
 import com.qx.sysfunc.DesktopBackEnd;
 import com.qx.sysfunc.MainQueue;
 import com.qx.sysfunc.SysFunc;
-import java.io.BufferedReader;
-import java.io.InputStreamReader;
-import java.nio.charset.StandardCharsets;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 
@@ -41,7 +38,7 @@ public final class Main {
     }
     System.loadLibrary("mahjong");
     final DesktopBackEnd backEnd = new DesktopBackEnd(data, new MainQueue(MainQueue.REAL_TIME));
-    backEnd.setMessageBoxHandler(consoleBoxes(backEnd));
+    backEnd.setMessageBoxHandler(new ConsoleBoxes(backEnd));
     SysFunc.setBackEnd(backEnd);
     new SysFunc().Register();
     runFrames(backEnd.queue(), frames);
@@ -58,7 +55,10 @@ public final class Main {
     }
   }
 
-  /** Runs frames until the limit (0: no limit), each draining the queue. */
+  /**
+   * Runs frames until the limit (0: no limit), each draining the queue; the
+   * renderer's per-frame entry joins here once the engine has one.
+   */
   private static void runFrames(MainQueue queue, long limit) throws InterruptedException {
     long next = System.nanoTime();
     for (long frame = 0; limit == 0 || frame < limit; ++frame) {
@@ -66,38 +66,6 @@ public final class Main {
       next += FRAME_NANOS;
       final long wait = next - System.nanoTime();
       if (wait > 0) Thread.sleep(wait / 1_000_000L, (int) (wait % 1_000_000L));
-    }
-  }
-
-  private static DesktopBackEnd.MessageBoxHandler consoleBoxes(DesktopBackEnd backEnd) {
-    return (title, text, buttons, notifyId) -> {
-      final StringBuilder box = new StringBuilder("[" + title + "] " + text + "\n");
-      for (int i = 0; i < buttons.length; ++i) box.append("  ").append(i).append(": ").append(buttons[i]).append('\n');
-      System.out.print(box);
-      final Thread answer = new Thread(() -> readButton(backEnd, notifyId, buttons.length), "message-box");
-      answer.setDaemon(true);
-      answer.start();
-    };
-  }
-
-  private static void readButton(DesktopBackEnd backEnd, int notifyId, int count) {
-    try {
-      final BufferedReader console =
-          new BufferedReader(new InputStreamReader(System.in, StandardCharsets.UTF_8));
-      for (String line = console.readLine(); line != null; line = console.readLine()) {
-        try {
-          final int button = Integer.parseInt(line.trim());
-          if (button >= 0 && button < count) {
-            backEnd.answerMessageBox(notifyId, button);
-            return;
-          }
-        } catch (NumberFormatException notANumber) {
-          // Ask again below.
-        }
-        System.out.println("type a button number from 0 to " + (count - 1));
-      }
-    } catch (java.io.IOException closed) {
-      // No console: the box stays unanswered, as a box nobody presses.
     }
   }
 }

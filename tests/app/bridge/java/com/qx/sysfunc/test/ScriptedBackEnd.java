@@ -55,9 +55,17 @@ public final class ScriptedBackEnd extends DesktopBackEnd {
   public static void script(String key, String answer) { current.answers.put(key, answer); }
 
   /** The recorded calls, one per line, as "name(arg, arg)". */
-  public static synchronized String calls() { return String.join("\n", current.calls); }
+  public static String calls() {
+    synchronized (current) {
+      return String.join("\n", current.calls);
+    }
+  }
 
-  public static synchronized void clearCalls() { current.calls.clear(); }
+  public static void clearCalls() {
+    synchronized (current) {
+      current.calls.clear();
+    }
+  }
 
   public static int drain() { return current.queue().drain(); }
 
