@@ -105,9 +105,9 @@ bool CBaseLogic::IsLogicPlayer(unsigned int brand, unsigned int number) {
 
 int CBaseLogic::GetLogicPlayerCountByPlayState(unsigned char state) {
   if (state > PLAYER_STATE_GAVE_UP) return 0;
-  return static_cast<int>(std::count_if(
-      m_listLogicPlayers.begin(), m_listLogicPlayers.end(),
-      [state](CLogicPlayer* player) { return player->GetPlayState() == state; }));
+  return static_cast<int>(
+      std::count_if(m_listLogicPlayers.begin(), m_listLogicPlayers.end(),
+                    [state](CLogicPlayer* player) { return player->GetPlayState() == state; }));
 }
 
 int CBaseLogic::GetPlayerCountByPlayState(unsigned char state) {

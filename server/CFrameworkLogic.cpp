@@ -42,8 +42,8 @@ int CFrameworkLogic::GetLuaValue(const std::string& rule, const std::string& key
   return 1;
 }
 
-int CFrameworkLogic::GetLuaValue(const std::string& rule, const std::string& key,
-                                 std::string& out, const std::string& defaultValue) {
+int CFrameworkLogic::GetLuaValue(const std::string& rule, const std::string& key, std::string& out,
+                                 const std::string& defaultValue) {
   out.clear();
   if (!m_pTable) return 0;
   out = m_pTable->getLuaStrValue(rule, key);
@@ -74,11 +74,13 @@ int CFrameworkLogic::onSocketMessage(RefPtr<IUser> user, short type, const char*
                             number, packetType, length);
     }
   } catch (const biosexception& e) {
-    m_pTable->debugString("onSocketMessage: malformed body, dropped(userid=%d-%d,cmdid=%d,nLen=%d,code=%d)",
-                          brand, number, packetType, length, static_cast<int>(e.code));
+    m_pTable->debugString(
+        "onSocketMessage: malformed body, dropped(userid=%d-%d,cmdid=%d,nLen=%d,code=%d)", brand,
+        number, packetType, length, static_cast<int>(e.code));
   } catch (const agproexception& e) {
-    m_pTable->debugString("onSocketMessage: malformed body, dropped(userid=%d-%d,cmdid=%d,nLen=%d,code=%d)",
-                          brand, number, packetType, length, e.code);
+    m_pTable->debugString(
+        "onSocketMessage: malformed body, dropped(userid=%d-%d,cmdid=%d,nLen=%d,code=%d)", brand,
+        number, packetType, length, e.code);
   }
   return 1;
 }
@@ -255,8 +257,8 @@ void CFrameworkLogic::SendLookerData(RefPtr<IUser> looker, RefPtr<IUser> to) {
   if (!looker || !m_pTable) return;
   msgPlayerData data;
   if (!CFrameworkPlayer::FillPlayerData(*looker, data)) {
-    m_pTable->debugString("SendLookerData: a text of %d-%d cut to its field",
-                          looker->getBrandID(), looker->getNumberID());
+    m_pTable->debugString("SendLookerData: a text of %d-%d cut to its field", looker->getBrandID(),
+                          looker->getNumberID());
   }
   if (m_nFalseName == 1) {
     CFrameworkPlayer::CopyFieldText(data.NickName, sizeof data.NickName,

@@ -83,8 +83,7 @@ class CFrameworkLogic : public IGameLogic {
   virtual void _SendToOnePlayer(RefPtr<IUser> user, unsigned short type, const char* body,
                                 int length);
   // To everybody but the user.
-  virtual void _SendToNoSelf(RefPtr<IUser> user, unsigned short type, const char* body,
-                             int length);
+  virtual void _SendToNoSelf(RefPtr<IUser> user, unsigned short type, const char* body, int length);
   // 1-255 to OnFramePacket, 0 and 256 refused (0), the rest to OnGamePacket.
   virtual int OnProcessPacket(RefPtr<IUser> user, unsigned short type, char* body, int length);
   // Decodes a framework record and calls its handler; 1. A body that does
@@ -274,7 +273,8 @@ bool CFrameworkLogic::MakeStreamPacket(const R& rec) {
     return true;
   } catch (const biosexception&) {
     m_nSendLength = 0;
-    if (m_pTable) m_pTable->debugString("MakeStreamPacket: record %d does not fit, not sent", R::TYPE);
+    if (m_pTable)
+      m_pTable->debugString("MakeStreamPacket: record %d does not fit, not sent", R::TYPE);
     return false;
   }
 }

@@ -141,4 +141,6 @@ tagPlayerState CFrameworkPlayer::GetPlayState() {
   return static_cast<tagPlayerState>(m_PlayerDataEx.PlayState);
 }
 
-void CFrameworkPlayer::SetEscapePlayTypeScore(long long score) { m_PlayerData.PlayTypeScore = score; }
+void CFrameworkPlayer::SetEscapePlayTypeScore(long long score) {
+  m_PlayerData.PlayTypeScore = score;
+}

@@ -14,8 +14,8 @@
 
 // The play state of a seated player, kept in his msgPlayerDataEx.
 enum tagPlayerState : unsigned char {
-  PLAYER_STATE_NONE = 0,     // record not in use
-  PLAYER_STATE_SEATED = 1,   // seated, not ready
+  PLAYER_STATE_NONE = 0,    // record not in use
+  PLAYER_STATE_SEATED = 1,  // seated, not ready
   PLAYER_STATE_READY = 2,
   PLAYER_STATE_PLAYING = 3,  // playing a game
   PLAYER_STATE_ESCAPED = 4,  // left during a game without permission

@@ -19,7 +19,7 @@ class CLogicPlayer : public CFrameworkPlayer {
  public:
   // Watch-allow types.
   enum : unsigned char {
-    WATCH_ASK = 0,    // each request is put to the player
+    WATCH_ASK = 0,  // each request is put to the player
     WATCH_NOBODY = 1,
     WATCH_ALL = 2,
   };

@@ -21,9 +21,7 @@ constexpr const char* LINK_QUERY = "%s?area=%d&room=%d&game=%d&numberid=%d&pos=1
 // The widest text of a 32-bit number formatted with %d.
 constexpr int NUMBER_WIDTH = 11;
 
-bool FitsField(const std::string& value, std::size_t fieldSize) {
-  return value.size() < fieldSize;
-}
+bool FitsField(const std::string& value, std::size_t fieldSize) { return value.size() < fieldSize; }
 
 // Characters that separate the fields of the key=value text a message box
 // is handed on as; a seat's text must not be able to add a field.
@@ -68,19 +66,24 @@ void CFrameworkLogic::DropOversizedOptions() {
     m_bVideoLoginFits = false;
   }
   if (!FitsField(m_strVideoPassword, sizeof msgVideoLoginData::Password)) {
-    m_pTable->debugString("onCreate: the video password does not fit its field, no video login is sent");
+    m_pTable->debugString(
+        "onCreate: the video password does not fit its field, no video login is sent");
     m_bVideoLoginFits = false;
   }
-  // Without ADMODE the links carry their query, as wide as the ids make it.
+  // Without ADMODE the first two links carry their query, as wide as the
+  // widest ids make it.
   char query[128];
   std::snprintf(query, sizeof query, LINK_QUERY, "", 0, static_cast<int>(m_pTable->getRoomID()),
                 static_cast<int>(m_pTable->getGameID()), 0);
-  const std::size_t queryLength = m_strADMODE.empty() ? std::strlen(query) + 2 * (NUMBER_WIDTH - 1) : 0;
-  const std::pair<const char*, std::string*> links[] = {
-      {"ADURL", &m_strADURL}, {"ADTOP", &m_strADTOP}, {"ADGAME", &m_strADGAME}};
-  for (const auto& [name, link] : links) {
-    const std::size_t query = link == &m_strADGAME ? 0 : queryLength;
-    if (!link->empty() && link->size() + query >= sizeof msgAdUrl::Url) {
+  const std::size_t widest = m_strADMODE.empty() ? std::strlen(query) + 2 * (NUMBER_WIDTH - 1) : 0;
+  const struct {
+    const char* name;
+    std::string* link;
+    std::size_t query;
+  } links[] = {
+      {"ADURL", &m_strADURL, widest}, {"ADTOP", &m_strADTOP, widest}, {"ADGAME", &m_strADGAME, 0}};
+  for (const auto& [name, link, queryLength] : links) {
+    if (!link->empty() && link->size() + queryLength >= sizeof msgAdUrl::Url) {
       m_pTable->debugString("onCreate: %s does not fit its field, not sent", name);
       link->clear();
     }
@@ -232,11 +235,10 @@ void CFrameworkLogic::SendAdvertisements(RefPtr<IUser> user) {
     const auto withQuery = [&](const std::string& link) -> std::string {
       if (link.empty()) return {};
       char url[sizeof msgAdUrl::Url + 1];
-      const int n = std::snprintf(url, sizeof url, LINK_QUERY, link.c_str(),
-                                  static_cast<int>(user->getBrandID()),
-                                  static_cast<int>(m_pTable->getRoomID()),
-                                  static_cast<int>(m_pTable->getGameID()),
-                                  static_cast<int>(user->getNumberID()));
+      const int n = std::snprintf(
+          url, sizeof url, LINK_QUERY, link.c_str(), static_cast<int>(user->getBrandID()),
+          static_cast<int>(m_pTable->getRoomID()), static_cast<int>(m_pTable->getGameID()),
+          static_cast<int>(user->getNumberID()));
       return n > 0 && n < static_cast<int>(sizeof msgAdUrl::Url) ? std::string(url) : std::string();
     };
     SendAdUrl(user, 0, withQuery(m_strADURL));
@@ -258,8 +260,8 @@ int CFrameworkLogic::OnMsgTalkMsg(RefPtr<IUser> user, char* record, int length) 
   std::memcpy(&talk, record, sizeof talk);
   // A seat speaks only for itself: the phrase goes out under its own ids.
   if (talk.BrandID != user->getBrandID() || talk.NumberID != user->getNumberID()) {
-    m_pTable->debugString("OnMsgTalkMsg: ids %d-%d of %d-%d replaced by the sender's",
-                          talk.BrandID, talk.NumberID, user->getBrandID(), user->getNumberID());
+    m_pTable->debugString("OnMsgTalkMsg: ids %d-%d of %d-%d replaced by the sender's", talk.BrandID,
+                          talk.NumberID, user->getBrandID(), user->getNumberID());
     talk.BrandID = user->getBrandID();
     talk.NumberID = user->getNumberID();
   }

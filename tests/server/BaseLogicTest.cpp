@@ -32,7 +32,8 @@ class BaseLogicTest : public ::testing::Test {
   }
   std::vector<std::string> HintTexts(const SeatUser& user) {
     std::vector<std::string> texts;
-    for (const msgMessageBox& box : table.Records<msgMessageBox>(user)) texts.push_back(Utf8(box.Text));
+    for (const msgMessageBox& box : table.Records<msgMessageBox>(user))
+      texts.push_back(Utf8(box.Text));
     return texts;
   }
 
@@ -79,8 +80,9 @@ TEST_F(BaseLogicTest, ASecondReadyNeverCountsAndBadReadiesOnlyWriteTheirLines) {
   Ready(0);
   table.Post(looker, msgPlayerStart{});
   table.Post(stray, msgPlayerStart{});
-  EXPECT_THAT(table.debugLines, ElementsAre("玩家 p0 状态不对:2", "观战者 looker 发送开始按钮按下消息",
-                                            "座位号不对(stray:7)"));
+  EXPECT_THAT(table.debugLines,
+              ElementsAre("玩家 p0 状态不对:2", "观战者 looker 发送开始按钮按下消息",
+                          "座位号不对(stray:7)"));
   EXPECT_THAT(table.packets, IsEmpty());
   EXPECT_EQ(logic.GetLogicPlayerCountByPlayState(PLAYER_STATE_READY), 1);
   EXPECT_EQ(logic.GetLogicPlayerCountByPlayState(6), 0);
@@ -105,7 +107,8 @@ TEST_F(BaseLogicTest, TheLastPlayerIsWaitedForAsWaitLastReadyTypeSays) {
     FakeClock now(5000);
     host.Create(game, row.rule);
     std::vector<SeatUser*> users;
-    for (unsigned int i = 0; i < 4; ++i) users.push_back(&host.Sit(1, i + 1, static_cast<short>(i), "p"));
+    for (unsigned int i = 0; i < 4; ++i)
+      users.push_back(&host.Sit(1, i + 1, static_cast<short>(i), "p"));
     host.Post(*users[1], msgPlayerStart{});
     host.Post(*users[2], msgPlayerStart{});
     host.Clear();
@@ -182,7 +185,8 @@ TEST_F(BaseLogicTest, EndGameArrangesReportsRefreshesAndSaysHowItEnded) {
     FakeClock now(1);
     host.Create(game, "");
     std::vector<SeatUser*> users;
-    for (unsigned int i = 0; i < 4; ++i) users.push_back(&host.Sit(1, i + 1, static_cast<short>(i), "p"));
+    for (unsigned int i = 0; i < 4; ++i)
+      users.push_back(&host.Sit(1, i + 1, static_cast<short>(i), "p"));
     SeatUser& looker = host.Watch(2, 9, 0, "looker");
     for (SeatUser* user : users) host.Post(*user, msgPlayerStart{});
     if (row.escape) host.Leave(*users[3]);
@@ -301,8 +305,8 @@ TEST_F(BaseLogicTest, APlayersReplyAllowsOrForbidsTheAskingLooker) {
   table.Post(*seats[1], reply);
   table.Post(elsewhere, reply);
   EXPECT_EQ(logic.IsWatchLooker(&elsewhere), 0);
-  EXPECT_THAT(logic.Calls("OnLookerWatch"),
-              ElementsAre("OnLookerWatchAllowTypeChange 2-9 1", "OnLookerWatchAllowTypeChange 2-9 0"));
+  EXPECT_THAT(logic.Calls("OnLookerWatch"), ElementsAre("OnLookerWatchAllowTypeChange 2-9 1",
+                                                        "OnLookerWatchAllowTypeChange 2-9 0"));
 }
 
 TEST_F(BaseLogicTest, APlayerSetsOnceHowRequestsAreAnswered) {
@@ -386,9 +390,9 @@ int VersionLinesOfTwoTables() {
   TestLogic b;
   first.Create(a, "");
   second.Create(b, "");
-  const std::vector<std::string> lines = {"==基础逻辑版本==================",
-                                          "BaseLogicVersion: 1.04.1201.00",
-                                          "================================"};
+  const std::vector<std::string> lines = {
+      "==基础逻辑版本==================", "BaseLogicVersion: 1.04.1201.00",
+      "================================"};
   return first.debugLines == lines && second.debugLines.empty() ? 0 : 1;
 }
 

@@ -152,9 +152,7 @@ class FakeTable : public ITable {
   int reqRemoveUser(RefPtr<IUser> user, int a, int b) override;
   int reqEndGameTable(RefPtr<IUser>, int, int) override { return 0; }
   int reqChangeToSeeer(RefPtr<IUser>, int, std::string&) override { return 0; }
-  int reqChangeToPlayer(RefPtr<IUser>, int, const std::string&, std::string&) override {
-    return 0;
-  }
+  int reqChangeToPlayer(RefPtr<IUser>, int, const std::string&, std::string&) override { return 0; }
   int occupySeat(short seat, bool held) override;
   bool xChangePlayerSeat(RefPtr<IUser> a, RefPtr<IUser> b) override;
   int saveFP(const unsigned char*, int, APPEAL*) override { return 0; }

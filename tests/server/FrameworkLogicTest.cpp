@@ -208,7 +208,8 @@ TEST_F(FrameworkTest, AVideoTableGivesAnEnteringPlayerHisLoginAndTheStoredIdsBut
   SeatUser& looker = table.Watch(2, 9, 0, "looker");
   EXPECT_TRUE(table.Records<msgVideoLoginData>(looker).empty());
   EXPECT_TRUE(table.Records<msgVideoID>(looker).empty());
-  for (const std::string& line : table.debugLines) EXPECT_THAT(line, ::testing::Not(HasSubstr("secret")));
+  for (const std::string& line : table.debugLines)
+    EXPECT_THAT(line, ::testing::Not(HasSubstr("secret")));
 }
 
 TEST_F(FrameworkTest, VideoIdsOfAnotherPlayerOrALookerAreIgnoredAndASecondReportReplaces) {
@@ -296,6 +297,22 @@ TEST_F(FrameworkTest, APlayerLeavingBetweenGamesIsRemovedAndTheStartTestRunsAgai
   EXPECT_THAT(table.debugLines, ::testing::Contains("OnUserWillLeave:north|1"));
 }
 
+TEST_F(FrameworkTest, APlayerLeavingAfterAGameIsRemovedLikeOneBeforeIt) {
+  Create("");
+  SeatThree();
+  SeatUser& north = table.Sit(1, 4, 3, "north");
+  ReadyAll({east, south, west, &north});
+  table.Run([&] { logic.EndGame(nullptr, 0); });
+  table.Clear();
+  logic.calls.clear();
+  table.Leave(north);
+  EXPECT_FALSE(logic.IsLogicPlayer(1, 4));
+  EXPECT_EQ(table.Records<msgPlayerLeave>(*east)[0].Reason, GB("正常离开"));
+  EXPECT_THAT(logic.calls, ElementsAre("OnExitNormal 1-4"));
+  // The start test ran again: three players are not enough.
+  EXPECT_FALSE(logic.IsGameInProgress());
+}
+
 TEST_F(FrameworkTest, LeavingDuringAGameDependsOnWhetherThePlayerPlaysAndMayExitEarly) {
   struct Row {
     const char* what;
@@ -354,31 +371,60 @@ TEST_F(FrameworkTest, ALeaveOrEntryOfANullUserOnlyWritesItsLine) {
     logic.onUserWillLeave(nullptr, 0, 0);
     logic.onUserEntered(nullptr, false);
   });
-  EXPECT_THAT(table.debugLines, ElementsAre("OnUserWillLeave err,pUser is Null",
-                                            "onUserEntered err,pUser is Null"));
+  EXPECT_THAT(table.debugLines,
+              ElementsAre("OnUserWillLeave err,pUser is Null", "onUserEntered err,pUser is Null"));
   EXPECT_TRUE(table.packets.empty());
 }
 
-TEST_F(FrameworkTest, AfterAGameArrangePlayerResetsTheStatesAndFreesTheSeatsOfThoseWhoLeft) {
-  Create("");
-  SeatThree();
-  SeatUser& north = table.Sit(1, 4, 3, "north");
-  ReadyAll({east, south, west, &north});
-  logic.GetFrameworkPlayer(1u, 2u)->SetPlayState(PLAYER_STATE_ESCAPED);
-  logic.GetFrameworkPlayer(1u, 3u)->SetPlayState(PLAYER_STATE_GAVE_UP);
-  logic.GetFrameworkPlayer(1u, 4u)->SetPlayState(PLAYER_STATE_READY);
-  table.Clear();
-  table.Run([&] { logic.ArrangePlayer(); });
-  EXPECT_FALSE(logic.IsGameInProgress());
-  EXPECT_EQ(logic.GetFrameworkPlayer(1u, 1u)->GetPlayState(), PLAYER_STATE_SEATED);
-  EXPECT_EQ(logic.GetFrameworkPlayer(1u, 4u)->GetPlayState(), PLAYER_STATE_SEATED);
-  EXPECT_FALSE(logic.IsLogicPlayer(1, 2));
-  EXPECT_FALSE(logic.IsLogicPlayer(1, 3));
-  EXPECT_THAT(table.calls, ElementsAre("occupySeat 1 0", "occupySeat 2 0"));
-  const std::vector<msgPlayerLeave> leaves = table.Records<msgPlayerLeave>(*east);
-  ASSERT_EQ(leaves.size(), 1u);
-  EXPECT_EQ(+leaves[0].NumberID, 2u);
-  EXPECT_EQ(+leaves[0].Reason, GB("逃跑"));
+TEST_F(FrameworkTest, AfterAGameArrangePlayerSettlesEachPlayStateAsItSays) {
+  struct Row {
+    tagPlayerState before;
+    tagPlayerState after;  // NONE from another state: the record is gone
+    const char* reason;    // what the others hear, "" nothing
+    std::vector<std::string> calls;
+    const char* gameCall;  // "" none
+  } const rows[] = {
+      {PLAYER_STATE_NONE, PLAYER_STATE_NONE, "", {}, "OnExitNormal 1-4"},
+      {PLAYER_STATE_SEATED, PLAYER_STATE_SEATED, "", {}, ""},
+      {PLAYER_STATE_READY, PLAYER_STATE_SEATED, "", {}, ""},
+      {PLAYER_STATE_PLAYING, PLAYER_STATE_SEATED, "", {}, ""},
+      {PLAYER_STATE_ESCAPED, PLAYER_STATE_NONE, "逃跑", {"occupySeat 3 0"}, ""},
+      {PLAYER_STATE_GAVE_UP, PLAYER_STATE_NONE, "", {"occupySeat 3 0"}, ""},
+  };
+  for (const Row& row : rows) {
+    FakeTable host;
+    TestLogic game;
+    host.Create(game, "");
+    SeatUser& a = host.Sit(1, 1, 0, "a");
+    host.Sit(1, 2, 1, "b");
+    host.Sit(1, 3, 2, "c");
+    host.Sit(1, 4, 3, "d");
+    for (unsigned int number = 1; number <= 4; ++number) {
+      game.GetFrameworkPlayer(1u, number)->SetPlayState(PLAYER_STATE_PLAYING);
+    }
+    game.GetFrameworkPlayer(1u, 4u)->SetPlayState(row.before);
+    host.Clear();
+    game.calls.clear();
+    host.Run([&] { game.ArrangePlayer(); });
+    const int state = row.before;
+    EXPECT_FALSE(game.IsGameInProgress()) << state;
+    EXPECT_EQ(game.GetFrameworkPlayer(1u, 1u)->GetPlayState(), PLAYER_STATE_SEATED) << state;
+    CFrameworkPlayer* const player = game.GetFrameworkPlayer(1u, 4u);
+    if (row.after == PLAYER_STATE_NONE && row.before != PLAYER_STATE_NONE) {
+      EXPECT_EQ(player, nullptr) << state;
+    } else {
+      ASSERT_NE(player, nullptr);
+      EXPECT_EQ(player->GetPlayState(), row.after) << state;
+    }
+    EXPECT_EQ(host.calls, row.calls) << state;
+    const std::vector<msgPlayerLeave> leaves = host.Records<msgPlayerLeave>(a);
+    EXPECT_EQ(leaves.empty() ? std::string() : std::string(leaves[0].Reason),
+              *row.reason ? GB(row.reason) : std::string())
+        << state;
+    EXPECT_EQ(game.calls,
+              *row.gameCall ? std::vector<std::string>{row.gameCall} : std::vector<std::string>{})
+        << state;
+  }
 }
 
 // ---- updates, breaks and lookers ----
@@ -435,8 +481,8 @@ TEST_F(FrameworkTest, PacketTypesAreRoutedByRange) {
     unsigned short type;
     bool toGame;
     bool refused;
-  } const rows[] = {{0, false, true}, {255, false, false}, {256, false, true}, {257, true, false},
-                    {21, false, false}, {65535, true, false}};
+  } const rows[] = {{0, false, true},   {255, false, false}, {256, false, true},
+                    {257, true, false}, {21, false, false},  {65535, true, false}};
   for (const Row& row : rows) {
     table.Clear();
     logic.calls.clear();
@@ -454,7 +500,8 @@ TEST_F(FrameworkTest, PacketTypesAreRoutedByRange) {
   logic.gamePacketResult = 0;
   table.Clear();
   table.Deliver(*east, 539, {});
-  EXPECT_THAT(table.debugLines, ElementsAre("err_code:OnProcessPacket(userid=1-1,cmdid=539,nLen=0)\n"));
+  EXPECT_THAT(table.debugLines,
+              ElementsAre("err_code:OnProcessPacket(userid=1-1,cmdid=539,nLen=0)\n"));
   EXPECT_THAT(logic.calls.back(), "OnGamePacket 1-1 539 0");
 }
 
@@ -467,8 +514,7 @@ TEST_F(FrameworkTest, AMalformedOrOversizedBodyIsDroppedWithOneLineAndChangesNot
     std::vector<unsigned char> body;
   } const rows[] = {
       {"a ready cut short", msgPlayerStart::TYPE, {1, 0, 0, 0, 1}},
-      {"a message box with a title as long as its field",
-       msgMessageBox::TYPE,
+      {"a message box with a title as long as its field", msgMessageBox::TYPE,
        [] {
          std::vector<unsigned char> body(17, 0);
          body.push_back(64);
@@ -483,7 +529,8 @@ TEST_F(FrameworkTest, AMalformedOrOversizedBodyIsDroppedWithOneLineAndChangesNot
     logic.calls.clear();
     table.Deliver(*east, row.type, row.body);
     EXPECT_EQ(table.debugLines.size(), 1u) << row.what;
-    EXPECT_THAT(table.debugLines[0], HasSubstr("dropped(userid=1-1,cmdid=" + std::to_string(row.type)))
+    EXPECT_THAT(table.debugLines[0],
+                HasSubstr("dropped(userid=1-1,cmdid=" + std::to_string(row.type)))
         << row.what;
     EXPECT_TRUE(table.packets.empty()) << row.what;
     EXPECT_TRUE(table.calls.empty()) << row.what;
@@ -516,7 +563,8 @@ TEST_F(FrameworkTest, SendersReachTheRightUsers) {
        [&] { logic._SendToNoSelf(&notEntered, 11, "\0\0\0\0", 4); },
        {&atEast, &atWest, east, south, west}},
       {"one player", [&] { logic.SendGamePacket_OnePlayer(west, msgEnding{}); }, {west}},
-      {"all", [&] { logic.SendStreamPacket_All(msgEnding{}); },
+      {"all",
+       [&] { logic.SendStreamPacket_All(msgEnding{}); },
        {east, south, west, &atEast, &notEntered, &atWest}},
   };
   for (const Row& row : rows) {

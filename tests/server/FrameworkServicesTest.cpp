@@ -258,7 +258,8 @@ TEST_F(ServicesTest, AVideoPasswordLongerThanItsFieldSendsNoLoginAndIsNeverLogge
   CFrameworkLogic::SetVideoSettings({});
   SeatUser& user = host.Sit(1, 1, 0, "p");
   EXPECT_THAT(host.Records<msgVideoLoginData>(user), IsEmpty());
-  for (const std::string& line : host.debugLines) EXPECT_THAT(line, ::testing::Not(HasSubstr("a-password")));
+  for (const std::string& line : host.debugLines)
+    EXPECT_THAT(line, ::testing::Not(HasSubstr("a-password")));
 }
 
 // ---- relays ----
@@ -364,9 +365,12 @@ TEST(BaseLogicOptionTest, WaitLastReadyTypeFromTheRuleString) {
       return CBaseLogic::onCreate(table, rule);
     }
   };
-  const std::pair<const char*, int> rows[] = {
-      {"WaitLastReadyType='1';", 1}, {"WaitLastReadyType='2';", 2}, {"WaitLastReadyType='3';", 0},
-      {"WaitLastReadyType=2;", 2},   {"", 0},                       {"WaitLastReadyType='x';", 0}};
+  const std::pair<const char*, int> rows[] = {{"WaitLastReadyType='1';", 1},
+                                              {"WaitLastReadyType='2';", 2},
+                                              {"WaitLastReadyType='3';", 0},
+                                              {"WaitLastReadyType=2;", 2},
+                                              {"", 0},
+                                              {"WaitLastReadyType='x';", 0}};
   for (const auto& [rule, wait] : rows) {
     FakeTable table;
     BareLogic logic;

@@ -61,8 +61,7 @@ int TestLogic::OnExitForc(RefPtr<IUser> user) {
 void TestLogic::OnExitEarly(RefPtr<IUser> user) { calls.push_back("OnExitEarly " + NameOf(user)); }
 
 int TestLogic::OnLookerWatchAllowTypeChange(RefPtr<IUser> looker, signed char allowed) {
-  calls.push_back("OnLookerWatchAllowTypeChange " + NameOf(looker) + " " +
-                  std::to_string(allowed));
+  calls.push_back("OnLookerWatchAllowTypeChange " + NameOf(looker) + " " + std::to_string(allowed));
   return 0;
 }
 
