@@ -59,6 +59,8 @@ CMahData::~CMahData() = default;
 
 CMahData* CMahData::oncreate() { return this; }
 
+void CMahData::release_mah_data(CMahData* md) { delete md; }
+
 bool CMahData::checkseat(short seat) const { return seat >= 0 && seat < get_max_player(); }
 
 bool CMahData::set_max_player(short n) {

@@ -556,6 +556,11 @@ class CMahData : public CMahBaseFunc {
   // Empties out first.
   virtual bool getname(short seat, std::string& out) const;
 
+  // The ruleset's table data (CMahDataEx) after oncreate.
+  static CMahData* create_mah_data();
+  // Destroys a table data object; null is allowed.
+  static void release_mah_data(CMahData* md);
+
   // Not virtual.
   CLMD* getgdd() const { return m_data.get(); }
   bool check() const { return m_data != nullptr; }

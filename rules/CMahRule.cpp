@@ -8,6 +8,8 @@ CMahRule::~CMahRule() = default;
 
 void CMahRule::oncreate() {}
 
+void CMahRule::release_mah_rule(CMahRule* mr) { delete mr; }
+
 void CMahRule::set_max_player(short count) {
   if (grd) grd->max_player = count;
 }

@@ -201,6 +201,11 @@ class CMahRule : public CMahBaseFunc {
   virtual bool check();
   virtual CLMR* getgrd();
 
+  // The ruleset's rule object (CMahRuleEx) after oncreate.
+  static CMahRule* create_mah_rule();
+  // Destroys a rule object; null is allowed.
+  static void release_mah_rule(CMahRule* mr);
+
   // True exactly when sep_hu_stands of the same arguments finds a
   // decomposition; builds none, for callers that need only the answer.
   bool has_sep_hu_stands(short type, const MAHS& mahs, const TJOKERDATA& jokers);

@@ -6,28 +6,6 @@ constexpr unsigned char kInstd = 0x53;
 const MAHGROUPS kWindTriples = {
     {0x41, 0x42, 0x43}, {0x41, 0x42, 0x44}, {0x41, 0x43, 0x44}, {0x42, 0x43, 0x44}};
 
-// Groups of equal tiles, one for every tile of suits 1-5.
-MAHGROUPS same_tiles(CMahRule& rule, int copies) {
-  MAHGROUPS groups;
-  for (unsigned char suit = 1; suit <= 5; ++suit) {
-    for (int mah = rule.suitfirst(suit); mah != 0 && mah <= rule.suitlast(suit); ++mah) {
-      groups.emplace_back(copies, static_cast<unsigned char>(mah));
-    }
-  }
-  return groups;
-}
-
-MAHGROUPS number_chows(CMahRule& rule) {
-  MAHGROUPS groups;
-  for (unsigned char suit = 1; suit <= 3; ++suit) {
-    for (int mah = rule.suitfirst(suit); mah != 0 && mah + 2 <= rule.suitlast(suit); ++mah) {
-      groups.push_back({static_cast<unsigned char>(mah), static_cast<unsigned char>(mah + 1),
-                        static_cast<unsigned char>(mah + 2)});
-    }
-  }
-  return groups;
-}
-
 // The three chows of a number suit that hold the joker's place, with the
 // given tile there; only those whose other tiles are of the joker's suit.
 MAHGROUPS chows_at(CMahRule& rule, unsigned char joker, unsigned char at) {
@@ -83,25 +61,52 @@ void JudgeSetup::inittiles(CMahRule& rule) {
   for (unsigned char suit = 1; suit <= 5; ++suit) rule.add_by_suit(suit);
 }
 
-void JudgeSetup::initgroups(CMahRule& rule) {
+void JudgeSetup::initgroups(CMahRule& rule, const CMahData& md) {
+  MAHGROUPS groups;
   rule.clearchows();
+  md.getchows(groups);
+  rule.addchows(groups);
   rule.clearpungs();
+  md.getpungs(groups);
+  rule.addpungs(groups);
   rule.clearmkongs();
   rule.clearckongs();
   rule.cleartkongs();
-  rule.addchows(number_chows(rule));
-  rule.addpungs(same_tiles(rule, 3));
-  const MAHGROUPS kongs = same_tiles(rule, 4);
-  rule.addmkongs(kongs);
-  rule.addckongs(kongs);
-  rule.addtkongs(kongs);
+  md.getkongs(groups);
+  rule.addmkongs(groups);
+  rule.addckongs(groups);
+  rule.addtkongs(groups);
+}
+
+void JudgeSetup::initgroups(CMahRule& rule) {
+  CMahData md;
+  for (unsigned char suit = 1; suit <= 3; ++suit) md.add_chow_by_suit(suit);
+  for (unsigned char suit = 1; suit <= 5; ++suit) {
+    md.add_pung_by_suit(suit);
+    md.add_kong_by_suit(suit);
+  }
+  initgroups(rule, md);
+}
+
+TJOKERDATA JudgeSetup::initjokers(CMahData& md) {
+  md.clear_joker_data();
+  if (md.get_have_joker()) {
+    std::vector<TWALLMAH> opens;
+    md.getopens(opens);
+    md.addjoker(opens.empty() ? kInstd : opens.front().mah);
+  }
+  if (md.get_have_instd()) md.addinstd(kInstd);
+  TJOKERDATA jokers;
+  md.get_joker_data(jokers);
+  return jokers;
 }
 
 TJOKERDATA JudgeSetup::initjokers(unsigned char opened, const JudgeSwitches& switches) {
-  TJOKERDATA jokers;
-  if (switches.have_joker) jokers.jokers.push_back(opened != 0 ? opened : kInstd);
-  if (switches.have_instd) jokers.instds.push_back(kInstd);
-  return jokers;
+  CMahData md;
+  md.set_have_joker(switches.have_joker);
+  md.set_have_instd(switches.have_instd);
+  if (opened != 0) md.addopen({0, opened});
+  return initjokers(md);
 }
 
 void JudgeSetup::init_joker_groups(CMahRule& rule, const TJOKERDATA& jokers,

@@ -1,0 +1,5 @@
+#include "rules/CMahFanEx.h"
+
+CMahFanEx::~CMahFanEx() = default;
+
+CMahFan* CMahFan::create_mah_fan() { return (new CMahFanEx)->oncreate(); }

@@ -1,0 +1,7 @@
+#include "rules/VKFanTypes.h"
+
+#include "rules/fans/VKFanRules.h"
+
+short _IsVKFanTypeGangShangKaiHuaSanGang::operator()(short seat, bool trial) {
+  return vkfanrules::kong_draw_after_run(getmf(), seat, trial, 3);
+}
