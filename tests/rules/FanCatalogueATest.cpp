@@ -381,3 +381,175 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, FanCaseTest, ::testing::ValuesIn(kCases),
                          case_name<::testing::TestParamInfo<FanCase>>);
 INSTANTIATE_TEST_SUITE_P(Jokers, FanCaseTest, ::testing::ValuesIn(kJokerCases),
                          case_name<::testing::TestParamInfo<FanCase>>);
+
+namespace {
+
+// The kinds of a meld list, in order.
+std::vector<int> kinds_of(const COMBS& melds) {
+  std::vector<int> kinds;
+  for (const TCOMB& comb : melds) kinds.push_back(comb.kind);
+  return kinds;
+}
+
+#define JOKER_HONOURS "65'65'65..-1.7,37'37'37..-1.10=17'17'17,81'81'81..-1.7,82'82'82..-1.7,37'37..-1.11=18'18"
+#define JOKER_PUNGS "17'17'17..-1.7,37'37'37..-1.10=49'49'49,33'33'33..-1.7,65'65'65..-1.7,81'81..-1.9"
+
+struct WriteBackCase {
+  const char* what;
+  int id;
+  const char* groups;
+  std::vector<int> kinds_after;  // of the unfixed melds after a single test
+  const char* valmahs_after;     // of the first joker group after a single test
+};
+
+void PrintTo(const WriteBackCase& c, std::ostream* os) { *os << c.id << " " << c.what; }
+
+const WriteBackCase kWriteBacks[] = {
+    {"honours with joker groups", 11, JOKER_HONOURS, {7, 7, 7, 7, 9}, "65'65'65"},
+    {"concealed pungs with a joker pung", 12, JOKER_PUNGS, {7, 7, 7, 7, 9}, "49'49'49"},
+};
+
+class WriteBackTest : public FanTable, public ::testing::WithParamInterface<WriteBackCase> {};
+
+}  // namespace
+
+TEST_P(WriteBackTest, RewritesTheJokerGroupsOnlyInASingleTest) {
+  const WriteBackCase& c = GetParam();
+  const TSEPHAND d = deal({c.what, c.id, "", c.groups, 1, {3}, drew<0x51>, 1});
+  ASSERT_EQ(evaluate(c.id, d, true), 1);
+  EXPECT_EQ(judge.mf->getunfixes(), d.combs);
+  EXPECT_EQ(kinds_of(judge.mf->getunfixes()), kinds_of(d.combs));
+  EXPECT_EQ(judge.mf->getunfixes()[1].valmahs, d.combs[1].valmahs);
+
+  ASSERT_EQ(evaluate(c.id, d, false), 1);
+  const COMBS& after = judge.mf->getunfixes();
+  EXPECT_EQ(kinds_of(after), c.kinds_after);
+  ASSERT_EQ(after.size(), d.combs.size());
+  EXPECT_EQ(CMahBaseFunc::mahs_s(after[1].valmahs), c.valmahs_after);
+  EXPECT_EQ(after[1].mahs, MAHS(3, J));
+  EXPECT_TRUE(judge.mf->getfixes().empty());
+
+  // The single test through the engine leaves the same melds behind.
+  judge.mf->initvar(0, d);
+  EXPECT_EQ(judge.mf->is_fan_type(c.id), 1);
+  EXPECT_EQ(kinds_of(judge.mf->getunfixes()), c.kinds_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, WriteBackTest, ::testing::ValuesIn(kWriteBacks),
+                         case_name<::testing::TestParamInfo<WriteBackCase>>);
+
+TEST_F(FanTable, AFixedJokerGroupIsNoHonourGroup) {
+  TSEPHAND d = deal({"", 11, "", "65'65'65..-1.7,81'81'81..-1.7,82'82'82..-1.7,66'66..-1.9", 1, {}, nullptr, 1});
+  judge.mf->initvar(0, d);
+  judge.mf->setfixes(melds_of("37'37'37..-1.10=17'17'17"));
+  EXPECT_EQ(judge.mf->is_fan_type(11), 0);
+  judge.mf->setfixes(melds_of("67'67'67..-1.7"));
+  EXPECT_EQ(judge.mf->is_fan_type(11), 1);
+  EXPECT_EQ(judge.mf->getfixes().size(), 1u);
+}
+
+namespace {
+
+// Records how many pungs in the hand it sees, and never applies.
+class PungProbe : public _IsFanType {
+ public:
+  PungProbe(int id, std::vector<short>& seen) : id(id), seen(seen) {}
+  int getid() const override { return id; }
+  short operator()(short, bool) override {
+    seen.push_back(getmf()->get_comb_cnt(short{TCOMB::KIND_SEP_PUNG}));
+    return 0;
+  }
+
+ private:
+  const int id;
+  std::vector<short>& seen;
+};
+
+}  // namespace
+
+TEST_F(FanTable, AllPungsMakeTheJokerPungAPungForTheLaterFans) {
+  const TSEPHAND d = deal({"", 23, "", JOKER_PUNGS, 1, {}, nullptr, 1});
+  std::vector<short> seen;
+  {
+    CMahFan mf;
+    mf.init(judge.md, judge.mr);
+    mf.set_fan_fan_flag(1);  // every pair of fans may be scored together
+    mf.addfan(9001, "", 1);
+    mf.add_fan_func(9001, new PungProbe(9001, seen));
+    mf.addfan(23, "", 1);
+    mf.addfan(9002, "", 1);
+    mf.add_fan_func(9002, new PungProbe(9002, seen));
+    mf.initvar(0, d);
+    FANCNTS fans;
+    long points = 0;
+    mf.testfan(fans, points);
+    ASSERT_EQ(fans.size(), 1u);
+    EXPECT_EQ(fans[0].id, 23);
+    EXPECT_EQ(seen, (std::vector<short>{3, 4}));
+    EXPECT_EQ(kinds_of(mf.getunfixes()), (std::vector<int>{7, 7, 7, 7, 9}));
+    // Until the next decomposition is set up.
+    mf.initvar(0, d);
+    EXPECT_EQ(kinds_of(mf.getunfixes()), kinds_of(d.combs));
+  }
+  // A single test rewrites the group as well.
+  judge.mf->initvar(0, d);
+  EXPECT_EQ(judge.mf->is_fan_type(23), 1);
+  EXPECT_EQ(kinds_of(judge.mf->getunfixes()), (std::vector<int>{7, 7, 7, 7, 9}));
+}
+
+namespace {
+
+// Decompositions of every shape the evaluators meet.
+struct SweepHand {
+  const char* melds;
+  const char* groups;
+  short type;
+};
+
+const SweepHand kSweep[] = {
+    {"", STD_GROUPS, 1},
+    {"17'17'17'17.17.1.3,18'18'18'18...4,19'19'19'19.19.2.5", "65'65'65..-1.7,81'81..-1.9", 1},
+    {"", "17'17..-1.9,18'18..-1.9,19'19..-1.9,20'20..-1.9,21'21..-1.9,22'22..-1.9,37'37..-1.11", 2},
+    {"", "17'17..-1.9,17'37..-1.9=17'17,21..-1.13", 3},
+    {"", "17'20'23'34'37'40'51'54'57'65'66'67'68'81..-1.12", 4},
+    {"", "17'20'23..-1.12,34'37'40..-1.12,51'54'57..-1.12,65'66'67'68'81..-1.12", 5},
+    {"", "17'25'33'41'49'57'65'66'67'68'81'82'83'83..-1.12", 8},
+    {"", JOKER_PUNGS, 1},
+    {"", JOKER_HONOURS, 1},
+    {"", "", 0},
+};
+
+const int kIds[] = {5,  6,  7,  8,  11, 12, 13, 15, 16, 17, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+                    32, 33, 37, 38, 40, 41, 42, 43, 44, 45, 46, 47, 49, 50, 51, 52, 53, 54, 57, 60, 118};
+
+}  // namespace
+
+TEST_F(FanTable, EveryEvaluatorRunsOnEveryShapeOfHand) {
+  for (const int id : kIds) {
+    _IsFanType* f = create_fan_func(id);
+    ASSERT_NE(f, nullptr) << id;
+    EXPECT_EQ(f->getid(), id);
+    release_fan_func(f);
+  }
+  for (const unsigned char state : {2, 3}) {
+    for (const SweepHand& hand : kSweep) {
+      const TSEPHAND d = deal({"", 0, hand.melds, hand.groups, hand.type, {state}, pairs_joker<2>, 0});
+      for (const int id : kIds) {
+        for (const bool trial : {true, false}) {
+          const short value = evaluate(id, d, trial);
+          EXPECT_GE(value, 0) << id << " on " << hand.groups;
+          EXPECT_LE(value, 4) << id << " on " << hand.groups;
+        }
+      }
+      EXPECT_EQ(evaluate(118, d, true), 1) << hand.groups;
+      // Hard and soft eight pairs exclude each other, and need eight pairs.
+      const short hard = evaluate(45, d, true);
+      const short soft = evaluate(46, d, true);
+      EXPECT_LT(hard + soft, 2) << hand.groups;
+      if (hand.type != 3) {
+        EXPECT_EQ(hard + soft, 0) << hand.groups;
+      }
+      judge.md->clearstates();
+    }
+  }
+}
