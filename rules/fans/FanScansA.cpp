@@ -48,8 +48,9 @@ bool has_kind(const COMBS& melds, std::initializer_list<unsigned char> kinds) {
 bool has_mixed_pair(CMahFan& mf) {
   COMBS melds;
   mf.getcombs(melds);
-  return std::any_of(melds.begin(), melds.end(),
-                     [](const TCOMB& comb) { return comb.mahs.size() == 2 && comb.mahs[0] != comb.mahs[1]; });
+  return std::any_of(melds.begin(), melds.end(), [](const TCOMB& comb) {
+    return comb.mahs.size() == 2 && comb.mahs[0] != comb.mahs[1];
+  });
 }
 
 bool sole_winning_tile(CMahFan& mf, unsigned char& mah) {

@@ -14,13 +14,17 @@ short _IsFanTypeBianZhang::operator()(short, bool) {
   if (!three && !mr.isqi(w)) return 0;
   COMBS melds;
   getmf()->getcombs(melds);
-  const auto chow = [&](const TCOMB& comb) { return comb.kind == TCOMB::KIND_SEP_CHOW && !comb.valmahs.empty(); };
+  const auto chow = [&](const TCOMB& comb) {
+    return comb.kind == TCOMB::KIND_SEP_CHOW && !comb.valmahs.empty();
+  };
   // The edge of a 1-2-3 or a 7-8-9, and no chow that would take w as an
   // open end instead.
-  const MAHS edge = three ? MAHS{static_cast<unsigned char>(w - 2), static_cast<unsigned char>(w - 1), w}
-                          : MAHS{w, static_cast<unsigned char>(w + 1), static_cast<unsigned char>(w + 2)};
-  const bool closes = std::any_of(melds.begin(), melds.end(),
-                                  [&](const TCOMB& comb) { return chow(comb) && comb.valmahs == edge; });
+  const MAHS edge =
+      three ? MAHS{static_cast<unsigned char>(w - 2), static_cast<unsigned char>(w - 1), w}
+            : MAHS{w, static_cast<unsigned char>(w + 1), static_cast<unsigned char>(w + 2)};
+  const bool closes = std::any_of(melds.begin(), melds.end(), [&](const TCOMB& comb) {
+    return chow(comb) && comb.valmahs == edge;
+  });
   const bool open = std::any_of(melds.begin(), melds.end(), [&](const TCOMB& comb) {
     return chow(comb) && (three ? comb.valmahs.front() : comb.valmahs.back()) == w;
   });

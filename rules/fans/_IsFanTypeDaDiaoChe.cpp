@@ -2,4 +2,6 @@
 
 #include "rules/CMahData.h"
 
-short _IsFanTypeDaDiaoChe::operator()(short, bool) { return getmd()->counthands(getseat()) == 1 ? 1 : 0; }
+short _IsFanTypeDaDiaoChe::operator()(short, bool) {
+  return getmd()->counthands(getseat()) == 1 ? 1 : 0;
+}

@@ -5,5 +5,6 @@
 
 short _IsFanTypeHaiDiLaoYue::operator()(short, bool) {
   const CMahData& md = *getmd();
-  return md.getstate(0) == TACTIONDATA::STATE_PLAYED && md.get_drawn_cnt() >= md.countwalls() ? 1 : 0;
+  return md.getstate(0) == TACTIONDATA::STATE_PLAYED && md.get_drawn_cnt() >= md.countwalls() ? 1
+                                                                                              : 0;
 }

@@ -10,7 +10,8 @@ short _IsFanTypeQingYaoJiu::operator()(short, bool) {
   CMahRule& mr = *getmr();
   COMBS melds;
   mf.getcombs(melds);
-  return fanscans::every_tile(melds, [&](unsigned char mah) { return mr.isyao(mah) || mr.isjiu(mah); })
+  return fanscans::every_tile(melds,
+                              [&](unsigned char mah) { return mr.isyao(mah) || mr.isjiu(mah); })
              ? 1
              : 0;
 }

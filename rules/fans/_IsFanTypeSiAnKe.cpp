@@ -9,7 +9,8 @@
 namespace {
 
 bool concealed_kind(const TCOMB& comb) {
-  return comb.kind == TCOMB::KIND_CKONG || comb.kind == TCOMB::KIND_SEP_PUNG || comb.kind == TCOMB::KIND_PAIR;
+  return comb.kind == TCOMB::KIND_CKONG || comb.kind == TCOMB::KIND_SEP_PUNG ||
+         comb.kind == TCOMB::KIND_PAIR;
 }
 
 }  // namespace

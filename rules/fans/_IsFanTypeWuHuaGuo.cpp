@@ -2,4 +2,6 @@
 
 #include "rules/CMahData.h"
 
-short _IsFanTypeWuHuaGuo::operator()(short, bool) { return getmd()->countflowers(getseat()) == 0 ? 1 : 0; }
+short _IsFanTypeWuHuaGuo::operator()(short, bool) {
+  return getmd()->countflowers(getseat()) == 0 ? 1 : 0;
+}

@@ -15,7 +15,8 @@ short _IsFanTypeZiYiSe::operator()(short, bool trial) {
   CMahFan& mf = *getmf();
   CMahRule& mr = *getmr();
   const auto all_zi = [&](const TCOMB& comb) {
-    return std::all_of(comb.valmahs.begin(), comb.valmahs.end(), [&](unsigned char mah) { return mr.iszi(mah); });
+    return std::all_of(comb.valmahs.begin(), comb.valmahs.end(),
+                       [&](unsigned char mah) { return mr.iszi(mah); });
   };
   if (!std::all_of(mf.getfixes().begin(), mf.getfixes().end(), all_zi)) return 0;
   COMBS unfixes;

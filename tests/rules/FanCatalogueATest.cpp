@@ -118,29 +118,37 @@ void PrintTo(const FanCase& c, std::ostream* os) { *os << c.id << " " << c.what;
 #define PUNGS_PAIR "17'17'17..-1.7,33'33'33..-1.7,49'49'49..-1.7,65'65'65..-1.7,81'81..-1.9"
 
 const FanCase kCases[] = {
-    {"four laid-down kongs", 5, "17'17'17'17.17.1.3,18'18'18'18...4,19'19'19'19.19.2.5,20'20'20'20.20.3.3",
-     "81'81..-1.9", 1, {}, nullptr, 1},
-    {"three kongs and a pung", 5, "17'17'17'17.17.1.3,18'18'18'18...4,19'19'19'19.19.2.5,20'20'20.20.3.2",
-     "81'81..-1.9", 1, {}, nullptr, 0},
-    {"seven pairs running 2 to 8", 6, "",
-     "18'18..-1.9,19'19..-1.9,20'20..-1.9,21'21..-1.9,22'22..-1.9,23'23..-1.9,24'24..-1.9", 2, {}, nullptr, 1},
-    {"seven pairs running 3 to 9 in dots", 6, "",
-     "51'51..-1.9,52'52..-1.9,53'53..-1.9,54'54..-1.9,55'55..-1.9,56'56..-1.9,57'57..-1.9", 2, {}, nullptr, 1},
-    {"seven pairs with a gap", 6, "",
-     "18'18..-1.9,19'19..-1.9,20'20..-1.9,21'21..-1.9,22'22..-1.9,23'23..-1.9,25'25..-1.9", 2, {}, nullptr, 0},
-    {"a run of pairs in a standard hand", 6, "",
-     "18'18..-1.9,19'19..-1.9,20'20..-1.9,21'21..-1.9,22'22..-1.9,23'23..-1.9,24'24..-1.9", 1, {}, nullptr, 0},
-    {"thirteen orphans", 7, "", "17'25'33'41'49'57'65'66'67'68'81'82'83'83..-1.12", 8, {}, nullptr, 1},
-    {"a knitted hand", 7, "", "17'25'33'41'49'57'65'66'67'68'81'82'83'83..-1.12", 5, {}, nullptr, 0},
-    {"terminals only", 8, "", "17'17'17..-1.7,25'25'25..-1.7,33'33'33..-1.7,41'41'41..-1.7,49'49..-1.9", 1,
+    {"four laid-down kongs", 5,
+     "17'17'17'17.17.1.3,18'18'18'18...4,19'19'19'19.19.2.5,20'20'20'20.20.3.3", "81'81..-1.9", 1,
      {}, nullptr, 1},
+    {"three kongs and a pung", 5,
+     "17'17'17'17.17.1.3,18'18'18'18...4,19'19'19'19.19.2.5,20'20'20.20.3.2", "81'81..-1.9", 1, {},
+     nullptr, 0},
+    {"seven pairs running 2 to 8", 6, "",
+     "18'18..-1.9,19'19..-1.9,20'20..-1.9,21'21..-1.9,22'22..-1.9,23'23..-1.9,24'24..-1.9",
+     2, {}, nullptr, 1},
+    {"seven pairs running 3 to 9 in dots", 6, "",
+     "51'51..-1.9,52'52..-1.9,53'53..-1.9,54'54..-1.9,55'55..-1.9,56'56..-1.9,57'57..-1.9",
+     2, {}, nullptr, 1},
+    {"seven pairs with a gap", 6, "",
+     "18'18..-1.9,19'19..-1.9,20'20..-1.9,21'21..-1.9,22'22..-1.9,23'23..-1.9,25'25..-1.9",
+     2, {}, nullptr, 0},
+    {"a run of pairs in a standard hand", 6, "",
+     "18'18..-1.9,19'19..-1.9,20'20..-1.9,21'21..-1.9,22'22..-1.9,23'23..-1.9,24'24..-1.9",
+     1, {}, nullptr, 0},
+    {"thirteen orphans", 7, "", "17'25'33'41'49'57'65'66'67'68'81'82'83'83..-1.12", 8, {}, nullptr,
+     1},
+    {"a knitted hand", 7, "", "17'25'33'41'49'57'65'66'67'68'81'82'83'83..-1.12", 5, {}, nullptr,
+     0},
+    {"terminals only", 8, "",
+     "17'17'17..-1.7,25'25'25..-1.7,33'33'33..-1.7,41'41'41..-1.7,49'49..-1.9", 1, {}, nullptr, 1},
     {"terminals and an honour pair", 8, "",
      "17'17'17..-1.7,25'25'25..-1.7,33'33'33..-1.7,41'41'41..-1.7,65'65..-1.9", 1, {}, nullptr, 0},
     {"terminal pairs are not a standard hand", 8, "", "17'17..-1.9,25'25..-1.9", 2, {}, nullptr, 0},
     {"honours with a joker pung", 11, "65'65'65.65.1.2",
      "66'66'66..-1.7,81'81'81..-1.7,37'37'37..-1.10=17'17'17,82'82..-1.9", 1, {}, nullptr, 1},
-    {"honours with a joker pair", 11, "", "65'65'65..-1.7,66'66'66..-1.7,81'81'81..-1.7,82'82'82..-1.7,37'37..-1.11",
-     1, {}, nullptr, 1},
+    {"honours with a joker pair", 11, "",
+     "65'65'65..-1.7,66'66'66..-1.7,81'81'81..-1.7,82'82'82..-1.7,37'37..-1.11", 1, {}, nullptr, 1},
     {"honours and a characters pung", 11, "",
      "65'65'65..-1.7,66'66'66..-1.7,81'81'81..-1.7,17'17'17..-1.7,82'82..-1.9", 1, {}, nullptr, 0},
     {"a laid-down joker group reads as honours too", 11, "37'37'37...10",
@@ -150,11 +158,12 @@ const FanCase kCases[] = {
      "17'17'17..-1.7,33'33'33..-1.7,37'37'37..-1.10=49'49'49,81'81..-1.9", 1, {3}, drew<0x51>, 1},
     {"four concealed pungs, won on the pair", 12, "", PUNGS_PAIR, 1, {2}, won_on<0x51>, 1},
     {"four concealed pungs, won on a pung", 12, "", PUNGS_PAIR, 1, {2}, won_on<0x11>, 0},
-    {"a laid-down pung", 12, "17'17'17.17.1.2", "33'33'33..-1.7,49'49'49..-1.7,65'65'65..-1.7,81'81..-1.9", 1,
-     {3}, drew<0x51>, 0},
+    {"a laid-down pung", 12, "17'17'17.17.1.2",
+     "33'33'33..-1.7,49'49'49..-1.7,65'65'65..-1.7,81'81..-1.9", 1, {3}, drew<0x51>, 0},
     {"a chow among the groups", 12, "", STD_GROUPS, 1, {3}, drew<0x51>, 0},
     {"a joker pair is no concealed pair", 12, "",
-     "17'17'17..-1.7,33'33'33..-1.7,49'49'49..-1.7,65'65'65..-1.7,37'37..-1.11", 1, {3}, drew<0x51>, 0},
+     "17'17'17..-1.7,33'33'33..-1.7,49'49'49..-1.7,65'65'65..-1.7,37'37..-1.11",
+     1, {3}, drew<0x51>, 0},
     {"pure double dragon", 13, "",
      "17'18'19..-1.6,17'18'19..-1.6,23'24'25..-1.6,23'24'25..-1.6,21'21..-1.9", 1, {}, nullptr, 1},
     {"pure double dragon in dots", 13, "",
@@ -176,53 +185,71 @@ const FanCase kCases[] = {
     {"two standing jokers", 21, "", STD_GROUPS, 1, {}, stand_jokers<2>, 0},
     {"three flowers", 22, "", STD_GROUPS, 1, {}, flowers<3>, 3},
     {"no flower", 22, "", STD_GROUPS, 1, {}, nullptr, 0},
-    {"all pungs", 23, "17'17'17.17.1.2", "33'33'33..-1.7,49'49'49..-1.7,65'65'65..-1.7,81'81..-1.9", 1, {},
+    {"all pungs", 23, "17'17'17.17.1.2", "33'33'33..-1.7,49'49'49..-1.7,65'65'65..-1.7,81'81..-1.9",
+     1, {},
      nullptr, 1},
     {"all pungs with a joker pung", 23, "",
-     "17'17'17..-1.7,33'33'33..-1.7,37'37'37..-1.10=49'49'49,65'65'65..-1.7,81'81..-1.9", 1, {}, nullptr, 1},
-    {"a laid-down chow", 23, "17'18'19.18.3.1", "33'33'33..-1.7,49'49'49..-1.7,65'65'65..-1.7,81'81..-1.9", 1,
-     {}, nullptr, 0},
+     "17'17'17..-1.7,33'33'33..-1.7,37'37'37..-1.10=49'49'49,65'65'65..-1.7,81'81..-1.9",
+     1, {}, nullptr, 1},
+    {"a laid-down chow", 23, "17'18'19.18.3.1",
+     "33'33'33..-1.7,49'49'49..-1.7,65'65'65..-1.7,81'81..-1.9", 1, {}, nullptr, 0},
     {"a chow in the hand", 23, "", STD_GROUPS, 1, {}, nullptr, 0},
     {"pairs are not all pungs", 23, "", "17'17..-1.9", 2, {}, nullptr, 0},
-    {"two laid-down kongs", 24, "17'17'17'17.17.1.3,18'18'18'18...4", PUNGS_PAIR, 1, {}, nullptr, 2},
+    {"two laid-down kongs", 24, "17'17'17'17.17.1.3,18'18'18'18...4", PUNGS_PAIR, 1, {}, nullptr,
+     2},
     {"no kong", 24, "17'17'17.17.1.2", PUNGS_PAIR, 1, {}, nullptr, 0},
     {"one kong of each kind, the concealed one twice", 25,
      "17'17'17'17.17.1.3,18'18'18'18...4,19'19'19'19.19.2.5", "81'81..-1.9", 1, {}, nullptr, 4},
     {"a laid-down pung pays nothing", 25, "17'17'17.17.1.2", PUNGS_PAIR, 1, {}, nullptr, 0},
-    {"characters, bamboos and honours", 26, "", "17'18'19..-1.6,33'33'33..-1.7,65'65'65..-1.7,81'81..-1.9", 1,
-     {}, nullptr, 1},
+    {"characters, bamboos and honours", 26, "",
+     "17'18'19..-1.6,33'33'33..-1.7,65'65'65..-1.7,81'81..-1.9", 1, {}, nullptr, 1},
     {"all three suits", 26, "", STD_GROUPS, 1, {}, nullptr, 0},
-    {"one suit and honours", 26, "", "17'18'19..-1.6,20'20'20..-1.7,65'65'65..-1.7,81'81..-1.9", 1, {},
+    {"one suit and honours", 26, "", "17'18'19..-1.6,20'20'20..-1.7,65'65'65..-1.7,81'81..-1.9", 1,
+     {},
      nullptr, 0},
     {"a 1-2-3 closed by the 3", 27, "", STD_GROUPS, 1, {3}, drew<0x13>, 1},
-    {"a 7-8-9 closed by the 7", 27, "", "23'24'25..-1.6,33'33'33..-1.7,81'81..-1.9", 1, {2}, won_on<0x17>, 1},
-    {"the 3 also opens a 3-4-5", 27, "", "17'18'19..-1.6,19'20'21..-1.6,81'81..-1.9", 1, {3}, drew<0x13>, 0},
-    {"the 7 also ends a 5-6-7", 27, "", "23'24'25..-1.6,21'22'23..-1.6,81'81..-1.9", 1, {3}, drew<0x17>, 0},
-    {"a 3 in a laid-down chow", 27, "17'18'19.19.3.1", "33'33'33..-1.7,81'81..-1.9", 1, {3}, drew<0x13>, 0},
+    {"a 7-8-9 closed by the 7", 27, "", "23'24'25..-1.6,33'33'33..-1.7,81'81..-1.9", 1, {2},
+     won_on<0x17>, 1},
+    {"the 3 also opens a 3-4-5", 27, "", "17'18'19..-1.6,19'20'21..-1.6,81'81..-1.9", 1, {3},
+     drew<0x13>, 0},
+    {"the 7 also ends a 5-6-7", 27, "", "23'24'25..-1.6,21'22'23..-1.6,81'81..-1.9", 1, {3},
+     drew<0x17>, 0},
+    {"a 3 in a laid-down chow", 27, "17'18'19.19.3.1", "33'33'33..-1.7,81'81..-1.9", 1, {3},
+     drew<0x13>, 0},
     {"a 4 is no edge", 27, "", "18'19'20..-1.6,81'81..-1.9", 1, {3}, drew<0x14>, 0},
     {"no winning tile", 27, "", STD_GROUPS, 1, {}, nullptr, 0},
     {"the middle of a 1-2-3", 28, "", STD_GROUPS, 1, {3}, drew<0x12>, 1},
-    {"the 2 also starts a 2-3-4", 28, "", "17'18'19..-1.6,18'19'20..-1.6,81'81..-1.9", 1, {3}, drew<0x12>, 0},
+    {"the 2 also starts a 2-3-4", 28, "", "17'18'19..-1.6,18'19'20..-1.6,81'81..-1.9", 1, {3},
+     drew<0x12>, 0},
     {"the 3 ends a 1-2-3", 28, "", STD_GROUPS, 1, {3}, drew<0x13>, 0},
-    {"a concealed kong keeps the hand closed", 29, "18'18'18'18...4", PUNGS_PAIR, 1, {}, nullptr, 1},
+    {"a concealed kong keeps the hand closed", 29, "18'18'18'18...4", PUNGS_PAIR, 1, {}, nullptr,
+     1},
     {"a kong on a discard opens it", 29, "18'18'18'18.18.1.3", PUNGS_PAIR, 1, {}, nullptr, 0},
     {"a kong on a discard", 30, "18'18'18'18.18.1.3", PUNGS_PAIR, 1, {}, nullptr, 1},
     {"a laid-down pung", 30, "18'18'18.18.1.2", PUNGS_PAIR, 1, {}, nullptr, 0},
-    {"characters and honours", 31, "", "17'18'19..-1.6,20'20'20..-1.7,65'65'65..-1.7,81'81..-1.9", 1, {},
+    {"characters and honours", 31, "", "17'18'19..-1.6,20'20'20..-1.7,65'65'65..-1.7,81'81..-1.9",
+     1, {},
      nullptr, 1},
-    {"characters only", 31, "", "17'18'19..-1.6,20'20'20..-1.7,23'23'23..-1.7,21'21..-1.9", 1, {}, nullptr,
-     0},
-    {"two suits and honours", 31, "", "17'18'19..-1.6,33'33'33..-1.7,65'65'65..-1.7,81'81..-1.9", 1, {},
+    {"characters only", 31, "", "17'18'19..-1.6,20'20'20..-1.7,23'23'23..-1.7,21'21..-1.9", 1, {},
+     nullptr, 0},
+    {"two suits and honours", 31, "", "17'18'19..-1.6,33'33'33..-1.7,65'65'65..-1.7,81'81..-1.9", 1,
+     {},
      nullptr, 0},
     {"characters only, with a joker pair", 32, "",
      "17'18'19..-1.6,20'20'20..-1.7,23'23'23..-1.7,37'37..-1.11", 1, {}, nullptr, 1},
-    {"bamboos with a pair of stand-ins", 32, "", "33'34'35..-1.6,36'36'36..-1.7,83'83..-1.9", 1, {}, nullptr, 1},
-    {"characters with a pair of stand-ins", 32, "", "17'18'19..-1.6,20'20'20..-1.7,83'83..-1.9", 1, {},
+    {"bamboos with a pair of stand-ins", 32, "", "33'34'35..-1.6,36'36'36..-1.7,83'83..-1.9", 1, {},
+     nullptr, 1},
+    {"characters with a pair of stand-ins", 32, "", "17'18'19..-1.6,20'20'20..-1.7,83'83..-1.9", 1,
+     {},
      nullptr, 0},
-    {"characters and an honour pair", 32, "", "17'18'19..-1.6,20'20'20..-1.7,65'65..-1.9", 1, {}, nullptr, 0},
-    {"one group of one suit", 32, "", "17'17'18'18'19'19'20'20'21'21'22'22'23'23..-1.12", 6, {}, nullptr, 0},
-    {"one tile standing", 33, "", "17'17..-1.9", 1, {}, [](CMahData& md) { md.sethands(0, {0x11}); }, 1},
-    {"four tiles standing", 33, "", "17'17..-1.9", 1, {}, [](CMahData& md) { md.sethands(0, {1, 2, 3, 4}); },
+    {"characters and an honour pair", 32, "", "17'18'19..-1.6,20'20'20..-1.7,65'65..-1.9", 1, {},
+     nullptr, 0},
+    {"one group of one suit", 32, "", "17'17'18'18'19'19'20'20'21'21'22'22'23'23..-1.12", 6, {},
+     nullptr, 0},
+    {"one tile standing", 33, "", "17'17..-1.9", 1, {},
+     [](CMahData& md) { md.sethands(0, {0x11}); }, 1},
+    {"four tiles standing", 33, "", "17'17..-1.9", 1, {},
+     [](CMahData& md) { md.sethands(0, {1, 2, 3, 4});},
      0},
     {"the last copy of 5", 37, "", "19'20'21..-1.6", 1, {2}, seen_fifteen<2>, 1},
     {"a copy of 5 still out", 37, "", "19'20'21..-1.6", 1, {2}, seen_fifteen<1>, 0},
@@ -266,7 +293,8 @@ const FanCase kCases[] = {
        md.setbanker(0);
      },
      0},
-    {"a player who never drew", 44, "", STD_GROUPS, 1, {2}, [](CMahData& md) { md.setbanker(1); }, 1},
+    {"a player who never drew", 44, "", STD_GROUPS, 1, {2}, [](CMahData& md) { md.setbanker(1); },
+     1},
     {"the banker who never drew", 44, "", STD_GROUPS, 1, {2}, nullptr, 0},
     {"a player who drew", 44, "", STD_GROUPS, 1, {3}, took_as_player<1>, 0},
     {"eight true pairs", 45, "", "17'17..-1.9,18'18..-1.9,21..-1.13", 3, {}, nullptr, 1},
@@ -277,7 +305,8 @@ const FanCase kCases[] = {
     {"a joker in a pair of seven", 46, "", "17'37..-1.9=17'17,18'18..-1.9", 2, {}, nullptr, 0},
     {"jokers standing for themselves", 47, "", "33'34'35..-1.6,36'37'38..-1.6,37'37..-1.9", 1, {},
      stand_jokers<3>, 1},
-    {"a joker standing for another tile", 47, "", "33'34'35..-1.6,36'37'38..-1.6,17'37..-1.9=17'17", 1, {},
+    {"a joker standing for another tile", 47, "", "33'34'35..-1.6,36'37'38..-1.6,17'37..-1.9=17'17",
+     1, {},
      stand_jokers<3>, 0},
     {"no standing joker", 47, "", "33'34'35..-1.6,36'37'38..-1.6,37'37..-1.9", 1, {}, nullptr, 0},
     {"no standing joker", 48, "", STD_GROUPS, 1, {}, nullptr, 1},
@@ -297,7 +326,9 @@ const FanCase kCases[] = {
 };
 
 // The drawn tile pairs a joker: the groups of 54-57 and 60.
-#define BAOTOU_GROUPS "17'18'19..-1.6,33'33'33..-1.7,49'50'51..-1.6,65'65'65..-1.7,68'37..-1.9=68'68"
+#define BAOTOU_GROUPS \
+  "17'18'19..-1.6,33'33'33..-1.7," \
+  "49'50'51..-1.6,65'65'65..-1.7,68'37..-1.9=68'68"
 
 const FanCase kJokerCases[] = {
     {"one joker discarded", 54, "", BAOTOU_GROUPS, 1, {3}, pairs_joker<1>, 1},
@@ -308,7 +339,8 @@ const FanCase kJokerCases[] = {
     {"four jokers discarded", 57, "", BAOTOU_GROUPS, 1, {3}, pairs_joker<4>, 1},
     {"three jokers discarded", 57, "", BAOTOU_GROUPS, 1, {3}, pairs_joker<3>, 0},
     {"a kong, then the draw pairing a joker", 60, "", BAOTOU_GROUPS, 1, {8, 3}, pairs_joker<0>, 1},
-    {"a discard, then the draw pairing a joker", 60, "", BAOTOU_GROUPS, 1, {2, 3}, pairs_joker<0>, 0},
+    {"a discard, then the draw pairing a joker", 60, "", BAOTOU_GROUPS, 1, {2, 3}, pairs_joker<0>,
+     0},
     {"a kong, then a draw pairing nothing", 60, "", STD_GROUPS, 1, {8, 3}, pairs_joker<0>, 0},
     // The kong lies 33 steps back, beyond the 30 the table keeps.
     {"four rounds of joker discards after a kong", 61, "", BAOTOU_GROUPS, 1,
@@ -391,8 +423,12 @@ std::vector<int> kinds_of(const COMBS& melds) {
   return kinds;
 }
 
-#define JOKER_HONOURS "65'65'65..-1.7,37'37'37..-1.10=17'17'17,81'81'81..-1.7,82'82'82..-1.7,37'37..-1.11=18'18"
-#define JOKER_PUNGS "17'17'17..-1.7,37'37'37..-1.10=49'49'49,33'33'33..-1.7,65'65'65..-1.7,81'81..-1.9"
+#define JOKER_HONOURS \
+  "65'65'65..-1.7,37'37'37..-1.10=17'17'17," \
+  "81'81'81..-1.7,82'82'82..-1.7,37'37..-1.11=18'18"
+#define JOKER_PUNGS \
+  "17'17'17..-1.7,37'37'37..-1.10=49'49'49," \
+  "33'33'33..-1.7,65'65'65..-1.7,81'81..-1.9"
 
 struct WriteBackCase {
   const char* what;
@@ -439,7 +475,8 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, WriteBackTest, ::testing::ValuesIn(kWriteBac
                          case_name<::testing::TestParamInfo<WriteBackCase>>);
 
 TEST_F(FanTable, AFixedJokerGroupIsNoHonourGroup) {
-  TSEPHAND d = deal({"", 11, "", "65'65'65..-1.7,81'81'81..-1.7,82'82'82..-1.7,66'66..-1.9", 1, {}, nullptr, 1});
+  const TSEPHAND d = deal(
+      {"", 11, "", "65'65'65..-1.7,81'81'81..-1.7,82'82'82..-1.7,66'66..-1.9", 1, {}, nullptr, 1});
   judge.mf->initvar(0, d);
   judge.mf->setfixes(melds_of("37'37'37..-1.10=17'17'17"));
   EXPECT_EQ(judge.mf->is_fan_type(11), 0);
@@ -519,8 +556,9 @@ const SweepHand kSweep[] = {
     {"", "", 0},
 };
 
-const int kIds[] = {5,  6,  7,  8,  11, 12, 13, 15, 16, 17, 19, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
-                    32, 33, 37, 38, 40, 41, 42, 43, 44, 45, 46, 47, 49, 50, 51, 52, 53, 54, 57, 60, 118};
+const int kIds[] = {5,  6,  7,  8,  11, 12, 13, 15, 16, 17, 19, 21, 22, 23, 24,
+                    25, 26, 27, 28, 29, 30, 31, 32, 33, 37, 38, 40, 41, 42, 43,
+                    44, 45, 46, 47, 49, 50, 51, 52, 53, 54, 57, 60, 118};
 
 }  // namespace
 
@@ -533,7 +571,8 @@ TEST_F(FanTable, EveryEvaluatorRunsOnEveryShapeOfHand) {
   }
   for (const unsigned char state : {2, 3}) {
     for (const SweepHand& hand : kSweep) {
-      const TSEPHAND d = deal({"", 0, hand.melds, hand.groups, hand.type, {state}, pairs_joker<2>, 0});
+      const TSEPHAND d =
+          deal({"", 0, hand.melds, hand.groups, hand.type, {state}, pairs_joker<2>, 0});
       for (const int id : kIds) {
         for (const bool trial : {true, false}) {
           const short value = evaluate(id, d, trial);
