@@ -51,6 +51,9 @@ const FanCase kCases[] = {
     {.what = "nine gates in bamboos", .id = 4, .groups = "33'33'33..-1.7,34'35'36..-1.6,37'37..-1.9,38'39'40..-1.6,41'41'41..-1.7", .expect = 1, .hands = "33'33'33'34'35'36'37'38'39'40'41'41'41", .won = 0x25},
     {.what = "nine gates short of a nine", .id = 4, .groups = "17'17'17..-1.7,18'19'20..-1.6,21'21..-1.9,22'23'24..-1.6,23'24'25..-1.6", .expect = 0, .hands = "17'17'17'18'19'20'21'22'23'24'24'25'25", .won = 0x15},
     {.what = "nine gates after a laid-down meld", .id = 4, .groups = "18'19'20..-1.6,21'21..-1.9,22'23'24..-1.6,25'25'25..-1.7", .expect = 0, .laid = "17'17'17..-1.2", .hands = "18'19'20'21'22'23'24'25'25'25", .won = 0x15},
+    {.what = "nine gates with no winning tile", .id = 4, .groups = "17'17'17..-1.7,18'19'20..-1.6,21'21..-1.9,22'23'24..-1.6,25'25'25..-1.7", .expect = 0, .step = 9, .hands = "17'17'17'18'19'20'21'22'23'24'25'25'25", .won = 0x15},
+    {.what = "nine gates won on an honour", .id = 4, .groups = "17'17'17..-1.7,18'19'20..-1.6,21'22'23..-1.6,23'24'25..-1.6,25'25'25..-1.7", .expect = 0, .hands = "17'17'17'18'19'20'21'22'23'24'25'25'25", .won = 0x41},
+    {.what = "nine gates with a joker for the eight", .id = 4, .groups = "17'17'17..-1.7,18'19'20..-1.6,21'21..-1.9,22'23'24..-1.6,25'25'25..-1.7", .expect = 0, .hands = "17'17'17'18'19'20'21'22'23'83'25'25'25", .won = 0x15},
     {.what = "little four winds", .id = 9, .groups = "65'65'65..-1.7,66'66'66..-1.7,67'67'67..-1.7,68'68..-1.9,17'18'19..-1.6", .expect = 1},
     {.what = "little four winds with a kong", .id = 9, .groups = "65'65'65..-1.7,67'67'67..-1.7,68'68..-1.9,17'18'19..-1.6", .expect = 1, .laid = "66'66'66'66..-1.4"},
     {.what = "two wind pungs and a wind pair", .id = 9, .groups = "65'65'65..-1.7,66'66'66..-1.7,68'68..-1.9,17'18'19..-1.6,33'34'35..-1.6", .expect = 0},
@@ -305,7 +308,8 @@ class SweepTest : public CatalogueTable, public ::testing::WithParamInterface<Sw
 }  // namespace
 
 // Every evaluator of the set reads the melds and changes none of them, so
-// the flag makes no difference and the decomposition stays as it was.
+// the flag makes no difference and the decomposition stays as it was; 89
+// applies to every decomposition.
 TEST_P(SweepTest, EveryEvaluatorLeavesTheMeldsAlone) {
   const SweepCase& c = GetParam();
   deal({.what = c.what, .id = 0, .groups = c.groups, .expect = 0, .laid = c.laid, .sep = c.sep,
@@ -322,6 +326,7 @@ TEST_P(SweepTest, EveryEvaluatorLeavesTheMeldsAlone) {
     f->init(judge.mf);
     EXPECT_EQ((*f)(0, false), trial) << id;
     EXPECT_GE(trial, 0) << id;
+    if (id == 89) EXPECT_EQ(trial, 1);
     COMBS after;
     judge.mf->getcombs(after);
     EXPECT_EQ(CMahBaseFunc::combs_s(after), CMahBaseFunc::combs_s(before)) << id;
