@@ -15,6 +15,7 @@
 #include "rules/TSEPTREE.h"
 
 #include <array>
+#include <bitset>
 #include <map>
 #include <memory>
 #include <vector>
@@ -180,12 +181,16 @@ class CLMR : public CMahBaseFunc {
   virtual bool sepsubpung(const MAHS& mahs, MAHGROUPS& groups, MAHS& left);
 
   // True exactly when sep_hu_stands of the same arguments finds a
-  // decomposition, without building any.
+  // decomposition, without building any; for callers that need only the
+  // answer, such as the search for a waiting hand. It takes the rule
+  // object's isjoker to depend on the tile and the joker data alone.
   bool has_sep_hu_stands(short type, const MAHS& mahs, const TJOKERDATA& jokers);
 
   // The tile set by suit 1-6, one entry for every tile of a full wall.
   MAHS wans, tiaos, tongs, fengs, jians, huas;
-  // The groups of each meld kind (see the class comment).
+  // The groups of each meld kind (see the class comment). Change them only
+  // through the operations above: they keep the existence query's copy of
+  // the chows and pungs up to date.
   MAHGROUPMAP chows, pungs, mkongs, ckongs, tkongs;
   short max_player = 4;
   unsigned char min_csh_cnt = 3;
@@ -195,11 +200,21 @@ class CLMR : public CMahBaseFunc {
   friend class CMahRule;
 
   // Candidate groups of the existence query: under each tile code its chow
-  // then pung groups, taken from the maps when first needed and dropped
-  // whenever either map changes through the operations above.
+  // then pung groups, and the other codes those groups hold; taken from the
+  // maps when first needed and dropped whenever either map changes through
+  // the operations above.
   struct FastGroups {
     bool three_only = true;  // every chow and pung group has three tiles
     std::array<std::vector<std::array<unsigned char, 3>>, 256> under;
+    std::array<MAHS, 256> near;
+  };
+  // A hand counted for the existence query.
+  struct CountedHand {
+    unsigned char counts[256];  // plain tiles by code
+    unsigned char kinds[256];   // their distinct codes, ascending
+    int nkinds = 0;
+    int plain = 0;
+    int jokers = 0;
   };
 
   static const MAHGROUPS& filed_under(const MAHGROUPMAP& groups, unsigned char mah);
@@ -212,9 +227,16 @@ class CLMR : public CMahBaseFunc {
   bool add_root(const TCOMB& comb, const MAHS& rest, const TJOKERDATA& jokers, bool pairs,
                 SEPTREES& trees);
   const FastGroups& fast_groups();
+  static int jokers_needed(const FastGroups& groups, const CountedHand& hand, int from,
+                           int jokers);
+  const std::bitset<256>& joker_table(const TJOKERDATA& jokers);
+  void count_hand(const MAHS& mahs, const TJOKERDATA& jokers, CountedHand& hand);
   bool exists_3n2(const MAHS& mahs, const TJOKERDATA& jokers);
-  bool exists_3n(const FastGroups& groups, unsigned char* counts, int plain, int jokers,
-                 int from);
+  bool exists_3n(const FastGroups& groups, CountedHand& hand, int plain, int jokers, int from);
 
   std::unique_ptr<FastGroups> fast;
+  // isjoker of every code for the joker data last asked about.
+  TJOKERDATA joker_key;
+  std::bitset<256> joker_bits;
+  bool joker_bits_valid = false;
 };

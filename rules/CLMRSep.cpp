@@ -6,6 +6,7 @@
 
 #include "rules/CMahRule.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -342,6 +343,8 @@ bool CLMR::sep_to_2n(MAHS& plain, MAHS& jokertiles, TSEPTREE& parent) {
 const CLMR::FastGroups& CLMR::fast_groups() {
   if (fast) return *fast;
   fast = std::make_unique<FastGroups>();
+  // The maps are walked one after the other, so under each tile its chows
+  // come before its pungs, as in sepcombs.
   for (const MAHGROUPMAP* groups : {&chows, &pungs}) {
     for (const auto& [mah, filed] : *groups) {
       for (const MAHS& group : filed) {
@@ -350,21 +353,99 @@ const CLMR::FastGroups& CLMR::fast_groups() {
           continue;
         }
         fast->under[mah].push_back({group[0], group[1], group[2]});
+        for (const unsigned char other : group) {
+          if (other != mah && !is_sub_mah(fast->near[mah], other)) fast->near[mah].push_back(other);
+        }
       }
     }
   }
-  // The chows of a tile come before its pungs, as in sepcombs; the maps
-  // were walked one after the other, so each tile's list already is in
-  // that order.
   return *fast;
 }
 
-bool CLMR::exists_3n(const FastGroups& groups, unsigned char* counts, int plain, int jokers,
+// The rule object's isjoker is a function of the tile and the joker data;
+// the wait search asks about one joker data over and over.
+const std::bitset<256>& CLMR::joker_table(const TJOKERDATA& jokers) {
+  // The lists hold a tile or two: a plain loop beats a library compare.
+  const auto same = [](const MAHS& a, const MAHS& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  };
+  if (joker_bits_valid && same(joker_key.jokers, jokers.jokers) &&
+      same(joker_key.instds, jokers.instds)) {
+    return joker_bits;
+  }
+  for (int mah = 0; mah < 256; ++mah) {
+    joker_bits[mah] = mr->isjoker(static_cast<unsigned char>(mah), jokers);
+  }
+  joker_key = jokers;
+  joker_bits_valid = true;
+  return joker_bits;
+}
+
+void CLMR::count_hand(const MAHS& mahs, const TJOKERDATA& jokers, CountedHand& hand) {
+  // Locals, not the record's fields: stores into the byte arrays would make
+  // the compiler reload every field after each tile.
+  unsigned char* const counts = hand.counts;
+  unsigned char* const kinds = hand.kinds;
+  std::memset(counts, 0, sizeof hand.counts);
+  const std::bitset<256>& is_joker = joker_table(jokers);
+  int nkinds = 0;
+  int jokercnt = 0;
+  for (const unsigned char mah : mahs) {
+    if (is_joker[mah]) {
+      ++jokercnt;
+    } else if (counts[mah]++ == 0) {
+      kinds[nkinds++] = mah;
+    }
+  }
+  // Mostly in order already: the hands come ordered.
+  for (int i = 1; i < nkinds; ++i) {
+    const unsigned char mah = kinds[i];
+    int at = i;
+    for (; at > 0 && kinds[at - 1] > mah; --at) kinds[at] = kinds[at - 1];
+    kinds[at] = mah;
+  }
+  hand.nkinds = nkinds;
+  hand.jokers = jokercnt;
+  hand.plain = static_cast<int>(mahs.size()) - jokercnt;
+}
+
+// The fewest jokers the plain tiles from the given kind on still need, or
+// some number above the jokers at hand once it is clear they are too few: a
+// tile no group of which holds another tile of the hand can only stand with
+// its own copies, completed by jokers to threes; such tiles never share a
+// group. A tile without any group can never be placed.
+int CLMR::jokers_needed(const FastGroups& groups, const CountedHand& hand, int from, int jokers) {
+  int need = 0;
+  for (int i = from; i < hand.nkinds; ++i) {
+    const unsigned char mah = hand.kinds[i];
+    const int count = hand.counts[mah];
+    if (count == 0) continue;
+    if (groups.under[mah].empty()) return MAH_COUNT_SIZE;
+    bool alone = true;
+    for (const unsigned char other : groups.near[mah]) {
+      if (hand.counts[other] != 0) {
+        alone = false;
+        break;
+      }
+    }
+    if (alone) need += (3 - count % 3) % 3;
+    if (need > jokers) break;
+  }
+  return need;
+}
+
+bool CLMR::exists_3n(const FastGroups& groups, CountedHand& hand, int plain, int jokers,
                      int from) {
   if ((plain + jokers) % 3 != 0) return false;
   if (plain == 0) return true;
-  while (counts[from] == 0) ++from;
-  for (const auto& group : groups.under[from]) {
+  while (hand.counts[hand.kinds[from]] == 0) ++from;
+  if (jokers_needed(groups, hand, from, jokers) > jokers) return false;
+  unsigned char* const counts = hand.counts;
+  for (const auto& group : groups.under[hand.kinds[from]]) {
     unsigned char taken[3];
     int took = 0;
     for (const unsigned char mah : group) {
@@ -374,7 +455,7 @@ bool CLMR::exists_3n(const FastGroups& groups, unsigned char* counts, int plain,
       }
     }
     const int need = 3 - took;
-    const bool found = need <= jokers && exists_3n(groups, counts, plain - took, jokers - need, from);
+    const bool found = need <= jokers && exists_3n(groups, hand, plain - took, jokers - need, from);
     for (int i = 0; i < took; ++i) ++counts[taken[i]];
     if (found) return true;
   }
@@ -387,36 +468,27 @@ bool CLMR::exists_3n2(const MAHS& mahs, const TJOKERDATA& jokers) {
     SEPFORESTS forests;
     return sep_hu_stands(TYPE_3N2, mahs, jokers, forests);
   }
-  unsigned char counts[256] = {};
-  int plain = 0;
-  int jokercnt = 0;
-  for (const unsigned char mah : mahs) {
-    if (mr->isjoker(mah, jokers)) {
-      ++jokercnt;
-    } else {
-      ++counts[mah];
-      ++plain;
-    }
-  }
+  CountedHand hand;
+  count_hand(mahs, jokers, hand);
+  unsigned char* const counts = hand.counts;
+  const auto after_pair = [&](unsigned char mah, int plain_tiles, int joker_tiles) {
+    counts[mah] -= static_cast<unsigned char>(plain_tiles);
+    const bool found =
+        exists_3n(groups, hand, hand.plain - plain_tiles, hand.jokers - joker_tiles, 0);
+    counts[mah] += static_cast<unsigned char>(plain_tiles);
+    return found;
+  };
   // The candidate pairs of sepdbls: natural ones, a tile with a joker, two
   // jokers.
-  for (int mah = 0; mah < 256; ++mah) {
-    if (counts[mah] < 2) continue;
-    counts[mah] -= 2;
-    const bool found = exists_3n(groups, counts, plain - 2, jokercnt, 0);
-    counts[mah] += 2;
-    if (found) return true;
+  for (int i = 0; i < hand.nkinds; ++i) {
+    if (counts[hand.kinds[i]] >= 2 && after_pair(hand.kinds[i], 2, 0)) return true;
   }
-  if (jokercnt >= 1) {
-    for (int mah = 0; mah < 256; ++mah) {
-      if (counts[mah] == 0) continue;
-      --counts[mah];
-      const bool found = exists_3n(groups, counts, plain - 1, jokercnt - 1, 0);
-      ++counts[mah];
-      if (found) return true;
+  if (hand.jokers >= 1) {
+    for (int i = 0; i < hand.nkinds; ++i) {
+      if (after_pair(hand.kinds[i], 1, 1)) return true;
     }
   }
-  return jokercnt >= 2 && exists_3n(groups, counts, plain, jokercnt - 2, 0);
+  return hand.jokers >= 2 && exists_3n(groups, hand, hand.plain, hand.jokers - 2, 0);
 }
 
 bool CLMR::has_sep_hu_stands(short type, const MAHS& mahs, const TJOKERDATA& jokers) {
@@ -425,17 +497,20 @@ bool CLMR::has_sep_hu_stands(short type, const MAHS& mahs, const TJOKERDATA& jok
   if (type == TYPE_2N) {
     // The pairs step never branches: every value held an odd number of
     // times takes one joker, and the jokers left pair up.
-    unsigned char counts[256] = {};
+    const std::bitset<256>& is_joker = joker_table(jokers);
+    std::uint64_t odd_bits[4] = {};
+    int odd = 0;
     int jokercnt = 0;
     for (const unsigned char mah : mahs) {
-      if (mr->isjoker(mah, jokers)) {
+      if (is_joker[mah]) {
         ++jokercnt;
-      } else {
-        ++counts[mah];
+        continue;
       }
+      std::uint64_t& word = odd_bits[mah >> 6];
+      const std::uint64_t bit = std::uint64_t{1} << (mah & 63);
+      odd += (word & bit) != 0 ? -1 : 1;
+      word ^= bit;
     }
-    int odd = 0;
-    for (const unsigned char count : counts) odd += count % 2;
     return odd <= jokercnt;
   }
   SEPFORESTS forests;

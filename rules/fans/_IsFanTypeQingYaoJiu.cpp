@@ -1,0 +1,17 @@
+#include "rules/FanTypes.h"
+
+#include "rules/CMahFan.h"
+#include "rules/CMahRule.h"
+#include "rules/fans/FanScansA.h"
+
+short _IsFanTypeQingYaoJiu::operator()(short, bool) {
+  CMahFan& mf = *getmf();
+  if (mf.get_sep_type() != 1) return 0;
+  CMahRule& mr = *getmr();
+  COMBS melds;
+  mf.getcombs(melds);
+  return fanscans::every_tile(melds,
+                              [&](unsigned char mah) { return mr.isyao(mah) || mr.isjiu(mah); })
+             ? 1
+             : 0;
+}

@@ -1,0 +1,3 @@
+#include "rules/FanTypes.h"
+
+short _IsFanTypeXiaoHu::operator()(short, bool) { return 1; }
