@@ -8,10 +8,16 @@
 #include "rules/_IsFanType.h"
 
 #define MAH_FAN_TYPES(X)                      \
+  X(1, _IsFanTypeSiFengHui)                   \
+  X(2, _IsFanTypeDaSanYuan)                   \
+  X(3, _IsFanTypeLvYiSe)                      \
+  X(4, _IsFanTypeJiuLianBaoDeng)              \
   X(5, _IsFanTypeSiGang)                      \
   X(6, _IsFanTypeLianQiDui)                   \
   X(7, _IsFanTypeShiSanYao)                   \
   X(8, _IsFanTypeQingYaoJiu)                  \
+  X(9, _IsFanTypeXiaoSiFengHui)               \
+  X(10, _IsFanTypeXiaoSanYuan)                \
   X(11, _IsFanTypeZiYiSe)                     \
   X(12, _IsFanTypeSiAnKe)                     \
   X(13, _IsFanTypeYiSeShuangLongHui)          \
@@ -19,6 +25,7 @@
   X(15, _IsFanTypeBaDuiBan)                   \
   X(16, _IsFanTypeBuDa)                       \
   X(17, _IsFanTypeBuKao)                      \
+  X(18, _IsFanTypeZuHeLong)                   \
   X(19, _IsFanTypeCaiShenHui)                 \
   X(20, _IsFanTypePingHu2)                    \
   X(21, _IsFanTypeSanJinDao)                  \
@@ -63,15 +70,59 @@
   X(60, _IsFanTypeGangBao)                    \
   X(61, _IsFanTypeGangPiao)                   \
   X(62, _IsFanTypePiaoGang)                   \
+  X(63, _IsFanTypeYiSeSiTongShun)             \
+  X(64, _IsFanTypeYiSeSiJieGao)               \
+  X(65, _IsFanTypeYiSeSiBuGao)                \
+  X(66, _IsFanTypeSanGang)                    \
+  X(67, _IsFanTypeHunYaoJiu)                  \
+  X(69, _IsFanTypeQuanShuangKe)               \
   X(70, _IsFanTypeYiSeSanTongShun)            \
+  X(71, _IsFanTypeYiSeSanJieGao)              \
+  X(72, _IsFanTypeQuanDa)                     \
+  X(73, _IsFanTypeQuanZhong)                  \
+  X(74, _IsFanTypeQuanXiao)                   \
   X(75, _IsFanTypeQingLong)                   \
   X(76, _IsFanTypeSanSeShuangLongHui)         \
+  X(77, _IsFanTypeYiSeSanBuGao)               \
+  X(78, _IsFanTypeQuanDaiWu)                  \
+  X(79, _IsFanTypeSanTongKe)                  \
+  X(80, _IsFanTypeSanAnKe)                    \
+  X(82, _IsFanTypeDaYuWu)                     \
+  X(83, _IsFanTypeXiaoYuWu)                   \
+  X(84, _IsFanTypeSanFengKe)                  \
+  X(85, _IsFanTypeHuaLong)                    \
+  X(86, _IsFanTypeTuiBuDao)                   \
   X(87, _IsFanTypeSanSeSanTongShun)           \
+  X(88, _IsFanTypeSanSeSanJieGao)             \
+  X(89, _IsFanTypeWuFanHu)                    \
   X(90, _IsFanTypeQiangGangHu)                \
+  X(91, _IsFanTypeSanSeSanBuGao)              \
+  X(92, _IsFanTypeWuMenQi)                    \
+  X(93, _IsFanTypeQuanQiuRen)                 \
+  X(94, _IsFanTypeShuangAnGang)               \
+  X(95, _IsFanTypeShuangJianKe)               \
+  X(96, _IsFanTypeQuanDaiYao)                 \
+  X(97, _IsFanTypeBuQiuRen)                   \
+  X(98, _IsFanTypeShuangMingGang)             \
+  X(99, _IsFanTypeJianKe)                     \
+  X(100, _IsFanTypeQuanFengKe)                \
+  X(101, _IsFanTypeMenFengKe)                 \
+  X(102, _IsFanTypeMenQianQing)               \
+  X(103, _IsFanTypeSiGuiYi)                   \
+  X(104, _IsFanTypeShuangTongKe)              \
+  X(105, _IsFanTypeShuangAnKe)                \
+  X(106, _IsFanTypeAnGang)                    \
+  X(107, _IsFanTypeDuanYao)                   \
   X(108, _IsFanTypeYiBanGao)                  \
   X(109, _IsFanTypeXiXiangFeng)               \
   X(110, _IsFanTypeLianLiu)                   \
   X(111, _IsFanTypeLaoShaoFu)                 \
+  X(112, _IsFanTypeYaoJiuKe)                  \
+  X(113, _IsFanTypeMingGang)                  \
+  X(114, _IsFanTypeWuZi)                      \
+  X(115, _IsFanTypeDanDiaoJiang)              \
+  X(116, _IsFanTypeZiMo)                      \
+  X(117, _IsFanTypePingHu)                    \
   X(118, _IsFanTypeXiaoHu)                    \
   X(121, _IsFanTypeLaoZiGe)                   \
   X(122, _IsFanTypeYingSanKan)                \

@@ -1,0 +1,13 @@
+#include "rules/FanTypes.h"
+
+#include "rules/CMahRule.h"
+#include "rules/fans/FanScansB.h"
+
+short _IsFanTypeDuanYao::operator()(short, bool) {
+  CMahRule* mr = getmr();
+  return fanrules::every_tile(*getmf(), [mr](unsigned char mah) {
+           return !mr->iszi(mah) && !mr->isyao(mah) && !mr->isjiu(mah);
+         })
+             ? 1
+             : 0;
+}

@@ -1,0 +1,17 @@
+#include "rules/FanTypes.h"
+
+#include "rules/CMahRule.h"
+#include "rules/fans/FanScansB.h"
+
+#include <algorithm>
+
+short _IsFanTypeHunYaoJiu::operator()(short, bool) {
+  if (getmf()->get_sep_type() != 1) return 0;
+  CMahRule* mr = getmr();
+  const MAHS tiles = fanrules::meld_tiles(*getmf());
+  const auto terminal = [mr](unsigned char mah) { return mr->isyao(mah) || mr->isjiu(mah); };
+  const auto honour = [mr](unsigned char mah) { return mr->iszi(mah); };
+  const bool all = std::all_of(tiles.begin(), tiles.end(), [&](unsigned char mah) { return terminal(mah) || honour(mah); });
+  return all && std::any_of(tiles.begin(), tiles.end(), terminal) && std::any_of(tiles.begin(), tiles.end(), honour) ? 1
+                                                                                                                      : 0;
+}

@@ -1,0 +1,7 @@
+#include "rules/FanTypes.h"
+
+#include "rules/fans/FanScansB.h"
+
+short _IsFanTypeSanAnKe::operator()(short, bool) {
+  return fanrules::concealed_pungs(*getmf()) > 2 ? 1 : 0;
+}

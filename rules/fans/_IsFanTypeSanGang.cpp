@@ -1,0 +1,8 @@
+#include "rules/FanTypes.h"
+
+#include "rules/fans/FanScansB.h"
+
+short _IsFanTypeSanGang::operator()(short, bool) {
+  return fanrules::count_melds(*getmf(), [](const TCOMB& comb) { return fanrules::is_kong_kind(comb.kind); }) > 2 ? 1
+                                                                                                                : 0;
+}

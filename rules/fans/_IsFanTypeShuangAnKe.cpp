@@ -1,0 +1,7 @@
+#include "rules/FanTypes.h"
+
+#include "rules/fans/FanScansB.h"
+
+short _IsFanTypeShuangAnKe::operator()(short, bool) {
+  return static_cast<short>(fanrules::concealed_pungs(*getmf()) / 2);
+}

@@ -1,0 +1,9 @@
+#include "rules/FanTypes.h"
+
+#include "rules/CMahRule.h"
+#include "rules/fans/FanScansB.h"
+
+short _IsFanTypeWuZi::operator()(short, bool) {
+  CMahRule* mr = getmr();
+  return fanrules::every_tile(*getmf(), [mr](unsigned char mah) { return !mr->iszi(mah); }) ? 1 : 0;
+}

@@ -1,0 +1,7 @@
+#include "rules/FanTypes.h"
+
+#include "rules/fans/FanScansB.h"
+
+short _IsFanTypeXiaoSiFengHui::operator()(short, bool) {
+  return fanrules::pairs_and_pungs(*getmf(), 0x41, 4, 1, 3) ? 1 : 0;
+}
