@@ -77,10 +77,13 @@
   X(67, _IsFanTypeHunYaoJiu)           \
   X(68, _IsFanTypeQiXingBuKao)         \
   X(69, _IsFanTypeQuanShuangKe)        \
+  X(70, _IsFanTypeYiSeSanTongShun)     \
   X(71, _IsFanTypeYiSeSanJieGao)       \
   X(72, _IsFanTypeQuanDa)              \
   X(73, _IsFanTypeQuanZhong)           \
   X(74, _IsFanTypeQuanXiao)            \
+  X(75, _IsFanTypeQingLong)            \
+  X(76, _IsFanTypeSanSeShuangLongHui)  \
   X(77, _IsFanTypeYiSeSanBuGao)        \
   X(78, _IsFanTypeQuanDaiWu)           \
   X(79, _IsFanTypeSanTongKe)           \
@@ -91,6 +94,7 @@
   X(84, _IsFanTypeSanFengKe)           \
   X(85, _IsFanTypeHuaLong)             \
   X(86, _IsFanTypeTuiBuDao)            \
+  X(87, _IsFanTypeSanSeSanTongShun)    \
   X(88, _IsFanTypeSanSeSanJieGao)      \
   X(89, _IsFanTypeWuFanHu)             \
   X(90, _IsFanTypeQiangGangHu)         \
@@ -111,12 +115,62 @@
   X(105, _IsFanTypeShuangAnKe)         \
   X(106, _IsFanTypeAnGang)             \
   X(107, _IsFanTypeDuanYao)            \
+  X(108, _IsFanTypeYiBanGao)           \
+  X(109, _IsFanTypeXiXiangFeng)        \
+  X(110, _IsFanTypeLianLiu)            \
+  X(111, _IsFanTypeLaoShaoFu)          \
   X(112, _IsFanTypeYaoJiuKe)           \
   X(113, _IsFanTypeMingGang)           \
   X(114, _IsFanTypeWuZi)               \
   X(115, _IsFanTypeDanDiaoJiang)       \
   X(116, _IsFanTypeZiMo)               \
   X(117, _IsFanTypePingHu)             \
-  X(118, _IsFanTypeXiaoHu)
+  X(118, _IsFanTypeXiaoHu)             \
+  X(121, _IsFanTypeLaoZiGe)            \
+  X(122, _IsFanTypeYingSanKan)         \
+  X(124, _IsFanTypeZiMeiFu)            \
+  X(125, _IsFanTypeAnZiMeiFu)          \
+  X(126, _IsFanTypeQingSanFu)          \
+  X(127, _IsFanTypeAnQingSanFu)        \
+  X(128, _IsFanTypeQingSiFu)           \
+  X(129, _IsFanTypeAnQingSiFu)         \
+  X(130, _IsFanTypeAnSanFuTong)        \
+  X(131, _IsFanTypeBanTiaoLong)        \
+  X(132, _IsFanTypeAnBanTiaoLong)      \
+  X(133, _IsFanTypeYiTiaoLong)         \
+  X(134, _IsFanTypeAnYiTiaoLong)       \
+  X(135, _IsFanTypeSiHeYi)             \
+  X(136, _IsFanTypeSiHeEr)             \
+  X(137, _IsFanTypeSiHeSi)             \
+  X(138, _IsFanTypeAnSiHeYi)           \
+  X(139, _IsFanTypeAnSiHeEr)           \
+  X(140, _IsFanTypeAnSiHeSi)           \
+  X(141, _IsFanTypeQingSanDui)         \
+  X(142, _IsFanTypeAnQingSanDui)       \
+  X(143, _IsFanTypeQingSiDui)          \
+  X(144, _IsFanTypeAnQingSiDui)        \
+  X(145, _IsFanTypeAnQingSanLianDui)   \
+  X(146, _IsFanTypeRuanSiXi)           \
+  X(147, _IsFanTypeAnRuanSiXi)         \
+  X(150, _IsFanTypeQingYao)            \
+  X(152, _IsFanTypeHunYao)             \
+  X(154, _IsFanTypeSanDaYuan)          \
+  X(156, _IsFanTypeFengHu)             \
+  X(158, _IsFanTypeSanFuWu)            \
+  X(159, _IsFanTypeAnSanFuWu)          \
+  X(160, _IsFanTypeSiFuWu)             \
+  X(161, _IsFanTypeAnSiFuWu)           \
+  X(162, _IsFanTypeFuFuJian)           \
+  X(164, _IsFanTypeFuFuTong)           \
+  X(166, _IsFanTypeFuFuQuan)           \
+  X(168, _IsFanTypeTianDiPeng)         \
+  X(169, _IsFanTypeAnTianDiPeng)       \
+  X(170, _IsFanTypeMingHua)            \
+  X(171, _IsFanTypeAnHua)              \
+  X(172, _IsFanTypeAnSanDuiTong)       \
+  X(174, _IsFanTypeMingQiDui)          \
+  X(175, _IsFanTypeAnQiDui)            \
+  X(176, _IsFanTypeQiDuiAnJue)         \
+  X(177, _IsFanTypeQiDuiAnAnJue)
 
 MAH_FAN_TYPES(MAH_FAN_TYPE_CLASS)

@@ -1,0 +1,146 @@
+#pragma once
+// Scans that the fans of ids 119-177 and the chow-sharing fans share,
+// written once: the tiles of the melds, "some tile t" of the melds or of
+// the winning hand (the first success decides), the class marks, the
+// position walks of the winning hand, and the working copies of the
+// chow-sharing fans with their commit and their restarting scan.
+
+#include "rules/CMahFan.h"
+#include "rules/FanTypes.h"
+
+#include <array>
+#include <functional>
+#include <initializer_list>
+
+class CMahRule;
+
+namespace fanscansc {
+
+typedef std::function<bool(unsigned char)> TILE_TEST;
+// Marks per class: characters, bamboos, dots, winds, dragons.
+typedef std::array<int, 5> CLASS_COUNTS;
+
+// Runs fan Fan as a local evaluator on the engine.
+template <class Fan>
+short run(CMahFan& mf, short seat, bool trial) {
+  Fan fan;
+  fan.init(&mf);
+  return fan(seat, trial);
+}
+
+// Kinds 2, 3, 4, 5 and 7.
+bool is_pung_or_kong(const TCOMB& comb);
+// Kinds 1 and 6.
+bool is_chow(const TCOMB& comb);
+// The first counted tile; 0, which no counter knows, for an empty meld.
+unsigned char first_tile(const TCOMB& comb);
+
+// The melds of the decomposition under test, fixed ones first.
+COMBS melds(CMahFan& mf);
+// Every tile of every meld, in meld order.
+MAHS meld_tiles(CMahFan& mf);
+// The seat's standing tiles followed by the winning tile.
+MAHS winning_hand(CMahFan& mf, short seat);
+bool some_meld_tile(CMahFan& mf, const TILE_TEST& test);
+bool some_hand_tile(CMahFan& mf, short seat, const TILE_TEST& test);
+short count_pung_or_kong(CMahFan& mf);
+// Some chow of the decomposition holds the tile.
+bool chow_holds(CMahFan& mf, unsigned char mah);
+// The latest step of the table.
+unsigned char latest_step(CMahFan& mf);
+
+// Each tile is held at least once.
+bool contains_each(const MAHS& tiles, std::initializer_list<unsigned char> wanted);
+// The tiles of the chows (kinds 1 and 6).
+MAHS chow_tiles(CMahFan& mf);
+// Counts above 0 for the tile and each of its steps up (tile bytes, modulo
+// 256).
+bool chows_at(CMahFan& mf, unsigned char mah, std::initializer_list<int> steps);
+bool pungs_at(CMahFan& mf, unsigned char mah, std::initializer_list<int> steps);
+bool kongs_at(CMahFan& mf, unsigned char mah, std::initializer_list<int> steps);
+// Pungs, or else kongs, of the tile and each step up; the two not mixed.
+bool pungs_or_kongs_at(CMahFan& mf, unsigned char mah, std::initializer_list<int> steps);
+// The tile tests that fans take from the melds and from the winning hand:
+// two chows of t; a pung of t and a chow holding it; a pair of t with two
+// chows holding it; a pung and a chow, or two pairs, of t; pungs (or
+// kongs) of a rank-1 tile and of the rank-9 tile of its suit.
+bool twin_chows(CMahFan& mf, unsigned char mah);
+bool pung_with_chow(CMahFan& mf, unsigned char mah);
+bool pair_with_chows(CMahFan& mf, unsigned char mah);
+bool four_of_tile(CMahFan& mf, unsigned char mah);
+bool end_pungs(CMahFan& mf, unsigned char mah);
+// The tile the latest step brought is a wind: the discard when it is 2,
+// the draw when it is 3; any other step brings none and passes.
+bool brought_wind(CMahFan& mf);
+// No pung or kong; the first tile of every pair passes pair_test; every
+// meld of three tiles or more holds one passing meld_test among its first
+// three.
+bool every_meld_ends(CMahFan& mf, const TILE_TEST& pair_test, const TILE_TEST& meld_test);
+// Tiles of the winning hand that are a rank-5 suited tile held by a chow,
+// counted until the count passes limit.
+int fives_in_chows(CMahFan& mf, short seat, int limit);
+// No pung or kong, no honour, and some rank held more than five times
+// over the three suits.
+bool rank_runs_through(CMahFan& mf);
+// How many times the winning hand holds the tile.
+int held_times(CMahFan& mf, short seat, unsigned char mah);
+
+// 0-2 for the suits, 3 winds, 4 dragons, -1 for none of the five.
+int tile_class(CMahRule& mr, unsigned char mah);
+bool any_above(const CLASS_COUNTS& counts, int threshold);
+bool any_equal(const CLASS_COUNTS& counts, int value);
+// The chows whose first tile is suited, per suit.
+CLASS_COUNTS chow_suits(CMahFan& mf);
+// Each meld once, under the class of its first tile with a pung or kong.
+CLASS_COUNTS pung_classes(CMahFan& mf);
+// Every third tile of the winning hand that starts a chow, per class.
+CLASS_COUNTS every_third_chow_classes(CMahFan& mf, short seat);
+// A pung's tile moves the walk 3 places on, a kong's 4, any other 1.
+CLASS_COUNTS walk_pung_classes(CMahFan& mf, short seat);
+
+// The chows of the same rank in the two other suits, in the order
+// characters, bamboos, dots leave them; false for a tile of no suit.
+bool same_rank_others(CMahRule& mr, unsigned char mah, unsigned char (&others)[2]);
+
+// The working copies of a chow-sharing fan: all melds, the fixed and the
+// unfixed ones, taken from the engine on entry.
+class ChowLists {
+ public:
+  explicit ChowLists(CMahFan& mf);
+
+  // How many fixed / unfixed melds are the chow t.
+  short fixed_count(unsigned char mah);
+  short unfixed_count(unsigned char mah);
+  // Every unfixed meld of the engine that is the chow t, or only the first.
+  COMBS chows_of(unsigned char mah);
+  COMBS first_chow_of(unsigned char mah);
+  // Moves the melds (all from the unfixed list) to the end of the fixed
+  // list in the engine, and takes the copies again.
+  void commit(const COMBS& moved);
+  // Puts the working copies of the fixed and unfixed melds back into the
+  // engine, undoing what fans run since have moved.
+  void restore();
+  // Visits the unfixed melds by position; after a visit that committed,
+  // begins again at the first one while two or more are left. A visit
+  // answers false to stop the walk.
+  void scan(const std::function<bool(const TCOMB&)>& visit);
+  // The prefix of fans 110 and 111: true when the two free melds, taken
+  // with the fixed ones, make both a pure straight and a pair of identical
+  // chows; the engine then keeps what those fans left.
+  bool straight_pair_prefix(short seat, bool trial);
+
+  CMahFan& mf;
+  COMBS all;
+  COMBS fixed;
+  COMBS unfixed;
+
+ private:
+  void take();
+  int commits = 0;
+};
+
+// A meld of three tiles, of a chow kind, whose first tile starts a free
+// chow.
+bool is_free_chow(ChowLists& lists, const TCOMB& comb);
+
+}  // namespace fanscansc

@@ -1,0 +1,11 @@
+#include "rules/FanTypes.h"
+
+#include "rules/TACTIONDATA.h"
+#include "rules/fans/FanScansC.h"
+
+short _IsFanTypeAnQiDui::operator()(short seat, bool trial) {
+  CMahFan& mf = *getmf();
+  return fanscansc::run<_IsFanTypeQiDui>(mf, seat, trial) > 0 && fanscansc::latest_step(mf) == TACTIONDATA::STATE_TOOK
+             ? 1
+             : 0;
+}

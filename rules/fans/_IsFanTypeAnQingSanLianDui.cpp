@@ -1,0 +1,8 @@
+#include "rules/FanTypes.h"
+
+#include "rules/fans/FanScansC.h"
+
+short _IsFanTypeAnQingSanLianDui::operator()(short, bool) {
+  CMahFan& mf = *getmf();
+  return fanscansc::some_hand_tile(mf, getseat(), [&mf](unsigned char mah) { return fanscansc::pungs_at(mf, mah, {0, 1, 2}); }) ? 1 : 0;
+}

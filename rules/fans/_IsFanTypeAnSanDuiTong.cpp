@@ -1,0 +1,8 @@
+#include "rules/FanTypes.h"
+
+#include "rules/fans/FanScansC.h"
+
+short _IsFanTypeAnSanDuiTong::operator()(short, bool) {
+  CMahFan& mf = *getmf();
+  return fanscansc::some_hand_tile(mf, getseat(), [&mf](unsigned char mah) { return fanscansc::pungs_or_kongs_at(mf, mah, {0, 0x10, 0x20}); }) ? 1 : 0;
+}

@@ -1,0 +1,12 @@
+#include "rules/FanTypes.h"
+
+#include "rules/CMahRule.h"
+#include "rules/fans/FanScansC.h"
+
+#include <algorithm>
+
+short _IsFanTypeFengHu::operator()(short, bool) {
+  CMahRule& mr = *getmr();
+  const MAHS tiles = fanscansc::meld_tiles(*getmf());
+  return std::all_of(tiles.begin(), tiles.end(), [&mr](unsigned char mah) { return mr.iszi(mah); }) ? 1 : 0;
+}

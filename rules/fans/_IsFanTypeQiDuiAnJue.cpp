@@ -1,0 +1,13 @@
+#include "rules/FanTypes.h"
+
+#include "rules/CMahData.h"
+#include "rules/fans/FanScansC.h"
+
+short _IsFanTypeQiDuiAnJue::operator()(short seat, bool trial) {
+  CMahFan& mf = *getmf();
+  return fanscansc::run<_IsFanTypeAnQiDui>(mf, seat, trial) > 0 &&
+                 fanscansc::run<_IsFanTypeHaoHuaQiDui>(mf, seat, trial) > 0 &&
+                 fanscansc::held_times(mf, seat, getmd()->get_just_played()) > 3
+             ? 1
+             : 0;
+}

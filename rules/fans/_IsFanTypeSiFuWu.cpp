@@ -1,0 +1,12 @@
+#include "rules/FanTypes.h"
+
+#include "rules/fans/FanScansC.h"
+
+#include <algorithm>
+
+short _IsFanTypeSiFuWu::operator()(short, bool) {
+  const MAHS tiles = fanscansc::chow_tiles(*getmf());
+  const auto fives = std::count_if(tiles.begin(), tiles.end(),
+                                   [](unsigned char mah) { return mah == 0x15 || mah == 0x25 || mah == 0x35; });
+  return fives > 3 ? 1 : 0;
+}

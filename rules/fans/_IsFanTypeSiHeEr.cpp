@@ -1,0 +1,8 @@
+#include "rules/FanTypes.h"
+
+#include "rules/fans/FanScansC.h"
+
+short _IsFanTypeSiHeEr::operator()(short, bool) {
+  CMahFan& mf = *getmf();
+  return fanscansc::some_meld_tile(mf, [&mf](unsigned char mah) { return fanscansc::pair_with_chows(mf, mah); }) ? 1 : 0;
+}
