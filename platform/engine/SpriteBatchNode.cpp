@@ -1,0 +1,39 @@
+#include "platform/engine/SpriteBatchNode.h"
+
+#include "platform/engine/Sprite.h"
+#include "platform/engine/TextureCache.h"
+
+#include <cassert>
+
+namespace engine {
+
+SpriteBatchNode* SpriteBatchNode::create(const std::string& file, std::size_t capacity) {
+  return createWithTexture(TextureCache::instance().addImage(file), capacity);
+}
+
+SpriteBatchNode* SpriteBatchNode::createWithTexture(const std::shared_ptr<Texture2D>& texture,
+                                                    std::size_t capacity) {
+  auto* batch = new SpriteBatchNode();
+  if (!batch->initWithTexture(texture, capacity)) {
+    delete batch;
+    return nullptr;
+  }
+  batch->autorelease();
+  return batch;
+}
+
+bool SpriteBatchNode::initWithTexture(const std::shared_ptr<Texture2D>& texture, std::size_t capacity) {
+  if (!texture) return false;
+  texture_ = texture;
+  capacity_ = capacity;
+  return true;
+}
+
+void SpriteBatchNode::addChild(Node* child, int zOrder, int tag) {
+  auto* sprite = dynamic_cast<Sprite*>(child);
+  assert(sprite && "a batch node takes sprites only");
+  if (sprite && sprite->getTexture() != texture_) sprite->setTexture(texture_);
+  Node::addChild(child, zOrder, tag);
+}
+
+}  // namespace engine
