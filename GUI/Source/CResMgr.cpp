@@ -1,5 +1,6 @@
 #include "GUI/Source/CResMgr.h"
 
+#include "GUI/Source/GuiNotifier.h"
 #include "GUI/Source/PointStruct.h"
 #include "GUI/Source/RectStruct.h"
 #include "GUI/Source/SizeStruct.h"
@@ -7,6 +8,7 @@
 #include "platform/engine/AudioEngine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/TextureCache.h"
 
 #include <tinyxml.h>
 
@@ -180,6 +182,62 @@ const char* CResMgr::getAniFrameTexPath(const std::string& key, int index) const
 void CResMgr::getAllAnimate(AnimateMap& out) const {
   out.clear();
   for (const auto& [key, animate] : m_mapAnimate) out.emplace(key, animate.get());
+}
+
+namespace {
+
+// Switches the missing-file notice off for its lifetime.
+class QuietFiles {
+ public:
+  QuietFiles() : was_(engine::Files::instance().isMissingFileNotice()) {
+    engine::Files::instance().setMissingFileNotice(false);
+  }
+  ~QuietFiles() { engine::Files::instance().setMissingFileNotice(was_); }
+  QuietFiles(const QuietFiles&) = delete;
+  QuietFiles& operator=(const QuietFiles&) = delete;
+
+ private:
+  bool was_;
+};
+
+}  // namespace
+
+std::shared_ptr<engine::Texture2D> CResMgr::getTexture(const std::string& key) const {
+  const char* path = getTexPath(key);
+  return path ? loadTexture(path) : nullptr;
+}
+
+std::shared_ptr<engine::Texture2D> CResMgr::loadTexture(const std::string& path) {
+  const QuietFiles quiet;
+  return engine::TextureCache::instance().addImage(path);
+}
+
+bool CResMgr::preloadAllTexture(const std::set<std::string>& keys, ILoadedTextureAsync*) const {
+  const QuietFiles quiet;
+  for (const std::string& key : keys)
+    if (const char* path = getAniFrameTexPath(key, 0)) engine::TextureCache::instance().addImage(path);
+  return true;
+}
+
+bool CResMgr::preloadAllTextureAsync(const std::set<std::string>& keys,
+                                     ILoadedTextureAsync* listener) const {
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  std::set<std::string> paths;
+  for (const std::string& key : keys) {
+    const char* path = getAniFrameTexPath(key, 0);
+    if (path && !cache.textureForKey(engine::Files::instance().fullPathFor(path)))
+      paths.insert(path);
+  }
+  if (paths.empty()) return false;
+  GuiNotifier* notifier = GuiNotifier::sharedGuiNotifier();
+  notifier->SetNumberOfTexture(static_cast<int>(paths.size()));
+  notifier->SetNumberOfLoadedTexture(0);
+  notifier->SetLoadedCallBack(listener);
+  for (const std::string& path : paths)
+    cache.addImageAsync(path, [](std::shared_ptr<engine::Texture2D> texture) {
+      GuiNotifier::sharedGuiNotifier()->TextureLoaded(texture);
+    });
+  return true;
 }
 
 bool CResMgr::preloadSound() const {

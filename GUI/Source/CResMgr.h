@@ -23,9 +23,15 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
+class ILoadedTextureAsync;
 class TiXmlElement;
+
+namespace engine {
+class Texture2D;
+}
 
 class CResMgr {
  public:
@@ -62,8 +68,24 @@ class CResMgr {
   // owning the records).
   void getAllAnimate(AnimateMap& out) const;
 
+  // The texture of the key's path, from the engine's texture cache (loaded
+  // now when needed, without the missing-file notice); null when the key
+  // has no path or the file cannot be loaded.
+  std::shared_ptr<engine::Texture2D> getTexture(const std::string& key) const;
+  // The same for a file path.
+  static std::shared_ptr<engine::Texture2D> loadTexture(const std::string& path);
+
   // Preloads every sound effect; false when none is declared.
   bool preloadSound() const;
+
+  // Loads frame 0's texture of each animation key now; true. The listener
+  // is not told here (CBaseScene::PreloadRes tells it 1.0).
+  bool preloadAllTexture(const std::set<std::string>& keys, ILoadedTextureAsync* listener) const;
+  // Starts one background load per distinct texture of frame 0 of the keys
+  // that the texture cache does not hold yet; the notifier counts them and
+  // tells the listener the progress. False when nothing needed loading.
+  bool preloadAllTextureAsync(const std::set<std::string>& keys,
+                              ILoadedTextureAsync* listener) const;
 
   // The point, size and rectangle texts; false, output unchanged, for null.
   static bool convertToPoint(const char* text, tagPoint& out);

@@ -2,12 +2,17 @@
 
 #include "GUI/Source/CResMgr.h"
 #include "GUI/Source/GuiBridge.h"
+#include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/HandleRegistry.h"
 #include "GUI/Source/WidgetSprite.h"
 
 #include "platform/engine/AudioEngine.h"
 #include "platform/engine/ColorNode.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RenderTexture.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Texture2D.h"
 
 #include <cmath>
 #include <cstring>
@@ -30,13 +35,16 @@ bool GUI::HasNode(const char* operation) const {
 
 // Creation ------------------------------------------------------------------
 
-WidgetSprite* GUI::TakeSprite() const {
+WidgetSprite* GUI::TakeSprite(const std::shared_ptr<engine::Texture2D>& texture,
+                              const engine::Rect& rect) const {
   if (engine::Node* node = GetNode()) {
     auto* sprite = dynamic_cast<WidgetSprite*>(node);
-    if (sprite && !sprite->init()) return nullptr;
+    if (sprite) sprite->initWithTexture(texture, rect);
     return sprite;
   }
-  return WidgetSprite::create();
+  WidgetSprite* sprite = WidgetSprite::create();
+  if (sprite) sprite->initWithTexture(texture, rect);
+  return sprite;
 }
 
 void GUI::Bind(LPCSTR caption, HGUI owner, engine::Node* node) {
@@ -47,10 +55,82 @@ void GUI::Bind(LPCSTR caption, HGUI owner, engine::Node* node) {
 }
 
 BOOL GUI::Create(LPCSTR caption, LONG w, LONG h, HGUI owner, void*) {
-  WidgetSprite* sprite = TakeSprite();
+  WidgetSprite* sprite = TakeSprite(nullptr, {});
   if (!sprite) return FALSE;
   Bind(caption, owner, sprite);
   sprite->setContentSize({static_cast<float>(w), static_cast<float>(h)});
+  return TRUE;
+}
+
+BOOL GUI::FromAnimate(LPCSTR caption, LPCSTR key, LONG w, LONG h, HGUI owner, void*) {
+  return FromFrame(caption, key, 0, w, h, owner);
+}
+
+BOOL GUI::FromAnimateEx(LPCSTR caption, LPCSTR key, UINT frame, UINT, LONG w, LONG h, HGUI owner,
+                        void*) {
+  return FromFrame(caption, key, frame, w, h, owner);
+}
+
+BOOL GUI::FromFrame(LPCSTR caption, LPCSTR key, UINT frame, LONG w, LONG h, HGUI owner) {
+  if (!key) return FALSE;
+  CResMgr* res = CResMgr::instance();
+  const AniFrame* record = res->getAniFrame(key, static_cast<int>(frame));
+  const char* path = record ? res->getTexPath(record->m_strTexture) : nullptr;
+  if (!path) return FALSE;
+  if (GetNode() && !dynamic_cast<WidgetSprite*>(GetNode())) return FALSE;
+  std::shared_ptr<engine::Texture2D> texture = CResMgr::loadTexture(path);
+  if (!texture) return FALSE;
+  WidgetSprite* sprite = TakeSprite(texture, GuiBridge::getRect(record->m_rcTexture));
+  if (!sprite) return FALSE;
+  m_lpAtr->SetResName(key);
+  Bind(caption, owner, sprite);
+  if (w != 0 || h != 0) sprite->setContentSize({static_cast<float>(w), static_cast<float>(h)});
+  sprite->setOpacity(static_cast<BYTE>(record->m_nAlpha & 0xFF));
+  sprite->setScaleX(record->m_fScaleX);
+  sprite->setScaleY(record->m_fScaleY);
+  return TRUE;
+}
+
+BOOL GUI::FromTexture(LPCSTR caption, LPCSTR key, LONG x, LONG y, LONG w, LONG h, HGUI owner,
+                      void*) {
+  const char* path = key ? CResMgr::instance()->getTexPath(key) : nullptr;
+  if (!path) return FALSE;
+  const engine::Rect rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                          static_cast<float>(h));
+  if (!FromFile(caption, path, &rect, owner)) return FALSE;
+  m_lpAtr->SetResName(key);
+  return TRUE;
+}
+
+BOOL GUI::FromTexture(LPCSTR caption, LPCSTR key, HGUI owner, void*) {
+  const char* path = key ? CResMgr::instance()->getTexPath(key) : nullptr;
+  if (!path || !FromFile(caption, path, nullptr, owner)) return FALSE;
+  m_lpAtr->SetResName(key);
+  return TRUE;
+}
+
+BOOL GUI::FromTextureEx(LPCSTR caption, LPCSTR name, LONG x, LONG y, LONG w, LONG h, HGUI owner,
+                        void*) {
+  if (!name) return FALSE;
+  const engine::Rect rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                          static_cast<float>(h));
+  return FromFile(caption, GetWritablePath(name), &rect, owner);
+}
+
+BOOL GUI::FromTextureEx(LPCSTR caption, LPCSTR name, HGUI owner, void*) {
+  if (!name) return FALSE;
+  return FromFile(caption, GetWritablePath(name), nullptr, owner);
+}
+
+BOOL GUI::FromFile(LPCSTR caption, const std::string& path, const engine::Rect* rect, HGUI owner) {
+  if (GetNode() && !dynamic_cast<WidgetSprite*>(GetNode())) return FALSE;
+  std::shared_ptr<engine::Texture2D> texture = CResMgr::loadTexture(path);
+  if (!texture) return FALSE;
+  const engine::Rect whole(0, 0, static_cast<float>(texture->pixelsWide()),
+                           static_cast<float>(texture->pixelsHigh()));
+  WidgetSprite* sprite = TakeSprite(texture, rect ? *rect : whole);
+  if (!sprite) return FALSE;
+  Bind(caption, owner, sprite);
   return TRUE;
 }
 
@@ -253,6 +333,38 @@ void GUI::Render() {
 
 void GUI::RenderChilds() {
   if (auto* sprite = dynamic_cast<WidgetSprite*>(GetNode())) sprite->RenderChilds();
+}
+
+BOOL GUI::SetClipBound(LPRect rect) {
+  if (!rect) {
+    engine::Renderer::instance().disableScissor();
+    return TRUE;
+  }
+  return SetClipBound(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+}
+
+BOOL GUI::SetClipBound(FLOAT x, FLOAT y, FLOAT w, FLOAT h) {
+  const float height = engine::Director::getInstance().getWindowSize().height;
+  engine::Renderer::instance().enableScissor({x, height - (y + h), w, h});
+  return TRUE;
+}
+
+BOOL GUI::ShootToLocal(LPCSTR name, IMAGE_TYPE type) {
+  if (!name || !HasNode("ShootToLocal")) return FALSE;
+  engine::Node* node = GetNode();
+  const engine::Size size = node->getContentSize();
+  const float sx = node->getScaleX(), sy = node->getScaleY();
+  engine::RenderTexture* picture = engine::RenderTexture::create(
+      static_cast<int>(size.width * sx), static_cast<int>(size.height * sy));
+  if (!picture) return FALSE;
+  const engine::Vec2 kept = node->getPosition();
+  node->setPosition({size.width / 2 * sx, size.height / 2 * sy});
+  picture->begin();
+  node->visit();
+  picture->end();
+  node->setPosition(kept);
+  const std::string file = std::string(name) + (type == IMAGE_TYPE_PNG ? ".png" : ".jpg");
+  return picture->saveToFile(file) ? TRUE : FALSE;
 }
 
 // Child tree --------------------------------------------------------------------

@@ -32,9 +32,15 @@
 #include "GUI/Source/GuiTypes.h"
 #include "GUI/Source/RuntimeClassInfo.h"
 
+#include "platform/engine/Rect.h"
+
+#include <memory>
+#include <string>
+
 namespace engine {
 class Node;
-}
+class Texture2D;
+}  // namespace engine
 
 class GUIAnimation;
 
@@ -52,6 +58,25 @@ class GUI {
   // A plain WidgetSprite node of size (w, h). An existing WidgetSprite node
   // is re-initialised; another kind of node gives FALSE.
   virtual BOOL Create(LPCSTR caption, LONG w, LONG h, HGUI owner, void* extra);
+  // A sprite node from frame 0 of the resource animation; the widget's
+  // resource name becomes the key. The size is (w, h) unless both are 0
+  // (then the frame's rectangle's). FALSE, nothing stored, when the
+  // animation, its frame, its texture path or the texture is missing, or
+  // the node is of another kind.
+  virtual BOOL FromAnimate(LPCSTR caption, LPCSTR key, LONG w, LONG h, HGUI owner, void* extra);
+  // As FromAnimate from the given frame; the fourth argument is not read.
+  virtual BOOL FromAnimateEx(LPCSTR caption, LPCSTR key, UINT frame, UINT unused, LONG w, LONG h,
+                             HGUI owner, void* extra);
+  // A sprite node from the rectangle (x, y, w, h) of a texture resource, or
+  // the whole texture; the resource name becomes the key.
+  virtual BOOL FromTexture(LPCSTR caption, LPCSTR key, LONG x, LONG y, LONG w, LONG h, HGUI owner,
+                           void* extra);
+  virtual BOOL FromTexture(LPCSTR caption, LPCSTR key, HGUI owner, void* extra);
+  // As FromTexture from an image file in the writable directory; the
+  // resource name is left as it is.
+  virtual BOOL FromTextureEx(LPCSTR caption, LPCSTR name, LONG x, LONG y, LONG w, LONG h,
+                             HGUI owner, void* extra);
+  virtual BOOL FromTextureEx(LPCSTR caption, LPCSTR name, HGUI owner, void* extra);
 
   virtual UINT OnNotifyEvent(UINT event, UINT w, DWORD l);
   // Called when the widget is attached, with its size; TRUE.
@@ -195,6 +220,16 @@ class GUI {
   // The node's own drawing and its children's (WidgetSprite only).
   void Render();
   void RenderChilds();
+  // Null switches the scissor test off; otherwise clips drawing to the
+  // window rectangle (y down) until switched off. Clipping does not nest;
+  // use it in OnBeforeRender and OnAfterRender.
+  BOOL SetClipBound(LPRect rect);
+  BOOL SetClipBound(FLOAT x, FLOAT y, FLOAT w, FLOAT h);
+
+  // Snapshot: draws the widget and its children into a picture of its
+  // scaled size and saves it in the writable directory as name + ".jpg"
+  // (IMAGE_TYPE_JPEG) or ".png" (IMAGE_TYPE_PNG); the save's success.
+  BOOL ShootToLocal(LPCSTR name, IMAGE_TYPE type);
 
   // Child tree (CGAtr) -----------------------------------------------------
 
@@ -317,20 +352,31 @@ class GUI {
   // Clockwise degrees.
   BOOL SetRotation(FLOAT degrees);
   FLOAT GetRotation() const;
+  // Mirror a sprite node's texture; FALSE for other nodes.
+  BOOL SetFlipX(BOOL flip);
+  BOOL SetFlipY(BOOL flip);
 
   // The red, green and blue of 0x??RRGGBB; FALSE for a node without colour.
   BOOL SetColor(DWORD color);
   // 0x00RRGGBB; 0 for a node without colour.
   DWORD GetColor() const;
+  // A WidgetSprite switches its grey program; FALSE for other nodes.
+  BOOL SetGray(BOOL gray);
+  // A WidgetSprite's grey state; FALSE for other nodes.
+  BOOL IsGray() const;
 
  protected:
   // The log line and the check of an operation that needs a node.
   bool HasNode(const char* operation) const;
 
  private:
-  // The sprite node of a creation: the existing WidgetSprite, or a new one;
-  // null, with nothing changed, for an existing node of another kind.
-  class WidgetSprite* TakeSprite() const;
+  // The sprite node of a creation: the existing WidgetSprite initialised
+  // anew (from the texture and rectangle, or empty), or a new one; null,
+  // with nothing changed, for an existing node of another kind.
+  class WidgetSprite* TakeSprite(const std::shared_ptr<engine::Texture2D>& texture,
+                                 const engine::Rect& rect) const;
+  BOOL FromFrame(LPCSTR caption, LPCSTR key, UINT frame, LONG w, LONG h, HGUI owner);
+  BOOL FromFile(LPCSTR caption, const std::string& path, const engine::Rect* rect, HGUI owner);
   // Stores what every creation stores: caption, owner, node link, user data.
   void Bind(LPCSTR caption, HGUI owner, engine::Node* node);
   Point StartPosFor(FLOAT x, FLOAT y);

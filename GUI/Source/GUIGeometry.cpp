@@ -3,6 +3,7 @@
 
 #include "GUI/Source/GUI.h"
 #include "GUI/Source/GuiBridge.h"
+#include "GUI/Source/WidgetSprite.h"
 
 #include "platform/engine/ColorNode.h"
 #include "platform/engine/Node.h"
@@ -112,6 +113,7 @@ BOOL GUI::SetSize(Size size) {
     }
   }
   OnSize(static_cast<LONG>(w), static_cast<LONG>(h));
+  if (IsFilling() && dynamic_cast<engine::Sprite*>(node)) GuiBridge::updateTexture(node, 0, TRUE);
   return TRUE;
 }
 
@@ -267,6 +269,22 @@ BOOL GUI::SetRotation(FLOAT degrees) {
 
 FLOAT GUI::GetRotation() const { return HasNode("GetRotation") ? GetNode()->getRotation() : 0; }
 
+BOOL GUI::SetFlipX(BOOL flip) {
+  if (!HasNode("SetFlipX")) return FALSE;
+  auto* sprite = dynamic_cast<engine::Sprite*>(GetNode());
+  if (!sprite) return FALSE;
+  sprite->setFlipX(flip != FALSE);
+  return TRUE;
+}
+
+BOOL GUI::SetFlipY(BOOL flip) {
+  if (!HasNode("SetFlipY")) return FALSE;
+  auto* sprite = dynamic_cast<engine::Sprite*>(GetNode());
+  if (!sprite) return FALSE;
+  sprite->setFlipY(flip != FALSE);
+  return TRUE;
+}
+
 // Colour --------------------------------------------------------------------------------
 
 BOOL GUI::SetColor(DWORD color) {
@@ -281,4 +299,18 @@ DWORD GUI::GetColor() const {
   if (!HasNode("GetColor")) return 0;
   const auto* tinted = dynamic_cast<const engine::ColorNode*>(GetNode());
   return tinted ? GuiBridge::getColor(tinted->getColor()) : 0;
+}
+
+BOOL GUI::SetGray(BOOL gray) {
+  if (!HasNode("SetGray")) return FALSE;
+  auto* sprite = dynamic_cast<WidgetSprite*>(GetNode());
+  if (!sprite) return FALSE;
+  sprite->setGray(gray);
+  return TRUE;
+}
+
+BOOL GUI::IsGray() const {
+  if (!HasNode("IsGray")) return FALSE;
+  const auto* sprite = dynamic_cast<const WidgetSprite*>(GetNode());
+  return sprite ? sprite->isGray() : FALSE;
 }

@@ -1,9 +1,12 @@
 #include "GUI/Source/GuiBridge.h"
 
+#include "GUI/Source/CResMgr.h"
 #include "GUI/Source/GUI.h"
 
 #include "platform/engine/ColorNode.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,12 +51,12 @@ engine::Color3B GuiBridge::getColor(DWORD color) {
           static_cast<BYTE>(color & 0xFF)};
 }
 
-GuiColor4F GuiBridge::getColor4f(DWORD color) {
+engine::Color4F GuiBridge::getColor4f(DWORD color) {
   return {((color >> 16) & 0xFF) / 255.0f, ((color >> 8) & 0xFF) / 255.0f, (color & 0xFF) / 255.0f,
           ((color >> 24) & 0xFF) / 255.0f};
 }
 
-DWORD GuiBridge::getColor4f(const GuiColor4F& color) {
+DWORD GuiBridge::getColor4f(const engine::Color4F& color) {
   return (DWORD{toByte(color.a)} << 24) | (DWORD{toByte(color.r)} << 16) |
          (DWORD{toByte(color.g)} << 8) | DWORD{toByte(color.b)};
 }
@@ -163,4 +166,59 @@ engine::Vec2 GuiBridge::windowToEngine(const engine::Vec2& point) {
 engine::Vec2 GuiBridge::toParentSpace(engine::Node* node, const engine::Vec2& window) {
   if (const engine::Node* parent = node->getParent()) return parent->convertToNodeSpace(window);
   return window;
+}
+
+namespace {
+
+HGUI widgetOf(engine::Node* node) { return node ? static_cast<HGUI>(node->getUserData()) : nullptr; }
+
+// Sets the texture rectangle; with keepSize the content size stays unless
+// it was empty.
+void showRect(engine::Sprite* sprite, const engine::Rect& rect, BOOL keepSize) {
+  const engine::Size kept = sprite->getContentSize();
+  sprite->setTextureRect(rect);
+  if (keepSize && kept.width != 0 && kept.height != 0) sprite->setContentSize(kept);
+}
+
+}  // namespace
+
+BOOL GuiBridge::updateTexture(engine::Node* node, int frame, BOOL keepSize) {
+  HGUI widget = widgetOf(node);
+  if (!widget) return FALSE;
+  CResMgr* res = CResMgr::instance();
+  const AniFrame* record = res->getAniFrame(widget->GetAtr()->GetResName(), frame);
+  if (!record) return FALSE;
+  std::shared_ptr<engine::Texture2D> texture = res->getTexture(record->m_strTexture);
+  if (!texture) return FALSE;
+  widget->GetAtr()->SetAniIndex(frame);
+  auto* sprite = dynamic_cast<engine::Sprite*>(node);
+  if (!sprite) return TRUE;
+  sprite->setTexture(texture);
+  sprite->setOpacity(static_cast<BYTE>(record->m_nAlpha & 0xFF));
+  sprite->setScaleX(record->m_fScaleX);
+  sprite->setScaleY(record->m_fScaleY);
+  widget->SetOffset(record->m_ptOffset.x, record->m_ptOffset.y);
+  if (widget->IsFilling()) {
+    const engine::Size size = sprite->getContentSize();
+    sprite->setTextureRect({0, 0, size.width, size.height});
+    texture->setTexParameters({0x2601, 0x2601, 0x2901, 0x2901});  // LINEAR, REPEAT
+  } else {
+    showRect(sprite, getRect(record->m_rcTexture), keepSize);
+  }
+  return TRUE;
+}
+
+BOOL GuiBridge::updateTexture(engine::Node* node, LPCSTR path, FLOAT x, FLOAT y, FLOAT w, FLOAT h,
+                              FLOAT dx, FLOAT dy, BYTE opacity, BOOL keepSize) {
+  HGUI widget = widgetOf(node);
+  if (!widget || !path) return FALSE;
+  std::shared_ptr<engine::Texture2D> texture = CResMgr::loadTexture(path);
+  if (!texture) return FALSE;
+  auto* sprite = dynamic_cast<engine::Sprite*>(node);
+  if (!sprite) return TRUE;
+  sprite->setTexture(texture);
+  sprite->setOpacity(opacity);
+  widget->SetOffset(dx, dy);
+  showRect(sprite, {x, y, w, h}, keepSize);
+  return TRUE;
 }

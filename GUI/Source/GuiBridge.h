@@ -10,7 +10,7 @@
 //
 //   // a 100 x 40 widget under a parent 300 high, top-left at (10, 20):
 //   engine::Vec2 p = GuiBridge::nodePosGUIToEngine(widget, 10, 20);   // (60, 260)
-//   DWORD argb = GuiBridge::getColor4f(GuiColor4F{1, 0.5f, 0, 1});     // 0xFF FF 7F 00
+//   DWORD argb = GuiBridge::getColor4f(engine::Color4F(1, 0.5f, 0, 1));  // 0xFFFF7F00
 //
 // The window size is the director's window size; conversions ignore scale
 // and rotation, bounding boxes include them. Main thread only.
@@ -19,6 +19,7 @@
 #include "GUI/Source/GuiTypes.h"
 
 #include "platform/engine/Color3B.h"
+#include "platform/engine/Color4F.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Size.h"
 #include "platform/engine/Touch.h"
@@ -27,15 +28,6 @@
 namespace engine {
 class Node;
 }
-
-// A colour of four floats 0-1 (red, green, blue, alpha); the engine keeps
-// colours as bytes, the toolkit's float conversions need this form.
-struct GuiColor4F {
-  float r = 0;
-  float g = 0;
-  float b = 0;
-  float a = 0;
-};
 
 class GuiBridge {
  public:
@@ -51,8 +43,8 @@ class GuiBridge {
   static DWORD getColor(const engine::Color3B& color);
   static engine::Color3B getColor(DWORD color);
   // Each byte / 255; back: each float x 255 cut toward zero, 0xAARRGGBB.
-  static GuiColor4F getColor4f(DWORD color);
-  static DWORD getColor4f(const GuiColor4F& color);
+  static engine::Color4F getColor4f(DWORD color);
+  static DWORD getColor4f(const engine::Color4F& color);
 
   // GL's factor of a toolkit number (1 ONE ... 10 SRC_ALPHA_SATURATE);
   // ZERO for 0 and unlisted numbers.
@@ -92,6 +84,19 @@ class GuiBridge {
   // The node (when it has an opacity) and every descendant that has one,
   // depth first in child order, take the opacity.
   static void fadeWithChild(engine::Node* node, BYTE opacity);
+
+  // Shows frame `frame` of the widget's resource animation on its node: the
+  // frame's texture, opacity and scales, the widget moved by the frame's
+  // offset; a filling widget tiles the texture over its size, another takes
+  // the frame's rectangle as its size unless keepSize. FALSE, nothing
+  // changed, for a node without widget or a frame or texture the resource
+  // manager does not have; TRUE without more for a node that is no sprite.
+  static BOOL updateTexture(engine::Node* node, int frame, BOOL keepSize);
+  // Shows the rectangle (x, y, w, h) of the texture file with the opacity,
+  // the widget moved by (dx, dy). FALSE for a node without widget or a file
+  // that cannot be loaded (no missing-file notice).
+  static BOOL updateTexture(engine::Node* node, LPCSTR path, FLOAT x, FLOAT y, FLOAT w, FLOAT h,
+                            FLOAT dx, FLOAT dy, BYTE opacity, BOOL keepSize);
 
  private:
   static engine::Vec2 windowToEngine(const engine::Vec2& point);

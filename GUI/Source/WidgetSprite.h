@@ -9,28 +9,49 @@
 //   (OnRender TRUE)   RenderChilds()   children at 0 and above
 //   OnAfterRender  -> AfterRender()    pop the transform
 //
-// A hidden node, or one without widget, draws nothing.
+// A hidden node, or one without widget, draws nothing. The sprite can
+// draw its texture in grey (setGray): a program of its own, made each time
+// grey is switched on, that ignores the tint and opacity and keeps the
+// texture's alpha.
 //
-//   WidgetSprite* node = WidgetSprite::create();   // autoreleased
-//   node->setUserData(widget);                    // GUI::Create does this
+//   WidgetSprite* node = WidgetSprite::create("Res/table.png", {0, 0, 64, 32});
+//   node->setUserData(widget);                    // GUI's creations do this
+//   node->setGray(TRUE);
 //
-// Main thread only.
+// Like every sprite it shares its texture with the texture cache. Main
+// thread only.
 
 #include "GUI/Source/GuiTypes.h"
 
-#include "platform/engine/ColorNode.h"
+#include "platform/engine/Sprite.h"
 
-class WidgetSprite : public engine::ColorNode {
+#include <string>
+
+class WidgetSprite : public engine::Sprite {
  public:
-  // An empty sprite, handed to the release pool; null when it cannot be
-  // initialised.
+  // An empty sprite, a whole image file, or a rectangle of it (texture
+  // pixels, origin top-left); handed to the release pool, null when the
+  // engine cannot initialise it (a file that cannot be loaded).
   static WidgetSprite* create();
+  static WidgetSprite* create(const std::string& file);
+  static WidgetSprite* create(const std::string& file, const engine::Rect& rect);
 
   WidgetSprite();
   // Detaches the widget's record from this node and deletes the widget.
   ~WidgetSprite() override;
 
-  bool init() override;
+  // Clears grey, then the engine's initialisation (which resets the
+  // program).
+  bool initWithTexture(const std::shared_ptr<engine::Texture2D>& texture,
+                       const engine::Rect& rect) override;
+
+  // Grey on: a new grey program for this sprite; off: the engine's
+  // standard program. Nothing when the value is the current one.
+  void setGray(BOOL gray);
+  BOOL isGray() const { return m_bGray; }
+
+  // The grey fragment shader (over the engine's standard vertex shader).
+  static const char* grayFragmentSource();
 
   // The widget's drawing with its hooks (see above).
   void visit() override;
@@ -42,4 +63,7 @@ class WidgetSprite : public engine::ColorNode {
 
   // The widget this node carries; null when none.
   HGUI GetWidget() const { return static_cast<HGUI>(getUserData()); }
+
+ private:
+  BOOL m_bGray = FALSE;
 };

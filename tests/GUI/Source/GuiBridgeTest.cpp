@@ -23,13 +23,13 @@ TEST(GuiBridgeColours, ByteColoursDropAlpha) {
 }
 
 TEST(GuiBridgeColours, FloatColoursDivideAndCut) {
-  const GuiColor4F f = GuiBridge::getColor4f(DWORD{0x80FF8000});
+  const engine::Color4F f = GuiBridge::getColor4f(DWORD{0x80FF8000});
   EXPECT_FLOAT_EQ(f.r, 1.0f);
   EXPECT_NEAR(f.g, 0.50196f, 1e-5);
   EXPECT_FLOAT_EQ(f.b, 0.0f);
   EXPECT_NEAR(f.a, 0.50196f, 1e-5);
   // 0.5 x 255 = 127.5 is cut to 127.
-  EXPECT_EQ(GuiBridge::getColor4f(GuiColor4F{1.0f, 0.5f, 0.0f, 1.0f}), 0xFFFF7F00u);
+  EXPECT_EQ(GuiBridge::getColor4f(engine::Color4F(1.0f, 0.5f, 0.0f, 1.0f)), 0xFFFF7F00u);
 }
 
 TEST(GuiBridgeBlend, FactorTable) {
