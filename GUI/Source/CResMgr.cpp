@@ -92,7 +92,10 @@ void CResMgr::readGroup(const TiXmlElement* group, const std::string& name) {
                          filename);
       continue;
     }
-    map->emplace(name + "." + resname, filename);
+    const std::string key = name + "." + resname;
+    // An animation parsed by an earlier load is declared already.
+    if (map == &m_mapPendingAni && m_mapAniPath.contains(key)) continue;
+    map->emplace(key, filename);
   }
 }
 

@@ -172,10 +172,11 @@ namespace {
 
 HGUI widgetOf(engine::Node* node) { return node ? static_cast<HGUI>(node->getUserData()) : nullptr; }
 
-// Sets the texture rectangle; with keepSize the content size stays unless
-// it was empty.
-void showRect(engine::Sprite* sprite, const engine::Rect& rect, BOOL keepSize) {
-  const engine::Size kept = sprite->getContentSize();
+// Sets the texture rectangle; with keepSize the content size the node had
+// before it took the texture stays, unless it was empty. (A sprite without
+// texture adopts a new texture's whole size, so the size is read first.)
+void showRect(engine::Sprite* sprite, const engine::Rect& rect, const engine::Size& kept,
+              BOOL keepSize) {
   sprite->setTextureRect(rect);
   if (keepSize && kept.width != 0 && kept.height != 0) sprite->setContentSize(kept);
 }
@@ -193,17 +194,17 @@ BOOL GuiBridge::updateTexture(engine::Node* node, int frame, BOOL keepSize) {
   widget->GetAtr()->SetAniIndex(frame);
   auto* sprite = dynamic_cast<engine::Sprite*>(node);
   if (!sprite) return TRUE;
+  const engine::Size kept = sprite->getContentSize();
   sprite->setTexture(texture);
   sprite->setOpacity(static_cast<BYTE>(record->m_nAlpha & 0xFF));
   sprite->setScaleX(record->m_fScaleX);
   sprite->setScaleY(record->m_fScaleY);
   widget->SetOffset(record->m_ptOffset.x, record->m_ptOffset.y);
   if (widget->IsFilling()) {
-    const engine::Size size = sprite->getContentSize();
-    sprite->setTextureRect({0, 0, size.width, size.height});
+    sprite->setTextureRect({0, 0, kept.width, kept.height});
     texture->setTexParameters({0x2601, 0x2601, 0x2901, 0x2901});  // LINEAR, REPEAT
   } else {
-    showRect(sprite, getRect(record->m_rcTexture), keepSize);
+    showRect(sprite, getRect(record->m_rcTexture), kept, keepSize);
   }
   return TRUE;
 }
@@ -216,9 +217,10 @@ BOOL GuiBridge::updateTexture(engine::Node* node, LPCSTR path, FLOAT x, FLOAT y,
   if (!texture) return FALSE;
   auto* sprite = dynamic_cast<engine::Sprite*>(node);
   if (!sprite) return TRUE;
+  const engine::Size kept = sprite->getContentSize();
   sprite->setTexture(texture);
   sprite->setOpacity(opacity);
   widget->SetOffset(dx, dy);
-  showRect(sprite, {x, y, w, h}, keepSize);
+  showRect(sprite, {x, y, w, h}, kept, keepSize);
   return TRUE;
 }

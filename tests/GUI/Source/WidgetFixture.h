@@ -4,6 +4,8 @@
 // (0, 0)) hangs directly under the scene node, as a scene's root does.
 // frame() steps the director by 1/60 s. Everything is emptied after each
 // case so that no widget, scene or autoreleased object leaks into the next.
+// A suite that draws overrides Headless() to get the headless back end (a
+// GL ES 2 context on Mesa; a machine without one fails the case).
 //
 //   class MyTest : public WidgetTest {};
 //   TEST_F(MyTest, Shows) {
@@ -17,6 +19,7 @@
 
 #include "platform/engine/Create.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/HeadlessView.h"
 #include "platform/engine/ReleasePool.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/View.h"
@@ -28,11 +31,20 @@ class WidgetTest : public ::testing::Test {
   static constexpr float kWidth = 960;
   static constexpr float kHeight = 640;
 
+  // Whether the case draws through the headless back end.
+  virtual bool Headless() const { return false; }
+
   void SetUp() override {
-    auto* view = new engine::View();
-    view->setFrameSize(kWidth, kHeight);
-    director().setView(view);
-    view->release();
+    if (Headless()) {
+      headless = engine::HeadlessView::create(static_cast<int>(kWidth), static_cast<int>(kHeight));
+      ASSERT_NE(headless, nullptr);
+      director().setView(headless);
+    } else {
+      auto* view = new engine::View();
+      view->setFrameSize(kWidth, kHeight);
+      director().setView(view);
+      view->release();
+    }
     scene = engine::create<engine::Scene>();
     director().runWithScene(scene);
     root = MakeWidget("root", static_cast<LONG>(kWidth), static_cast<LONG>(kHeight));
@@ -60,6 +72,7 @@ class WidgetTest : public ::testing::Test {
   static engine::Director& director() { return engine::Director::getInstance(); }
   static void frame(float dt = 1.0f / 60) { director().step(dt); }
 
+  engine::HeadlessView* headless = nullptr;
   engine::Scene* scene = nullptr;
   GUI* root = nullptr;
 };
