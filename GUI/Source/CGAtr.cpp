@@ -98,6 +98,12 @@ BOOL CGAtr::Attach(HGUI child, FLOAT x, FLOAT y, HGUI sibling, BOOL after, bool 
   child->SetStartPos(x, y);
   child->OnCreate(static_cast<LONG>(child->GetGuiW()), static_cast<LONG>(child->GetGuiH()));
   record->DelRemoveRef();
+  if (record->m_bWillDelete) {
+    // Attached again before the release walk: the parent keeps it now.
+    record->m_bWillDelete = false;
+    std::erase(ms_vctWillDeletes, child);
+    child->GetNode()->release();
+  }
   return TRUE;
 }
 

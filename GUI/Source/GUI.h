@@ -368,6 +368,13 @@ class GUI {
  protected:
   // The log line and the check of an operation that needs a node.
   bool HasNode(const char* operation) const;
+  // Applies the change to the node; FALSE, logged, without one.
+  template <typename Change>
+  BOOL ChangeNode(const char* operation, Change change) {
+    if (!HasNode(operation)) return FALSE;
+    change(GetNode());
+    return TRUE;
+  }
 
  private:
   // The sprite node of a creation: the existing WidgetSprite initialised

@@ -226,45 +226,33 @@ BOOL GUI::SetWorldRectInScale(FLOAT left, FLOAT top, FLOAT right, FLOAT bottom) 
 // Scale, skew, rotation ---------------------------------------------------------------
 
 BOOL GUI::SetScaleX(FLOAT scale) {
-  if (!HasNode("SetScaleX")) return FALSE;
-  GetNode()->setScaleX(scale);
-  return TRUE;
+  return ChangeNode("SetScaleX", [=](engine::Node* node) { node->setScaleX(scale); });
 }
 
 BOOL GUI::SetScaleY(FLOAT scale) {
-  if (!HasNode("SetScaleY")) return FALSE;
-  GetNode()->setScaleY(scale);
-  return TRUE;
+  return ChangeNode("SetScaleY", [=](engine::Node* node) { node->setScaleY(scale); });
 }
 
 BOOL GUI::SetScale(FLOAT scale) {
-  if (!HasNode("SetScale")) return FALSE;
-  GetNode()->setScale(scale);
-  return TRUE;
+  return ChangeNode("SetScale", [=](engine::Node* node) { node->setScale(scale); });
 }
 
 FLOAT GUI::GetScaleX() const { return HasNode("GetScaleX") ? GetNode()->getScaleX() : 1; }
 FLOAT GUI::GetScaleY() const { return HasNode("GetScaleY") ? GetNode()->getScaleY() : 1; }
 
 BOOL GUI::SetSkewX(FLOAT degrees) {
-  if (!HasNode("SetSkewX")) return FALSE;
-  GetNode()->setSkewX(degrees);
-  return TRUE;
+  return ChangeNode("SetSkewX", [=](engine::Node* node) { node->setSkewX(degrees); });
 }
 
 BOOL GUI::SetSkewY(FLOAT degrees) {
-  if (!HasNode("SetSkewY")) return FALSE;
-  GetNode()->setSkewY(degrees);
-  return TRUE;
+  return ChangeNode("SetSkewY", [=](engine::Node* node) { node->setSkewY(degrees); });
 }
 
 FLOAT GUI::GetSkewX() const { return HasNode("GetSkewX") ? GetNode()->getSkewX() : 0; }
 FLOAT GUI::GetSkewY() const { return HasNode("GetSkewY") ? GetNode()->getSkewY() : 0; }
 
 BOOL GUI::SetRotation(FLOAT degrees) {
-  if (!HasNode("SetRotation")) return FALSE;
-  GetNode()->setRotation(degrees);
-  return TRUE;
+  return ChangeNode("SetRotation", [=](engine::Node* node) { node->setRotation(degrees); });
 }
 
 FLOAT GUI::GetRotation() const { return HasNode("GetRotation") ? GetNode()->getRotation() : 0; }

@@ -200,6 +200,22 @@ TEST_F(CGAtrTest, ReleasedSubtreeDiesAtTheReleaseWalk) {
   EXPECT_TRUE(CGAtr::ms_vctWillDeletes.empty());
 }
 
+TEST_F(CGAtrTest, ReleasedChildAttachedAgainStaysAlive) {
+  Probe* child = Make("c");
+  root->AppendChild(child, 0, 0);
+  frame();
+  root->RemoveChild(child, TRUE);
+  EXPECT_TRUE(root->AppendChild(child, 0, 0));
+  EXPECT_TRUE(CGAtr::ms_vctWillDeletes.empty());
+  CGAtr::ReleaseWillDeletes();
+  frame();
+  EXPECT_EQ(Probe::deaths, 0);
+  EXPECT_EQ(child->GetNode()->referenceCount(), 1u);
+  root->RemoveChild(child, TRUE);
+  CGAtr::ReleaseWillDeletes();
+  EXPECT_EQ(Probe::deaths, 1);
+}
+
 TEST_F(CGAtrTest, RemoveAnswers) {
   Probe* child = Make("c");
   GUI* stranger = MakeWidget("s", 1, 1);

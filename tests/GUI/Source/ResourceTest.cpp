@@ -241,6 +241,13 @@ class PreloadTest : public WidgetTest {
   CResMgr* res = CResMgr::instance();
 };
 
+TEST_F(PreloadTest, NotifierStepsBeforeTheScenes) {
+  GuiNotifier* notifier = GuiNotifier::sharedGuiNotifier();
+  EXPECT_EQ(GuiNotifier::sharedGuiNotifier(), notifier);
+  EXPECT_TRUE(director().getScheduler().isScheduled(notifier));
+  EXPECT_FALSE(director().getScheduler().isTargetPaused(notifier));
+}
+
 TEST_F(PreloadTest, SharedTextureLoadsOnceAndReportsProgress) {
   Progress progress;
   GuiNotifier* notifier = GuiNotifier::sharedGuiNotifier();
