@@ -1,0 +1,409 @@
+#include "server/CSMahJudge.h"
+
+#include "rules/CMFTRecycMng.h"
+#include "rules/CMahData.h"
+#include "rules/CMahFan.h"
+#include "rules/CMahRule.h"
+#include "rules/MahChance.h"
+#include "server/CSMahJudgeEx.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kDrawRounds = 1000;
+const MAHGROUPS kWindTriples = {
+    {0x41, 0x42, 0x43}, {0x41, 0x42, 0x44}, {0x41, 0x43, 0x44}, {0x42, 0x43, 0x44}};
+
+// The wind triples that hold the joker, with the given tile in its place.
+MAHGROUPS winds_at(unsigned char joker, unsigned char at) {
+  MAHGROUPS groups;
+  for (MAHS triple : kWindTriples) {
+    const auto place = std::find(triple.begin(), triple.end(), joker);
+    if (place == triple.end()) continue;
+    *place = at;
+    groups.push_back(triple);
+  }
+  return groups;
+}
+
+}  // namespace
+
+CSMahJudge::~CSMahJudge() {
+  CMahData::release_mah_data(md);
+  CMahRule::release_mah_rule(mr);
+  CMahFan::release_mah_fan(mf);
+  if (pooled) done_mft_recyc();
+}
+
+CSMahJudge* CSMahJudge::oncreate() {
+  md = CMahData::create_mah_data();
+  mr = CMahRule::create_mah_rule();
+  pooled = init_mft_recyc() > 0;
+  mf = CMahFan::create_mah_fan();
+  if (mf != nullptr) mf->init(md, mr);
+  if (md != nullptr) md->setju(0);
+  resetju();
+  resetquan();
+  resetpan();
+  return this;
+}
+
+CSMahJudge* CSMahJudge::create_mah_judge() { return (new CSMahJudgeEx)->oncreate(); }
+
+void CSMahJudge::release_mah_judge(CSMahJudge* judge) { delete judge; }
+
+bool CSMahJudge::set_max_player(short n) {
+  if (!check()) return false;
+  md->set_max_player(n);
+  mr->set_max_player(n);
+  return true;
+}
+
+short CSMahJudge::get_max_player() { return check() ? md->get_max_player() : 4; }
+
+bool CSMahJudge::checkseat(short seat) { return seat >= 0 && seat < get_max_player(); }
+
+CMahData* CSMahJudge::getmd() { return md; }
+CMahRule* CSMahJudge::getmr() { return mr; }
+CMahFan* CSMahJudge::getmf() { return mf; }
+void CSMahJudge::setclient(bool c) { client = c; }
+bool CSMahJudge::isclient() { return client; }
+
+// Seats.
+
+short CSMahJudge::nextseat(short seat) {
+  const short next = static_cast<short>(seat + 1);
+  return next >= get_max_player() ? 0 : next;
+}
+
+short CSMahJudge::nextplaying(short seat) {
+  if (!check()) return nextseat(seat);
+  // Bounded by the player count, so a seat outside the table still ends.
+  short next = seat;
+  for (short step = 0; step < get_max_player(); ++step) {
+    next = nextseat(next);
+    if (next == seat) return seat;
+    if (md->get_hu_type(next) == 0) return next;
+  }
+  return seat;
+}
+
+unsigned char CSMahJudge::next_quan_feng(unsigned char mah) {
+  switch (mah) {
+    case 0x41: return 0x42;
+    case 0x42: return 0x43;
+    case 0x43: return 0x44;
+    default: return 0x41;
+  }
+}
+
+bool CSMahJudge::gethuas(short seat, MAHS& out) {
+  if (!check()) return true;
+  MAHS stands;
+  md->getstands(seat, stands);
+  mr->findhuas(stands, out);
+  return true;
+}
+
+// Resets.
+
+bool CSMahJudge::resetju() {
+  if (!check()) return false;
+  md->setpan(0);
+  md->setquan(0);
+  md->set_quan_feng(0x41);
+  md->set_first_banker(0);
+  md->setbanker(0);
+  return true;
+}
+
+bool CSMahJudge::resetquan() {
+  if (!check()) return false;
+  for (short seat = 0; seat < get_max_player(); ++seat) {
+    md->set_hu_type(seat, 0);
+    md->set_hu_idx(seat, 0);
+    md->setdiscard(seat, 0);
+  }
+  md->set_end_type(0);
+  md->set_lao_zhuang(0);
+  return true;
+}
+
+bool CSMahJudge::resetpan() {
+  if (!check()) return false;
+  md->clearchips();
+  md->clearstates();
+  md->clearwalls();
+  md->setasc(0);
+  md->setdesc(1);
+  md->set_first_asc(0);
+  md->set_first_desc(1);
+  md->set_first_seat(0);
+  md->clearopens();
+  md->clearinvlds();
+  for (short seat = 0; seat < get_max_player(); ++seat) md->settrust(seat, false);
+  md->clear_all_playeds();
+  md->clear_joker_data();
+  md->set_who_play(0);
+  md->set_just_replaced(0);
+  md->set_just_played(0);
+  md->set_just_took(0);
+  md->set_just_kong(0);
+  md->set_just_seat(0);
+  md->set_just_index(0);
+  md->setresult("");
+  return true;
+}
+
+bool CSMahJudge::endgame() {
+  if (!check()) return false;
+  md->set_game_step_id(0);
+  return true;
+}
+
+// The hand.
+
+bool CSMahJudge::startgame() {
+  resetpan();
+  mixmah();
+  initpan();
+  initgroups();
+  return true;
+}
+
+bool CSMahJudge::mixmah() {
+  if (!check()) return false;
+  md->clearwalls();
+  MAHS mahs;
+  mr->get_all_mahs(mahs);
+  std::string text;
+  md->get_wall_nums(text);
+  std::vector<short> sections;
+  stovn(text, ",", sections);
+  int sum = 0;
+  for (const short n : sections) sum += n;
+  md->set_wall_all(static_cast<unsigned char>(sum));
+  if (sum == 0 || mahs.size() != static_cast<std::size_t>(sum)) return true;
+  const unsigned long size = static_cast<unsigned long>(sum);
+  for (int round = 0; round < kDrawRounds; ++round) {
+    const unsigned long r1 = static_cast<unsigned long>(MahChance::draw());
+    const unsigned long r2 = static_cast<unsigned long>(MahChance::draw());
+    std::swap(mahs[r1 % size], mahs[r2 % size]);
+  }
+  md->setwalls(mahs);
+  return true;
+}
+
+void CSMahJudge::choose_banker(int first_level) {
+  if (md->getpan() == 1) {
+    md->setbanker(static_cast<short>(MahChance::draw() % get_max_player()));
+    md->set_first_banker(md->getbanker());
+    md->set_lao_zhuang(first_level);
+  } else if (changebanker()) {
+    md->setbanker(md->get_hu_seat(1));
+    md->set_lao_zhuang(first_level);
+  } else {
+    md->set_lao_zhuang(std::min(md->get_lao_zhuang() + 1, 3));
+  }
+}
+
+void CSMahJudge::reset_seats() {
+  md->set_end_type(0);
+  for (short seat = 0; seat < get_max_player(); ++seat) {
+    md->resetplayer(seat);
+    md->clearspecfs(seat);
+    md->clear_specf_danfang(seat);
+  }
+}
+
+bool CSMahJudge::initpan() {
+  if (!check()) return false;
+  md->setpan(md->getpan() + 1);
+  choose_banker(1);
+  reset_seats();
+  return true;
+}
+
+bool CSMahJudge::changebanker() {
+  if (!check()) return false;
+  const unsigned char end = md->get_end_type();
+  if (md->get_banker_type() == 0 && end == 5) return true;
+  if (end >= 1 && end <= 3) return md->getbanker() != md->get_hu_seat(1);
+  return false;
+}
+
+bool CSMahJudge::chip(long type) {
+  if (!check()) return false;
+  TCHIPGROUP chips;
+  chips.chips.push_back(static_cast<unsigned char>(MahChance::draw() % 6 + 1));
+  chips.chips.push_back(static_cast<unsigned char>(MahChance::draw() % 6 + 1));
+  chips.chip_seat = md->get_will_chip_seat();
+  md->addchips(type, chips);
+  return true;
+}
+
+bool CSMahJudge::initfirst() {
+  if (!check()) return false;
+  md->set_first_seat(md->getbanker());
+  return true;
+}
+
+bool CSMahJudge::takefirst() {
+  if (!check()) return false;
+  const short players = get_max_player();
+  for (short seat = 0; seat < players; ++seat) {
+    MAHS specfs;
+    md->getspecfs(seat, specfs);
+    md->specify(specfs);
+    for (std::size_t i = 0; i < specfs.size(); ++i) md->addhand(seat, md->takeasc());
+  }
+  const short banker = md->getbanker();
+  MAHS danfang;
+  md->get_specf_danfang(banker, danfang);
+  md->specify(danfang);
+  const unsigned char aside = md->popwall();
+  const int count = md->get_first_count() - 1;
+  for (short seat = 0; seat < players; ++seat) {
+    for (int held = md->countspecfs(seat); held < count; ++held) {
+      const unsigned char mah = md->takeasc();
+      if (mah == 0) break;  // a wall that did not fill deals what it has
+      md->addhand(seat, mah);
+    }
+  }
+  if (aside != 0) md->pushwall(aside);
+  md->specify(danfang);
+  const unsigned char last = md->takeasc();
+  if (last != 0) md->setdanfang(banker, last);
+  md->set_who_play(banker);
+  md->addstate(3);
+  make_act_power();
+  return true;
+}
+
+bool CSMahJudge::initopens() { return check(); }
+
+bool CSMahJudge::initjokers() {
+  if (!check()) return false;
+  md->clear_joker_data();
+  return true;
+}
+
+bool CSMahJudge::initgroups() {
+  if (!check()) return false;
+  MAHGROUPS groups;
+  mr->clearchows();
+  md->getchows(groups);
+  mr->addchows(groups);
+  mr->clearpungs();
+  md->getpungs(groups);
+  mr->addpungs(groups);
+  md->getkongs(groups);
+  mr->clearmkongs();
+  mr->addmkongs(groups);
+  mr->clearckongs();
+  mr->addckongs(groups);
+  mr->cleartkongs();
+  mr->addtkongs(groups);
+  return true;
+}
+
+bool CSMahJudge::init_joker_groups() {
+  init_joker_chows();
+  init_joker_pungs();
+  init_joker_mkongs();
+  init_joker_ckongs();
+  init_joker_tkongs();
+  init_instd_chows();
+  return true;
+}
+
+bool CSMahJudge::init_joker_chows() {
+  if (!check() || md->can_joker_chow() || md->can_chow_joker()) return false;
+  MAHS jokers;
+  md->getjokers(jokers);
+  for (const unsigned char j : jokers) {
+    MAHGROUPS through;
+    const unsigned char suit = mr->getsuit(j);
+    if (suit >= 1 && suit <= 3) {
+      // Also the chows that run off the suit: deleting a chow never filed
+      // changes nothing.
+      const auto at = [j](int offset) { return static_cast<unsigned char>(j + offset); };
+      through = {{at(-2), at(-1), j}, {at(-1), j, at(1)}, {j, at(1), at(2)}};
+    } else if (suit == 4) {
+      through = winds_at(j, j);
+    } else if (suit == 5) {
+      through = {{0x51, 0x52, 0x53}};
+    }
+    for (const MAHS& chow : through) mr->delchow(chow);
+  }
+  return true;
+}
+
+bool CSMahJudge::init_joker_pungs() {
+  if (!check() || md->can_joker_pung()) return false;
+  MAHS jokers;
+  md->getjokers(jokers);
+  for (const unsigned char j : jokers) mr->delpung(MAHS(3, j));
+  return true;
+}
+
+bool CSMahJudge::init_joker_mkongs() {
+  if (!check() || md->can_joker_mkong()) return false;
+  MAHS jokers;
+  md->getjokers(jokers);
+  for (const unsigned char j : jokers) mr->delmkong(MAHS(4, j));
+  return true;
+}
+
+bool CSMahJudge::init_joker_ckongs() {
+  if (!check() || md->can_joker_ckong()) return false;
+  MAHS jokers;
+  md->getjokers(jokers);
+  for (const unsigned char j : jokers) mr->delckong(MAHS(4, j));
+  return true;
+}
+
+bool CSMahJudge::init_joker_tkongs() {
+  if (!check() || md->can_joker_tkong()) return false;
+  MAHS jokers;
+  md->getjokers(jokers);
+  for (const unsigned char j : jokers) mr->deltkong(MAHS(4, j));
+  return true;
+}
+
+bool CSMahJudge::init_instd_chows() {
+  if (!check() || !md->get_have_instd()) return false;
+  MAHS jokers;
+  MAHS instds;
+  md->getjokers(jokers);
+  md->getinstds(instds);
+  for (const unsigned char s : instds) {
+    for (const unsigned char j : jokers) {
+      const unsigned char suit = mr->getsuit(j);
+      if (suit == 4 && md->get_zi_chow()) mr->addchows(winds_at(j, s));
+      if (suit < 1 || suit > 3) continue;
+      // Only chows whose other two tiles exist in the joker's suit: a joker
+      // at the edge of its suit has fewer.
+      const auto of_suit = [&](int mah) {
+        return mah > 0 && mah < 256 && mr->getsuit(static_cast<unsigned char>(mah)) == suit;
+      };
+      const auto at = [j](int offset) { return static_cast<unsigned char>(j + offset); };
+      if (of_suit(j - 2) && of_suit(j - 1)) mr->addchow({at(-2), at(-1), s});
+      if (of_suit(j - 1) && of_suit(j + 1)) mr->addchow({at(-1), s, at(1)});
+      if (of_suit(j + 1) && of_suit(j + 2)) mr->addchow({s, at(1), at(2)});
+    }
+  }
+  return true;
+}
+
+bool CSMahJudge::isdrawn() { return check() && md->countwalls() <= md->get_drawn_cnt(); }
+
+bool CSMahJudge::drawn() {
+  if (!check()) return false;
+  md->set_end_type(5);
+  for (short seat = 0; seat < get_max_player(); ++seat) {
+    if (md->get_hu_type(seat) == 0) md->set_hu_type(seat, 5);
+  }
+  return true;
+}

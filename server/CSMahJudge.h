@@ -1,0 +1,275 @@
+#pragma once
+// The rules arbiter of one table on the server side. It owns the table's
+// data model, rule object and fan engine; it prepares each hand (wall,
+// shuffle, dice, banker, the break of the wall, the deal, the opened tile
+// and the jokers), answers whether a seat may act, and carries the actions
+// out on the data model. It sends nothing and keeps no timers: the server
+// mahjong logic calls it at each step of the game.
+//
+//   CSMahJudge* judge = CSMahJudge::create_mah_judge();   // a CSMahJudgeEx
+//   judge->startgame();
+//   judge->chip(4);
+//   judge->initfirst();
+//   judge->takefirst();
+//   if (judge->play(seat, tile) != 0) { /* refused, nothing changed */ }
+//   CSMahJudge::release_mah_judge(judge);
+//
+// Judge and step operations answer a result code: 0 possible or done, 1 no
+// table, 2 a bad seat or meld, 3 switched off or barred, 4 passed, 5 wrong
+// state, 6 wrong seat, 7 waiting, 8 tiles not held, 9 tile limited, 10 no
+// such meld, 11 joker refused, 12 a single joker as half of the pair, 13 no
+// win or no wait, 14 below the minimum fan, 16 no drawn tile held apart, 17
+// no discard leaves a wait, 18 not marked as winning, 19 refused by a rule
+// of the ruleset, 20 already won. Every action runs in three steps (check,
+// tiles, record) and changes nothing when one of them refuses.
+//
+// Every operation but check and checkseat is virtual, in slot order.
+
+#include "rules/CMahBaseFunc.h"
+#include "rules/TFANCNT.h"
+
+#include <vector>
+
+class CMahData;
+class CMahFan;
+class CMahRule;
+
+class CSMahJudge : public CMahBaseFunc {
+ public:
+  // Result codes.
+  enum : int {
+    RES_OK = 0,
+    RES_NO_TABLE = 1,
+    RES_BAD_SEAT = 2,
+    RES_SWITCHED_OFF = 3,
+    RES_CANCELLED = 4,
+    RES_BAD_STATE = 5,
+    RES_BAD_WHO = 6,
+    RES_WAITING = 7,
+    RES_NOT_HELD = 8,
+    RES_LIMITED = 9,
+    RES_NO_MELD = 10,
+    RES_JOKER = 11,
+    RES_CAIDIAO = 12,
+    RES_NO_HU = 13,
+    RES_MIN_FAN = 14,
+    RES_NO_DANFANG = 16,
+    RES_NO_TWAIT = 17,
+    RES_NOT_HU = 18,
+    RES_RULESET = 19,
+    RES_HAVE_HU = 20,
+  };
+
+  // Action power bits.
+  enum : int {
+    POWER_CANCEL = 0x1,
+    POWER_PLAY = 0x2,
+    POWER_CHOW = 0x4,
+    POWER_PUNG = 0x8,
+    POWER_HU = 0x10,
+    POWER_MKONG = 0x20,
+    POWER_CKONG = 0x40,
+    POWER_TKONG = 0x80,
+    POWER_TWAIT = 0x100,
+    POWER_CWAIT = 0x200,
+    POWER_PWAIT = 0x400,
+    POWER_REPLACE = 0x800,
+  };
+
+  CSMahJudge() = default;
+  CSMahJudge(const CSMahJudge&) = delete;
+  CSMahJudge& operator=(const CSMahJudge&) = delete;
+
+  // Releases the data model, the rule object and the fan engine, then the
+  // reference on the evaluator pool.
+  virtual ~CSMahJudge();
+  // Makes and configures the three objects and resets set, circle and hand.
+  virtual CSMahJudge* oncreate();
+  virtual bool set_max_player(short n);
+  // 4 without a table.
+  virtual short get_max_player();
+
+  // Powers and action tests.
+  virtual bool can_act_power(short seat, int bits);
+  // Type 4 chows, 8 pungs, 32 exposed, 64 concealed, 128 added kongs, 224
+  // all kongs; false for any other type.
+  virtual bool test_act_power(short seat, int type, COMBS& out);
+  virtual int judgehu(short seat);
+  virtual int judgereplace(short seat);
+  virtual int judgeplay(short seat);
+  virtual int judgechow(short seat);
+  virtual int judgepung(short seat);
+  virtual int judgekong(short seat);
+  virtual int judgeckong(short seat);
+  virtual int judgemkong(short seat);
+  virtual int judgetkong(short seat);
+  virtual int judgewait(short seat);
+  virtual int judgetwait(short seat);
+  virtual int judgecwait(short seat);
+  virtual int judgepwait(short seat);
+  // The melds the seat could form now; false (and empty) without the power.
+  virtual bool testchow(short seat, COMBS& out);
+  virtual bool testpung(short seat, COMBS& out);
+  virtual bool testmkong(short seat, COMBS& out);
+  virtual bool testckong(short seat, COMBS& out);
+  virtual bool testtkong(short seat, COMBS& out);
+  virtual bool testkong(short seat, COMBS& out);
+  // The distinct standing tiles whose discard leaves a waiting hand.
+  virtual int test_twait_outs(short seat, MAHS& out);
+  // The first tile, in the rule's order, that the hand tiles wait on.
+  virtual int testtwait(short seat, MAHS& out);
+
+  // Win forms.
+  virtual bool iscaidiao(short seat);
+  virtual bool fixhu(short seat);
+  virtual bool is_fix_3n2(short seat);
+  virtual bool is_fix_2n(short seat);
+  virtual bool is_fix_buda(short seat);
+  virtual bool is_fix_13yao(short seat);
+  virtual bool fix_min_fan(short seat);
+  virtual bool fixtwait(short seat);
+
+  // Set-up of a set, a circle and a hand.
+  virtual bool resetju();
+  virtual bool resetquan();
+  virtual bool resetpan();
+  virtual bool initpan();
+  virtual bool mixmah();
+
+  // Recomputes and stores every seat's power mask.
+  virtual bool make_act_power();
+
+  virtual bool initgroups();
+  virtual bool init_joker_groups();
+  virtual bool init_joker_chows();
+  virtual bool init_joker_pungs();
+  virtual bool init_joker_mkongs();
+  virtual bool init_joker_ckongs();
+  virtual bool init_joker_tkongs();
+  virtual bool init_instd_chows();
+  virtual bool startgame();
+  virtual bool initfirst();
+  virtual bool takefirst();
+  virtual bool initopens();
+  virtual bool initjokers();
+  virtual bool endgame();
+  virtual bool chip(long type);
+
+  // Actions: each runs its three steps, then recomputes the powers.
+  virtual int replace(short seat, unsigned char mah);
+  virtual int take(short seat, unsigned char mah);
+  virtual int play(short seat, unsigned char mah);
+  virtual int chow(short seat, TCOMB comb);
+  virtual int pung(short seat, TCOMB comb);
+  virtual int mkong(short seat, TCOMB comb);
+  virtual int ckong(short seat, TCOMB comb);
+  virtual int tkong(short seat, TCOMB comb);
+  virtual int cancel(short seat);
+  // Records the win of a seat marked with set_just_hu.
+  virtual int mahjong(short seat);
+  // Declares a wait: the seat may then discard only a tile that keeps one.
+  virtual int twait(short seat);
+  // Scores a waiting seat at a drawn hand on its best wait.
+  virtual int huwait(short seat);
+  virtual int hu_all_wait();
+  // Step 1 checks and only reads; step 2 moves the tiles; step 3 records.
+  virtual int replace1(short seat, unsigned char mah);
+  virtual int replace2(short seat, unsigned char mah);
+  virtual int replace3(short seat, unsigned char mah);
+  virtual int take1(short seat, unsigned char mah);
+  virtual int take2(short seat, unsigned char mah);
+  virtual int take3(short seat, unsigned char mah);
+  virtual int play1(short seat, unsigned char mah);
+  virtual int play2(short seat, unsigned char mah);
+  virtual int play3(short seat, unsigned char mah);
+  virtual int chow1(short seat, TCOMB comb);
+  virtual int chow2(short seat, TCOMB comb);
+  virtual int chow3(short seat, TCOMB comb);
+  virtual int pung1(short seat, TCOMB comb);
+  virtual int pung2(short seat, TCOMB comb);
+  virtual int pung3(short seat, TCOMB comb);
+  virtual int mkong1(short seat, TCOMB comb);
+  virtual int mkong2(short seat, TCOMB comb);
+  virtual int mkong3(short seat, TCOMB comb);
+  virtual int ckong1(short seat, TCOMB comb);
+  virtual int ckong2(short seat, TCOMB comb);
+  virtual int ckong3(short seat, TCOMB comb);
+  virtual int tkong1(short seat, TCOMB comb);
+  virtual int tkong2(short seat, TCOMB comb);
+  virtual int tkong3(short seat, TCOMB comb);
+  // Liable payers: records from as the seat's liable seat (and the seat as
+  // a seat that from fed) when the seat's melds taken from from reach the
+  // threshold exactly.
+  virtual void countchengbao(short seat, short from);
+  virtual void countfchengbao(short from, short seat);
+  virtual void orderhand(short seat);
+
+  // Whether the banker changes after the hand.
+  virtual bool changebanker();
+
+  virtual bool countfan(short seat, COMBS& combs, std::vector<TFANCNT>& fans);
+  virtual int count_fan_point(short seat);
+
+  virtual bool isdrawn();
+  virtual bool drawn();
+  virtual short nextseat(short seat);
+  // The next seat that has not won, or the seat itself when all others have.
+  virtual short nextplaying(short seat);
+  virtual unsigned char next_quan_feng(unsigned char mah);
+  virtual bool gethuas(short seat, MAHS& out);
+  virtual CMahData* getmd();
+  virtual CMahRule* getmr();
+  virtual CMahFan* getmf();
+  virtual void setclient(bool client);
+  virtual bool isclient();
+
+  // A meld record of a request is well formed: the tile counts of its
+  // kind, and its outside tiles among its tiles. Kinds outside 1 to 5 pass.
+  static bool checkcomb(const TCOMB& comb);
+
+  // Both the data model and the rule object exist.
+  bool check() const { return md != nullptr && mr != nullptr; }
+  // 0 <= seat < get_max_player().
+  bool checkseat(short seat);
+
+  // The ruleset's judge (CSMahJudgeEx) after oncreate.
+  static CSMahJudge* create_mah_judge();
+  // Destroys a judge; null is allowed.
+  static void release_mah_judge(CSMahJudge* judge);
+
+ protected:
+  // The banker of a new hand: a drawn seat for the first hand, the first
+  // winner when the banker changes, else the same banker one level up.
+  void choose_banker(int first_level);
+  // The per-hand data of every seat back to its start.
+  void reset_seats();
+  // The seat's melds of kinds 1, 2, 3 and 5 taken from the seat from.
+  short count_melds_from(short seat, short from);
+
+ private:
+  // The common opening of every judge and step: 1 without a table, 2 for a
+  // bad seat, else 0.
+  int opening(short seat);
+  // The claim judges on a discard share their order of tests.
+  struct ClaimRule;
+  int judgeclaim(short seat, const ClaimRule& rule);
+  int judgeselfkong(short seat, bool on, bool limited, bool after, bool melds);
+  // Does some separation type of the table win with these tiles?
+  bool wins_as_any_type(const MAHS& mahs);
+  bool fixwait(short seat, MAHS* outs);
+  int claim1(short seat, const TCOMB& comb, int judged, unsigned char kind);
+  int claim2(short seat, const TCOMB& comb);
+  void claim3(short seat, const TCOMB& comb, unsigned char state);
+  // Takes the tile out of the seat's standing tiles, merging the held-apart
+  // tile into the hand when it was not the tile itself.
+  int take_out_stand(short seat, unsigned char mah);
+  void finish_turn(short seat, unsigned char state);
+  void record_win(short seat, const COMBS& combs, const std::vector<TFANCNT>& fans, int points);
+
+  CMahData* md = nullptr;
+  CMahRule* mr = nullptr;
+  CMahFan* mf = nullptr;
+  bool client = false;
+  // Whether oncreate took a reference on the evaluator pool.
+  bool pooled = false;
+};

@@ -1,0 +1,452 @@
+// The judge's action tests, powers and win forms.
+#include "server/CSMahJudge.h"
+
+#include "rules/CMahData.h"
+#include "rules/CMahFan.h"
+#include "rules/CMahRule.h"
+
+#include <algorithm>
+
+// What differs between the judges of a claim on a discard.
+struct CSMahJudge::ClaimRule {
+  bool (CMahData::*on)() const;
+  bool (CMahData::*limited)(short);
+  bool (CMahData::*limit)(short, unsigned char);
+  bool (CMahData::*joker)() const;
+  bool (CMahRule::*can)(const MAHS&, unsigned char);
+  bool next_only;  // only the next playing seat after the discarder may claim
+};
+
+namespace {
+
+bool separable_type(short type) { return (type >= 1 && type <= 6) || type == 8; }
+
+}  // namespace
+
+int CSMahJudge::opening(short seat) {
+  if (!check()) return RES_NO_TABLE;
+  if (!checkseat(seat)) return RES_BAD_SEAT;
+  return RES_OK;
+}
+
+bool CSMahJudge::can_act_power(short seat, int bits) {
+  if (opening(seat) != RES_OK) return false;
+  int mask = 0;
+  md->get_act_power(seat, mask);
+  return (mask & bits) != 0;
+}
+
+bool CSMahJudge::test_act_power(short seat, int type, COMBS& out) {
+  out.clear();
+  switch (type) {
+    case POWER_CHOW: return testchow(seat, out);
+    case POWER_PUNG: return testpung(seat, out);
+    case POWER_MKONG: return testmkong(seat, out);
+    case POWER_CKONG: return testckong(seat, out);
+    case POWER_TKONG: return testtkong(seat, out);
+    case POWER_MKONG | POWER_CKONG | POWER_TKONG: return testkong(seat, out);
+    default: return false;
+  }
+}
+
+int CSMahJudge::judgeclaim(short seat, const ClaimRule& rule) {
+  if (const int code = opening(seat)) return code;
+  if (!(md->*rule.on)()) return RES_SWITCHED_OFF;
+  if (md->iscancel(seat)) return RES_CANCELLED;
+  if ((md->*rule.limited)(seat)) return RES_SWITCHED_OFF;
+  if (md->get_hu_idx(seat) != 0) return RES_HAVE_HU;
+  if (md->iswaiting(seat)) return RES_WAITING;
+  if (md->getstate(0) != 2) return RES_BAD_STATE;
+  const short from = md->get_just_seat();
+  if (rule.next_only ? seat != nextplaying(from) : seat == from) return RES_BAD_WHO;
+  const unsigned char mah = md->get_just_played();
+  if ((md->*rule.limit)(seat, mah)) return RES_LIMITED;
+  if (md->isjoker(mah) && !(md->*rule.joker)()) return RES_JOKER;
+  MAHS hands;
+  md->gethands(seat, hands);
+  if (!(mr->*rule.can)(hands, mah)) return RES_NO_MELD;
+  return RES_OK;
+}
+
+int CSMahJudge::judgechow(short seat) {
+  static const ClaimRule rule{&CMahData::get_can_chow, &CMahData::get_chow_lmting,
+                              &CMahData::is_chow_lmt,  &CMahData::can_chow_joker,
+                              &CMahRule::canchow,      true};
+  return judgeclaim(seat, rule);
+}
+
+int CSMahJudge::judgepung(short seat) {
+  static const ClaimRule rule{&CMahData::get_can_pung, &CMahData::get_pung_lmting,
+                              &CMahData::is_pung_lmt,  &CMahData::can_joker_pung,
+                              &CMahRule::canpung,      false};
+  return judgeclaim(seat, rule);
+}
+
+int CSMahJudge::judgemkong(short seat) {
+  static const ClaimRule rule{&CMahData::get_can_mkong, &CMahData::get_mkong_lmting,
+                              &CMahData::is_kong_lmt,   &CMahData::can_joker_mkong,
+                              &CMahRule::canmkong,      false};
+  return judgeclaim(seat, rule);
+}
+
+int CSMahJudge::judgeselfkong(short seat, bool on, bool limited, bool after, bool melds) {
+  if (!on) return RES_SWITCHED_OFF;
+  if (md->iscancel(seat)) return RES_CANCELLED;
+  if (limited) return RES_SWITCHED_OFF;
+  if (md->get_hu_idx(seat) != 0) return RES_HAVE_HU;
+  if (md->iswaiting(seat)) return RES_WAITING;
+  const unsigned char state = md->getstate(0);
+  if (state != 3 && !(after && (state == 4 || state == 5))) return RES_BAD_STATE;
+  if (seat != md->get_who_play()) return RES_BAD_WHO;
+  MAHS hands;
+  md->gethands(seat, hands);
+  if (hands.empty()) return RES_NO_MELD;
+  if (melds) {
+    COMBS combs;
+    MAHS stands;
+    md->getcombs(seat, combs);
+    md->getstands(seat, stands);
+    return mr->cantkong(combs, stands) ? RES_OK : RES_NO_MELD;
+  }
+  MAHS danfang;
+  md->getdanfang(seat, danfang);
+  unsigned char drawn = 0;
+  if (danfang.empty()) {
+    // After a chow or pung nothing is held apart: the first hand tile
+    // stands in for the drawn one.
+    drawn = hands.front();
+    hands.erase(hands.begin());
+  } else {
+    drawn = danfang.front();
+  }
+  return mr->canckong(hands, drawn) ? RES_OK : RES_NO_MELD;
+}
+
+int CSMahJudge::judgeckong(short seat) {
+  if (const int code = opening(seat)) return code;
+  return judgeselfkong(seat, md->get_can_ckong(), md->get_ckong_lmting(seat),
+                       md->get_ckong_after(), false);
+}
+
+int CSMahJudge::judgetkong(short seat) {
+  if (const int code = opening(seat)) return code;
+  return judgeselfkong(seat, md->get_can_tkong(), md->get_tkong_lmting(seat),
+                       md->get_tkong_after(), true);
+}
+
+int CSMahJudge::judgekong(short) { return RES_SWITCHED_OFF; }
+int CSMahJudge::judgewait(short) { return RES_SWITCHED_OFF; }
+int CSMahJudge::judgecwait(short) { return RES_SWITCHED_OFF; }
+int CSMahJudge::judgepwait(short) { return RES_SWITCHED_OFF; }
+
+int CSMahJudge::judgereplace(short seat) {
+  if (const int code = opening(seat)) return code;
+  if (mr->get_hua_num() == 0) return RES_SWITCHED_OFF;
+  if (md->iscancel(seat)) return RES_CANCELLED;
+  if (seat != md->get_who_play()) return RES_BAD_WHO;
+  if (md->get_hu_idx(seat) != 0) return RES_HAVE_HU;
+  if (md->getstate(0) != 3) return RES_BAD_STATE;
+  MAHS stands;
+  md->getstands(seat, stands);
+  return mr->havehua(stands) ? RES_OK : RES_NOT_HELD;
+}
+
+int CSMahJudge::judgeplay(short seat) {
+  if (const int code = opening(seat)) return code;
+  if (md->get_hu_idx(seat) != 0) return RES_HAVE_HU;
+  const unsigned char state = md->getstate(0);
+  if (state != 3 && state != 4 && state != 5) return RES_BAD_STATE;
+  if (seat != md->get_who_play()) return RES_BAD_WHO;
+  if (state == 3 && md->countdanfang(seat) != 1) return RES_NO_DANFANG;
+  return RES_OK;
+}
+
+int CSMahJudge::judgetwait(short seat) {
+  if (const int code = opening(seat)) return code;
+  if (!md->get_can_twait()) return RES_SWITCHED_OFF;
+  if (md->iscancel(seat)) return RES_CANCELLED;
+  if (md->get_hu_idx(seat) != 0) return RES_HAVE_HU;
+  if (md->is_just_waiting(seat)) return RES_BAD_STATE;
+  if (md->iswaiting(seat)) return RES_WAITING;
+  if (md->getstate(0) != 3) return RES_BAD_STATE;
+  if (seat != md->get_who_play()) return RES_BAD_WHO;
+  return fixtwait(seat) ? RES_OK : RES_NO_HU;
+}
+
+int CSMahJudge::judgehu(short seat) {
+  if (const int code = opening(seat)) return code;
+  if (md->iscancel(seat)) return RES_CANCELLED;
+  if (md->gethulmting(seat)) return RES_SWITCHED_OFF;
+  if (md->is_just_waiting(seat)) return RES_BAD_STATE;
+  if (md->get_hu_idx(seat) != 0) return RES_HAVE_HU;
+  const unsigned char state = md->getstate(0);
+  bool robbed = false;
+  switch (state) {
+    case 3:
+      if (seat != md->get_who_play()) return RES_BAD_WHO;
+      break;
+    case 2: {
+      if (!md->candiscard()) return RES_RULESET;
+      if (seat == md->get_just_seat()) return RES_BAD_WHO;
+      const unsigned char mah = md->get_just_played();
+      if (md->is_hu_lmt(seat, mah)) return RES_LIMITED;
+      TJOKERDATA jokers;
+      md->get_joker_data(jokers);
+      if (md->get_have_joker() && mr->isjoker(mah, jokers)) return RES_JOKER;
+      if (iscaidiao(seat)) return RES_CAIDIAO;
+      break;
+    }
+    case 6: robbed = md->can_rob_mkong(); break;
+    case 7: robbed = md->can_rob_ckong(); break;
+    case 8: robbed = md->can_rob_tkong(); break;
+    case 1: robbed = true; break;
+    default: return RES_BAD_STATE;
+  }
+  if (state == 1 || (state >= 6 && state <= 8)) {
+    if (!robbed) return RES_RULESET;
+    if (seat == md->get_who_play()) return RES_BAD_WHO;
+    if (iscaidiao(seat)) return RES_CAIDIAO;
+  }
+  if (!fixhu(seat)) return RES_NO_HU;
+  if (md->get_min_fan() >= 2 && !fix_min_fan(seat)) return RES_MIN_FAN;
+  return RES_OK;
+}
+
+bool CSMahJudge::make_act_power() {
+  if (!check()) return false;
+  for (short seat = 0; seat < get_max_player(); ++seat) {
+    int mask = 0;
+    if (judgehu(seat) == 0) mask |= POWER_HU;
+    if (judgereplace(seat) == 0) mask |= POWER_REPLACE;
+    if (judgechow(seat) == 0) mask |= POWER_CHOW;
+    if (judgepung(seat) == 0) mask |= POWER_PUNG;
+    if (judgemkong(seat) == 0) mask |= POWER_MKONG;
+    if (judgeckong(seat) == 0) mask |= POWER_CKONG;
+    if (judgetkong(seat) == 0) mask |= POWER_TKONG;
+    if (judgetwait(seat) == 0) mask |= POWER_TWAIT;
+    if (judgecwait(seat) == 0) mask |= POWER_CWAIT;
+    if (judgepwait(seat) == 0)
+      mask |= POWER_PWAIT | POWER_CANCEL;
+    else if (mask != 0)
+      mask |= POWER_CANCEL;
+    if (judgeplay(seat) == 0) mask |= POWER_PLAY;
+    md->set_act_power(seat, mask);
+  }
+  return true;
+}
+
+// Meld lists.
+
+bool CSMahJudge::testchow(short seat, COMBS& out) {
+  out.clear();
+  if (!can_act_power(seat, POWER_CHOW)) return false;
+  MAHS hands;
+  md->gethands(seat, hands);
+  mr->testchow(hands, md->get_just_played(), md->get_just_seat(), out);
+  return true;
+}
+
+bool CSMahJudge::testpung(short seat, COMBS& out) {
+  out.clear();
+  if (!can_act_power(seat, POWER_PUNG)) return false;
+  MAHS hands;
+  md->gethands(seat, hands);
+  mr->testpung(hands, md->get_just_played(), md->get_just_seat(), out);
+  return true;
+}
+
+bool CSMahJudge::testmkong(short seat, COMBS& out) {
+  out.clear();
+  if (!can_act_power(seat, POWER_MKONG)) return false;
+  MAHS hands;
+  md->gethands(seat, hands);
+  mr->testmkong(hands, md->get_just_played(), md->get_just_seat(), out);
+  return true;
+}
+
+bool CSMahJudge::testckong(short seat, COMBS& out) {
+  out.clear();
+  if (!can_act_power(seat, POWER_CKONG)) return false;
+  MAHS stands;
+  md->getstands(seat, stands);
+  mr->testckong(stands, seat, out);
+  return true;
+}
+
+bool CSMahJudge::testtkong(short seat, COMBS& out) {
+  out.clear();
+  if (!can_act_power(seat, POWER_TKONG)) return false;
+  COMBS combs;
+  MAHS stands;
+  md->getcombs(seat, combs);
+  md->getstands(seat, stands);
+  mr->testtkong(combs, stands, out);
+  return true;
+}
+
+bool CSMahJudge::testkong(short seat, COMBS& out) {
+  out.clear();
+  COMBS found;
+  testmkong(seat, found);
+  addcombs(out, found);
+  testckong(seat, found);
+  addcombs(out, found);
+  testtkong(seat, found);
+  addcombs(out, found);
+  return can_act_power(seat, POWER_MKONG | POWER_CKONG | POWER_TKONG);
+}
+
+// Win forms.
+
+bool CSMahJudge::fixhu(short seat) {
+  if (opening(seat) != RES_OK || mf == nullptr) return false;
+  // The fan engine's separations, asked only whether one exists.
+  MAHS mahs;
+  md->get_hu_stands(seat, mahs);
+  TJOKERDATA jokers;
+  md->get_joker_data(jokers);
+  mr->ordermahs(mahs, jokers);
+  std::vector<short> types;
+  md->get_sep_types(types);
+  for (const short type : types) {
+    if (type >= 1 && type <= 8) {
+      if (mr->has_sep_hu_stands(type, mahs, jokers)) return true;
+      continue;
+    }
+    SEPHANDS found;
+    if (mf->sep_to_extend_septype(seat, type, found) && !found.empty()) return true;
+  }
+  return false;
+}
+
+bool CSMahJudge::is_fix_3n2(short seat) {
+  if (opening(seat) != RES_OK) return false;
+  MAHS mahs;
+  md->get_hu_stands(seat, mahs);
+  TJOKERDATA jokers;
+  md->get_joker_data(jokers);
+  unsigned char counts[MAH_COUNT_SIZE] = {};
+  unsigned char jokercnt = 0;
+  mr->format_each_count(mahs, jokers, counts, jokercnt);
+  return md->get_zi_chow() ? mr->HuTest_3n2Ex(counts, jokercnt) : mr->HuTest_3n2(counts, jokercnt);
+}
+
+bool CSMahJudge::is_fix_2n(short seat) {
+  if (opening(seat) != RES_OK || md->countcombs(seat) != 0) return false;
+  MAHS mahs;
+  md->get_hu_stands(seat, mahs);
+  TJOKERDATA jokers;
+  md->get_joker_data(jokers);
+  unsigned char counts[MAH_COUNT_SIZE] = {};
+  unsigned char jokercnt = 0;
+  mr->format_each_count(mahs, jokers, counts, jokercnt);
+  return mr->HuTest_2n(counts, jokercnt);
+}
+
+bool CSMahJudge::is_fix_buda(short) { return false; }
+bool CSMahJudge::is_fix_13yao(short) { return false; }
+
+bool CSMahJudge::iscaidiao(short seat) {
+  if (opening(seat) != RES_OK) return false;
+  MAHS hands;
+  md->gethands(seat, hands);
+  TJOKERDATA jokers;
+  md->get_joker_data(jokers);
+  unsigned char counts[MAH_COUNT_SIZE] = {};
+  unsigned char jokercnt = 0;
+  mr->format_each_count(hands, jokers, counts, jokercnt);
+  if (jokercnt == 0) return false;
+  // One joker set aside as half of the pair: the rest must be complete.
+  const int rest = jokercnt - 1;
+  if (md->get_zi_chow() ? mr->HuTest_3nEx(counts, rest) : mr->HuTest_3n(counts, rest)) return true;
+  return md->countcombs(seat) == 0 && mr->HuTest_2n(counts, rest);
+}
+
+bool CSMahJudge::fix_min_fan(short seat) {
+  return check() && count_fan_point(seat) >= md->get_min_fan();
+}
+
+bool CSMahJudge::wins_as_any_type(const MAHS& mahs) {
+  TJOKERDATA jokers;
+  md->get_joker_data(jokers);
+  std::vector<short> types;
+  md->get_sep_types(types);
+  MAHS ordered = mahs;
+  mr->ordermahs(ordered, jokers);
+  return std::any_of(types.begin(), types.end(), [&](short type) {
+    return separable_type(type) && mr->has_sep_hu_stands(type, ordered, jokers);
+  });
+}
+
+bool CSMahJudge::fixwait(short seat, MAHS* outs) {
+  if (outs != nullptr) outs->clear();
+  if (opening(seat) != RES_OK) return false;
+  MAHS stands;
+  md->getstands(seat, stands);
+  TJOKERDATA jokers;
+  md->get_joker_data(jokers);
+  mr->ordermahs(stands, jokers);
+  MAHS all;
+  mr->get_all_mahs(all);
+  MAHS kinds;
+  for (const unsigned char k : all) {
+    if (std::find(kinds.begin(), kinds.end(), k) == kinds.end()) kinds.push_back(k);
+  }
+  MAHS tried;
+  bool found = false;
+  for (std::size_t i = 0; i < stands.size(); ++i) {
+    const unsigned char d = stands[i];
+    if (std::find(tried.begin(), tried.end(), d) != tried.end()) continue;
+    tried.push_back(d);
+    MAHS tiles = stands;
+    for (const unsigned char k : kinds) {
+      tiles[i] = k;
+      if (!wins_as_any_type(tiles)) continue;
+      if (outs == nullptr) return true;
+      outs->push_back(d);
+      found = true;
+      break;
+    }
+  }
+  return found;
+}
+
+bool CSMahJudge::fixtwait(short seat) { return fixwait(seat, nullptr); }
+
+int CSMahJudge::test_twait_outs(short seat, MAHS& out) {
+  fixwait(seat, &out);
+  return RES_OK;
+}
+
+int CSMahJudge::testtwait(short seat, MAHS& out) {
+  out.clear();
+  if (opening(seat) != RES_OK) return RES_OK;
+  MAHS hands;
+  md->gethands(seat, hands);
+  MAHS all;
+  mr->get_all_mahs(all);
+  MAHS kinds;
+  for (const unsigned char k : all) {
+    if (std::find(kinds.begin(), kinds.end(), k) != kinds.end()) continue;
+    kinds.push_back(k);
+    MAHS tiles = hands;
+    tiles.push_back(k);
+    if (wins_as_any_type(tiles)) {
+      out.push_back(k);
+      break;
+    }
+  }
+  return RES_OK;
+}
+
+bool CSMahJudge::countfan(short seat, COMBS& combs, std::vector<TFANCNT>& fans) {
+  if (opening(seat) != RES_OK || mf == nullptr) return false;
+  return mf->countfan(seat, combs, fans);
+}
+
+int CSMahJudge::count_fan_point(short seat) {
+  COMBS combs;
+  std::vector<TFANCNT> fans;
+  if (!countfan(seat, combs, fans)) return 0;
+  return mf->count_fan_point(fans);
+}

@@ -1,0 +1,533 @@
+// The judge's action steps, the win record and the liable payer.
+#include "server/CSMahJudge.h"
+
+#include "rules/CMahData.h"
+#include "rules/CMahFan.h"
+#include "rules/CMahRule.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// The tiles of the meld that come from the hand: all but its outside tiles.
+bool hand_part(const TCOMB& comb, MAHS& out) {
+  out = comb.mahs;
+  return CMahBaseFunc::delmahs(out, comb.outmahs);
+}
+
+}  // namespace
+
+bool CSMahJudge::checkcomb(const TCOMB& comb) {
+  const std::size_t mahs = comb.mahs.size();
+  const std::size_t outs = comb.outmahs.size();
+  switch (comb.kind) {
+    case TCOMB::KIND_CKONG: return outs == 0 && mahs == 4 && comb.valmahs.size() == 4;
+    case TCOMB::KIND_MKONG:
+      if (outs != 1 || mahs != 4) return false;
+      break;
+    case TCOMB::KIND_TKONG:
+      if (outs != 3 || mahs != 4) return false;
+      break;
+    case TCOMB::KIND_CHOW:
+    case TCOMB::KIND_PUNG:
+      if (outs != 1 || mahs != 3) return false;
+      break;
+    default: return true;
+  }
+  return comb.valmahs.size() == mahs && is_sub_mahs(comb.mahs, comb.outmahs);
+}
+
+// Step 1.
+
+int CSMahJudge::replace1(short seat, unsigned char mah) {
+  if (const int code = opening(seat)) return code;
+  if (const int code = judgereplace(seat)) return code;
+  return md->havestand(seat, mah) ? RES_OK : RES_NOT_HELD;
+}
+
+int CSMahJudge::take1(short seat, unsigned char) {
+  if (const int code = opening(seat)) return code;
+  const unsigned char state = md->getstate(0);
+  return state == 4 || state == 5 ? RES_BAD_STATE : RES_OK;
+}
+
+int CSMahJudge::play1(short seat, unsigned char mah) {
+  if (const int code = opening(seat)) return code;
+  const unsigned char state = md->getstate(0);
+  if (state != 3 && state != 4 && state != 5) return RES_BAD_STATE;
+  if (seat != md->get_who_play()) return RES_BAD_WHO;
+  if (md->count_play_lmts(seat) > 0 && md->is_play_lmt(seat, mah)) return RES_LIMITED;
+  return md->havestand(seat, mah) ? RES_OK : RES_NOT_HELD;
+}
+
+// The request must also be one of the melds the rule object offers the
+// seat: a well-formed record of the right kind could otherwise lay down
+// any tiles of the hand as a meld.
+namespace {
+
+bool offered(const COMBS& offers, const TCOMB& comb) {
+  for (const TCOMB& offer : offers) {
+    if (CMahBaseFunc::mahsequalex(offer.mahs, comb.mahs)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int CSMahJudge::claim1(short seat, const TCOMB& comb, int judged, unsigned char kind) {
+  if (judged != 0) return judged;
+  if (comb.kind != kind || !checkcomb(comb) || comb.outmahs.empty() || comb.outmahs.front() != md->get_just_played() ||
+      comb.seat != md->get_just_seat())
+    return RES_BAD_SEAT;
+  MAHS rest;
+  if (!hand_part(comb, rest)) return RES_BAD_SEAT;
+  if (!md->havestands(seat, rest)) return RES_NOT_HELD;
+  MAHS hands;
+  md->gethands(seat, hands);
+  COMBS offers;
+  const unsigned char mah = md->get_just_played();
+  const short from = md->get_just_seat();
+  switch (comb.kind) {
+    case TCOMB::KIND_CHOW: mr->testchow(hands, mah, from, offers); break;
+    case TCOMB::KIND_PUNG: mr->testpung(hands, mah, from, offers); break;
+    default: mr->testmkong(hands, mah, from, offers); break;
+  }
+  return offered(offers, comb) ? RES_OK : RES_BAD_SEAT;
+}
+
+int CSMahJudge::chow1(short seat, TCOMB comb) {
+  return claim1(seat, comb, judgechow(seat), TCOMB::KIND_CHOW);
+}
+
+int CSMahJudge::pung1(short seat, TCOMB comb) {
+  return claim1(seat, comb, judgepung(seat), TCOMB::KIND_PUNG);
+}
+
+int CSMahJudge::mkong1(short seat, TCOMB comb) {
+  return claim1(seat, comb, judgemkong(seat), TCOMB::KIND_MKONG);
+}
+
+int CSMahJudge::ckong1(short seat, TCOMB comb) {
+  if (const int code = judgeckong(seat)) return code;
+  if (comb.kind != TCOMB::KIND_CKONG || !checkcomb(comb)) return RES_BAD_SEAT;
+  if (!md->havestands(seat, comb.mahs)) return RES_NOT_HELD;
+  MAHS stands;
+  md->getstands(seat, stands);
+  COMBS offers;
+  mr->testckong(stands, seat, offers);
+  return offered(offers, comb) ? RES_OK : RES_BAD_SEAT;
+}
+
+int CSMahJudge::tkong1(short seat, TCOMB comb) {
+  if (const int code = judgetkong(seat)) return code;
+  const MAHS& pung_mahs = comb.outmahs;
+  if (comb.kind != TCOMB::KIND_TKONG || !checkcomb(comb) || pung_mahs.size() != 3 ||
+      !mahsequalex(comb.mahs, MAHS(4, pung_mahs[0])) ||
+      pung_mahs[1] != pung_mahs[0] || pung_mahs[2] != pung_mahs[0])
+    return RES_BAD_SEAT;
+  TCOMB pung;
+  pung.mahs = pung_mahs;
+  pung.valmahs = pung_mahs;
+  pung.outmahs = {pung_mahs[0]};
+  pung.seat = comb.seat;
+  pung.kind = TCOMB::KIND_PUNG;
+  if (!md->havecomb(seat, pung)) return RES_BAD_SEAT;
+  MAHS rest;
+  if (!hand_part(comb, rest)) return RES_BAD_SEAT;
+  return md->havestands(seat, rest) ? RES_OK : RES_NOT_HELD;
+}
+
+// Step 2. Each works on copies and writes only once nothing can fail.
+
+int CSMahJudge::take2(short seat, unsigned char mah) {
+  if (const int code = opening(seat)) return code;
+  MAHS hands;
+  MAHS danfang;
+  md->gethands(seat, hands);
+  md->getdanfang(seat, danfang);
+  addmahs(hands, danfang);
+  md->cleardanfang(seat);
+  if (hands.size() % 3 == 1) {
+    md->setdanfang(seat, mah);
+  } else {
+    hands.push_back(mah);
+  }
+  md->sethands(seat, hands);
+  if (md->getstate(0) == 2) {
+    md->addout(md->get_just_seat(), md->get_just_played());
+    md->add_all_played(md->get_just_played());
+  }
+  return RES_OK;
+}
+
+int CSMahJudge::take_out_stand(short seat, unsigned char mah) {
+  if (const int code = opening(seat)) return code;
+  MAHS danfang;
+  md->getdanfang(seat, danfang);
+  if (danfang.size() == 1 && danfang.front() == mah) {
+    md->cleardanfang(seat);
+    return RES_OK;
+  }
+  MAHS hands;
+  md->gethands(seat, hands);
+  if (!delmah(hands, mah)) return RES_NOT_HELD;
+  addmahs(hands, danfang);
+  md->sethands(seat, hands);
+  md->cleardanfang(seat);
+  return RES_OK;
+}
+
+int CSMahJudge::replace2(short seat, unsigned char mah) { return take_out_stand(seat, mah); }
+int CSMahJudge::play2(short seat, unsigned char mah) { return take_out_stand(seat, mah); }
+
+int CSMahJudge::claim2(short seat, const TCOMB& comb) {
+  if (const int code = opening(seat)) return code;
+  MAHS rest;
+  if (!hand_part(comb, rest)) return RES_BAD_SEAT;
+  MAHS hands;
+  md->gethands(seat, hands);
+  if (!delmahs(hands, rest)) return RES_NOT_HELD;
+  md->sethands(seat, hands);
+  md->addcomb(seat, comb);
+  return RES_OK;
+}
+
+int CSMahJudge::chow2(short seat, TCOMB comb) { return claim2(seat, comb); }
+int CSMahJudge::pung2(short seat, TCOMB comb) { return claim2(seat, comb); }
+int CSMahJudge::mkong2(short seat, TCOMB comb) { return claim2(seat, comb); }
+
+int CSMahJudge::ckong2(short seat, TCOMB comb) {
+  if (const int code = opening(seat)) return code;
+  if (comb.mahs.empty()) return RES_BAD_SEAT;
+  MAHS hands;
+  MAHS danfang;
+  md->gethands(seat, hands);
+  md->getdanfang(seat, danfang);
+  MAHS gone = comb.mahs;
+  if (danfang.size() == 1 && danfang.front() == comb.mahs.front()) {
+    gone.erase(gone.begin());
+    danfang.clear();
+  }
+  if (!delmahs(hands, gone)) return RES_NOT_HELD;
+  addmahs(hands, danfang);
+  md->sethands(seat, hands);
+  md->cleardanfang(seat);
+  md->addcomb(seat, comb);
+  return RES_OK;
+}
+
+int CSMahJudge::tkong2(short seat, TCOMB comb) {
+  if (const int code = opening(seat)) return code;
+  if (comb.mahs.empty()) return RES_BAD_SEAT;
+  const unsigned char added = comb.mahs.front();
+  COMBS combs;
+  md->getcombs(seat, combs);
+  auto pung = std::find_if(combs.begin(), combs.end(), [added](const TCOMB& c) {
+    return c.kind == TCOMB::KIND_PUNG && !c.mahs.empty() && c.mahs.front() == added;
+  });
+  if (pung == combs.end()) return RES_BAD_SEAT;
+  MAHS hands;
+  MAHS danfang;
+  md->gethands(seat, hands);
+  md->getdanfang(seat, danfang);
+  if (danfang.size() == 1 && danfang.front() == added) {
+    danfang.clear();
+  } else if (!delmah(hands, added)) {
+    return RES_NOT_HELD;
+  }
+  addmahs(hands, danfang);
+  md->sethands(seat, hands);
+  md->cleardanfang(seat);
+  pung->kind = TCOMB::KIND_TKONG;
+  pung->mahs.push_back(added);
+  pung->valmahs.push_back(added);
+  pung->outmahs = comb.outmahs;
+  md->setcombs(seat, combs);
+  return RES_OK;
+}
+
+// Step 3.
+
+void CSMahJudge::finish_turn(short seat, unsigned char state) {
+  md->addstate(state);
+  md->set_who_play(seat);
+  md->clear_all_cancel();
+}
+
+int CSMahJudge::replace3(short seat, unsigned char mah) {
+  if (const int code = opening(seat)) return code;
+  md->set_just_replaced(mah);
+  md->addflower(seat, mah);
+  finish_turn(seat, 1);
+  return RES_OK;
+}
+
+int CSMahJudge::take3(short seat, unsigned char mah) {
+  if (const int code = opening(seat)) return code;
+  md->addtook(seat, mah);
+  finish_turn(seat, 3);
+  return RES_OK;
+}
+
+int CSMahJudge::play3(short seat, unsigned char mah) {
+  if (const int code = opening(seat)) return code;
+  md->set_just_played(mah);
+  md->set_just_seat(seat);
+  md->addplayed(seat, mah);
+  finish_turn(nextplaying(md->get_who_play()), 2);
+  if (md->isjoker(mah)) {
+    md->add_played_joker(seat, mah);
+  } else {
+    md->clear_played_jokers(seat);
+  }
+  if (md->is_just_waiting(seat)) {
+    md->set_just_waiting(seat, false);
+    md->setwaiting(seat, true);
+    MAHS stands;
+    md->getstands(seat, stands);
+    md->set_play_lmts(seat, stands);
+    MAHS waits;
+    testtwait(seat, waits);
+    md->setwaits(seat, waits);
+  }
+  return RES_OK;
+}
+
+void CSMahJudge::claim3(short seat, const TCOMB& comb, unsigned char state) {
+  if (state == 6 || state == 7 || state == 8) md->set_just_kong(comb.mahs.front());
+  finish_turn(seat, state);
+  if (state == 7 || state == 8) return;
+  countchengbao(seat, comb.seat);
+  countfchengbao(comb.seat, seat);
+}
+
+int CSMahJudge::chow3(short seat, TCOMB comb) {
+  if (const int code = opening(seat)) return code;
+  claim3(seat, comb, 4);
+  return RES_OK;
+}
+
+int CSMahJudge::pung3(short seat, TCOMB comb) {
+  if (const int code = opening(seat)) return code;
+  claim3(seat, comb, 5);
+  return RES_OK;
+}
+
+int CSMahJudge::mkong3(short seat, TCOMB comb) {
+  if (const int code = opening(seat)) return code;
+  if (comb.mahs.empty()) return RES_BAD_SEAT;
+  claim3(seat, comb, 6);
+  return RES_OK;
+}
+
+int CSMahJudge::ckong3(short seat, TCOMB comb) {
+  if (const int code = opening(seat)) return code;
+  if (comb.mahs.empty()) return RES_BAD_SEAT;
+  claim3(seat, comb, 7);
+  return RES_OK;
+}
+
+int CSMahJudge::tkong3(short seat, TCOMB comb) {
+  if (const int code = opening(seat)) return code;
+  if (comb.mahs.empty()) return RES_BAD_SEAT;
+  claim3(seat, comb, 8);
+  return RES_OK;
+}
+
+// The actions.
+
+namespace {
+
+template <class Arg, class Step1, class Step2, class Step3>
+int run_steps(CSMahJudge& judge, short seat, const Arg& arg, Step1 s1, Step2 s2, Step3 s3) {
+  if (const int code = (judge.*s1)(seat, arg)) return code;
+  if (const int code = (judge.*s2)(seat, arg)) return code;
+  if (const int code = (judge.*s3)(seat, arg)) return code;
+  judge.make_act_power();
+  return 0;
+}
+
+}  // namespace
+
+int CSMahJudge::replace(short seat, unsigned char mah) {
+  return run_steps(*this, seat, mah, &CSMahJudge::replace1, &CSMahJudge::replace2,
+                   &CSMahJudge::replace3);
+}
+
+int CSMahJudge::take(short seat, unsigned char mah) {
+  if (!client) return run_steps(*this, seat, mah, &CSMahJudge::take1, &CSMahJudge::take2, &CSMahJudge::take3);
+  if (const int code = take2(seat, mah)) return code;
+  md->set_just_took(mah);
+  md->set_who_play(seat);
+  orderhand(seat);
+  return RES_OK;
+}
+
+int CSMahJudge::play(short seat, unsigned char mah) {
+  if (!client) return run_steps(*this, seat, mah, &CSMahJudge::play1, &CSMahJudge::play2, &CSMahJudge::play3);
+  if (const int code = play2(seat, mah)) return code;
+  md->set_just_played(mah);
+  md->set_just_seat(seat);
+  orderhand(seat);
+  return RES_OK;
+}
+
+int CSMahJudge::chow(short seat, TCOMB comb) {
+  return run_steps(*this, seat, comb, &CSMahJudge::chow1, &CSMahJudge::chow2, &CSMahJudge::chow3);
+}
+
+int CSMahJudge::pung(short seat, TCOMB comb) {
+  return run_steps(*this, seat, comb, &CSMahJudge::pung1, &CSMahJudge::pung2, &CSMahJudge::pung3);
+}
+
+int CSMahJudge::mkong(short seat, TCOMB comb) {
+  return run_steps(*this, seat, comb, &CSMahJudge::mkong1, &CSMahJudge::mkong2,
+                   &CSMahJudge::mkong3);
+}
+
+int CSMahJudge::ckong(short seat, TCOMB comb) {
+  return run_steps(*this, seat, comb, &CSMahJudge::ckong1, &CSMahJudge::ckong2,
+                   &CSMahJudge::ckong3);
+}
+
+int CSMahJudge::tkong(short seat, TCOMB comb) {
+  return run_steps(*this, seat, comb, &CSMahJudge::tkong1, &CSMahJudge::tkong2,
+                   &CSMahJudge::tkong3);
+}
+
+int CSMahJudge::cancel(short seat) {
+  if (const int code = opening(seat)) return code;
+  md->setcancel(seat, true);
+  md->set_act_power(seat, 0);
+  return RES_OK;
+}
+
+int CSMahJudge::twait(short seat) {
+  if (const int code = opening(seat)) return code;
+  MAHS outs;
+  test_twait_outs(seat, outs);
+  if (outs.empty()) return RES_NO_TWAIT;
+  MAHS stands;
+  md->getstands(seat, stands);
+  for (const unsigned char out : outs) delmah(stands, out);
+  md->set_play_lmts(seat, stands);
+  md->set_just_waiting(seat, true);
+  make_act_power();
+  return RES_OK;
+}
+
+void CSMahJudge::record_win(short seat, const COMBS& combs, const std::vector<TFANCNT>& fans,
+                            int points) {
+  COMBS hu_combs;
+  md->getcombs(seat, hu_combs);
+  addcombs(hu_combs, combs);
+  md->set_hu_combs(seat, hu_combs);
+  md->set_hu_fancnts(seat, fans);
+  md->set_hu_ftpoint(seat, points);
+}
+
+int CSMahJudge::mahjong(short seat) {
+  if (const int code = opening(seat)) return code;
+  if (!md->is_just_hu(seat)) return RES_NOT_HU;
+  const unsigned char state = md->getstate(0);
+  const short maker = md->get_who_play();
+  switch (state) {
+    case 3: md->set_hu_type(seat, 1); break;
+    case 2:
+      md->set_hu_type(seat, 2);
+      md->setdiscard(seat, md->get_just_seat());
+      break;
+    case 6:
+    case 7:
+    case 8:
+      md->set_hu_type(seat, 3);
+      md->setdiscard(seat, maker);
+      if (state == 6) md->add_invld_mkong(maker, 1);
+      if (state == 7) md->add_invld_ckong(maker, 1);
+      if (state == 8) md->add_invld_tkong(maker, 1);
+      break;
+    case 1:
+      md->set_hu_type(seat, 4);
+      md->setdiscard(seat, maker);
+      break;
+    default: return RES_BAD_STATE;
+  }
+  COMBS combs;
+  std::vector<TFANCNT> fans;
+  countfan(seat, combs, fans);
+  record_win(seat, combs, fans, mf != nullptr ? mf->count_fan_point(fans) : 0);
+  md->set_end_type(md->get_hu_type(seat));
+  return RES_OK;
+}
+
+int CSMahJudge::huwait(short seat) {
+  if (const int code = opening(seat)) return code;
+  if (!md->iswaiting(seat)) return RES_BAD_STATE;
+  MAHS waits;
+  md->getwaits(seat, waits);
+  struct Best {
+    COMBS combs;
+    std::vector<TFANCNT> fans;
+    int points;
+  };
+  std::optional<Best> best;
+  for (const unsigned char w : waits) {
+    md->setdanfang(seat, w);
+    COMBS combs;
+    std::vector<TFANCNT> fans;
+    countfan(seat, combs, fans);
+    const int points = mf != nullptr ? mf->count_fan_point(fans) : 0;
+    // Strictly better only: of equal waits the first stays.
+    if (!best || points > best->points) best = Best{combs, fans, points};
+  }
+  md->set_hu_type(seat, 6);
+  if (!best) best = Best{{}, {}, 0};
+  record_win(seat, best->combs, best->fans, best->points);
+  return RES_OK;
+}
+
+int CSMahJudge::hu_all_wait() {
+  if (!check()) return RES_OK;
+  for (short seat = 0; seat < get_max_player(); ++seat) {
+    if (md->iswaiting(seat)) huwait(seat);
+  }
+  return RES_OK;
+}
+
+void CSMahJudge::orderhand(short seat) {
+  if (opening(seat) != RES_OK) return;
+  MAHS hands;
+  md->gethands(seat, hands);
+  TJOKERDATA jokers;
+  md->get_joker_data(jokers);
+  mr->ordermahs(hands, jokers);
+  md->sethands(seat, hands);
+}
+
+// Liable payer.
+
+short CSMahJudge::count_melds_from(short seat, short from) {
+  if (!check()) return 0;
+  COMBS combs;
+  md->getcombs(seat, combs);
+  short count = 0;
+  for (const TCOMB& comb : combs) {
+    const bool taken = comb.kind == TCOMB::KIND_CHOW || comb.kind == TCOMB::KIND_PUNG ||
+                       comb.kind == TCOMB::KIND_MKONG || comb.kind == TCOMB::KIND_TKONG;
+    if (taken && comb.seat == from) ++count;
+  }
+  return count;
+}
+
+void CSMahJudge::countchengbao(short seat, short from) {
+  if (!check()) return;
+  if (count_melds_from(seat, from) == md->getchengbao() && !md->iscbseat(seat, from))
+    md->addcbseat(seat, from);
+}
+
+void CSMahJudge::countfchengbao(short from, short seat) {
+  if (!check()) return;
+  if (count_melds_from(seat, from) == md->getfchengbao() && !md->isfcbseat(from, seat))
+    md->addfcbseat(from, seat);
+}
