@@ -326,7 +326,9 @@ TEST_P(SweepTest, EveryEvaluatorLeavesTheMeldsAlone) {
     f->init(judge.mf);
     EXPECT_EQ((*f)(0, false), trial) << id;
     EXPECT_GE(trial, 0) << id;
-    if (id == 89) EXPECT_EQ(trial, 1);
+    if (id == 89) {
+      EXPECT_EQ(trial, 1);
+    }
     COMBS after;
     judge.mf->getcombs(after);
     EXPECT_EQ(CMahBaseFunc::combs_s(after), CMahBaseFunc::combs_s(before)) << id;
