@@ -86,6 +86,8 @@ const FanCase kCases[] = {
      .laid = "66'66'66'66..-1.4"},
     {.what = "two wind pungs and a wind pair", .id = 9, .expect = 0,
      .groups = "65'65'65..-1.7,66'66'66..-1.7,68'68..-1.9,17'18'19..-1.6,33'34'35..-1.6"},
+    {.what = "two wind pungs, three jokers and a wind pair", .id = 9, .expect = 0,
+     .groups = "65'65'65..-1.7,66'66'66..-1.7,83'83'83..-1.10,68'68..-1.9,17'18'19..-1.6"},
     {.what = "little three dragons", .id = 10, .expect = 1,
      .groups = "81'81'81..-1.7,82'82'82..-1.7,83'83..-1.9,17'18'19..-1.6,33'34'35..-1.6"},
     {.what = "one dragon pung and a dragon pair", .id = 10, .expect = 0,
@@ -105,6 +107,8 @@ const FanCase kCases[] = {
      .groups = "18'19'20..-1.6,18'19'20..-1.6,18'19'20..-1.6,18'19'20..-1.6,51'51..-1.9"},
     {.what = "three identical chows", .id = 63, .expect = 0,
      .groups = "18'19'20..-1.6,18'19'20..-1.6,18'19'20..-1.6,65'65'65..-1.7,51'51..-1.9"},
+    {.what = "three identical chows and three jokers", .id = 63, .expect = 0,
+     .groups = "18'19'20..-1.6,18'19'20..-1.6,18'19'20..-1.6,83'83'83..-1.10,51'51..-1.9"},
     {.what = "four stepped pungs", .id = 64, .expect = 1,
      .groups = "18'18'18..-1.7,19'19'19..-1.7,20'20'20..-1.7,21'21'21..-1.7,51'51..-1.9"},
     {.what = "four stepped pungs with a kong", .id = 64, .expect = 1,
@@ -195,6 +199,8 @@ const FanCase kCases[] = {
     {.what = "two concealed pungs and a laid-down pung", .id = 80, .expect = 0,
      .groups = "17'17'17..-1.7,34'34'34..-1.7,20'21'22..-1.6,68'68..-1.9",
      .laid = "51'51'51..-1.2"},
+    {.what = "two concealed pungs and three jokers", .id = 80, .expect = 0,
+     .groups = "17'17'17..-1.7,34'34'34..-1.7,83'83'83..-1.10,20'21'22..-1.6,68'68..-1.9"},
     {.what = "upper four ranks", .id = 82, .expect = 1,
      .groups = "22'23'24..-1.6,39'40'41..-1.6,56'56'56..-1.7,25'25'25..-1.7,41'41..-1.9"},
     {.what = "upper four ranks and a five", .id = 82, .expect = 0,
@@ -404,6 +410,8 @@ const FanCase kCases[] = {
      .groups = "17'18'19..-1.6,33'34'35..-1.6,49'50'51..-1.6,20'21'22..-1.6,65'65..-1.9"},
     {.what = "a pung", .id = 117, .expect = 0,
      .groups = "17'18'19..-1.6,33'34'35..-1.6,49'50'51..-1.6,20'20'20..-1.7,34'34..-1.9"},
+    {.what = "all chows and a joker pair", .id = 117, .expect = 1,
+     .groups = "17'18'19..-1.6,33'34'35..-1.6,49'50'51..-1.6,20'21'22..-1.6,83'83..-1.11"},
 };
 
 // Gives a pooled evaluator back when the test ends.
