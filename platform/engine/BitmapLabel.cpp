@@ -1,5 +1,6 @@
 #include "platform/engine/BitmapLabel.h"
 
+#include "platform/engine/CreateWith.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Utf16.h"
 
@@ -14,13 +15,8 @@ bool isSpace(char16_t c) { return c == u' ' || c == u'\t'; }
 
 BitmapLabel* BitmapLabel::create(const std::string& text, const std::string& fontFile, float width,
                                  Alignment alignment, Vec2 imageOffset) {
-  auto* label = new BitmapLabel();
-  if (!label->initWithString(text, fontFile, width, alignment, imageOffset)) {
-    delete label;
-    return nullptr;
-  }
-  label->autorelease();
-  return label;
+  return createWith<BitmapLabel>(
+      [&](BitmapLabel& label) { return label.initWithString(text, fontFile, width, alignment, imageOffset); });
 }
 
 BitmapLabel::BitmapLabel() {

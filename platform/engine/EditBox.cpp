@@ -1,5 +1,6 @@
 #include "platform/engine/EditBox.h"
 
+#include "platform/engine/CreateWith.h"
 #include "platform/engine/NineSlice.h"
 #include "platform/engine/TTFLabel.h"
 
@@ -23,13 +24,7 @@ std::string masked(const std::string& text) {
 void EditBox::setEditorFactory(EditorFactory factory) { editorFactory() = std::move(factory); }
 
 EditBox* EditBox::create(const Size& size, NineSlice* background) {
-  auto* box = new EditBox();
-  if (!box->initWithSizeAndBackgroundSprite(size, background)) {
-    delete box;
-    return nullptr;
-  }
-  box->autorelease();
-  return box;
+  return createWith<EditBox>([&](EditBox& box) { return box.initWithSizeAndBackgroundSprite(size, background); });
 }
 
 EditBox::EditBox() = default;

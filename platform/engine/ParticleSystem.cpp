@@ -1,5 +1,6 @@
 #include "platform/engine/ParticleSystem.h"
 
+#include "platform/engine/CreateWith.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
@@ -268,32 +269,21 @@ Description preset(ParticleSystem::Preset which) {
   return d;
 }
 
-template <typename Init>
-ParticleSystem* made(Init init) {
-  auto* system = new ParticleSystem();
-  if (!init(*system)) {
-    delete system;
-    return nullptr;
-  }
-  system->autorelease();
-  return system;
-}
-
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
-  return made([&](ParticleSystem& s) { return s.initWithFile(file); });
+  return createWith<ParticleSystem>([&](ParticleSystem& s) { return s.initWithFile(file); });
 }
 
 ParticleSystem* ParticleSystem::createWithTotalParticles(unsigned total) {
-  return made([&](ParticleSystem& s) { return s.initWithTotalParticles(total); });
+  return createWith<ParticleSystem>([&](ParticleSystem& s) { return s.initWithTotalParticles(total); });
 }
 
 ParticleSystem* ParticleSystem::createPreset(int which, unsigned count) {
   if (which < 0 || which >= kPresetCount) return nullptr;
   Description description = presetDescription(static_cast<Preset>(which));
   if (count > 0) description.totalParticles = count;
-  return made([&](ParticleSystem& s) { return s.initWithDescription(description); });
+  return createWith<ParticleSystem>([&](ParticleSystem& s) { return s.initWithDescription(description); });
 }
 
 ParticleSystem::Description ParticleSystem::presetDescription(Preset which) { return preset(which); }

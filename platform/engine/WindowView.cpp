@@ -7,6 +7,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Utf16.h"
 
 #include <GLES2/gl2.h>
@@ -130,14 +131,7 @@ void WindowView::bindFrameTarget() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
 void WindowView::present() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }
 
 Image WindowView::readPixels() const {
-  const int width = static_cast<int>(getFrameSize().width), height = static_cast<int>(getFrameSize().height);
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  Image image(width, height, std::move(rgba), true);
-  image.flipVertically();
-  return image;
+  return Renderer::readFramebuffer(0, static_cast<int>(getFrameSize().width), static_cast<int>(getFrameSize().height));
 }
 
 bool WindowView::pollEvents() {
