@@ -49,9 +49,10 @@ class ParticleSystem : public ColorNode {
     float variance = 0;
   };
 
-  // Everything that describes a system.
+  // Everything that describes a system. A system that was never described
+  // (or whose file could not be read) holds no particles.
   struct Description {
-    unsigned totalParticles = 100;
+    unsigned totalParticles = 0;
     float duration = kForever;      // seconds of emission
     float emissionRate = 0;         // particles a second; 0: total / life
     Mode mode = Mode::Gravity;

@@ -127,10 +127,13 @@ TEST_F(BitmapLabelTest, LinesAlignInsideTheBlockAndDraw) {
   label->setAnchorPoint({0, 0});
   label->setPosition({100, 100});
   label->setColor({0, 255, 0});
+  label->getGlyph(1)->setColor({0, 0, 255});  // one character of its own colour
+  EXPECT_EQ(label->getGlyph(0)->getColor(), Color3B(0, 255, 0));
   scene->addChild(label);
   frame();
   const Image shot = view->readPixels();
   EXPECT_EQ(at(shot, 125, 125), (Image::Color{0, 255, 0, 255}));  // the first line's a
+  EXPECT_EQ(at(shot, 135, 125), (Image::Color{0, 0, 255, 255}));  // its b
   EXPECT_EQ(at(shot, 105, 125), (Image::Color{0, 0, 0, 255}));    // left of it, nothing
   EXPECT_EQ(Renderer::instance().lastFrameStats().drawCalls, 1u);
 }

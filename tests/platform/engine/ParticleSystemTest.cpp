@@ -1,5 +1,6 @@
 #include "platform/engine/ParticleSystem.h"
 
+#include "platform/engine/Create.h"
 #include "tests/platform/engine/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,11 @@ TEST(ParticleSystemTest, ADescriptionFileSetsItsKeysAndLeavesTheRest) {
   EXPECT_GT(sparks->getParticleCount(), 0u);
 
   EXPECT_EQ(ParticleSystem::create("no/such.plist"), nullptr);
+  // A system whose file cannot be read is an empty one.
+  auto* empty = create<ParticleSystem>();
+  EXPECT_FALSE(empty->initWithFile("no/such.plist"));
+  run(*empty, 1);
+  EXPECT_EQ(empty->getParticleCount(), 0u);
   ReleasePool::instance().drain();
 }
 
