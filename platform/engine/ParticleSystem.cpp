@@ -296,6 +296,10 @@ bool ParticleSystem::initWithTotalParticles(unsigned total) {
 
 bool ParticleSystem::initWithDescription(const Description& description) {
   description_ = description;
+  if (description_.totalParticles > kMaxParticles) {
+    Log::print("ParticleSystem: %u particles asked for, %u kept", description_.totalParticles, kMaxParticles);
+    description_.totalParticles = kMaxParticles;
+  }
   particles_.clear();
   particles_.reserve(description.totalParticles);
   resetSystem();
@@ -315,7 +319,8 @@ bool ParticleSystem::initWithFile(const std::string& file) {
     if (const auto found = values.find(key.name); found != values.end())
       key.field(description) = std::strtof(found->second.c_str(), nullptr);
   if (const auto total = values.find("totalParticles"); total != values.end())
-    description.totalParticles = static_cast<unsigned>(std::max(0L, std::strtol(total->second.c_str(), nullptr, 10)));
+    description.totalParticles = static_cast<unsigned>(
+        std::clamp(std::strtol(total->second.c_str(), nullptr, 10), 0L, static_cast<long>(kMaxParticles) + 1));
   if (const auto mode = values.find("mode"); mode != values.end())
     description.mode = std::atoi(mode->second.c_str()) == 1 ? Mode::Radial : Mode::Gravity;
   if (const auto additive = values.find("additive"); additive != values.end())

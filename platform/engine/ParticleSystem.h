@@ -40,6 +40,8 @@ class ParticleSystem : public ColorNode {
   enum Preset { Fire, Fireworks, Sun, Galaxy, Flower, Meteor, Spiral, Explosion, Smoke, Snow, Rain };
   static constexpr int kPresetCount = 11;
   enum class Mode { Gravity, Radial };
+  // The most particles a system holds; larger totals are cut to it.
+  static constexpr unsigned kMaxParticles = 100000;
   // A duration that never ends.
   static constexpr float kForever = -1;
 

@@ -56,6 +56,18 @@ TEST(ParticleSystemTest, ADescriptionFileSetsItsKeysAndLeavesTheRest) {
   ReleasePool::instance().drain();
 }
 
+TEST(ParticleSystemTest, ATotalBeyondTheLimitIsCut) {
+  const std::string plist = "<plist><dict><key>totalParticles</key><integer>4000000000</integer></dict></plist>";
+  const std::string path = test::scratchPath("huge.plist");
+  test::writeBytes(path, {plist.begin(), plist.end()});
+  ParticleSystem* huge = ParticleSystem::create(path);
+  ASSERT_NE(huge, nullptr);
+  EXPECT_EQ(huge->getTotalParticles(), ParticleSystem::kMaxParticles);
+  EXPECT_EQ(ParticleSystem::createPreset(ParticleSystem::Rain, 5000000)->getTotalParticles(),
+            ParticleSystem::kMaxParticles);
+  ReleasePool::instance().drain();
+}
+
 TEST(ParticleSystemTest, PresetsHaveDefaultCountsAndFillUp) {
   const unsigned defaults[ParticleSystem::kPresetCount] = {250, 1500, 350, 200, 250, 150, 500, 700, 200, 700, 1000};
   for (int preset = 0; preset < ParticleSystem::kPresetCount; ++preset) {
