@@ -1,17 +1,20 @@
 #include "platform/engine/EditBoxEditor.h"
 
 #include "platform/engine/EditBox.h"
-#include "platform/engine/Utf16.h"
 
 namespace engine {
 namespace {
 
 EditBoxEditor* openEditor = nullptr;
 
-std::size_t characters(const std::string& text) {
-  std::size_t count = 0;
-  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return count;
+bool startsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+// The first count characters of a UTF-8 text (all of it when shorter).
+std::string firstCharacters(const std::string& text, std::size_t count) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (startsCharacter(text[i]) && seen++ == count) return text.substr(0, i);
+  return text;
 }
 
 }  // namespace
@@ -45,11 +48,7 @@ void EditBoxEditor::insertText(const std::string& text) {
   if (!editing_) return;
   std::string next = box_.getText() + text;
   const int limit = box_.getMaxLength();
-  if (limit > 0 && characters(next) > static_cast<std::size_t>(limit)) {
-    std::u16string units = utf8ToUtf16(next);
-    units.resize(static_cast<std::size_t>(limit));
-    next = utf16ToUtf8(units);
-  }
+  if (limit > 0) next = firstCharacters(next, static_cast<std::size_t>(limit));
   box_.editorChangedText(next);
 }
 
@@ -58,7 +57,7 @@ void EditBoxEditor::deleteBackward() {
   std::string text = box_.getText();
   if (text.empty()) return;
   std::size_t cut = text.size() - 1;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  while (cut > 0 && !startsCharacter(text[cut])) --cut;
   text.resize(cut);
   box_.editorChangedText(text);
 }

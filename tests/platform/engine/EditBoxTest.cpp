@@ -94,6 +94,13 @@ TEST_F(EditBoxTest, TouchingDownOpensTheEditorThatFillsTheBox) {
   EXPECT_EQ(EditBoxEditor::current(), nullptr);
   box->getEditor()->insertText("x");  // closed: ignored
   EXPECT_EQ(box->getText(), "东风");
+
+  // Characters beyond 16 bits count as one and stay whole.
+  box->touchDownAction();
+  box->getEditor()->insertText("\xF0\x9F\x80\x84xyz");  // a mahjong tile sign, then letters
+  EXPECT_EQ(box->getText(), "东风\xF0\x9F\x80\x84");
+  box->getEditor()->deleteBackward();
+  EXPECT_EQ(box->getText(), "东风");
 }
 
 TEST_F(EditBoxTest, ClosingOnRequestEndsTheEditing) {
