@@ -128,7 +128,10 @@ WindowView::~WindowView() {
 
 void WindowView::bindFrameTarget() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
 
-void WindowView::present() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)); }
+void WindowView::present() {
+  SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+  pollEvents();
+}
 
 Image WindowView::readPixels() const {
   return Renderer::readFramebuffer(0, static_cast<int>(getFrameSize().width), static_cast<int>(getFrameSize().height));

@@ -10,7 +10,7 @@
 //   engine::WindowView* window = engine::WindowView::create("雾港麻将", 960, 640);
 //   if (!window) return 1;                               // logged
 //   director.setView(window);
-//   while (window->pollEvents() && director.mainLoop()) {}
+//   while (director.mainLoop()) {}    // each frame presented handles the events
 //
 // Without a display, SDL's offscreen driver is used when nothing else is
 // asked for. The view owns the window and the context, which live until it
@@ -34,11 +34,13 @@ class WindowView : public GLView {
   ~WindowView() override;
 
   void bindFrameTarget() override;
-  // Swaps the window's buffers.
+  // Swaps the window's buffers, then handles the waiting events, so that
+  // the launcher's frame loop alone keeps the window going.
   void present() override;
 
   // Handles every waiting event; false once the window was closed.
   bool pollEvents();
+  bool isOpen() const { return open_; }
 
   // The back buffer as drawn (read before present() for the frame's
   // pixels), top row first.

@@ -2,6 +2,8 @@
 
 #include "platform/engine/Create.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/EditBox.h"
+#include "platform/engine/NineSlice.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/ReleasePool.h"
 #include "platform/engine/Renderer.h"
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -90,9 +93,25 @@ TEST(WindowViewTest, OpensWithoutADisplayDrawsTurnsClicksIntoTouchesAndCloses) {
   EXPECT_EQ(layer->backs, 1);
   EXPECT_EQ(layer->keys, (std::vector<int>{21}));
 
+  // Typing goes into the open editor, Return ends its editing.
+  EditBox* box = EditBox::create({100, 30}, create<NineSlice>());
+  box->touchDownAction();
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  std::strcpy(typed.text.text, "东a");
+  push(typed);
+  push(key(SDLK_RETURN));
+  window->pollEvents();
+  EXPECT_EQ(box->getText(), "东a");
+  EXPECT_FALSE(box->getEditor()->isEditing());
+  EXPECT_EQ(layer->keys, (std::vector<int>{21}));  // keys to the editor reach no layer
+
+  // Frames handle the events themselves: a close ends the director.
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   push(quit);
+  director.step(1.0f / 60);
+  EXPECT_FALSE(window->isOpen());
   EXPECT_FALSE(window->pollEvents());
   director.step(0);
   EXPECT_TRUE(director.isEnded());
