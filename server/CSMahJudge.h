@@ -254,8 +254,11 @@ class CSMahJudge : public CMahBaseFunc {
   struct ClaimRule;
   int judgeclaim(short seat, const ClaimRule& rule);
   int judgeselfkong(short seat, bool on, bool limited, bool after, bool melds);
-  // Does some separation type of the table win with these tiles?
-  bool wins_as_any_type(const MAHS& mahs);
+  struct WaitSearch;
+  WaitSearch wait_search();
+  // Does some separation type of the table win with these tiles? Orders
+  // them first.
+  bool wins_as_any_type(const WaitSearch& search, MAHS& mahs);
   bool fixwait(short seat, MAHS* outs);
   int claim1(short seat, const TCOMB& comb, int judged, unsigned char kind);
   int claim2(short seat, const TCOMB& comb);

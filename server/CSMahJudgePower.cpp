@@ -366,42 +366,52 @@ bool CSMahJudge::fix_min_fan(short seat) {
   return check() && count_fan_point(seat) >= md->get_min_fan();
 }
 
-bool CSMahJudge::wins_as_any_type(const MAHS& mahs) {
+// What a search for waits needs of the table, read once.
+struct CSMahJudge::WaitSearch {
   TJOKERDATA jokers;
-  md->get_joker_data(jokers);
-  std::vector<short> types;
-  md->get_sep_types(types);
-  MAHS ordered = mahs;
-  mr->ordermahs(ordered, jokers);
-  return std::any_of(types.begin(), types.end(), [&](short type) {
-    return separable_type(type) && mr->has_sep_hu_stands(type, ordered, jokers);
+  std::vector<short> types;  // the separable types of the table
+  MAHS kinds;                // every tile kind, in the rule's order
+};
+
+CSMahJudge::WaitSearch CSMahJudge::wait_search() {
+  WaitSearch search;
+  md->get_joker_data(search.jokers);
+  md->get_sep_types(search.types);
+  std::erase_if(search.types, [](short type) { return !separable_type(type); });
+  MAHS all;
+  mr->get_all_mahs(all);
+  for (const unsigned char k : all) {
+    if (std::find(search.kinds.begin(), search.kinds.end(), k) == search.kinds.end())
+      search.kinds.push_back(k);
+  }
+  return search;
+}
+
+bool CSMahJudge::wins_as_any_type(const WaitSearch& search, MAHS& mahs) {
+  mr->ordermahs(mahs, search.jokers);
+  return std::any_of(search.types.begin(), search.types.end(), [&](short type) {
+    return mr->has_sep_hu_stands(type, mahs, search.jokers);
   });
 }
 
 bool CSMahJudge::fixwait(short seat, MAHS* outs) {
   if (outs != nullptr) outs->clear();
   if (opening(seat) != RES_OK) return false;
+  const WaitSearch search = wait_search();
   MAHS stands;
   md->getstands(seat, stands);
-  TJOKERDATA jokers;
-  md->get_joker_data(jokers);
-  mr->ordermahs(stands, jokers);
-  MAHS all;
-  mr->get_all_mahs(all);
-  MAHS kinds;
-  for (const unsigned char k : all) {
-    if (std::find(kinds.begin(), kinds.end(), k) == kinds.end()) kinds.push_back(k);
-  }
+  mr->ordermahs(stands, search.jokers);
   MAHS tried;
+  MAHS tiles;
   bool found = false;
   for (std::size_t i = 0; i < stands.size(); ++i) {
     const unsigned char d = stands[i];
     if (std::find(tried.begin(), tried.end(), d) != tried.end()) continue;
     tried.push_back(d);
-    MAHS tiles = stands;
-    for (const unsigned char k : kinds) {
+    for (const unsigned char k : search.kinds) {
+      tiles = stands;
       tiles[i] = k;
-      if (!wins_as_any_type(tiles)) continue;
+      if (!wins_as_any_type(search, tiles)) continue;
       if (outs == nullptr) return true;
       outs->push_back(d);
       found = true;
@@ -421,17 +431,14 @@ int CSMahJudge::test_twait_outs(short seat, MAHS& out) {
 int CSMahJudge::testtwait(short seat, MAHS& out) {
   out.clear();
   if (opening(seat) != RES_OK) return RES_OK;
+  const WaitSearch search = wait_search();
   MAHS hands;
   md->gethands(seat, hands);
-  MAHS all;
-  mr->get_all_mahs(all);
-  MAHS kinds;
-  for (const unsigned char k : all) {
-    if (std::find(kinds.begin(), kinds.end(), k) != kinds.end()) continue;
-    kinds.push_back(k);
-    MAHS tiles = hands;
+  MAHS tiles;
+  for (const unsigned char k : search.kinds) {
+    tiles = hands;
     tiles.push_back(k);
-    if (wins_as_any_type(tiles)) {
+    if (wins_as_any_type(search, tiles)) {
       out.push_back(k);
       break;
     }
