@@ -256,9 +256,10 @@ class CSMahJudge : public CMahBaseFunc {
   int judgeselfkong(short seat, bool on, bool limited, bool after, bool melds);
   struct WaitSearch;
   WaitSearch wait_search();
-  // Does some separation type of the table win with these tiles? Orders
-  // them first.
-  bool wins_as_any_type(const WaitSearch& search, MAHS& mahs);
+  // Puts the tile into a hand in the rule object's order, keeping it so.
+  void put_in_order(const WaitSearch& search, MAHS& tiles, unsigned char mah);
+  // Does some separation type of the table win with these ordered tiles?
+  bool wins_as_any_type(const WaitSearch& search, const MAHS& mahs);
   bool fixwait(short seat, MAHS* outs);
   int claim1(short seat, const TCOMB& comb, int judged, unsigned char kind);
   int claim2(short seat, const TCOMB& comb);

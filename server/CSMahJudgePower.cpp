@@ -6,6 +6,7 @@
 #include "rules/CMahRule.h"
 
 #include <algorithm>
+#include <array>
 
 // What differs between the judges of a claim on a discard.
 struct CSMahJudge::ClaimRule {
@@ -371,6 +372,14 @@ struct CSMahJudge::WaitSearch {
   TJOKERDATA jokers;
   std::vector<short> types;  // the separable types of the table
   MAHS kinds;                // every tile kind, in the rule's order
+  // The place of each tile kind in the rule object's hand order, -1 for
+  // a code outside the tile set; a hand in that order stays in it when a
+  // tile is put in by its place.
+  std::array<short, 256> rank;
+  // A joker of the table when every type is a standard or a pairs hand,
+  // else 0. Whatever tile wins in a place, this joker wins there too, so
+  // a place where it does not win needs no other tile tried.
+  unsigned char wild = 0;
 };
 
 CSMahJudge::WaitSearch CSMahJudge::wait_search() {
@@ -384,11 +393,30 @@ CSMahJudge::WaitSearch CSMahJudge::wait_search() {
     if (std::find(search.kinds.begin(), search.kinds.end(), k) == search.kinds.end())
       search.kinds.push_back(k);
   }
+  MAHS ordered = search.kinds;
+  mr->ordermahs(ordered, search.jokers);
+  search.rank.fill(-1);
+  for (std::size_t i = 0; i < ordered.size(); ++i) search.rank[ordered[i]] = static_cast<short>(i);
+  const bool standard = std::all_of(search.types.begin(), search.types.end(),
+                                    [](short type) { return type == 1 || type == 2; });
+  if (standard && !search.jokers.jokers.empty()) search.wild = search.jokers.jokers.front();
   return search;
 }
 
-bool CSMahJudge::wins_as_any_type(const WaitSearch& search, MAHS& mahs) {
-  mr->ordermahs(mahs, search.jokers);
+void CSMahJudge::put_in_order(const WaitSearch& search, MAHS& tiles, unsigned char mah) {
+  const auto unranked = [&](unsigned char m) { return search.rank[m] < 0; };
+  if (unranked(mah) || std::any_of(tiles.begin(), tiles.end(), unranked)) {
+    tiles.push_back(mah);
+    mr->ordermahs(tiles, search.jokers);
+    return;
+  }
+  const auto after = std::find_if(tiles.begin(), tiles.end(), [&](unsigned char m) {
+    return search.rank[m] > search.rank[mah];
+  });
+  tiles.insert(after, mah);
+}
+
+bool CSMahJudge::wins_as_any_type(const WaitSearch& search, const MAHS& mahs) {
   return std::any_of(search.types.begin(), search.types.end(), [&](short type) {
     return mr->has_sep_hu_stands(type, mahs, search.jokers);
   });
@@ -408,9 +436,16 @@ bool CSMahJudge::fixwait(short seat, MAHS* outs) {
     const unsigned char d = stands[i];
     if (std::find(tried.begin(), tried.end(), d) != tried.end()) continue;
     tried.push_back(d);
+    MAHS rest = stands;
+    rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
+    if (search.wild != 0) {
+      tiles = rest;
+      put_in_order(search, tiles, search.wild);
+      if (!wins_as_any_type(search, tiles)) continue;
+    }
     for (const unsigned char k : search.kinds) {
-      tiles = stands;
-      tiles[i] = k;
+      tiles = rest;
+      put_in_order(search, tiles, k);
       if (!wins_as_any_type(search, tiles)) continue;
       if (outs == nullptr) return true;
       outs->push_back(d);
@@ -434,10 +469,11 @@ int CSMahJudge::testtwait(short seat, MAHS& out) {
   const WaitSearch search = wait_search();
   MAHS hands;
   md->gethands(seat, hands);
+  mr->ordermahs(hands, search.jokers);
   MAHS tiles;
   for (const unsigned char k : search.kinds) {
     tiles = hands;
-    tiles.push_back(k);
+    put_in_order(search, tiles, k);
     if (wins_as_any_type(search, tiles)) {
       out.push_back(k);
       break;

@@ -161,3 +161,81 @@ TEST(JudgePropertyTest, ShuffledHandsKeepEveryTileInOnePlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// The discards that leave a waiting hand, found with full decompositions
+// of every replaced hand.
+MAHS outs_by_decomposition(JudgeTable& t, short seat) {
+  CMahRule* mr = t.judge->getmr();
+  TJOKERDATA jokers;
+  t.md->get_joker_data(jokers);
+  MAHS stands;
+  t.md->getstands(seat, stands);
+  mr->ordermahs(stands, jokers);
+  MAHS all;
+  mr->get_all_mahs(all);
+  MAHS kinds;
+  CMahBaseFunc::somes_ones(all, kinds);
+  MAHS outs;
+  for (const unsigned char d : stands) {
+    if (CMahBaseFunc::is_sub_mah(outs, d)) continue;
+    for (const unsigned char k : kinds) {
+      MAHS tiles = stands;
+      *std::find(tiles.begin(), tiles.end(), d) = k;
+      mr->ordermahs(tiles, jokers);
+      SEPHANDS found;
+      const bool wins = mr->sep_hu_stands(1, tiles, jokers, found) ||
+                        mr->sep_hu_stands(2, tiles, jokers, found);
+      if (wins) {
+        outs.push_back(d);
+        break;
+      }
+    }
+  }
+  return outs;
+}
+
+// Four groups and a pair of the catalogue, then a few tiles replaced by
+// random tiles or by the joker: mostly hands near a wait.
+MAHS near_ready_hand(const MAHS& all, unsigned char joker) {
+  MAHS hand;
+  for (int group = 0; group < 4; ++group) {
+    const unsigned char first = all[pick(static_cast<long>(all.size()))];
+    const bool chow = first < 0x40 && (first & 0x0F) <= 7 && pick(2) == 0;
+    for (int i = 0; i < 3; ++i) hand.push_back(static_cast<unsigned char>(chow ? first + i : first));
+  }
+  const unsigned char pair = all[pick(static_cast<long>(all.size()))];
+  hand.insert(hand.end(), {pair, pair});
+  for (long n = pick(3); n >= 0; --n) {
+    const long at = pick(static_cast<long>(hand.size()));
+    hand[at] = pick(3) == 0 ? joker : all[pick(static_cast<long>(all.size()))];
+  }
+  return hand;
+}
+
+TEST(JudgePropertyTest, WaitSearchAgreesWithFullDecomposition) {
+  SeededChance chance(2024);
+  for (const char* jokers : {"83;83", "37;83"}) {
+    JudgeTable t;
+    t.jokers(jokers);
+    TJOKERDATA data;
+    t.md->get_joker_data(data);
+    MAHS all;
+    t.judge->getmr()->get_all_mahs(all);
+    for (int round = 0; round < 40; ++round) {
+      MAHS hand = near_ready_hand(all, data.jokers.front());
+      const unsigned char drawn = hand.back();
+      hand.pop_back();
+      t.seat(0, CMahBaseFunc::mahs_s(hand), "", CMahBaseFunc::mahs_s({drawn}));
+      t.turn("3", 0, 3, drawn);
+      MAHS outs;
+      t.judge->test_twait_outs(0, outs);
+      const MAHS want = outs_by_decomposition(t, 0);
+      ASSERT_EQ(outs, want) << jokers << " " << CMahBaseFunc::mahs_s(hand) << " + " << int(drawn);
+      EXPECT_EQ(t.judge->fixtwait(0), !want.empty());
+    }
+  }
+}
+
+}  // namespace
