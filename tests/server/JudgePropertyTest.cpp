@@ -164,8 +164,8 @@ TEST(JudgePropertyTest, ShuffledHandsKeepEveryTileInOnePlace) {
 
 namespace {
 
-// The discards that leave a waiting hand, found with full decompositions
-// of every replaced hand.
+// The discards that leave a waiting hand, every replaced hand ordered
+// afresh and every tile kind tried.
 MAHS outs_by_decomposition(JudgeTable& t, short seat) {
   CMahRule* mr = t.judge->getmr();
   TJOKERDATA jokers;
@@ -184,9 +184,8 @@ MAHS outs_by_decomposition(JudgeTable& t, short seat) {
       MAHS tiles = stands;
       *std::find(tiles.begin(), tiles.end(), d) = k;
       mr->ordermahs(tiles, jokers);
-      SEPHANDS found;
-      const bool wins = mr->sep_hu_stands(1, tiles, jokers, found) ||
-                        mr->sep_hu_stands(2, tiles, jokers, found);
+      const bool wins =
+          mr->has_sep_hu_stands(1, tiles, jokers) || mr->has_sep_hu_stands(2, tiles, jokers);
       if (wins) {
         outs.push_back(d);
         break;
@@ -214,7 +213,7 @@ MAHS near_ready_hand(const MAHS& all, unsigned char joker) {
   return hand;
 }
 
-TEST(JudgePropertyTest, WaitSearchAgreesWithFullDecomposition) {
+TEST(JudgePropertyTest, WaitSearchAgreesWithTheSearchOfEveryTile) {
   SeededChance chance(2024);
   for (const char* jokers : {"83;83", "37;83"}) {
     JudgeTable t;
