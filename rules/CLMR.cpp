@@ -83,9 +83,10 @@ bool find_suits(const MAHS& mahs, std::initializer_list<const MAHS*> suits, MAHS
   return !out.empty();
 }
 
-void join_suits(std::initializer_list<const MAHS*> suits, MAHS& out) {
+bool join_suits(std::initializer_list<const MAHS*> suits, MAHS& out) {
   out.clear();
   for (const MAHS* suit : suits) out.insert(out.end(), suit->begin(), suit->end());
+  return true;
 }
 
 }  // namespace
@@ -96,26 +97,17 @@ bool CLMR::findxus(const MAHS& mahs, MAHS& out) {
 
 bool CLMR::findzis(const MAHS& mahs, MAHS& out) { return find_suits(mahs, {&fengs, &jians}, out); }
 
-bool CLMR::getwans(MAHS& out) { return out = wans, true; }
-bool CLMR::gettiaos(MAHS& out) { return out = tiaos, true; }
-bool CLMR::gettongs(MAHS& out) { return out = tongs, true; }
-bool CLMR::getfengs(MAHS& out) { return out = fengs, true; }
-bool CLMR::getjians(MAHS& out) { return out = jians, true; }
-bool CLMR::gethuas(MAHS& out) { return out = huas, true; }
-
-bool CLMR::getxus(MAHS& out) {
-  join_suits({&wans, &tiaos, &tongs}, out);
-  return true;
-}
-
-bool CLMR::getzis(MAHS& out) {
-  join_suits({&fengs, &jians}, out);
-  return true;
-}
+bool CLMR::getwans(MAHS& out) { return join_suits({&wans}, out); }
+bool CLMR::gettiaos(MAHS& out) { return join_suits({&tiaos}, out); }
+bool CLMR::gettongs(MAHS& out) { return join_suits({&tongs}, out); }
+bool CLMR::getfengs(MAHS& out) { return join_suits({&fengs}, out); }
+bool CLMR::getjians(MAHS& out) { return join_suits({&jians}, out); }
+bool CLMR::gethuas(MAHS& out) { return join_suits({&huas}, out); }
+bool CLMR::getxus(MAHS& out) { return join_suits({&wans, &tiaos, &tongs}, out); }
+bool CLMR::getzis(MAHS& out) { return join_suits({&fengs, &jians}, out); }
 
 bool CLMR::get_all_mahs(MAHS& out) {
-  join_suits({&wans, &tiaos, &tongs, &fengs, &jians, &huas}, out);
-  return true;
+  return join_suits({&wans, &tiaos, &tongs, &fengs, &jians, &huas}, out);
 }
 
 bool CLMR::add(unsigned char suit, unsigned char mah, int count) {
@@ -162,9 +154,20 @@ bool CLMR::clearpungs() {
   return true;
 }
 
-bool CLMR::clearmkongs() { return mkongs.clear(), true; }
-bool CLMR::clearckongs() { return ckongs.clear(), true; }
-bool CLMR::cleartkongs() { return tkongs.clear(), true; }
+bool CLMR::clearmkongs() {
+  mkongs.clear();
+  return true;
+}
+
+bool CLMR::clearckongs() {
+  ckongs.clear();
+  return true;
+}
+
+bool CLMR::cleartkongs() {
+  tkongs.clear();
+  return true;
+}
 
 bool CLMR::addchows(const MAHGROUPS& groups) {
   for (const MAHS& group : groups) addchow(group);

@@ -181,7 +181,9 @@ class CLMR : public CMahBaseFunc {
   virtual bool sepsubpung(const MAHS& mahs, MAHGROUPS& groups, MAHS& left);
 
   // True exactly when sep_hu_stands of the same arguments finds a
-  // decomposition, without building any.
+  // decomposition, without building any; for callers that need only the
+  // answer, such as the search for a waiting hand. It takes the rule
+  // object's isjoker to depend on the tile and the joker data alone.
   bool has_sep_hu_stands(short type, const MAHS& mahs, const TJOKERDATA& jokers);
 
   // The tile set by suit 1-6, one entry for every tile of a full wall.

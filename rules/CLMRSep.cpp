@@ -386,19 +386,31 @@ const std::bitset<256>& CLMR::joker_table(const TJOKERDATA& jokers) {
 }
 
 void CLMR::count_hand(const MAHS& mahs, const TJOKERDATA& jokers, CountedHand& hand) {
-  std::memset(hand.counts, 0, sizeof hand.counts);
+  // Locals, not the record's fields: stores into the byte arrays would make
+  // the compiler reload every field after each tile.
+  unsigned char* const counts = hand.counts;
+  unsigned char* const kinds = hand.kinds;
+  std::memset(counts, 0, sizeof hand.counts);
   const std::bitset<256>& is_joker = joker_table(jokers);
+  int nkinds = 0;
+  int jokercnt = 0;
   for (const unsigned char mah : mahs) {
     if (is_joker[mah]) {
-      ++hand.jokers;
-      continue;
+      ++jokercnt;
+    } else if (counts[mah]++ == 0) {
+      kinds[nkinds++] = mah;
     }
-    ++hand.plain;
-    if (hand.counts[mah]++ != 0) continue;
-    int at = hand.nkinds++;
-    for (; at > 0 && hand.kinds[at - 1] > mah; --at) hand.kinds[at] = hand.kinds[at - 1];
-    hand.kinds[at] = mah;
   }
+  // Mostly in order already: the hands come ordered.
+  for (int i = 1; i < nkinds; ++i) {
+    const unsigned char mah = kinds[i];
+    int at = i;
+    for (; at > 0 && kinds[at - 1] > mah; --at) kinds[at] = kinds[at - 1];
+    kinds[at] = mah;
+  }
+  hand.nkinds = nkinds;
+  hand.jokers = jokercnt;
+  hand.plain = static_cast<int>(mahs.size()) - jokercnt;
 }
 
 // The fewest jokers the plain tiles from the given kind on still need, or

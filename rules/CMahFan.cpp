@@ -20,6 +20,26 @@ struct GiveBack {
 };
 typedef std::unique_ptr<_IsFanType, GiveBack> PooledFan;
 
+// The tile-list text form of CMahBaseFunc::mahs_s ("17'18'19"), built
+// without its intermediate lists: the group counts ask for it on every
+// question of every evaluator.
+std::string group_key(const MAHS& mahs) {
+  std::string key;
+  key.reserve(mahs.size() * 4);
+  char digits[4];
+  for (std::size_t i = 0; i < mahs.size(); ++i) {
+    if (i > 0) key += '\'';
+    int n = mahs[i];
+    int len = 0;
+    do {
+      digits[len++] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    } while (n > 0);
+    while (len > 0) key += digits[--len];
+  }
+  return key;
+}
+
 bool same_tiles(const TCOMB& comb, const MAHS& mahs) { return comb.valmahs == mahs; }
 
 // The first meld of the list matching the group, or end.
@@ -246,7 +266,7 @@ bool CMahFan::getunfixes(COMBS& out) {
 COMBS& CMahFan::getunfixes() { return unfixes; }
 
 short CMahFan::get_comb_cnt(const MAHS& mahs) {
-  const auto it = comb_cnts.find(mahs_s(mahs));
+  const auto it = comb_cnts.find(group_key(mahs));
   return it == comb_cnts.end() ? 0 : it->second;
 }
 
@@ -310,9 +330,15 @@ bool CMahFan::testunfixs(const MAHGROUPS& groups, COMBS& out) {
 
 void CMahFan::count_meld(const TCOMB& comb) {
   switch (comb.kind) {
-    case TCOMB::KIND_JOKER3: ++jokcmb_cnt; break;
-    case TCOMB::KIND_JOKER2: ++jokdbl_cnt; break;
-    default: ++comb_cnts[mahs_s(comb.valmahs)]; break;
+    case TCOMB::KIND_JOKER3:
+      ++jokcmb_cnt;
+      break;
+    case TCOMB::KIND_JOKER2:
+      ++jokdbl_cnt;
+      break;
+    default:
+      ++comb_cnts[group_key(comb.valmahs)];
+      break;
   }
 }
 
@@ -365,8 +391,8 @@ short CMahFan::get_jokcmb_cnt() { return jokcmb_cnt; }
 short CMahFan::get_jokdbl_cnt() { return jokdbl_cnt; }
 
 short CMahFan::get_comb_cnt_ex(const COMBS& melds, const MAHS& mahs) {
-  return static_cast<short>(std::count_if(melds.begin(), melds.end(),
-                                          [&mahs](const TCOMB& comb) { return same_tiles(comb, mahs); }));
+  return static_cast<short>(std::count_if(
+      melds.begin(), melds.end(), [&mahs](const TCOMB& comb) { return same_tiles(comb, mahs); }));
 }
 
 short CMahFan::get_chow_cnt(const COMBS& melds, unsigned char mah) {

@@ -16,12 +16,16 @@ short _IsFanTypeBaoTou::operator()(short, bool) {
   const auto pairs_took = [&](unsigned char one, unsigned char other) {
     return one == took && mr->isjoker(other, jokers);
   };
-  COMBS melds;
-  getmf()->getcombs(melds);
-  for (const TCOMB& comb : melds) {
-    if (comb.kind != TCOMB::KIND_PAIR && comb.kind != TCOMB::KIND_JOKER2) continue;
-    if (comb.mahs.size() != 2) continue;
-    if (pairs_took(comb.mahs[0], comb.mahs[1]) || pairs_took(comb.mahs[1], comb.mahs[0])) return 1;
-  }
-  return 0;
+  const auto pairs_with_joker = [&](const COMBS& melds) {
+    for (const TCOMB& comb : melds) {
+      if (comb.kind != TCOMB::KIND_PAIR && comb.kind != TCOMB::KIND_JOKER2) continue;
+      if (comb.mahs.size() != 2) continue;
+      if (pairs_took(comb.mahs[0], comb.mahs[1]) || pairs_took(comb.mahs[1], comb.mahs[0]))
+        return true;
+    }
+    return false;
+  };
+  // The engine's melds are the fixed ones and the unfixed ones; read in
+  // place, as this runs for several fans of every decomposition.
+  return pairs_with_joker(getmf()->getfixes()) || pairs_with_joker(getmf()->getunfixes()) ? 1 : 0;
 }

@@ -407,15 +407,19 @@ TEST_F(EngineTest, AMeldOfJokersStandsInWhenTheTableHasJokers) {
 TEST_F(EngineTest, GroupCountersSkipJokerGroupsAndKeepTheChowRule) {
   const TCOMB chow17 = meld(TCOMB::KIND_SEP_CHOW, {0x17, 0x18, 0x19});
   const TCOMB run18 = meld(TCOMB::KIND_SEP_CHOW, {0x18, 0x19, 0x1A});
+  const TCOMB run19 = meld(TCOMB::KIND_SEP_CHOW, {0x19, 0x1A, 0x1B});
   const TCOMB winds = meld(TCOMB::KIND_SEP_CHOW, {0x41, 0x42, 0x43});
   const TCOMB kong = meld(TCOMB::KIND_CKONG, {0x33, 0x33, 0x33, 0x33});
   const TCOMB pair_with_joker = meld(TCOMB::KIND_PAIR, {0x22, 0x22}, {0x22, 0x25});
-  mf.initvar(0, hand({chow17, run18, winds, kong, pair_with_joker, kJokers2, kJokers3, kJokers2}));
+  mf.initvar(
+      0, hand({chow17, run18, run19, winds, kong, pair_with_joker, kJokers2, kJokers3, kJokers2}));
   mf.setfixes({kChow12});
   mf.flesh_comb_cnt();
   EXPECT_EQ(mf.get_chow_cnt(0x17), 1);
   EXPECT_EQ(mf.get_chow_cnt(0x18), 0);
   EXPECT_EQ(mf.get_comb_cnt(MAHS{0x18, 0x19, 0x1A}), 1);
+  EXPECT_EQ(mf.get_chow_cnt(0x19), 0);
+  EXPECT_EQ(mf.get_comb_cnt(run19.valmahs), 1);
   EXPECT_EQ(mf.get_chow_cnt(0x41), 0);
   EXPECT_EQ(mf.get_comb_cnt(winds.valmahs), 1);
   EXPECT_EQ(mf.get_chow_cnt(0x12), 1);
@@ -426,13 +430,14 @@ TEST_F(EngineTest, GroupCountersSkipJokerGroupsAndKeepTheChowRule) {
   EXPECT_EQ(mf.get_jokdbl_cnt(), 2);
   EXPECT_EQ(mf.get_jokcmb_cnt(), 1);
   EXPECT_EQ(mf.get_comb_cnt(short{TCOMB::KIND_JOKER2}), 2);
-  EXPECT_EQ(mf.get_comb_cnt(short{TCOMB::KIND_SEP_CHOW}), 4);
-  EXPECT_EQ(mf.countcombs(), 9);
+  EXPECT_EQ(mf.get_comb_cnt(short{TCOMB::KIND_SEP_CHOW}), 5);
+  EXPECT_EQ(mf.countcombs(), 10);
   MAHGROUPS groups;
   mf.get_comb_groups(groups);
   // In text order of the keys: "18'19'20" < "23'24'25" < "34'34" ...
   const MAHGROUPS expected = {{0x12, 0x13, 0x14}, {0x17, 0x18, 0x19}, {0x18, 0x19, 0x1A},
-                              {0x22, 0x22},       {0x33, 0x33, 0x33, 0x33}, {0x41, 0x42, 0x43}};
+                              {0x19, 0x1A, 0x1B}, {0x22, 0x22},       {0x33, 0x33, 0x33, 0x33},
+                              {0x41, 0x42, 0x43}};
   EXPECT_EQ(groups, expected);
   // The counts stay until the next recount.
   mf.setunfixes({});

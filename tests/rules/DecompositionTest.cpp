@@ -119,8 +119,14 @@ TEST_F(DecompositionTest, EachTypeChecksTheHandSize) {
                              0x36, 0x39, 0x41, 0x42, 0x43, 0x51, 0x52};
   MAHS pairs_and_one = kSevenPairs;
   pairs_and_one.insert(pairs_and_one.end(), {0x33, 0x33, 0x44});
-  const auto less = [](MAHS mahs) { return mahs.pop_back(), mahs; };
-  const auto more = [](MAHS mahs, unsigned char mah) { return mahs.push_back(mah), mahs; };
+  const auto less = [](MAHS mahs) {
+    mahs.pop_back();
+    return mahs;
+  };
+  const auto more = [](MAHS mahs, unsigned char mah) {
+    mahs.push_back(mah);
+    return mahs;
+  };
   struct Case {
     short type;
     MAHS hand;

@@ -110,3 +110,17 @@ TEST_F(RobotChoiceTest, ClaimsUseOnlyLeftoverTiles) {
   EXPECT_EQ(out[0].kind, TCOMB::KIND_PUNG);
   EXPECT_FALSE(rule.get_ai_auto_pung({}, 0x15, 1, out));
 }
+
+TEST(RobotChoiceGroupsTest, NoDrawFromAnEmptyList) {
+  // Groups of other sizes can leave one reading empty while the other,
+  // with as many groups, keeps a tile; the side chosen then has nothing to
+  // draw from.
+  CMahRule rule;
+  rule.addchow({0x11, 0x12});
+  rule.addpung({0x11, 0x12, 0x13});
+  ScriptedChance chance({3});
+  unsigned char mah = 0x99;
+  EXPECT_FALSE(rule.get_ai_auto_play({0x11, 0x12, 0x13}, mah));
+  EXPECT_EQ(mah, 0x99);
+  EXPECT_EQ(chance.draws(), 0u);
+}
