@@ -23,7 +23,8 @@
 // of the ruleset, 20 already won. Every action runs in three steps (check,
 // tiles, record) and changes nothing when one of them refuses.
 //
-// Every operation but check and checkseat is virtual, in slot order.
+// Every operation but check, checkseat, checkcomb and the factory is
+// virtual, in slot order.
 
 #include "rules/CMahBaseFunc.h"
 #include "rules/TFANCNT.h"
