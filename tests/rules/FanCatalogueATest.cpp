@@ -1,5 +1,5 @@
 // The regional fans of jokers, flowers and special hands: each evaluator on
-// small decompositions set up by hand through the judge fixture.
+// small decompositions set up by hand through the judge on a laid-out table.
 #include "rules/CMFTRecycMng.h"
 #include "rules/FanTypes.h"
 
@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/rules/JudgeFixture.h"
+#include "tests/server/JudgeTable.h"
 #include "tests/rules/RulesPrinters.h"
 
 namespace {
@@ -394,7 +394,7 @@ class FanTable : public ::testing::Test {
     return value;
   }
 
-  JudgeFixture judge;
+  JudgeTable judge{";"};
 };
 
 class FanCaseTest : public FanTable, public ::testing::WithParamInterface<FanCase> {};

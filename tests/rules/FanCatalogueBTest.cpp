@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/rules/JudgeFixture.h"
+#include "tests/server/JudgeTable.h"
 #include "tests/rules/RulesPrinters.h"
 
 namespace {
@@ -454,7 +454,7 @@ class CatalogueTable : public ::testing::Test {
     return (*f)(c.seat, trial);
   }
 
-  JudgeFixture judge;
+  JudgeTable judge{";"};
   TSEPHAND decomposition;
 };
 

@@ -7,7 +7,7 @@
 #include "rules/CMFTRecycMng.h"
 #include "rules/FanTypes.h"
 #include "rules/TACTIONDATA.h"
-#include "tests/rules/JudgeFixture.h"
+#include "tests/server/JudgeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,7 @@ class FanCatalogueCTest : public ::testing::Test {
     return (*pooled.fan)(kSeat, trial);
   }
 
-  JudgeFixture judge;
+  JudgeTable judge{";"};
   TSEPHAND decomposition;
 };
 
