@@ -12,9 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/rules/RulesPrinters.h"
 
@@ -746,4 +748,35 @@ TEST_F(FanCatalogueCTest, SweepOfEveryIdOverEveryShape) {
       }
     }
   }
+}
+
+// In a counting pass the chows a fan fixes are gone for the fans after it,
+// until the next decomposition frees them again.
+TEST_F(FanCatalogueCTest, ChowsFixedEarlierInThePassAreGoneForLaterFans) {
+  const auto table = [this](std::initializer_list<long> ids) {
+    std::unique_ptr<CMahFan, void (*)(CMahFan*)> mf(CMahFan::create_mah_fan(),
+                                                    &CMahFan::release_mah_fan);
+    mf->init(judge.md, judge.mr);
+    mf->set_fan_fan_flag(1);  // a replacement list with no entries: all may join
+    for (const long id : ids) mf->addfan(id, "", 1);
+    return mf;
+  };
+  deal("", "", TACTIONDATA::STATE_TOOK);
+  decomposition.type = 1;
+  decomposition.combs =
+      combs_of("17'18'19..-1.6,20'21'22..-1.6,23'24'25..-1.6,33'34'35..-1.6,65'65..-1.9");
+  const auto fans_of = [this](CMahFan& mf) {
+    FANCNTS fans;
+    long points = 0;
+    mf.initvar(kSeat, decomposition);
+    mf.testfan(fans, points);
+    std::string text;
+    mf.fancnts_s(fans, text);
+    return text;
+  };
+  auto straight_first = table({75, 110});
+  EXPECT_EQ(fans_of(*straight_first), "75,1");
+  EXPECT_EQ(fans_of(*straight_first), "75,1") << "a fresh decomposition frees the chows";
+  auto alone = table({110});
+  EXPECT_EQ(fans_of(*alone), "110,2");
 }
