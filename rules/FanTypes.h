@@ -75,6 +75,7 @@
   X(65, _IsFanTypeYiSeSiBuGao)                \
   X(66, _IsFanTypeSanGang)                    \
   X(67, _IsFanTypeHunYaoJiu)                  \
+  X(68, _IsFanTypeQiXingBuKao)                \
   X(69, _IsFanTypeQuanShuangKe)               \
   X(70, _IsFanTypeYiSeSanTongShun)            \
   X(71, _IsFanTypeYiSeSanJieGao)              \
@@ -87,6 +88,7 @@
   X(78, _IsFanTypeQuanDaiWu)                  \
   X(79, _IsFanTypeSanTongKe)                  \
   X(80, _IsFanTypeSanAnKe)                    \
+  X(81, _IsFanTypeQuanBuKao)                  \
   X(82, _IsFanTypeDaYuWu)                     \
   X(83, _IsFanTypeXiaoYuWu)                   \
   X(84, _IsFanTypeSanFengKe)                  \

@@ -1,16 +1,16 @@
 #include "rules/FanTypes.h"
 
-#include "rules/CMahData.h"
+#include "rules/fans/FanScansA.h"
 #include "rules/fans/FanScansB.h"
 
 short _IsFanTypeDanDiaoJiang::operator()(short, bool) {
-  MAHS won;
-  getmd()->get_hu_danfang(getseat(), won);
-  if (won.size() != 1) return 0;
-  const unsigned char wait = won.front();
-  return fanrules::count_melds(*getmf(), [wait](const TCOMB& comb) {
-           return comb.kind == TCOMB::KIND_PAIR && !comb.valmahs.empty() && comb.valmahs.front() == wait;
-         }) > 0
+  unsigned char wait = 0;
+  if (!fanscans::sole_winning_tile(*getmf(), wait)) return 0;
+  return fanrules::count_melds(*getmf(),
+                               [wait](const TCOMB& comb) {
+                                 return comb.kind == TCOMB::KIND_PAIR && !comb.valmahs.empty() &&
+                                        comb.valmahs.front() == wait;
+                               }) > 0
              ? 1
              : 0;
 }

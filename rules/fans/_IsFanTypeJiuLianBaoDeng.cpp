@@ -3,16 +3,15 @@
 #include "rules/CMahData.h"
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
+#include "rules/fans/FanScansA.h"
 
 short _IsFanTypeJiuLianBaoDeng::operator()(short, bool) {
   CMahData* md = getmd();
   CMahRule* mr = getmr();
   const short seat = getseat();
   if (getmf()->countcombs() != 5 || md->countcombs(seat) != 0) return 0;
-  MAHS won;
-  md->get_hu_danfang(seat, won);
-  if (won.empty()) return 0;
-  const unsigned char suit = mr->getsuit(won.front());
+  // No winning tile reads as 0, a tile of no suit.
+  const unsigned char suit = mr->getsuit(fanscans::first_winning_tile(*getmf()));
   if (suit < 1 || suit > 3) return 0;
   MAHS hands;
   md->gethands(seat, hands);
