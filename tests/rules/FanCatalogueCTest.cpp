@@ -5,6 +5,7 @@
 // engine's fixed and unfixed lists, and every id is swept over assorted
 // decompositions.
 #include "rules/CMFTRecycMng.h"
+#include "rules/CMFTRecycMngEx.h"
 #include "rules/FanTypes.h"
 #include "rules/TACTIONDATA.h"
 #include "tests/rules/JudgeFixture.h"
@@ -779,4 +780,29 @@ TEST_F(FanCatalogueCTest, ChowsFixedEarlierInThePassAreGoneForLaterFans) {
   EXPECT_EQ(fans_of(*straight_first), "75,1") << "a fresh decomposition frees the chows";
   auto alone = table({110});
   EXPECT_EQ(fans_of(*alone), "110,2");
+}
+
+// With the three sets together, every id of the catalogue has its class:
+// the ruleset's manager yields all 190, the base manager only the generic.
+TEST(FanCataloguePoolTest, EveryIdYieldsItsEvaluator) {
+  CMFTRecycMng base;
+  CMFTRecycMngEx ex;
+  std::vector<long> ids;
+  for (long id = 1; id <= 177; ++id) ids.push_back(id);
+  for (long id = 1001; id <= 1013; ++id) ids.push_back(id);
+  for (const long id : ids) {
+    _IsFanType* fan = ex.get_fan_func(id);
+    ASSERT_NE(fan, nullptr) << id;
+    EXPECT_EQ(fan->getid(), id);
+    EXPECT_TRUE(ex.release_fan_func(fan));
+    _IsFanType* generic = base.get_fan_func(id);
+    EXPECT_EQ(generic != nullptr, id <= 177) << id;
+    if (generic != nullptr) {
+      EXPECT_TRUE(base.release_fan_func(generic));
+    }
+  }
+  for (const long id : {0L, 178L, 1000L, 1014L}) {
+    EXPECT_EQ(ex.get_fan_func(id), nullptr) << id;
+    EXPECT_EQ(base.get_fan_func(id), nullptr) << id;
+  }
 }
