@@ -87,6 +87,10 @@ bool every_tile(CMahFan& mf, const TILE_TEST& test) {
   return std::all_of(tiles.begin(), tiles.end(), test);
 }
 
+bool tiles_among(CMahFan& mf, std::initializer_list<unsigned char> mahs) {
+  return every_tile(mf, [mahs](unsigned char mah) { return std::find(mahs.begin(), mahs.end(), mah) != mahs.end(); });
+}
+
 bool some_meld_tile(CMahFan& mf, const MELD_TEST& meld, const TILE_TEST& test) {
   for (const TCOMB& comb : melds_of(mf)) {
     if (!meld(comb)) continue;
