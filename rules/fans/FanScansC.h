@@ -7,6 +7,7 @@
 
 #include "rules/CMahFan.h"
 #include "rules/FanTypes.h"
+#include "rules/fans/FanScansB.h"
 
 #include <array>
 #include <functional>
@@ -26,6 +27,22 @@ short run(CMahFan& mf, short seat, bool trial) {
   Fan fan;
   fan.init(&mf);
   return fan(seat, trial);
+}
+
+// Do the fans all apply? Run in order, each only while those before apply.
+template <class... Fans>
+bool all_apply(CMahFan& mf, short seat, bool trial) {
+  return ((run<Fans>(mf, seat, trial) > 0) && ...);
+}
+
+// The An form of a pattern: its base fan on a concealed hand (as fan 102
+// asks) won by a draw (as fan 116 asks).
+template <class Base>
+short concealed_self_drawn(CMahFan& mf, short seat, bool trial) {
+  return run<Base>(mf, seat, trial) > 0 && fanrules::is_concealed_hand(mf, seat) &&
+                 run<_IsFanTypeZiMo>(mf, seat, trial) > 0
+             ? 1
+             : 0;
 }
 
 // Kinds 2, 3, 4, 5 and 7.
