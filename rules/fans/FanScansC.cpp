@@ -8,22 +8,9 @@
 
 namespace fanscansc {
 
-bool is_pung_or_kong(const TCOMB& comb) {
-  switch (comb.kind) {
-    case TCOMB::KIND_PUNG:
-    case TCOMB::KIND_MKONG:
-    case TCOMB::KIND_CKONG:
-    case TCOMB::KIND_TKONG:
-    case TCOMB::KIND_SEP_PUNG:
-      return true;
-    default:
-      return false;
-  }
-}
+bool is_pung_or_kong(const TCOMB& comb) { return fanrules::is_pung_kind(comb.kind); }
 
-bool is_chow(const TCOMB& comb) {
-  return comb.kind == TCOMB::KIND_CHOW || comb.kind == TCOMB::KIND_SEP_CHOW;
-}
+bool is_chow(const TCOMB& comb) { return fanrules::is_chow_kind(comb.kind); }
 
 unsigned char first_tile(const TCOMB& comb) {
   return comb.valmahs.empty() ? 0 : comb.valmahs.front();
@@ -35,21 +22,10 @@ COMBS melds(CMahFan& mf) {
   return combs;
 }
 
-MAHS meld_tiles(CMahFan& mf) {
-  MAHS tiles;
-  for (const TCOMB& comb : melds(mf)) CMahBaseFunc::addmahs(tiles, comb.valmahs);
-  return tiles;
-}
-
 MAHS winning_hand(CMahFan& mf, short seat) {
   MAHS hand;
   if (mf.getmd() != nullptr) mf.getmd()->get_hu_stands(seat, hand);
   return hand;
-}
-
-bool some_meld_tile(CMahFan& mf, const TILE_TEST& test) {
-  const MAHS tiles = meld_tiles(mf);
-  return std::any_of(tiles.begin(), tiles.end(), test);
 }
 
 bool some_hand_tile(CMahFan& mf, short seat, const TILE_TEST& test) {

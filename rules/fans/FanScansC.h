@@ -17,7 +17,7 @@ class CMahRule;
 
 namespace fanscansc {
 
-typedef std::function<bool(unsigned char)> TILE_TEST;
+using fanrules::TILE_TEST;
 // Marks per class: characters, bamboos, dots, winds, dragons.
 typedef std::array<int, 5> CLASS_COUNTS;
 
@@ -55,10 +55,10 @@ unsigned char first_tile(const TCOMB& comb);
 // The melds of the decomposition under test, fixed ones first.
 COMBS melds(CMahFan& mf);
 // Every tile of every meld, in meld order.
-MAHS meld_tiles(CMahFan& mf);
+using fanrules::meld_tiles;
 // The seat's standing tiles followed by the winning tile.
 MAHS winning_hand(CMahFan& mf, short seat);
-bool some_meld_tile(CMahFan& mf, const TILE_TEST& test);
+using fanrules::some_meld_tile;
 bool some_hand_tile(CMahFan& mf, short seat, const TILE_TEST& test);
 short count_pung_or_kong(CMahFan& mf);
 // Some chow of the decomposition holds the tile.
