@@ -15,14 +15,7 @@ namespace {
 // after a discard or after the next draw.
 void mid_hand(JudgeTable& t, bool after_draw) {
   SeededChance chance(5);
-  t.judge->startgame();
-  t.judge->chip(4);
-  t.judge->initfirst();
-  t.judge->takefirst();
-  t.judge->initopens();
-  t.judge->initjokers();
-  t.judge->init_joker_groups();
-  t.judge->make_act_power();
+  t.deal();
   for (int turn = 0; turn < 24; ++turn) {
     const short who = t.md->get_who_play();
     MAHS stands;

@@ -143,14 +143,7 @@ TEST(JudgePropertyTest, ShuffledHandsKeepEveryTileInOnePlace) {
     t.judge->is_open_cs = deal % 2;
     MAHS all;
     t.judge->getmr()->get_all_mahs(all);
-    t.judge->startgame();
-    t.judge->chip(4);
-    t.judge->initfirst();
-    t.judge->takefirst();
-    t.judge->initopens();
-    t.judge->initjokers();
-    t.judge->init_joker_groups();
-    t.judge->make_act_power();
+    t.deal();
     const End end = play_hand(t, all);
     ASSERT_NE(end, End::Stuck) << t.snapshot();
     (end == End::Win ? wins : drawn)++;

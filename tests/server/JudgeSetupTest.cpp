@@ -170,18 +170,6 @@ TEST(JudgeSetupTest, SecondThrowSeatFollowsTheFirst) {
   EXPECT_EQ(chips.chip_seat, 1);  // 3 + (3 - 1) mod 4 = 5, less 4
 }
 
-// The whole preparation of this ruleset, in the logic's order.
-void deal(JudgeTable& t) {
-  t.judge->startgame();
-  t.judge->chip(4);
-  t.judge->initfirst();
-  t.judge->takefirst();
-  t.judge->initopens();
-  t.judge->initjokers();
-  t.judge->init_joker_groups();
-  t.judge->make_act_power();
-}
-
 TEST(JudgeSetupTest, DealWithoutShuffleGivesThirteenEachAndTheBankerOneMore) {
   JudgeTable t;
   // Every shuffle draw 0 leaves the rule's order; dice 2 and 3; banker 1.
@@ -243,7 +231,7 @@ TEST(JudgeSetupTest, OpenedTileBecomesTheJoker) {
   JudgeTable t;
   SeededChance chance(11);
   t.judge->is_open_cs = 1;
-  deal(t);
+  t.deal();
   EXPECT_EQ(t.md->countwalls(), 82);
   EXPECT_EQ(t.md->get_drawn_cnt(), 20);
   std::vector<TWALLMAH> opens;
@@ -275,7 +263,7 @@ TEST(JudgeSetupTest, OpenedPlaceWrapsRoundTheWall) {
 TEST(JudgeSetupTest, WithoutOpeningTheJokerIsRedDragon) {
   JudgeTable t;
   SeededChance chance(3);
-  deal(t);
+  t.deal();
   EXPECT_EQ(t.md->get_drawn_cnt(), 19);
   EXPECT_EQ(t.md->countwalls(), 83);
   TJOKERDATA jokers;

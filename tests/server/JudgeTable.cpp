@@ -69,6 +69,17 @@ TJOKERDATA JudgeTable::setup_jokers() {
   return jokers;
 }
 
+void JudgeTable::deal() {
+  judge->startgame();
+  judge->chip(4);
+  judge->initfirst();
+  judge->takefirst();
+  judge->initopens();
+  judge->initjokers();
+  judge->init_joker_groups();
+  judge->make_act_power();
+}
+
 std::string JudgeTable::snapshot() {
   std::ostringstream out;
   MAHS list;

@@ -39,6 +39,10 @@ class JudgeTable {
   TJOKERDATA open_joker(unsigned char mah);
   TJOKERDATA setup_jokers();
 
+  // The whole preparation of a hand, in the logic's order: start, dice,
+  // break, deal, opened place, jokers and their groups, the first powers.
+  void deal();
+
   // Every field that an action may change, as one text.
   std::string snapshot();
 
