@@ -8,10 +8,12 @@ CMFTRecycMng::~CMFTRecycMng() = default;
 _IsFanType* CMFTRecycMng::get_fan_func(long id) {
   switch (id) {
 #define MAH_FAN_TYPE_TAKE(fan_id, name) \
-  case fan_id: return recyc_##fan_id.take();
+  case fan_id:                          \
+    return recyc_##fan_id.take();
     MAH_FAN_TYPES(MAH_FAN_TYPE_TAKE)
 #undef MAH_FAN_TYPE_TAKE
-    default: return nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -19,10 +21,12 @@ bool CMFTRecycMng::release_fan_func(_IsFanType* f) {
   if (f == nullptr) return false;
   switch (f->getid()) {
 #define MAH_FAN_TYPE_GIVE(fan_id, name) \
-  case fan_id: return give_back(recyc_##fan_id, f);
+  case fan_id:                          \
+    return give_back(recyc_##fan_id, f);
     MAH_FAN_TYPES(MAH_FAN_TYPE_GIVE)
 #undef MAH_FAN_TYPE_GIVE
-    default: return false;
+    default:
+      return false;
   }
 }
 

@@ -7,10 +7,12 @@ CMFTRecycMngEx::~CMFTRecycMngEx() = default;
 _IsFanType* CMFTRecycMngEx::get_fan_func(long id) {
   switch (id) {
 #define MAH_VK_FAN_TYPE_TAKE(fan_id, name) \
-  case fan_id: return recyc_##fan_id.take();
+  case fan_id:                             \
+    return recyc_##fan_id.take();
     MAH_VK_FAN_TYPES(MAH_VK_FAN_TYPE_TAKE)
 #undef MAH_VK_FAN_TYPE_TAKE
-    default: return CMFTRecycMng::get_fan_func(id);
+    default:
+      return CMFTRecycMng::get_fan_func(id);
   }
 }
 
@@ -18,10 +20,12 @@ bool CMFTRecycMngEx::release_fan_func(_IsFanType* f) {
   if (f == nullptr) return false;
   switch (f->getid()) {
 #define MAH_VK_FAN_TYPE_GIVE(fan_id, name) \
-  case fan_id: return give_back(recyc_##fan_id, f);
+  case fan_id:                             \
+    return give_back(recyc_##fan_id, f);
     MAH_VK_FAN_TYPES(MAH_VK_FAN_TYPE_GIVE)
 #undef MAH_VK_FAN_TYPE_GIVE
-    default: return CMFTRecycMng::release_fan_func(f);
+    default:
+      return CMFTRecycMng::release_fan_func(f);
   }
 }
 

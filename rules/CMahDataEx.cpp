@@ -16,7 +16,9 @@ void CMahDataEx::initMahJieSanData() {
   jiesan_done = 0;
 }
 
-void CMahDataEx::initAllWinLost() { std::fill(std::begin(all_win_lost), std::end(all_win_lost), 0); }
+void CMahDataEx::initAllWinLost() {
+  std::fill(std::begin(all_win_lost), std::end(all_win_lost), 0);
+}
 
 void CMahDataEx::initAllWinLost(short seat) {
   if (seat >= 0 && seat < static_cast<short>(std::size(all_win_lost))) all_win_lost[seat] = 0;

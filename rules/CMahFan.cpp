@@ -330,9 +330,15 @@ bool CMahFan::testunfixs(const MAHGROUPS& groups, COMBS& out) {
 
 void CMahFan::count_meld(const TCOMB& comb) {
   switch (comb.kind) {
-    case TCOMB::KIND_JOKER3: ++jokcmb_cnt; break;
-    case TCOMB::KIND_JOKER2: ++jokdbl_cnt; break;
-    default: ++comb_cnts[group_key(comb.valmahs)]; break;
+    case TCOMB::KIND_JOKER3:
+      ++jokcmb_cnt;
+      break;
+    case TCOMB::KIND_JOKER2:
+      ++jokdbl_cnt;
+      break;
+    default:
+      ++comb_cnts[group_key(comb.valmahs)];
+      break;
   }
 }
 
@@ -385,8 +391,8 @@ short CMahFan::get_jokcmb_cnt() { return jokcmb_cnt; }
 short CMahFan::get_jokdbl_cnt() { return jokdbl_cnt; }
 
 short CMahFan::get_comb_cnt_ex(const COMBS& melds, const MAHS& mahs) {
-  return static_cast<short>(std::count_if(melds.begin(), melds.end(),
-                                          [&mahs](const TCOMB& comb) { return same_tiles(comb, mahs); }));
+  return static_cast<short>(std::count_if(
+      melds.begin(), melds.end(), [&mahs](const TCOMB& comb) { return same_tiles(comb, mahs); }));
 }
 
 short CMahFan::get_chow_cnt(const COMBS& melds, unsigned char mah) {

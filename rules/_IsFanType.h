@@ -6,14 +6,19 @@
 //
 // Concrete evaluators are one class per fan id, declared from the id lists
 // (rules/FanTypes.h, rules/VKFanTypes.h) with MAH_FAN_TYPE_CLASS, each with
-// its operator() in a source of its own under rules/fans/. They come from
-// the evaluator pool (rules/CMFTRecycMng.h); a composite fan builds the
-// evaluators it needs as local objects on its own engine:
+// its operator() in a source of its own under rules/fans/. Adding a fan is
+// one entry in a list and that source; the pool then hands it out. Engines
+// take them from the evaluator pool (rules/CMFTRecycMng.h); a composite fan
+// builds the evaluators it needs as local objects on its own engine:
 //
-//   short _IsFanTypeCaiPiao::operator()(short seat, bool) {
+//   // rules/FanTypes.h:  X(60, _IsFanTypeGangBao)
+//   // rules/fans/_IsFanTypeGangBao.cpp:
+//   short _IsFanTypeGangBao::operator()(short seat, bool) {
+//     _IsFanTypeGangShangKaiHua kong_draw;
+//     kong_draw.init(getmf());
 //     _IsFanTypeBaoTou baotou;
 //     baotou.init(getmf());
-//     return baotou(seat, true) > 0 ? ... : 0;
+//     return kong_draw(seat, true) > 0 && baotou(seat, true) > 0 ? 1 : 0;
 //   }
 
 #include "rules/CMahBaseFunc.h"

@@ -20,7 +20,8 @@ short _IsFanTypeBaoTou::operator()(short, bool) {
     for (const TCOMB& comb : melds) {
       if (comb.kind != TCOMB::KIND_PAIR && comb.kind != TCOMB::KIND_JOKER2) continue;
       if (comb.mahs.size() != 2) continue;
-      if (pairs_took(comb.mahs[0], comb.mahs[1]) || pairs_took(comb.mahs[1], comb.mahs[0])) return true;
+      if (pairs_took(comb.mahs[0], comb.mahs[1]) || pairs_took(comb.mahs[1], comb.mahs[0]))
+        return true;
     }
     return false;
   };

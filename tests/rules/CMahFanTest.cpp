@@ -411,7 +411,8 @@ TEST_F(EngineTest, GroupCountersSkipJokerGroupsAndKeepTheChowRule) {
   const TCOMB winds = meld(TCOMB::KIND_SEP_CHOW, {0x41, 0x42, 0x43});
   const TCOMB kong = meld(TCOMB::KIND_CKONG, {0x33, 0x33, 0x33, 0x33});
   const TCOMB pair_with_joker = meld(TCOMB::KIND_PAIR, {0x22, 0x22}, {0x22, 0x25});
-  mf.initvar(0, hand({chow17, run18, run19, winds, kong, pair_with_joker, kJokers2, kJokers3, kJokers2}));
+  mf.initvar(
+      0, hand({chow17, run18, run19, winds, kong, pair_with_joker, kJokers2, kJokers3, kJokers2}));
   mf.setfixes({kChow12});
   mf.flesh_comb_cnt();
   EXPECT_EQ(mf.get_chow_cnt(0x17), 1);

@@ -10,14 +10,14 @@
 #include <memory>
 #include <string>
 
-#include "tests/rules/JudgeFixture.h"
+#include "tests/server/JudgeTable.h"
 #include "tests/rules/RulesPrinters.h"
 
 namespace {
 
 class RulesetTest : public ::testing::Test {
  protected:
-  JudgeFixture judge;
+  JudgeTable judge;
   CMahDataEx& md = *judge.md;
   CMahRuleEx& mr = *judge.mr;
   CMahFanEx& mf = *judge.mf;
@@ -36,8 +36,8 @@ std::string case_name(const Info& info) {
 // Every fan of the table, in table order, once each.
 FANCNTS whole_table() {
   FANCNTS fans;
-  for (const int id : {1013, 1012, 1011, 36, 35, 34, 1003, 14, 1007, 1006, 1005, 1004, 62, 61, 56,
-                       55, 1002, 90, 1001, 20}) {
+  for (const int id : {1013, 1012, 1011, 36, 35, 34, 1003, 14, 1007, 1006,
+                       1005, 1004, 62,   61, 56, 55, 1002, 90, 1001, 20}) {
     fans.push_back({id, 1});
   }
   return fans;
@@ -83,17 +83,16 @@ TEST_F(RulesetTest, ConfigurationSetsTheTableUp) {
 }
 
 TEST_F(RulesetTest, RelationsLetOnlyTheJokerWinsJoinTheHandFans) {
+  const auto hand_fan = [](int id) {
+    return id == 36 || id == 35 || id == 34 || id == 1003 || id == 14 || (id >= 1004 && id <= 1007);
+  };
+  const auto joker_win = [](int id) { return id == 1002 || id == 1001; };
   const FANCNTS table = whole_table();
   for (const TFANCNT& a : table) {
     for (const TFANCNT& b : table) {
-      const bool hand_fan = a.id == 36 || a.id == 35 || a.id == 34 || a.id == 1003 ||
-                            a.id == 14 || (a.id >= 1004 && a.id <= 1007);
-      const bool joker_win = b.id == 1002 || b.id == 1001;
-      const bool hand_fan_b = b.id == 36 || b.id == 35 || b.id == 34 || b.id == 1003 ||
-                              b.id == 14 || (b.id >= 1004 && b.id <= 1007);
-      const bool joker_win_a = a.id == 1002 || a.id == 1001;
-      EXPECT_EQ(mf.can_fan_fan_con(a.id, b.id), (hand_fan && joker_win) || (joker_win_a && hand_fan_b))
-          << a.id << " with " << b.id;
+      const bool together =
+          (hand_fan(a.id) && joker_win(b.id)) || (joker_win(a.id) && hand_fan(b.id));
+      EXPECT_EQ(mf.can_fan_fan_con(a.id, b.id), together) << a.id << " with " << b.id;
     }
   }
 }
@@ -244,13 +243,15 @@ TCOMB concealed_kong(unsigned char mah) {
 // Four groups of three and a pair but one tile, no joker.
 const MAHS kPlain = {0x11, 0x12, 0x13, 0x21, 0x22, 0x23, 0x31, 0x32, 0x33, 0x41, 0x41, 0x41, 0x44};
 // The same with a joker in place of the pair's second tile.
-const MAHS kPlainJoker = {0x11, 0x12, 0x13, 0x21, 0x22, 0x23, 0x31, 0x32, 0x33, 0x41, 0x41, 0x41, J};
+const MAHS kPlainJoker = {0x11, 0x12, 0x13, 0x21, 0x22, 0x23, 0x31,
+                          0x32, 0x33, 0x41, 0x41, 0x41, J};
 // Three groups of three and a tile under a laid-down concealed kong.
 const MAHS kAfterKong = {0x21, 0x22, 0x23, 0x31, 0x32, 0x33, 0x41, 0x41, 0x41, 0x44};
 const MAHS kAfterKongJoker = {0x21, 0x22, 0x23, 0x31, 0x32, 0x33, 0x41, 0x41, 0x41, J};
 // Six pairs and one tile.
 const MAHS kPairs = {0x11, 0x11, 0x13, 0x13, 0x15, 0x15, 0x22, 0x22, 0x27, 0x27, 0x33, 0x33, 0x41};
-const MAHS kPairsJoker = {0x11, 0x11, 0x13, 0x13, 0x15, 0x15, 0x22, 0x22, 0x27, 0x27, 0x33, 0x33, J};
+const MAHS kPairsJoker = {0x11, 0x11, 0x13, 0x13, 0x15, 0x15, 0x22,
+                          0x22, 0x27, 0x27, 0x33, 0x33, J};
 
 // A kong, n rounds of discards (eight states each) and the draw.
 MAHS kong_then_rounds(int n) {
@@ -260,6 +261,7 @@ MAHS kong_then_rounds(int n) {
   return states;
 }
 
+// clang-format off
 const HandCase kHands[] = {
     {"plain win on a discard", kPlain, 0x44, {2}, "20,1"},
     {"plain win on a draw", kPlain, 0x44, {2, 3}, "20,1"},
@@ -310,6 +312,7 @@ const HandCase kHands[] = {
     {"a joker pairs a discard", kPlainJoker, 0x44, {2}, "20,1", {}, 1},
     {"robbing an added kong", kPlain, 0x44, {8}, "90,1"},
 };
+// clang-format on
 
 // The judge's table with one winning seat (0) set up from a case.
 class SeatTable : public ::testing::Test {
@@ -350,7 +353,7 @@ class SeatTable : public ::testing::Test {
     return text;
   }
 
-  JudgeFixture judge;
+  JudgeTable judge;
 };
 
 class HandTest : public SeatTable, public ::testing::WithParamInterface<HandCase> {};
@@ -381,6 +384,7 @@ struct LuxuryCase {
 
 void PrintTo(const LuxuryCase& c, std::ostream* os) { *os << c.what; }
 
+// clang-format off
 const LuxuryCase kLuxury[] = {
     {"pairs only", kPairs, 0x41, {}},
     {"a pair of jokers", repeat({{0x11, 2}, {0x13, 2}, {0x15, 2}, {0x22, 2}, {0x27, 2}, {J, 2}, {0x33, 1}}),
@@ -397,6 +401,7 @@ const LuxuryCase kLuxury[] = {
     {"three fours and a joker", repeat({{0x11, 4}, {0x13, 4}, {0x15, 4}, {J, 1}}), 0x22,
      {34, 35, 36, 1008, 1009, 1010}},
 };
+// clang-format on
 
 class LuxuryTest : public SeatTable, public ::testing::WithParamInterface<LuxuryCase> {};
 

@@ -292,49 +292,6 @@ TEST(JudgeSetupTest, WallThatDoesNotMatchTheTilesStaysEmpty) {
   EXPECT_EQ(t.md->get_wall_all(), 102);
 }
 
-struct JokerGroupCase {
-  const char* what;
-  unsigned char joker;
-  MAHS hand;
-  unsigned char claimed;
-  size_t chows;  // chows the hand makes with the claimed tile
-};
-
-class JokerGroupTest : public ::testing::TestWithParam<JokerGroupCase> {};
-
-TEST_P(JokerGroupTest, ChowsThroughTheJoker) {
-  const JokerGroupCase& c = GetParam();
-  JudgeTable t;
-  t.jokers(CMahBaseFunc::mahs_s({c.joker}) + ";83");
-  COMBS out;
-  t.judge->getmr()->testchow(c.hand, c.claimed, 1, out);
-  EXPECT_EQ(out.size(), c.chows);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, JokerGroupTest,
-    ::testing::Values(JokerGroupCase{"joker_chow_removed", 0x25, {0x23, 0x24}, 0x25, 0},
-                      JokerGroupCase{"joker_middle_removed", 0x25, {0x24, 0x26}, 0x25, 0},
-                      JokerGroupCase{"instd_takes_the_place", 0x25, {0x23, 0x24, 0x26, 0x27}, 0x53, 3},
-                      JokerGroupCase{"rank_1_one_chow", 0x11, {0x12, 0x13}, 0x53, 1},
-                      JokerGroupCase{"rank_2_two_chows", 0x12, {0x11, 0x13, 0x14}, 0x53, 2},
-                      JokerGroupCase{"rank_9_one_chow", 0x39, {0x37, 0x38}, 0x53, 1},
-                      JokerGroupCase{"other_chows_stay", 0x25, {0x12, 0x13}, 0x11, 1}),
-    [](const auto& info) { return std::string(info.param.what); });
-
-TEST(JudgeSetupTest, JokerPungsAndKongsAreRemoved) {
-  JudgeTable t;
-  t.jokers("37;83");
-  CMahRule* mr = t.judge->getmr();
-  EXPECT_FALSE(mr->canpung({0x25, 0x25}, 0x25));
-  EXPECT_FALSE(mr->canmkong({0x25, 0x25, 0x25}, 0x25));
-  EXPECT_FALSE(mr->canckong({0x25, 0x25, 0x25}, 0x25));
-  EXPECT_TRUE(mr->canpung({0x26, 0x26}, 0x26));
-  t.md->set_joker_pung(true);
-  t.jokers("37;83");
-  EXPECT_TRUE(mr->canpung({0x25, 0x25}, 0x25));
-}
-
 TEST(JudgeSetupTest, DrawnAndEnd) {
   JudgeTable t;
   t.md->set_hu_type(2, 1);
