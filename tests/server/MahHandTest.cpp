@@ -105,6 +105,8 @@ struct HandCase {
   int maxTicks;
 };
 
+void PrintTo(const HandCase& c, std::ostream* os) { *os << c.name; }
+
 class MahHandTest : public ::testing::TestWithParam<HandCase> {};
 
 TEST_P(MahHandTest, SeededHandsEndWithinBoundedTicksAndHideConcealedTiles) {

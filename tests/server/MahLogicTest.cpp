@@ -83,26 +83,28 @@ TEST(MahLogicOptions, RecordBeforeOptionsAndFallbacksWithoutCheck) {
   CSMahLogic::ReleaseMahLogic(nullptr);
 }
 
-int VersionLines(const FakeTable& table) {
-  return static_cast<int>(std::count_if(table.debugLines.begin(), table.debugLines.end(),
-                                        [](const std::string& line) {
-                                          return line.find("Version:") != std::string::npos ||
-                                                 line.find("逻辑库版本") != std::string::npos;
-                                        }));
+const std::vector<std::string> kVersionLines = {
+    "==逻辑库版本===================",   "BaseFuncVersion:2.00.708.00",
+    "MahRuleVersion:1.05.0409.0",         "MahProVersion:1.04.1124.00",
+    "SMahLogicVersion:1.05.0409.00",      "==============================="};
+
+// The table's lines from the first version line of the mahjong logic on,
+// as many as there are version lines.
+std::vector<std::string> VersionLines(const FakeTable& table) {
+  const auto& lines = table.debugLines;
+  const auto first = std::find(lines.begin(), lines.end(), kVersionLines.front());
+  if (first == lines.end()) return {};
+  const auto count = std::min<std::ptrdiff_t>(lines.end() - first, kVersionLines.size());
+  return std::vector<std::string>(first, first + count);
 }
 
 TEST(MahLogicCreate, VersionLinesOncePerProcess) {
   MahTable first;
   MahTable second;
   // Earlier tables of this process may have written them already.
-  EXPECT_TRUE(VersionLines(first.table) == 5 || VersionLines(first.table) == 0);
-  EXPECT_EQ(VersionLines(second.table), 0);
-  if (VersionLines(first.table) == 5) {
-    const auto& lines = first.table.debugLines;
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "SMahLogicVersion:1.05.0409.00"), lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "==============================="),
-              lines.end());
-  }
+  const std::vector<std::string> written = VersionLines(first.table);
+  EXPECT_TRUE(written.empty() || written == kVersionLines);
+  EXPECT_TRUE(VersionLines(second.table).empty());
 }
 
 TEST(MahLogicSwitch, CreationForwardsAndAccessors) {
