@@ -1,0 +1,3 @@
+#include "GUI/Source/CBaseScene.h"
+
+void CBaseScene::controlSuccessCallback(UINT) {}
