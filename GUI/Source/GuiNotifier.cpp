@@ -3,6 +3,7 @@
 #include "GUI/Source/CGAtr.h"
 #include "GUI/Source/CTickTimer.h"
 #include "GUI/Source/GUI.h"
+#include "GUI/Source/GUIAnimation.h"
 #include "GUI/Source/ISceneAnimation.h"
 #include "GUI/Source/NodeWidget.h"
 
@@ -72,6 +73,27 @@ void GuiNotifier::SpriteRotateFinished(engine::Node* node) { Finish(node, 243, 0
 void GuiNotifier::SpriteTintFinished(engine::Node* node) { Finish(node, 244, 0); }
 void GuiNotifier::SpriteSizeFinished(engine::Node* node) { Finish(node, 245, 0); }
 void GuiNotifier::SpriteBlinkFinished(engine::Node* node) { Finish(node, 246, 0); }
+
+void GuiNotifier::SpriteActionFinished(engine::Node* node, void* data, engine::Action* ended) {
+  HGUI widget = NodeWidget(node);
+  if (!widget) return;
+  CGAtr* record = widget->GetAtr();
+  if (record->GetAniAction() && data == widget) {
+    record->SetAniAction(nullptr);
+    widget->SetVisible(FALSE);
+    widget->OnAniPlayFinish();
+    pushNotfiyMsg(widget, 224, widget->GetHandle(), 0);
+    return;
+  }
+  auto* animation = static_cast<GUIAnimation*>(data);
+  if (animation && animation == record->GetOutAnimationPtr()) {
+    widget->SetVisible(FALSE);
+    record->SetOutAction(nullptr);
+  }
+  if (animation && animation == record->GetInAnimationPtr()) record->SetInAction(nullptr);
+  if (ended && record->GetAniAction() == ended) record->SetAniAction(nullptr);
+  pushNotfiyMsg(widget, 247, widget->GetHandle(), animation ? animation->GetHandle() : 0);
+}
 
 void GuiNotifier::SceneInFinished(ISceneAnimation* listener) {
   if (listener) listener->animationFinishCallback(TRUE);

@@ -26,6 +26,7 @@
 #include <vector>
 
 namespace engine {
+class Action;
 class Node;
 class Texture2D;
 }  // namespace engine
@@ -89,6 +90,15 @@ class GuiNotifier : public engine::Ref {
   void SpriteTintFinished(engine::Node* node);                   // 244, l 0
   void SpriteSizeFinished(engine::Node* node);                   // 245, l 0
   void SpriteBlinkFinished(engine::Node* node);                  // 246, l 0
+
+  // The end step of a counted frame animation (data the widget) or of a
+  // keyframe animation (data the GUIAnimation); ended is the action that
+  // ends. A frame animation empties the widget's animation slot, hides the
+  // widget, calls OnAniPlayFinish and queues 224 (l 0); a keyframe
+  // animation hides the widget when it is its out-animation, forgets the
+  // in- or out-action, empties the slot when it holds the ended action and
+  // queues 247 (l the animation's handle).
+  void SpriteActionFinished(engine::Node* node, void* data, engine::Action* ended);
 
   // The end of a scene's enter or exit animation time (SceneAniTiming):
   // the listener's animationFinishCallback(TRUE) or (FALSE); nothing for

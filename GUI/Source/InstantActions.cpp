@@ -1,3 +1,4 @@
+#include "GUI/Source/GoFrameAction.h"
 #include "GUI/Source/OpacityInstant.h"
 #include "GUI/Source/PlaySoundInstant.h"
 #include "GUI/Source/RotateInstant.h"
@@ -66,4 +67,12 @@ PlaySoundInstant* PlaySoundInstant::create(const std::string& key) {
 
 void PlaySoundInstant::execute() {
   if (HGUI widget = NodeWidget(getTarget())) widget->PlayEffect(m_strKey.c_str(), FALSE);
+}
+
+GoFrameAction* GoFrameAction::create(int frame, bool mute) {
+  return autoreleased<GoFrameAction>(frame, mute);
+}
+
+void GoFrameAction::execute() {
+  if (HGUI widget = NodeWidget(getTarget())) widget->GoAniFrame(m_nFrame, m_bMute ? TRUE : FALSE, TRUE);
 }

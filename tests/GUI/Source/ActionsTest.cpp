@@ -86,7 +86,7 @@ TEST_F(ActionsTest, FadeToStartsFromZeroOnANodeWithoutOpacity) {
   auto* plain = new engine::Node();
   auto* fade = FadeToWithChildren::create(1, 100, false);
   RunTo(fade, plain, 0.5f);  // nothing to set, nothing breaks
-  EXPECT_TRUE(fade->clone() != nullptr);
+  EXPECT_FALSE(fade->isDone());
   plain->release();
 }
 
