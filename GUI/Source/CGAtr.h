@@ -165,6 +165,11 @@ class CGAtr {
   void ClearPathPoint();
   tagPoint CountPathPoint() const;
 
+  // The update walk of the record's subtree: the widget's OnUpdate, its
+  // children's walks unless that answered FALSE, the release queue, then
+  // one path step (the last one clears moving, calls OnAutoMoveFinish and
+  // sends 240 at once).
+  void OnUpdate(FLOAT dt);
   // The release queue: drops the queue's node reference of every widget on
   // ms_vctWillDeletes that still has a node, then empties it (the update
   // walk calls it after each subtree).

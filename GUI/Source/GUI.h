@@ -365,6 +365,35 @@ class GUI {
   // A WidgetSprite's grey state; FALSE for other nodes.
   BOOL IsGray() const;
 
+  // Frame and keyframe animations ----------------------------------------------
+  // One animation slot (CGAtr's animation action) holds the running frame
+  // or keyframe animation; one widget runs at most one at a time.
+
+  // Shows frame n of the attached resource animation, with its sound
+  // unless noSound; OnGoAniFrame first. Nothing for a frame outside the
+  // animation; only the hook for the frame shown, or while the widget is
+  // hidden with an animation running.
+  void GoAniFrame(LONG n, BOOL noSound, BOOL keepSize);
+  // The attached animation's frame count; 0 when none is attached.
+  int GetAniFrameTotal() const;
+  // The frame shown; -1 for none.
+  int GetAniFrameFocus() const { return m_lpAtr->GetAniIndex(); }
+  // Stops the running animation and plays the keyframe animation from its
+  // first keyframe (ReStartAni) or from the frame shown (PlayAni; with no
+  // frame shown it ends at once). Nothing for null.
+  void ReStartAni(GUIAnimation* animation);
+  void PlayAni(GUIAnimation* animation);
+  void ReStartAniByID(UINT id);
+  void PlayAniByID(UINT id);
+  // Stops the running animation (children first when asked) and sets the
+  // paused flag; no hook, no command.
+  void StopAni(BOOL children);
+  // Stores the paused flag; with an animation running, pauses or resumes
+  // every action of the node.
+  void PauseAni(BOOL pause, BOOL children);
+  BOOL IsAniPlaying() const { return m_lpAtr->GetAniAction() ? TRUE : FALSE; }
+  BOOL IsAniPaused() const { return m_lpAtr->IsAniPaused(); }
+
  protected:
   // The log line and the check of an operation that needs a node.
   bool HasNode(const char* operation) const;
@@ -388,6 +417,9 @@ class GUI {
   void Bind(LPCSTR caption, HGUI owner, engine::Node* node);
   Point StartPosFor(FLOAT x, FLOAT y);
   static void ScalesAbove(const engine::Node* node, float& sx, float& sy);
+  // Stops the action of the animation slot on the node and forgets it.
+  void StopSlot();
+  void RunKeyframes(GUIAnimation* animation, UINT start);
 
   CGAtr* m_lpAtr;
 };
