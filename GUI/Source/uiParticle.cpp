@@ -1,10 +1,9 @@
 #include "GUI/Source/uiParticle.h"
 
 #include "GUI/Source/CResMgr.h"
+#include "GUI/Source/RenewRecord.h"
 
 #include "platform/engine/ParticleSystem.h"
-
-#include <new>
 
 GUI_IMPLEMENT_CLASS(uiParticle, GUI)
 
@@ -33,11 +32,7 @@ BOOL uiParticle::FromFile(LPCSTR caption, LPCSTR texture, LPCSTR file) {
   if (!picture) return FALSE;
   if (engine::Node* node = GetNode()) {
     if (!dynamic_cast<engine::ParticleSystem*>(node)) return FALSE;
-    // The record goes with its node (which it releases) and a fresh one
-    // takes its place at the same address, so GUI's pointer stays valid.
-    CGAtr* record = GetAtr();
-    record->~CGAtr();
-    new (record) CGAtr(this);
+    RenewRecord(this);
   }
   auto* system = new ParticleNode();
   system->initWithTotalParticles(0);
