@@ -1,5 +1,6 @@
 #include "GUI/Source/GUI.h"
 
+#include "GUI/Source/CBMTextSprite.h"
 #include "GUI/Source/CResMgr.h"
 #include "GUI/Source/GuiBridge.h"
 #include "GUI/Source/GuiHelpers.h"
@@ -295,6 +296,10 @@ BOOL GUI::IsVisible() const {
 
 BOOL GUI::SetAlpha(BYTE alpha, BOOL withChildren) {
   if (!HasNode("SetAlpha")) return FALSE;
+  if (auto* text = dynamic_cast<CBMTextSprite*>(GetNode())) {
+    text->setOpacity(alpha);
+    return TRUE;
+  }
   if (withChildren) {
     GuiBridge::fadeWithChild(GetNode(), alpha);
     return TRUE;
