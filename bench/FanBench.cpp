@@ -4,7 +4,7 @@
 // and per decomposition.
 #include <benchmark/benchmark.h>
 
-#include "tests/rules/JudgeFixture.h"
+#include "tests/server/JudgeTable.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ const WinningHand kNoJoker = {
 const WinningHand kFourJokers = {
     {0x11, 0x12, 0x13, 0x22, 0x23, 0x24, 0x33, 0x33, 0x41, 0x41, kJoker, kJoker, kJoker}, kJoker};
 
-void deal(JudgeFixture& judge, const WinningHand& hand) {
+void deal(JudgeTable& judge, const WinningHand& hand) {
   judge.open_joker(kJoker);
   CMahDataEx& md = *judge.md;
   md.sethands(0, hand.stands);
@@ -35,7 +35,7 @@ void deal(JudgeFixture& judge, const WinningHand& hand) {
 }
 
 // Per hand, and per decomposition scored.
-void report(benchmark::State& state, JudgeFixture& judge) {
+void report(benchmark::State& state, JudgeTable& judge) {
   SEPHANDS hands;
   judge.mf->sep_hu_stands(0, hands);
   state.counters["decompositions"] = static_cast<double>(hands.size());
@@ -46,7 +46,7 @@ void report(benchmark::State& state, JudgeFixture& judge) {
 }
 
 void BM_CountFan(benchmark::State& state, const WinningHand& hand) {
-  JudgeFixture judge;
+  JudgeTable judge;
   deal(judge, hand);
   COMBS groups;
   FANCNTS fans;
@@ -58,7 +58,7 @@ void BM_CountFan(benchmark::State& state, const WinningHand& hand) {
 }
 
 void BM_ReachMinFan(benchmark::State& state, const WinningHand& hand) {
-  JudgeFixture judge;
+  JudgeTable judge;
   deal(judge, hand);
   for (auto _ : state) benchmark::DoNotOptimize(judge.mf->reach_min_fan(0));
   report(state, judge);
@@ -67,7 +67,7 @@ void BM_ReachMinFan(benchmark::State& state, const WinningHand& hand) {
 // The decompositions alone, which countfan and reach_min_fan start with:
 // the rest of their time is the scoring.
 void BM_SepHuStands(benchmark::State& state, const WinningHand& hand) {
-  JudgeFixture judge;
+  JudgeTable judge;
   deal(judge, hand);
   SEPHANDS hands;
   for (auto _ : state) {

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "tests/rules/JudgeSetup.h"
+#include "tests/server/JudgeTable.h"
 
 namespace {
 
@@ -12,8 +12,9 @@ constexpr unsigned char kOpened = 0x16;  // the joker of these hands
 constexpr unsigned char J = kOpened;
 
 struct Table {
-  Table() : jokers(JudgeSetup::init(rule, kOpened)) {}
-  CMahRule rule;
+  Table() : jokers(judge.open_joker(kOpened)) {}
+  JudgeTable judge;
+  CMahRule& rule = *judge.mr;
   TJOKERDATA jokers;
 };
 

@@ -126,8 +126,11 @@
   X(116, _IsFanTypeZiMo)               \
   X(117, _IsFanTypePingHu)             \
   X(118, _IsFanTypeXiaoHu)             \
+  X(119, _IsFanTypeQingDaDui)          \
+  X(120, _IsFanTypeQingLongBei)        \
   X(121, _IsFanTypeLaoZiGe)            \
   X(122, _IsFanTypeYingSanKan)         \
+  X(123, _IsFanTypeKanKanHu)           \
   X(124, _IsFanTypeZiMeiFu)            \
   X(125, _IsFanTypeAnZiMeiFu)          \
   X(126, _IsFanTypeQingSanFu)          \
@@ -152,22 +155,32 @@
   X(145, _IsFanTypeAnQingSanLianDui)   \
   X(146, _IsFanTypeRuanSiXi)           \
   X(147, _IsFanTypeAnRuanSiXi)         \
+  X(148, _IsFanTypeYingSiXi)           \
+  X(149, _IsFanTypeAnYingSiXi)         \
   X(150, _IsFanTypeQingYao)            \
+  X(151, _IsFanTypeAnQingYao)          \
   X(152, _IsFanTypeHunYao)             \
+  X(153, _IsFanTypeAnHunYao)           \
   X(154, _IsFanTypeSanDaYuan)          \
+  X(155, _IsFanTypeAnSanDaYuan)        \
   X(156, _IsFanTypeFengHu)             \
+  X(157, _IsFanTypeAnFengHu)           \
   X(158, _IsFanTypeSanFuWu)            \
   X(159, _IsFanTypeAnSanFuWu)          \
   X(160, _IsFanTypeSiFuWu)             \
   X(161, _IsFanTypeAnSiFuWu)           \
   X(162, _IsFanTypeFuFuJian)           \
+  X(163, _IsFanTypeAnFuFuJian)         \
   X(164, _IsFanTypeFuFuTong)           \
+  X(165, _IsFanTypeAnFuFuTong)         \
   X(166, _IsFanTypeFuFuQuan)           \
+  X(167, _IsFanTypeAnFuFuQuan)         \
   X(168, _IsFanTypeTianDiPeng)         \
   X(169, _IsFanTypeAnTianDiPeng)       \
   X(170, _IsFanTypeMingHua)            \
   X(171, _IsFanTypeAnHua)              \
   X(172, _IsFanTypeAnSanDuiTong)       \
+  X(173, _IsFanTypeAnQingYiSe)         \
   X(174, _IsFanTypeMingQiDui)          \
   X(175, _IsFanTypeAnQiDui)            \
   X(176, _IsFanTypeQiDuiAnJue)         \

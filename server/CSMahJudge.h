@@ -23,7 +23,8 @@
 // of the ruleset, 20 already won. Every action runs in three steps (check,
 // tiles, record) and changes nothing when one of them refuses.
 //
-// Every operation but check and checkseat is virtual, in slot order.
+// Every operation but check, checkseat, checkcomb and the factory is
+// virtual, in slot order.
 
 #include "rules/CMahBaseFunc.h"
 #include "rules/TFANCNT.h"
@@ -254,8 +255,12 @@ class CSMahJudge : public CMahBaseFunc {
   struct ClaimRule;
   int judgeclaim(short seat, const ClaimRule& rule);
   int judgeselfkong(short seat, bool on, bool limited, bool after, bool melds);
-  // Does some separation type of the table win with these tiles?
-  bool wins_as_any_type(const MAHS& mahs);
+  struct WaitSearch;
+  WaitSearch wait_search();
+  // Puts the tile into a hand in the rule object's order, keeping it so.
+  void put_in_order(const WaitSearch& search, MAHS& tiles, unsigned char mah);
+  // Does some separation type of the table win with these ordered tiles?
+  bool wins_as_any_type(const WaitSearch& search, const MAHS& mahs);
   bool fixwait(short seat, MAHS* outs);
   int claim1(short seat, const TCOMB& comb, int judged, unsigned char kind);
   int claim2(short seat, const TCOMB& comb);

@@ -6,6 +6,7 @@
 #include "rules/CMahRule.h"
 
 #include <algorithm>
+#include <array>
 
 // What differs between the judges of a claim on a discard.
 struct CSMahJudge::ClaimRule {
@@ -366,42 +367,86 @@ bool CSMahJudge::fix_min_fan(short seat) {
   return check() && count_fan_point(seat) >= md->get_min_fan();
 }
 
-bool CSMahJudge::wins_as_any_type(const MAHS& mahs) {
+// What a search for waits needs of the table, read once.
+struct CSMahJudge::WaitSearch {
   TJOKERDATA jokers;
-  md->get_joker_data(jokers);
-  std::vector<short> types;
-  md->get_sep_types(types);
-  MAHS ordered = mahs;
-  mr->ordermahs(ordered, jokers);
-  return std::any_of(types.begin(), types.end(), [&](short type) {
-    return separable_type(type) && mr->has_sep_hu_stands(type, ordered, jokers);
+  std::vector<short> types;  // the separable types of the table
+  MAHS kinds;                // every tile kind, in the rule's order
+  // The place of each tile kind in the rule object's hand order, -1 for
+  // a code outside the tile set; a hand in that order stays in it when a
+  // tile is put in by its place.
+  std::array<short, 256> rank;
+  // A joker of the table when every type is a standard or a pairs hand,
+  // else 0. Whatever tile wins in a place, this joker wins there too, so
+  // a place where it does not win needs no other tile tried.
+  unsigned char wild = 0;
+};
+
+CSMahJudge::WaitSearch CSMahJudge::wait_search() {
+  WaitSearch search;
+  md->get_joker_data(search.jokers);
+  md->get_sep_types(search.types);
+  std::erase_if(search.types, [](short type) { return !separable_type(type); });
+  MAHS all;
+  mr->get_all_mahs(all);
+  for (const unsigned char k : all) {
+    if (std::find(search.kinds.begin(), search.kinds.end(), k) == search.kinds.end())
+      search.kinds.push_back(k);
+  }
+  MAHS ordered = search.kinds;
+  mr->ordermahs(ordered, search.jokers);
+  search.rank.fill(-1);
+  for (std::size_t i = 0; i < ordered.size(); ++i) search.rank[ordered[i]] = static_cast<short>(i);
+  const bool standard = std::all_of(search.types.begin(), search.types.end(),
+                                    [](short type) { return type == 1 || type == 2; });
+  if (standard && !search.jokers.jokers.empty()) search.wild = search.jokers.jokers.front();
+  return search;
+}
+
+void CSMahJudge::put_in_order(const WaitSearch& search, MAHS& tiles, unsigned char mah) {
+  const auto unranked = [&](unsigned char m) { return search.rank[m] < 0; };
+  if (unranked(mah) || std::any_of(tiles.begin(), tiles.end(), unranked)) {
+    tiles.push_back(mah);
+    mr->ordermahs(tiles, search.jokers);
+    return;
+  }
+  const auto after = std::find_if(tiles.begin(), tiles.end(), [&](unsigned char m) {
+    return search.rank[m] > search.rank[mah];
+  });
+  tiles.insert(after, mah);
+}
+
+bool CSMahJudge::wins_as_any_type(const WaitSearch& search, const MAHS& mahs) {
+  return std::any_of(search.types.begin(), search.types.end(), [&](short type) {
+    return mr->has_sep_hu_stands(type, mahs, search.jokers);
   });
 }
 
 bool CSMahJudge::fixwait(short seat, MAHS* outs) {
   if (outs != nullptr) outs->clear();
   if (opening(seat) != RES_OK) return false;
+  const WaitSearch search = wait_search();
   MAHS stands;
   md->getstands(seat, stands);
-  TJOKERDATA jokers;
-  md->get_joker_data(jokers);
-  mr->ordermahs(stands, jokers);
-  MAHS all;
-  mr->get_all_mahs(all);
-  MAHS kinds;
-  for (const unsigned char k : all) {
-    if (std::find(kinds.begin(), kinds.end(), k) == kinds.end()) kinds.push_back(k);
-  }
+  mr->ordermahs(stands, search.jokers);
   MAHS tried;
+  MAHS tiles;
   bool found = false;
   for (std::size_t i = 0; i < stands.size(); ++i) {
     const unsigned char d = stands[i];
     if (std::find(tried.begin(), tried.end(), d) != tried.end()) continue;
     tried.push_back(d);
-    MAHS tiles = stands;
-    for (const unsigned char k : kinds) {
-      tiles[i] = k;
-      if (!wins_as_any_type(tiles)) continue;
+    MAHS rest = stands;
+    rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
+    if (search.wild != 0) {
+      tiles = rest;
+      put_in_order(search, tiles, search.wild);
+      if (!wins_as_any_type(search, tiles)) continue;
+    }
+    for (const unsigned char k : search.kinds) {
+      tiles = rest;
+      put_in_order(search, tiles, k);
+      if (!wins_as_any_type(search, tiles)) continue;
       if (outs == nullptr) return true;
       outs->push_back(d);
       found = true;
@@ -421,17 +466,15 @@ int CSMahJudge::test_twait_outs(short seat, MAHS& out) {
 int CSMahJudge::testtwait(short seat, MAHS& out) {
   out.clear();
   if (opening(seat) != RES_OK) return RES_OK;
+  const WaitSearch search = wait_search();
   MAHS hands;
   md->gethands(seat, hands);
-  MAHS all;
-  mr->get_all_mahs(all);
-  MAHS kinds;
-  for (const unsigned char k : all) {
-    if (std::find(kinds.begin(), kinds.end(), k) != kinds.end()) continue;
-    kinds.push_back(k);
-    MAHS tiles = hands;
-    tiles.push_back(k);
-    if (wins_as_any_type(tiles)) {
+  mr->ordermahs(hands, search.jokers);
+  MAHS tiles;
+  for (const unsigned char k : search.kinds) {
+    tiles = hands;
+    put_in_order(search, tiles, k);
+    if (wins_as_any_type(search, tiles)) {
       out.push_back(k);
       break;
     }

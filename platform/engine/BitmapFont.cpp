@@ -67,10 +67,14 @@ bool BitmapFont::parse(const std::string& text) {
       base_ = number(fields, "base");
       common = true;
     } else if (word == "page") {
-      const auto id = static_cast<std::size_t>(number(fields, "id"));
-      if (id >= pageFiles_.size()) pageFiles_.resize(id + 1);
+      const float id = number(fields, "id");
+      if (id < 0 || id >= kMaxPages) {
+        Log::print("BitmapFont: page %g is out of range", static_cast<double>(id));
+        return false;
+      }
+      if (static_cast<std::size_t>(id) >= pageFiles_.size()) pageFiles_.resize(static_cast<std::size_t>(id) + 1);
       const auto file = fields.find("file");
-      if (file != fields.end()) pageFiles_[id] = file->second;
+      if (file != fields.end()) pageFiles_[static_cast<std::size_t>(id)] = file->second;
     } else if (word == "char") {
       const float id = number(fields, "id");
       if (id < 0 || id > 0xFFFF) continue;
@@ -102,6 +106,12 @@ std::shared_ptr<const BitmapFont> BitmapFont::load(const std::string& file) {
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   for (const std::string& name : font->pageFiles_) {
+    // Fonts come with resource packs too: a page stays beside its font or
+    // on the search paths, never elsewhere.
+    if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) {
+      Log::print("BitmapFont: %s names the page \"%s\", which is no plain file name", path.c_str(), name.c_str());
+      return nullptr;
+    }
     const std::string beside = folder + name;
     auto texture = TextureCache::instance().addImage(Files::exists(beside) ? beside : name);
     if (!texture) return nullptr;

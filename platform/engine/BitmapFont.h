@@ -27,6 +27,9 @@ class Texture2D;
 
 class BitmapFont {
  public:
+  // Page numbers a file may use (0 to kMaxPages - 1).
+  static constexpr int kMaxPages = 64;
+
   struct Glyph {
     Rect rect;            // on the page, texture pixels, origin top-left
     float xOffset = 0;    // from the pen to the rectangle's left edge
@@ -36,14 +39,16 @@ class BitmapFont {
   };
 
   // The font of the file, parsed on first use and kept; null, with one log
-  // line, when the file cannot be read, has no common line or page, or a
-  // page image cannot be loaded.
+  // line, when the file cannot be read, has no common line or page, names a
+  // page that is not a plain relative file name (absolute, or with ".."),
+  // or a page image cannot be loaded.
   static std::shared_ptr<const BitmapFont> load(const std::string& file);
   // Forgets every cached font.
   static void purgeCache();
 
   // Parses the text of a .fnt file; pages are named, not loaded. False when
-  // the text has no "common" line or no page.
+  // the text has no "common" line or no page, or a page number is out of
+  // range (logged).
   bool parse(const std::string& text);
 
   unsigned size() const { return size_; }

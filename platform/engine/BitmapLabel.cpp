@@ -1,5 +1,6 @@
 #include "platform/engine/BitmapLabel.h"
 
+#include "platform/engine/CreateWith.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Utf16.h"
 
@@ -14,19 +15,19 @@ bool isSpace(char16_t c) { return c == u' ' || c == u'\t'; }
 
 BitmapLabel* BitmapLabel::create(const std::string& text, const std::string& fontFile, float width,
                                  Alignment alignment, Vec2 imageOffset) {
-  auto* label = new BitmapLabel();
-  if (!label->initWithString(text, fontFile, width, alignment, imageOffset)) {
-    delete label;
-    return nullptr;
-  }
-  label->autorelease();
-  return label;
+  return createWith<BitmapLabel>(
+      [&](BitmapLabel& label) { return label.initWithString(text, fontFile, width, alignment, imageOffset); });
 }
 
 BitmapLabel::BitmapLabel() {
   setAnchorPoint({0.5f, 0.5f});
   setCascadeOpacityEnabled(true);
-  setCascadeColorEnabled(true);
+}
+
+void BitmapLabel::setColor(const Color3B& color) {
+  ColorNode::setColor(color);
+  for (Node* child : getChildren())
+    if (auto* glyph = dynamic_cast<Sprite*>(child)) glyph->setColor(color);
 }
 
 bool BitmapLabel::initWithString(const std::string& text, const std::string& fontFile, float width,
@@ -159,6 +160,7 @@ void BitmapLabel::buildGlyphs() {
       Sprite* sprite = Sprite::createWithTexture(font_->page(g->page), rect);
       const float top = blockHeight - static_cast<float>(line) * lineHeight - g->yOffset;
       sprite->setPosition({pen + g->xOffset + rect.size.width / 2, top - rect.size.height / 2});
+      sprite->setColor(getColor());
       addChild(sprite, 0, static_cast<int>(i));
     }
     pen += g->xAdvance;

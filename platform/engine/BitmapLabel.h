@@ -2,8 +2,9 @@
 // A text drawn with a bitmap font (BitmapFont, a text ".fnt" file): one
 // glyph sprite per shown character, tagged with the character's index in
 // the shown text (16-bit characters, counting the line breaks that wrapping
-// inserted; a line break has no glyph). The label is a ColorNode whose
-// colour and opacity reach every glyph.
+// inserted; a line break has no glyph). The label is a ColorNode: its
+// opacity cascades to the glyphs, and setColor() gives every glyph the
+// colour, which a glyph may then change on its own (setCharColor-style).
 //
 //   engine::BitmapLabel* label = engine::BitmapLabel::create("东风 wins", "Fonts/font.fnt", 200);
 //   if (!label) return;                         // font missing: logged
@@ -86,6 +87,9 @@ class BitmapLabel : public ColorNode {
 
   // Lays the current text out again.
   void updateLabel();
+
+  // The label's colour, given to every glyph.
+  void setColor(const Color3B& color) override;
 
  protected:
   // The wrap loop's hook, see the class comment: line holds the characters

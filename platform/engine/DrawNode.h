@@ -52,8 +52,8 @@ class DrawNode : public Node {
   void drawSegment(const Vec2& from, const Vec2& to, float radius, const Color4F& color);
   // A filled polygon (convex, or a fan from its first point) with a border
   // of segments borderWidth thick on each side of the edges (none for a
-  // width of 0 or a transparent colour). Nothing for fewer than 3 points
-  // (fewer than 2: nothing at all; 2: the border only).
+  // width of 0 or a transparent colour). The fill needs 3 points or more;
+  // 2 points draw the border segment only; fewer draw nothing.
   void drawPolygon(const Vec2* points, std::size_t count, const Color4F& fill, float borderWidth,
                    const Color4F& border);
   // Forgets every shape.

@@ -30,26 +30,12 @@ HttpClient& HttpClient::getInstance() {
 void HttpClient::send(HttpRequest* request) {
   if (!request) return;
   request->retain();
-  Job job{request, request->getUrl(), request->getRequestType() == HttpRequest::Type::Post, request->getHeaders(),
+  Job job{request->getUrl(), request->getRequestType() == HttpRequest::Type::Post, request->getHeaders(),
           request->getRequestData()};
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
-    jobs_.push_back(std::move(job));
-  }
-  wake_.notify_one();
-}
-
-void HttpClient::workerLoop() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  for (;;) {
-    wake_.wait(lock, [this] { return !jobs_.empty(); });
-    Job job = std::move(jobs_.front());
-    jobs_.pop_front();
-    busy_ = true;
-    lock.unlock();
+  // The request is reference-counted on the main thread only: the worker
+  // carries it through untouched.
+  worker_.post([request, job = std::move(job)] {
     auto result = std::make_shared<Result>(perform(job));
-    HttpRequest* request = job.request;
     Director::getInstance().getScheduler().performInMainThread([request, result] {
       auto* response = new HttpResponse(request);
       response->setSucceed(result->succeeded);
@@ -62,16 +48,10 @@ void HttpClient::workerLoop() {
       request->setResponseCallback(nullptr, nullptr);
       request->release();
     });
-    lock.lock();
-    busy_ = false;
-    if (jobs_.empty()) idle_.notify_all();
-  }
+  });
 }
 
-void HttpClient::waitForPending() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
-}
+void HttpClient::waitForPending() { worker_.waitForIdle(); }
 
 HttpClient::Result HttpClient::perform(const Job& job) {
   Result result;

@@ -16,12 +16,9 @@
 // back.
 
 #include "platform/engine/HttpRequest.h"
+#include "platform/engine/SerialWorker.h"
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace engine {
@@ -42,7 +39,6 @@ class HttpClient {
 
  private:
   struct Job {
-    HttpRequest* request;  // touched on the main thread only
     std::string url;
     bool post;
     std::vector<std::string> headers;
@@ -56,15 +52,9 @@ class HttpClient {
   };
 
   HttpClient() = default;
-  void workerLoop();
   static Result perform(const Job& job);
 
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable idle_;
-  std::deque<Job> jobs_;
-  bool busy_ = false;
-  std::thread worker_;
+  SerialWorker worker_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/engine/ParticleSystem.h"
 
+#include "platform/engine/CreateWith.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
@@ -268,32 +269,21 @@ Description preset(ParticleSystem::Preset which) {
   return d;
 }
 
-template <typename Init>
-ParticleSystem* made(Init init) {
-  auto* system = new ParticleSystem();
-  if (!init(*system)) {
-    delete system;
-    return nullptr;
-  }
-  system->autorelease();
-  return system;
-}
-
 }  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
-  return made([&](ParticleSystem& s) { return s.initWithFile(file); });
+  return createWith<ParticleSystem>([&](ParticleSystem& s) { return s.initWithFile(file); });
 }
 
 ParticleSystem* ParticleSystem::createWithTotalParticles(unsigned total) {
-  return made([&](ParticleSystem& s) { return s.initWithTotalParticles(total); });
+  return createWith<ParticleSystem>([&](ParticleSystem& s) { return s.initWithTotalParticles(total); });
 }
 
 ParticleSystem* ParticleSystem::createPreset(int which, unsigned count) {
   if (which < 0 || which >= kPresetCount) return nullptr;
   Description description = presetDescription(static_cast<Preset>(which));
   if (count > 0) description.totalParticles = count;
-  return made([&](ParticleSystem& s) { return s.initWithDescription(description); });
+  return createWith<ParticleSystem>([&](ParticleSystem& s) { return s.initWithDescription(description); });
 }
 
 ParticleSystem::Description ParticleSystem::presetDescription(Preset which) { return preset(which); }
@@ -306,6 +296,10 @@ bool ParticleSystem::initWithTotalParticles(unsigned total) {
 
 bool ParticleSystem::initWithDescription(const Description& description) {
   description_ = description;
+  if (description_.totalParticles > kMaxParticles) {
+    Log::print("ParticleSystem: %u particles asked for, %u kept", description_.totalParticles, kMaxParticles);
+    description_.totalParticles = kMaxParticles;
+  }
   particles_.clear();
   particles_.reserve(description.totalParticles);
   resetSystem();
@@ -325,7 +319,8 @@ bool ParticleSystem::initWithFile(const std::string& file) {
     if (const auto found = values.find(key.name); found != values.end())
       key.field(description) = std::strtof(found->second.c_str(), nullptr);
   if (const auto total = values.find("totalParticles"); total != values.end())
-    description.totalParticles = static_cast<unsigned>(std::max(0L, std::strtol(total->second.c_str(), nullptr, 10)));
+    description.totalParticles = static_cast<unsigned>(
+        std::clamp(std::strtol(total->second.c_str(), nullptr, 10), 0L, static_cast<long>(kMaxParticles) + 1));
   if (const auto mode = values.find("mode"); mode != values.end())
     description.mode = std::atoi(mode->second.c_str()) == 1 ? Mode::Radial : Mode::Gravity;
   if (const auto additive = values.find("additive"); additive != values.end())

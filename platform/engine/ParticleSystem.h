@@ -40,6 +40,8 @@ class ParticleSystem : public ColorNode {
   enum Preset { Fire, Fireworks, Sun, Galaxy, Flower, Meteor, Spiral, Explosion, Smoke, Snow, Rain };
   static constexpr int kPresetCount = 11;
   enum class Mode { Gravity, Radial };
+  // The most particles a system holds; larger totals are cut to it.
+  static constexpr unsigned kMaxParticles = 100000;
   // A duration that never ends.
   static constexpr float kForever = -1;
 
@@ -49,9 +51,10 @@ class ParticleSystem : public ColorNode {
     float variance = 0;
   };
 
-  // Everything that describes a system.
+  // Everything that describes a system. A system that was never described
+  // (or whose file could not be read) holds no particles.
   struct Description {
-    unsigned totalParticles = 100;
+    unsigned totalParticles = 0;
     float duration = kForever;      // seconds of emission
     float emissionRate = 0;         // particles a second; 0: total / life
     Mode mode = Mode::Gravity;

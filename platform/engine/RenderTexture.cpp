@@ -1,5 +1,6 @@
 #include "platform/engine/RenderTexture.h"
 
+#include "platform/engine/CreateWith.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/GLContext.h"
@@ -8,18 +9,11 @@
 
 #include <GLES2/gl2.h>
 
-#include <vector>
 
 namespace engine {
 
 RenderTexture* RenderTexture::create(int width, int height) {
-  auto* texture = new RenderTexture();
-  if (!texture->initWithSize(width, height)) {
-    delete texture;
-    return nullptr;
-  }
-  texture->autorelease();
-  return texture;
+  return createWith<RenderTexture>([&](RenderTexture& texture) { return texture.initWithSize(width, height); });
 }
 
 RenderTexture::~RenderTexture() {
@@ -102,18 +96,7 @@ void RenderTexture::clear(float r, float g, float b, float a) {
 }
 
 Image RenderTexture::newImage() const {
-  if (!isReady()) return {};
-  Renderer::instance().flush();
-  GLint previous = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-  Image image(width_, height_, std::move(rgba), true);
-  image.flipVertically();
-  return image;
+  return isReady() ? Renderer::readFramebuffer(framebuffer_, width_, height_) : Image();
 }
 
 bool RenderTexture::saveToFile(const std::string& name) const {

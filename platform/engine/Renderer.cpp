@@ -181,6 +181,21 @@ void Renderer::disableScissor() {
   if (isActive()) glDisable(GL_SCISSOR_TEST);
 }
 
+Image Renderer::readFramebuffer(unsigned framebuffer, int width, int height) {
+  if (!isActive() || width < 1 || height < 1) return {};
+  Renderer::instance().flush();
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  Image image(width, height, std::move(rgba), true);
+  image.flipVertically();
+  return image;
+}
+
 Renderer::GLState Renderer::glState() {
   GLState state;
   if (!isActive()) return state;

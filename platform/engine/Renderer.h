@@ -23,6 +23,7 @@
 
 #include "platform/engine/AffineTransform.h"
 #include "platform/engine/BlendFunc.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Rect.h"
 #include "platform/engine/Vertex.h"
 
@@ -107,6 +108,10 @@ class Renderer {
   const Stats& frameStats() const { return stats_; }
   const Stats& lastFrameStats() const { return lastStats_; }
   static GLState glState();
+
+  // The pixels of a framebuffer (width x height from its bottom-left),
+  // top row first, premultiplied as drawn; the binding is put back.
+  static Image readFramebuffer(unsigned framebuffer, int width, int height);
 
   // 16 floats, column-major, of the 2D transform (for "u_MVPMatrix").
   static void toMatrix(const AffineTransform& transform, float (&matrix)[16]);

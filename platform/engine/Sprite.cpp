@@ -1,5 +1,6 @@
 #include "platform/engine/Sprite.h"
 
+#include "platform/engine/CreateWith.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/GLProgram.h"
 #include "platform/engine/ProgramCache.h"
@@ -16,18 +17,6 @@ Rect wholeTexture(const Texture2D& texture) {
   return {0, 0, static_cast<float>(texture.pixelsWide()), static_cast<float>(texture.pixelsHigh())};
 }
 
-// A new sprite made by init, handed to the release pool; null when init fails.
-template <typename Init>
-Sprite* made(Init init) {
-  auto* sprite = new Sprite();
-  if (!init(*sprite)) {
-    delete sprite;
-    return nullptr;
-  }
-  sprite->autorelease();
-  return sprite;
-}
-
 }  // namespace
 
 Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
@@ -35,19 +24,19 @@ Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
 Sprite::~Sprite() = default;
 
 Sprite* Sprite::create() {
-  return made([](Sprite& sprite) { return sprite.init(); });
+  return createWith<Sprite>([](Sprite& sprite) { return sprite.init(); });
 }
 
 Sprite* Sprite::create(const std::string& file) {
-  return made([&](Sprite& sprite) { return sprite.initWithFile(file); });
+  return createWith<Sprite>([&](Sprite& sprite) { return sprite.initWithFile(file); });
 }
 
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
-  return made([&](Sprite& sprite) { return sprite.initWithFile(file, rect); });
+  return createWith<Sprite>([&](Sprite& sprite) { return sprite.initWithFile(file, rect); });
 }
 
 Sprite* Sprite::createWithTexture(const std::shared_ptr<Texture2D>& texture, const Rect& rect) {
-  return made([&](Sprite& sprite) { return sprite.initWithTexture(texture, rect); });
+  return createWith<Sprite>([&](Sprite& sprite) { return sprite.initWithTexture(texture, rect); });
 }
 
 Sprite* Sprite::createWithTexture(const std::shared_ptr<Texture2D>& texture) {

@@ -1,5 +1,6 @@
 #include "platform/engine/SpriteBatchNode.h"
 
+#include "platform/engine/CreateWith.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/TextureCache.h"
 
@@ -13,13 +14,7 @@ SpriteBatchNode* SpriteBatchNode::create(const std::string& file, std::size_t ca
 
 SpriteBatchNode* SpriteBatchNode::createWithTexture(const std::shared_ptr<Texture2D>& texture,
                                                     std::size_t capacity) {
-  auto* batch = new SpriteBatchNode();
-  if (!batch->initWithTexture(texture, capacity)) {
-    delete batch;
-    return nullptr;
-  }
-  batch->autorelease();
-  return batch;
+  return createWith<SpriteBatchNode>([&](SpriteBatchNode& batch) { return batch.initWithTexture(texture, capacity); });
 }
 
 bool SpriteBatchNode::initWithTexture(const std::shared_ptr<Texture2D>& texture, std::size_t capacity) {

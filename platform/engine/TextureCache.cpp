@@ -41,46 +41,19 @@ std::shared_ptr<Texture2D> TextureCache::addImage(const Image& image, const std:
 }
 
 void TextureCache::addImageAsync(const std::string& path, Callback callback) {
-  startLoader();
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    jobs_.push_back({keyFor(path), std::move(callback)});
-  }
-  wake_.notify_one();
-}
-
-void TextureCache::startLoader() {
-  if (loader_.joinable()) return;
-  loader_ = std::thread([this] { loaderLoop(); });
-}
-
-void TextureCache::loaderLoop() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  for (;;) {
-    wake_.wait(lock, [this] { return !jobs_.empty(); });
-    Job job = std::move(jobs_.front());
-    jobs_.pop_front();
-    busy_ = true;
-    lock.unlock();
+  loader_.post([this, key = keyFor(path), callback = std::move(callback)] {
     // Decoding is the slow part; the cache itself is touched only on the
     // main thread, which also finds a texture another load made meanwhile.
-    std::shared_ptr<Image> image = decode(job.key);
-    Director::getInstance().getScheduler().performInMainThread(
-        [this, key = std::move(job.key), image = std::move(image), callback = std::move(job.callback)] {
-          std::shared_ptr<Texture2D> texture = textureForKey(key);
-          if (!texture && image) texture = addImage(*image, key);
-          if (callback) callback(texture);
-        });
-    lock.lock();
-    busy_ = false;
-    if (jobs_.empty()) idle_.notify_all();
-  }
+    std::shared_ptr<Image> image = decode(key);
+    Director::getInstance().getScheduler().performInMainThread([this, key, image, callback] {
+      std::shared_ptr<Texture2D> texture = textureForKey(key);
+      if (!texture && image) texture = addImage(*image, key);
+      if (callback) callback(texture);
+    });
+  });
 }
 
-void TextureCache::waitForPendingLoads() {
-  std::unique_lock<std::mutex> lock(mutex_);
-  idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
-}
+void TextureCache::waitForPendingLoads() { loader_.waitForIdle(); }
 
 std::shared_ptr<Texture2D> TextureCache::textureForKey(const std::string& path) const {
   auto found = textures_.find(path);

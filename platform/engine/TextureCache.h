@@ -20,16 +20,13 @@
 // the loader runs on the main thread.
 
 #include "platform/engine/Image.h"
+#include "platform/engine/SerialWorker.h"
 #include "platform/engine/Texture2D.h"
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
 namespace engine {
 
@@ -69,24 +66,11 @@ class TextureCache {
   std::size_t size() const { return textures_.size(); }
 
  private:
-  struct Job {
-    std::string key;     // full path
-    Callback callback;
-  };
-
   TextureCache() = default;
-  void startLoader();
-  void loaderLoop();
   std::string keyFor(const std::string& path) const;
 
   std::map<std::string, std::shared_ptr<Texture2D>> textures_;
-
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable idle_;
-  std::deque<Job> jobs_;
-  bool busy_ = false;
-  std::thread loader_;
+  SerialWorker loader_;
 };
 
 }  // namespace engine

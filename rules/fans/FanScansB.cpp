@@ -18,9 +18,7 @@ bool is_pung_kind(unsigned char kind) {
   }
 }
 
-bool is_chow_kind(unsigned char kind) {
-  return kind == TCOMB::KIND_CHOW || kind == TCOMB::KIND_SEP_CHOW;
-}
+bool is_chow_kind(unsigned char kind) { return kind == TCOMB::KIND_CHOW || kind == TCOMB::KIND_SEP_CHOW; }
 
 bool is_kong_kind(unsigned char kind) {
   return kind == TCOMB::KIND_MKONG || kind == TCOMB::KIND_CKONG || kind == TCOMB::KIND_TKONG;
@@ -28,9 +26,9 @@ bool is_kong_kind(unsigned char kind) {
 
 int xu_rank(CMahRule& mr, unsigned char mah) {
   typedef bool (CMahRule::*RANK_TEST)(unsigned char);
-  static constexpr std::array<RANK_TEST, 9> kRanks = {
-      &CMahRule::isyao, &CMahRule::iser, &CMahRule::issan, &CMahRule::issi, &CMahRule::iswu,
-      &CMahRule::isliu, &CMahRule::isqi, &CMahRule::isba,  &CMahRule::isjiu};
+  static constexpr std::array<RANK_TEST, 9> kRanks = {&CMahRule::isyao, &CMahRule::iser, &CMahRule::issan,
+                                                      &CMahRule::issi,  &CMahRule::iswu, &CMahRule::isliu,
+                                                      &CMahRule::isqi,  &CMahRule::isba, &CMahRule::isjiu};
   for (std::size_t r = 0; r < kRanks.size(); ++r) {
     if ((mr.*kRanks[r])(mah)) return static_cast<int>(r) + 1;
   }
@@ -89,6 +87,10 @@ bool every_tile(CMahFan& mf, const TILE_TEST& test) {
   return std::all_of(tiles.begin(), tiles.end(), test);
 }
 
+bool tiles_among(CMahFan& mf, std::initializer_list<unsigned char> mahs) {
+  return every_tile(mf, [mahs](unsigned char mah) { return std::find(mahs.begin(), mahs.end(), mah) != mahs.end(); });
+}
+
 bool some_meld_tile(CMahFan& mf, const MELD_TEST& meld, const TILE_TEST& test) {
   for (const TCOMB& comb : melds_of(mf)) {
     if (!meld(comb)) continue;
@@ -107,14 +109,14 @@ bool ranks_between(CMahFan& mf, int lo, int hi) {
 
 bool numbers_between(CMahFan& mf, int lo, int hi) {
   CMahRule* mr = mf.getmr();
-  const bool numbers = every_meld(mf, [mr](const TCOMB& comb) {
-    return !comb.valmahs.empty() && mr->isxu(comb.valmahs.front());
-  });
+  const bool numbers = every_meld(
+      mf, [mr](const TCOMB& comb) { return !comb.valmahs.empty() && mr->isxu(comb.valmahs.front()); });
   return numbers && ranks_between(mf, lo, hi);
 }
 
 bool some_meld_tile(CMahFan& mf, const TILE_TEST& test) {
-  return some_meld_tile(mf, [](const TCOMB&) { return true; }, test);
+  return some_meld_tile(
+      mf, [](const TCOMB&) { return true; }, test);
 }
 
 bool has_pung_or_kong(CMahFan& mf, unsigned char mah) {
@@ -122,8 +124,9 @@ bool has_pung_or_kong(CMahFan& mf, unsigned char mah) {
 }
 
 bool leads_pung(CMahFan& mf, unsigned char mah) {
-  const bool leads =
-      count_melds(mf, [mah](const TCOMB& comb) { return !comb.valmahs.empty() && comb.valmahs.front() == mah; }) > 0;
+  const bool leads = count_melds(mf, [mah](const TCOMB& comb) {
+                       return !comb.valmahs.empty() && comb.valmahs.front() == mah;
+                     }) > 0;
   return leads && has_pung_or_kong(mf, mah);
 }
 

@@ -47,6 +47,8 @@ short count_melds(CMahFan& mf, const MELD_TEST& test);
 bool every_meld(CMahFan& mf, const MELD_TEST& test);
 // Does every tile of every meld pass (true for no tile)?
 bool every_tile(CMahFan& mf, const TILE_TEST& test);
+// Is every tile of every meld one of these?
+bool tiles_among(CMahFan& mf, std::initializer_list<unsigned char> mahs);
 // Some tile of some meld that the meld test passes satisfies the tile test:
 // the melds in order, each tile of a meld in order; the first success
 // decides.

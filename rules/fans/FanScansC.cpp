@@ -8,24 +8,13 @@
 
 namespace fanscansc {
 
-bool is_pung_or_kong(const TCOMB& comb) {
-  switch (comb.kind) {
-    case TCOMB::KIND_PUNG:
-    case TCOMB::KIND_MKONG:
-    case TCOMB::KIND_CKONG:
-    case TCOMB::KIND_TKONG:
-    case TCOMB::KIND_SEP_PUNG:
-      return true;
-    default:
-      return false;
-  }
-}
+bool is_pung_or_kong(const TCOMB& comb) { return fanrules::is_pung_kind(comb.kind); }
 
-bool is_chow(const TCOMB& comb) {
-  return comb.kind == TCOMB::KIND_CHOW || comb.kind == TCOMB::KIND_SEP_CHOW;
-}
+bool is_chow(const TCOMB& comb) { return fanrules::is_chow_kind(comb.kind); }
 
-unsigned char first_tile(const TCOMB& comb) { return comb.valmahs.empty() ? 0 : comb.valmahs.front(); }
+unsigned char first_tile(const TCOMB& comb) {
+  return comb.valmahs.empty() ? 0 : comb.valmahs.front();
+}
 
 COMBS melds(CMahFan& mf) {
   COMBS combs;
@@ -33,21 +22,10 @@ COMBS melds(CMahFan& mf) {
   return combs;
 }
 
-MAHS meld_tiles(CMahFan& mf) {
-  MAHS tiles;
-  for (const TCOMB& comb : melds(mf)) CMahBaseFunc::addmahs(tiles, comb.valmahs);
-  return tiles;
-}
-
 MAHS winning_hand(CMahFan& mf, short seat) {
   MAHS hand;
   if (mf.getmd() != nullptr) mf.getmd()->get_hu_stands(seat, hand);
   return hand;
-}
-
-bool some_meld_tile(CMahFan& mf, const TILE_TEST& test) {
-  const MAHS tiles = meld_tiles(mf);
-  return std::any_of(tiles.begin(), tiles.end(), test);
 }
 
 bool some_hand_tile(CMahFan& mf, short seat, const TILE_TEST& test) {
@@ -65,7 +43,9 @@ bool chow_holds(CMahFan& mf, unsigned char mah) {
          mf.get_chow_cnt(static_cast<unsigned char>(mah - 2)) > 0;
 }
 
-unsigned char latest_step(CMahFan& mf) { return mf.getmd() == nullptr ? 0 : mf.getmd()->getstate(0); }
+unsigned char latest_step(CMahFan& mf) {
+  return mf.getmd() == nullptr ? 0 : mf.getmd()->getstate(0);
+}
 
 bool contains_each(const MAHS& tiles, std::initializer_list<unsigned char> wanted) {
   return std::all_of(wanted.begin(), wanted.end(),
@@ -84,8 +64,9 @@ namespace {
 
 template <class Count>
 bool counted_at(unsigned char mah, std::initializer_list<int> steps, Count count) {
-  return std::all_of(steps.begin(), steps.end(),
-                     [mah, &count](int step) { return count(static_cast<unsigned char>(mah + step)) > 0; });
+  return std::all_of(steps.begin(), steps.end(), [mah, &count](int step) {
+    return count(static_cast<unsigned char>(mah + step)) > 0;
+  });
 }
 
 }  // namespace
@@ -108,7 +89,9 @@ bool pungs_or_kongs_at(CMahFan& mf, unsigned char mah, std::initializer_list<int
 
 bool twin_chows(CMahFan& mf, unsigned char mah) { return mf.get_chow_cnt(mah) > 1; }
 
-bool pung_with_chow(CMahFan& mf, unsigned char mah) { return mf.get_pung_cnt(mah) > 0 && chow_holds(mf, mah); }
+bool pung_with_chow(CMahFan& mf, unsigned char mah) {
+  return mf.get_pung_cnt(mah) > 0 && chow_holds(mf, mah);
+}
 
 bool pair_with_chows(CMahFan& mf, unsigned char mah) {
   if (mf.get_dbl_cnt(mah) <= 0) return false;
@@ -117,9 +100,13 @@ bool pair_with_chows(CMahFan& mf, unsigned char mah) {
                                    mf.get_chow_cnt(static_cast<unsigned char>(mah - 2)) > 0));
 }
 
-bool four_of_tile(CMahFan& mf, unsigned char mah) { return pung_with_chow(mf, mah) || mf.get_dbl_cnt(mah) > 1; }
+bool four_of_tile(CMahFan& mf, unsigned char mah) {
+  return pung_with_chow(mf, mah) || mf.get_dbl_cnt(mah) > 1;
+}
 
-bool end_pungs(CMahFan& mf, unsigned char mah) { return mf.getmr()->isyao(mah) && pungs_or_kongs_at(mf, mah, {0, 8}); }
+bool end_pungs(CMahFan& mf, unsigned char mah) {
+  return mf.getmr()->isyao(mah) && pungs_or_kongs_at(mf, mah, {0, 8});
+}
 
 bool brought_wind(CMahFan& mf) {
   CMahData& md = *mf.getmd();
@@ -146,7 +133,8 @@ bool every_meld_ends(CMahFan& mf, const TILE_TEST& pair_test, const TILE_TEST& m
 int fives_in_chows(CMahFan& mf, short seat, int limit) {
   int count = 0;
   for (const unsigned char mah : winning_hand(mf, seat)) {
-    if ((mah == 0x15 || mah == 0x25 || mah == 0x35) && chow_holds(mf, mah) && ++count > limit) break;
+    if ((mah == 0x15 || mah == 0x25 || mah == 0x35) && chow_holds(mf, mah) && ++count > limit)
+      break;
   }
   return count;
 }
@@ -265,7 +253,9 @@ void ChowLists::take() {
   mf.getunfixes(unfixed);
 }
 
-short ChowLists::fixed_count(unsigned char mah) { return fixed.empty() ? 0 : mf.get_chow_cnt(fixed, mah); }
+short ChowLists::fixed_count(unsigned char mah) {
+  return fixed.empty() ? 0 : mf.get_chow_cnt(fixed, mah);
+}
 
 short ChowLists::unfixed_count(unsigned char mah) { return mf.get_chow_cnt(unfixed, mah); }
 
@@ -318,7 +308,9 @@ bool ChowLists::straight_pair_prefix(short seat, bool trial) {
   if (unfixed.size() == 2) {
     mf.setfixes({});
     mf.setunfixes(all);
-    if (run<_IsFanTypeQingLong>(mf, seat, trial) == 1 && run<_IsFanTypeYiBanGao>(mf, seat, trial) == 1) return true;
+    if (run<_IsFanTypeQingLong>(mf, seat, trial) == 1 &&
+        run<_IsFanTypeYiBanGao>(mf, seat, trial) == 1)
+      return true;
   }
   restore();
   return false;

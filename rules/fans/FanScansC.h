@@ -7,6 +7,7 @@
 
 #include "rules/CMahFan.h"
 #include "rules/FanTypes.h"
+#include "rules/fans/FanScansB.h"
 
 #include <array>
 #include <functional>
@@ -16,7 +17,7 @@ class CMahRule;
 
 namespace fanscansc {
 
-typedef std::function<bool(unsigned char)> TILE_TEST;
+using fanrules::TILE_TEST;
 // Marks per class: characters, bamboos, dots, winds, dragons.
 typedef std::array<int, 5> CLASS_COUNTS;
 
@@ -26,6 +27,22 @@ short run(CMahFan& mf, short seat, bool trial) {
   Fan fan;
   fan.init(&mf);
   return fan(seat, trial);
+}
+
+// Do the fans all apply? Run in order, each only while those before apply.
+template <class... Fans>
+bool all_apply(CMahFan& mf, short seat, bool trial) {
+  return ((run<Fans>(mf, seat, trial) > 0) && ...);
+}
+
+// The An form of a pattern: its base fan on a concealed hand (as fan 102
+// asks) won by a draw (as fan 116 asks).
+template <class Base>
+short concealed_self_drawn(CMahFan& mf, short seat, bool trial) {
+  return run<Base>(mf, seat, trial) > 0 && fanrules::is_concealed_hand(mf, seat) &&
+                 run<_IsFanTypeZiMo>(mf, seat, trial) > 0
+             ? 1
+             : 0;
 }
 
 // Kinds 2, 3, 4, 5 and 7.
@@ -38,10 +55,10 @@ unsigned char first_tile(const TCOMB& comb);
 // The melds of the decomposition under test, fixed ones first.
 COMBS melds(CMahFan& mf);
 // Every tile of every meld, in meld order.
-MAHS meld_tiles(CMahFan& mf);
+using fanrules::meld_tiles;
 // The seat's standing tiles followed by the winning tile.
 MAHS winning_hand(CMahFan& mf, short seat);
-bool some_meld_tile(CMahFan& mf, const TILE_TEST& test);
+using fanrules::some_meld_tile;
 bool some_hand_tile(CMahFan& mf, short seat, const TILE_TEST& test);
 short count_pung_or_kong(CMahFan& mf);
 // Some chow of the decomposition holds the tile.

@@ -3,4 +3,6 @@
 #include "rules/CMahData.h"
 #include "rules/fans/FanScansC.h"
 
-short _IsFanTypeAnHua::operator()(short, bool) { return getmd()->countflowers(getseat()) == 2 ? 1 : 0; }
+short _IsFanTypeAnHua::operator()(short, bool) {
+  return getmd()->countflowers(getseat()) == 2 ? 1 : 0;
+}

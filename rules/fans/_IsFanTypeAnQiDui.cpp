@@ -5,7 +5,8 @@
 
 short _IsFanTypeAnQiDui::operator()(short seat, bool trial) {
   CMahFan& mf = *getmf();
-  return fanscansc::run<_IsFanTypeQiDui>(mf, seat, trial) > 0 && fanscansc::latest_step(mf) == TACTIONDATA::STATE_TOOK
+  return fanscansc::run<_IsFanTypeQiDui>(mf, seat, trial) > 0 &&
+                 fanscansc::latest_step(mf) == TACTIONDATA::STATE_TOOK
              ? 1
              : 0;
 }

@@ -4,5 +4,8 @@
 
 short _IsFanTypeAnSanFuTong::operator()(short, bool) {
   CMahFan& mf = *getmf();
-  return fanscansc::some_hand_tile(mf, getseat(), [&mf](unsigned char mah) { return fanscansc::chows_at(mf, mah, {0, 0x10, 0x20}); }) ? 1 : 0;
+  const fanscansc::TILE_TEST test = [&mf](unsigned char mah) {
+    return fanscansc::chows_at(mf, mah, {0, 0x10, 0x20});
+  };
+  return fanscansc::some_hand_tile(mf, getseat(), test) ? 1 : 0;
 }

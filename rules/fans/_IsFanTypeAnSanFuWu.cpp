@@ -2,4 +2,6 @@
 
 #include "rules/fans/FanScansC.h"
 
-short _IsFanTypeAnSanFuWu::operator()(short, bool) { return fanscansc::fives_in_chows(*getmf(), getseat(), 2) > 2 ? 1 : 0; }
+short _IsFanTypeAnSanFuWu::operator()(short, bool) {
+  return fanscansc::fives_in_chows(*getmf(), getseat(), 2) > 2 ? 1 : 0;
+}

@@ -4,5 +4,8 @@
 
 short _IsFanTypeAnSiHeYi::operator()(short, bool) {
   CMahFan& mf = *getmf();
-  return fanscansc::some_hand_tile(mf, getseat(), [&mf](unsigned char mah) { return fanscansc::pung_with_chow(mf, mah); }) ? 1 : 0;
+  const fanscansc::TILE_TEST test = [&mf](unsigned char mah) {
+    return fanscansc::pung_with_chow(mf, mah);
+  };
+  return fanscansc::some_hand_tile(mf, getseat(), test) ? 1 : 0;
 }

@@ -8,5 +8,7 @@
 short _IsFanTypeFengHu::operator()(short, bool) {
   CMahRule& mr = *getmr();
   const MAHS tiles = fanscansc::meld_tiles(*getmf());
-  return std::all_of(tiles.begin(), tiles.end(), [&mr](unsigned char mah) { return mr.iszi(mah); }) ? 1 : 0;
+  return std::all_of(tiles.begin(), tiles.end(), [&mr](unsigned char mah) { return mr.iszi(mah); })
+             ? 1
+             : 0;
 }

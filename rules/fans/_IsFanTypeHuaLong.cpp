@@ -16,7 +16,8 @@ short _IsFanTypeHuaLong::operator()(short, bool) {
   CMahFan* mf = getmf();
   if (mf->get_sep_type() != 1) return 0;
   for (const auto& dragon : kDragons) {
-    if (std::all_of(dragon.begin(), dragon.end(), [mf](unsigned char mah) { return mf->get_chow_cnt(mah) > 0; })) {
+    if (std::all_of(dragon.begin(), dragon.end(),
+                    [mf](unsigned char mah) { return mf->get_chow_cnt(mah) > 0; })) {
       return 1;
     }
   }

@@ -11,7 +11,9 @@ short _IsFanTypeHunYaoJiu::operator()(short, bool) {
   const MAHS tiles = fanrules::meld_tiles(*getmf());
   const auto terminal = [mr](unsigned char mah) { return mr->isyao(mah) || mr->isjiu(mah); };
   const auto honour = [mr](unsigned char mah) { return mr->iszi(mah); };
-  const bool all = std::all_of(tiles.begin(), tiles.end(), [&](unsigned char mah) { return terminal(mah) || honour(mah); });
-  return all && std::any_of(tiles.begin(), tiles.end(), terminal) && std::any_of(tiles.begin(), tiles.end(), honour) ? 1
-                                                                                                                      : 0;
+  const bool all = std::all_of(tiles.begin(), tiles.end(),
+                               [&](unsigned char mah) { return terminal(mah) || honour(mah); });
+  const bool both = std::any_of(tiles.begin(), tiles.end(), terminal) &&
+                    std::any_of(tiles.begin(), tiles.end(), honour);
+  return all && both ? 1 : 0;
 }

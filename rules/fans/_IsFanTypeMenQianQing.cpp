@@ -5,6 +5,7 @@
 #include "rules/fans/FanScansB.h"
 
 short _IsFanTypeMenQianQing::operator()(short, bool) {
-  return fanrules::is_concealed_hand(*getmf(), getseat()) && getmd()->getstate(0) == TACTIONDATA::STATE_PLAYED ? 1
-                                                                                                              : 0;
+  return fanrules::is_concealed_hand(*getmf(), getseat()) && getmd()->getstate(0) == TACTIONDATA::STATE_PLAYED
+             ? 1
+             : 0;
 }

@@ -3,4 +3,6 @@
 #include "rules/CMahData.h"
 #include "rules/fans/FanScansC.h"
 
-short _IsFanTypeMingHua::operator()(short, bool) { return getmd()->countflowers(getseat()) == 1 ? 1 : 0; }
+short _IsFanTypeMingHua::operator()(short, bool) {
+  return getmd()->countflowers(getseat()) == 1 ? 1 : 0;
+}

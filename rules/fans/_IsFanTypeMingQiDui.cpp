@@ -5,7 +5,8 @@
 
 short _IsFanTypeMingQiDui::operator()(short seat, bool trial) {
   CMahFan& mf = *getmf();
-  return fanscansc::run<_IsFanTypeQiDui>(mf, seat, trial) > 0 && fanscansc::latest_step(mf) == TACTIONDATA::STATE_PLAYED
+  return fanscansc::run<_IsFanTypeQiDui>(mf, seat, trial) > 0 &&
+                 fanscansc::latest_step(mf) == TACTIONDATA::STATE_PLAYED
              ? 1
              : 0;
 }

@@ -5,7 +5,7 @@
 
 short _IsFanTypeQiDuiAnAnJue::operator()(short seat, bool trial) {
   CMahFan& mf = *getmf();
-  return fanscansc::run<_IsFanTypeAnQiDui>(mf, seat, trial) > 0 &&
+  return fanscansc::all_apply<_IsFanTypeAnQiDui>(mf, seat, trial) &&
                  fanscansc::held_times(mf, seat, getmd()->get_just_played()) > 3
              ? 1
              : 0;

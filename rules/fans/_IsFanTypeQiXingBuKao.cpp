@@ -12,8 +12,9 @@ short _IsFanTypeQiXingBuKao::operator()(short seat, bool) {
   if (bukao(seat, true) == 0) return 0;
   MAHS hand;
   getmd()->get_hu_stands(getseat(), hand);
-  return std::all_of(std::begin(kHonours), std::end(kHonours),
-                     [&hand](unsigned char mah) { return std::find(hand.begin(), hand.end(), mah) != hand.end(); })
+  return std::all_of(
+             std::begin(kHonours), std::end(kHonours),
+             [&hand](unsigned char mah) { return std::find(hand.begin(), hand.end(), mah) != hand.end(); })
              ? 1
              : 0;
 }

@@ -10,7 +10,8 @@ short _IsFanTypeQingLong::operator()(short, bool trial) {
     if (!fanscansc::is_chow(comb) || !getmr()->isyao(mah)) continue;
     const unsigned char middle = static_cast<unsigned char>(mah + 3);
     const unsigned char top = static_cast<unsigned char>(mah + 6);
-    if (lists.unfixed_count(mah) > 0 && lists.unfixed_count(middle) > 0 && lists.unfixed_count(top) > 0) {
+    if (lists.unfixed_count(mah) > 0 && lists.unfixed_count(middle) > 0 &&
+        lists.unfixed_count(top) > 0) {
       // Only a counting pass uses the chows up; a single test leaves them.
       if (trial) {
         COMBS straight = lists.first_chow_of(mah);

@@ -2,4 +2,6 @@
 
 #include "rules/fans/FanScansC.h"
 
-short _IsFanTypeQingSanFu::operator()(short, bool) { return fanscansc::any_equal(fanscansc::chow_suits(*getmf()), 3) ? 1 : 0; }
+short _IsFanTypeQingSanFu::operator()(short, bool) {
+  return fanscansc::any_equal(fanscansc::chow_suits(*getmf()), 3) ? 1 : 0;
+}

@@ -2,4 +2,6 @@
 
 #include "rules/fans/FanScansC.h"
 
-short _IsFanTypeQingSiDui::operator()(short, bool) { return fanscansc::any_above(fanscansc::pung_classes(*getmf()), 3) ? 1 : 0; }
+short _IsFanTypeQingSiDui::operator()(short, bool) {
+  return fanscansc::any_above(fanscansc::pung_classes(*getmf()), 3) ? 1 : 0;
+}

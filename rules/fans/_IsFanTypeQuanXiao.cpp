@@ -2,4 +2,6 @@
 
 #include "rules/fans/FanScansB.h"
 
-short _IsFanTypeQuanXiao::operator()(short, bool) { return fanrules::numbers_between(*getmf(), 1, 3) ? 1 : 0; }
+short _IsFanTypeQuanXiao::operator()(short, bool) {
+  return fanrules::numbers_between(*getmf(), 1, 3) ? 1 : 0;
+}

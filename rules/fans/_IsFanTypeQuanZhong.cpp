@@ -2,4 +2,6 @@
 
 #include "rules/fans/FanScansB.h"
 
-short _IsFanTypeQuanZhong::operator()(short, bool) { return fanrules::numbers_between(*getmf(), 4, 6) ? 1 : 0; }
+short _IsFanTypeQuanZhong::operator()(short, bool) {
+  return fanrules::numbers_between(*getmf(), 4, 6) ? 1 : 0;
+}

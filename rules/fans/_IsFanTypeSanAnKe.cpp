@@ -2,6 +2,4 @@
 
 #include "rules/fans/FanScansB.h"
 
-short _IsFanTypeSanAnKe::operator()(short, bool) {
-  return fanrules::concealed_pungs(*getmf()) > 2 ? 1 : 0;
-}
+short _IsFanTypeSanAnKe::operator()(short, bool) { return fanrules::concealed_pungs(*getmf()) > 2 ? 1 : 0; }

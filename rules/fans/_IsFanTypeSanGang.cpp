@@ -3,6 +3,7 @@
 #include "rules/fans/FanScansB.h"
 
 short _IsFanTypeSanGang::operator()(short, bool) {
-  return fanrules::count_melds(*getmf(), [](const TCOMB& comb) { return fanrules::is_kong_kind(comb.kind); }) > 2 ? 1
-                                                                                                                : 0;
+  const short kongs =
+      fanrules::count_melds(*getmf(), [](const TCOMB& comb) { return fanrules::is_kong_kind(comb.kind); });
+  return kongs > 2 ? 1 : 0;
 }

@@ -6,7 +6,8 @@
 
 short _IsFanTypeSiFuWu::operator()(short, bool) {
   const MAHS tiles = fanscansc::chow_tiles(*getmf());
-  const auto fives = std::count_if(tiles.begin(), tiles.end(),
-                                   [](unsigned char mah) { return mah == 0x15 || mah == 0x25 || mah == 0x35; });
+  const auto fives = std::count_if(tiles.begin(), tiles.end(), [](unsigned char mah) {
+    return mah == 0x15 || mah == 0x25 || mah == 0x35;
+  });
   return fives > 3 ? 1 : 0;
 }

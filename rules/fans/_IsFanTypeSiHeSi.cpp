@@ -4,5 +4,8 @@
 
 short _IsFanTypeSiHeSi::operator()(short, bool) {
   CMahFan& mf = *getmf();
-  return fanscansc::some_meld_tile(mf, [&mf](unsigned char mah) { return fanscansc::four_of_tile(mf, mah); }) ? 1 : 0;
+  const fanscansc::TILE_TEST test = [&mf](unsigned char mah) {
+    return fanscansc::four_of_tile(mf, mah);
+  };
+  return fanscansc::some_meld_tile(mf, test) ? 1 : 0;
 }

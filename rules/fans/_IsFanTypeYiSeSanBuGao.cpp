@@ -10,7 +10,8 @@ short _IsFanTypeYiSeSanBuGao::operator()(short, bool) {
   return fanrules::some_meld_tile(
              *mf, [mr](const TCOMB& comb) { return !comb.valmahs.empty() && mr->isxu(comb.valmahs.front()); },
              [&chows](unsigned char mah) {
-               return fanrules::runs_with(mah, {0, 1, 2}, chows) || fanrules::runs_with(mah, {0, 2, 4}, chows);
+               return fanrules::runs_with(mah, {0, 1, 2}, chows) ||
+                      fanrules::runs_with(mah, {0, 2, 4}, chows);
              })
              ? 1
              : 0;

@@ -10,8 +10,8 @@ short _IsFanTypeYiSeSiBuGao::operator()(short, bool) {
   return fanrules::some_meld_tile(
              *mf, [](const TCOMB& comb) { return fanrules::is_chow_kind(comb.kind); },
              [mr, &chows](unsigned char mah) {
-               return mr->isxu(mah) &&
-                      (fanrules::runs_with(mah, {0, 1, 2, 3}, chows) || fanrules::runs_with(mah, {0, 2, 4, 6}, chows));
+               return mr->isxu(mah) && (fanrules::runs_with(mah, {0, 1, 2, 3}, chows) ||
+                                        fanrules::runs_with(mah, {0, 2, 4, 6}, chows));
              })
              ? 1
              : 0;

@@ -4,9 +4,11 @@
 
 short _IsFanTypeYiSeSiTongShun::operator()(short, bool) {
   CMahFan* mf = getmf();
-  return fanrules::count_melds(*mf, [mf](const TCOMB& comb) {
-           return fanrules::is_chow_kind(comb.kind) && mf->get_comb_cnt(comb.valmahs) == 4;
-         }) > 0
+  return fanrules::count_melds(*mf,
+                               [mf](const TCOMB& comb) {
+                                 return fanrules::is_chow_kind(comb.kind) &&
+                                        mf->get_comb_cnt(comb.valmahs) == 4;
+                               }) > 0
              ? 1
              : 0;
 }

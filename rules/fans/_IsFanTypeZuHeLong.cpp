@@ -14,5 +14,7 @@ short _IsFanTypeZuHeLong::operator()(short, bool) {
   if (melds.empty()) return 0;
   CMahRule* mr = getmr();
   const MAHS& first = melds.front().valmahs;
-  return std::count_if(first.begin(), first.end(), [mr](unsigned char mah) { return mr->iszi(mah); }) == 5 ? 1 : 0;
+  return std::count_if(first.begin(), first.end(), [mr](unsigned char mah) { return mr->iszi(mah); }) == 5
+             ? 1
+             : 0;
 }

@@ -3,14 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/rules/JudgeSetup.h"
+#include "tests/server/JudgeTable.h"
 
 namespace {
 
 class CountWinTest : public ::testing::Test {
  protected:
-  CountWinTest() { JudgeSetup::inittiles(rule); }
-
   // The counts of the tiles, as format_each_count makes them without jokers.
   const unsigned char (&count(const MAHS& mahs))[MAH_COUNT_SIZE] {
     unsigned char jokercnt = 0;
@@ -18,7 +16,8 @@ class CountWinTest : public ::testing::Test {
     return counts;
   }
 
-  CMahRule rule;
+  JudgeTable table{";"};
+  CMahRule& rule = *table.mr;
   unsigned char counts[MAH_COUNT_SIZE];
 };
 

@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "tests/rules/JudgeSetup.h"
+#include "tests/server/JudgeTable.h"
 #include "tests/rules/RulesPrinters.h"
 
 namespace {
@@ -40,11 +40,6 @@ std::vector<std::string> texts(const SEPHANDS& hands) {
 
 class DecompositionTest : public ::testing::Test {
  protected:
-  DecompositionTest() {
-    JudgeSetup::inittiles(rule);
-    JudgeSetup::initgroups(rule);
-  }
-
   std::vector<std::string> readings(short type, MAHS hand, const TJOKERDATA& data) {
     rule.ordermahs(hand, data);
     SEPHANDS out;
@@ -54,7 +49,8 @@ class DecompositionTest : public ::testing::Test {
     return texts(out);
   }
 
-  CMahRule rule;
+  JudgeTable table{";"};
+  CMahRule& rule = *table.mr;
   const TJOKERDATA none;
   const TJOKERDATA jokers = {{J}, {}};
 };
@@ -250,10 +246,10 @@ TEST(TSEPRecordTest, ResetRecords) {
 class ExistenceTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(ExistenceTest, AnswersWhatTheDecompositionAnswers) {
-  CMahRule rule;
-  JudgeSwitches switches;
-  switches.zi_chow = GetParam() == 1;
-  const TJOKERDATA jokers = JudgeSetup::init(rule, 0x16, switches);
+  JudgeTable table;
+  CMahRule& rule = *table.mr;
+  table.md->set_zi_chow(GetParam() == 1);
+  const TJOKERDATA jokers = table.open_joker(0x16);
   if (GetParam() == 1) {
     rule.addchows({{0x41, 0x42, 0x43}, {0x41, 0x42, 0x44}, {0x41, 0x43, 0x44}, {0x42, 0x43, 0x44},
                    {0x51, 0x52, 0x53}});

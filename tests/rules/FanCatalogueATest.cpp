@@ -1,15 +1,15 @@
 // The regional fans of jokers, flowers and special hands: each evaluator on
-// small decompositions set up by hand through the judge fixture.
+// small decompositions set up by hand through the judge on a laid-out table.
 #include "rules/CMFTRecycMng.h"
 #include "rules/FanTypes.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "tests/rules/JudgeFixture.h"
+#include "tests/server/JudgeTable.h"
 #include "tests/rules/RulesPrinters.h"
 
 namespace {
@@ -68,8 +68,7 @@ void pairs_joker(CMahData& md) {
   md.set_played_jokers(0, MAHS(N, J));
 }
 
-// A hand drawn or won on a discard with the wall at 14 and the hand ending
-// drawn at 14 (or the wall one tile fuller).
+// Wall tiles left, and the hand ends drawn at 14 left.
 template <int Wall>
 void wall_of(CMahData& md) {
   md.set_drawn_cnt(14);
@@ -91,8 +90,8 @@ void flowers(CMahData& md) {
   md.setflowers(0, MAHS(N, 0x61));
 }
 
-// 0x15 won on a discard; two copies lie among the discards, and seat 1's
-// chow of 4-5-6 shows one more (or the discards hold only Discards).
+// 0x15 won on a discard; Discards copies lie among the discards, and seat
+// 1's chow of 4-5-6 shows one more.
 template <int Discards>
 void seen_fifteen(CMahData& md) {
   won_on<0x15>(md);
@@ -394,7 +393,7 @@ class FanTable : public ::testing::Test {
     return value;
   }
 
-  JudgeFixture judge;
+  JudgeTable judge{";"};
 };
 
 class FanCaseTest : public FanTable, public ::testing::WithParamInterface<FanCase> {};

@@ -3,19 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/rules/JudgeSetup.h"
 #include "tests/rules/RulesPrinters.h"
 #include "tests/rules/ScriptedChance.h"
+#include "tests/server/JudgeTable.h"
 
 namespace {
 
 class RobotChoiceTest : public ::testing::Test {
  protected:
-  RobotChoiceTest() {
-    JudgeSetup::inittiles(rule);
-    JudgeSetup::initgroups(rule);
-  }
-
   // The discards of the hand for each scripted draw.
   MAHS discards(const MAHS& hand, std::vector<long> draws) {
     ScriptedChance chance(draws);
@@ -29,7 +24,8 @@ class RobotChoiceTest : public ::testing::Test {
     return out;
   }
 
-  CMahRule rule;
+  JudgeTable table{";"};
+  CMahRule& rule = *table.mr;
 };
 
 }  // namespace

@@ -10,14 +10,14 @@
 #include <memory>
 #include <string>
 
-#include "tests/rules/JudgeFixture.h"
+#include "tests/server/JudgeTable.h"
 #include "tests/rules/RulesPrinters.h"
 
 namespace {
 
 class RulesetTest : public ::testing::Test {
  protected:
-  JudgeFixture judge;
+  JudgeTable judge;
   CMahDataEx& md = *judge.md;
   CMahRuleEx& mr = *judge.mr;
   CMahFanEx& mf = *judge.mf;
@@ -353,7 +353,7 @@ class SeatTable : public ::testing::Test {
     return text;
   }
 
-  JudgeFixture judge;
+  JudgeTable judge;
 };
 
 class HandTest : public SeatTable, public ::testing::WithParamInterface<HandCase> {};

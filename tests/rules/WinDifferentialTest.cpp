@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "tests/rules/JudgeSetup.h"
+#include "tests/server/JudgeTable.h"
 
 namespace {
 
@@ -90,10 +90,6 @@ MAHGROUPS standard_groups(bool honour_chows) {
 class WinDifferentialTest : public ::testing::Test {
  protected:
   WinDifferentialTest() : standard(standard_groups(false)), honours(standard_groups(true)) {
-    JudgeSetup::inittiles(rule);
-    JudgeSetup::initgroups(rule);
-    JudgeSetup::inittiles(rule_ex);
-    JudgeSetup::initgroups(rule_ex);
     rule_ex.addchows(kHonourChows);
     rule.get_all_mahs(wall);
   }
@@ -148,8 +144,10 @@ class WinDifferentialTest : public ::testing::Test {
 
   Search standard;
   Search honours;
-  CMahRule rule;
-  CMahRule rule_ex;
+  JudgeTable table{";"};
+  JudgeTable table_ex{";"};
+  CMahRule& rule = *table.mr;
+  CMahRule& rule_ex = *table_ex.mr;
   MAHS wall;
 };
 

@@ -170,18 +170,6 @@ TEST(JudgeSetupTest, SecondThrowSeatFollowsTheFirst) {
   EXPECT_EQ(chips.chip_seat, 1);  // 3 + (3 - 1) mod 4 = 5, less 4
 }
 
-// The whole preparation of this ruleset, in the logic's order.
-void deal(JudgeTable& t) {
-  t.judge->startgame();
-  t.judge->chip(4);
-  t.judge->initfirst();
-  t.judge->takefirst();
-  t.judge->initopens();
-  t.judge->initjokers();
-  t.judge->init_joker_groups();
-  t.judge->make_act_power();
-}
-
 TEST(JudgeSetupTest, DealWithoutShuffleGivesThirteenEachAndTheBankerOneMore) {
   JudgeTable t;
   // Every shuffle draw 0 leaves the rule's order; dice 2 and 3; banker 1.
@@ -243,7 +231,7 @@ TEST(JudgeSetupTest, OpenedTileBecomesTheJoker) {
   JudgeTable t;
   SeededChance chance(11);
   t.judge->is_open_cs = 1;
-  deal(t);
+  t.deal();
   EXPECT_EQ(t.md->countwalls(), 82);
   EXPECT_EQ(t.md->get_drawn_cnt(), 20);
   std::vector<TWALLMAH> opens;
@@ -275,7 +263,7 @@ TEST(JudgeSetupTest, OpenedPlaceWrapsRoundTheWall) {
 TEST(JudgeSetupTest, WithoutOpeningTheJokerIsRedDragon) {
   JudgeTable t;
   SeededChance chance(3);
-  deal(t);
+  t.deal();
   EXPECT_EQ(t.md->get_drawn_cnt(), 19);
   EXPECT_EQ(t.md->countwalls(), 83);
   TJOKERDATA jokers;
@@ -290,49 +278,6 @@ TEST(JudgeSetupTest, WallThatDoesNotMatchTheTilesStaysEmpty) {
   t.judge->mixmah();
   EXPECT_EQ(t.md->countwalls(), 0);
   EXPECT_EQ(t.md->get_wall_all(), 102);
-}
-
-struct JokerGroupCase {
-  const char* what;
-  unsigned char joker;
-  MAHS hand;
-  unsigned char claimed;
-  size_t chows;  // chows the hand makes with the claimed tile
-};
-
-class JokerGroupTest : public ::testing::TestWithParam<JokerGroupCase> {};
-
-TEST_P(JokerGroupTest, ChowsThroughTheJoker) {
-  const JokerGroupCase& c = GetParam();
-  JudgeTable t;
-  t.jokers(CMahBaseFunc::mahs_s({c.joker}) + ";83");
-  COMBS out;
-  t.judge->getmr()->testchow(c.hand, c.claimed, 1, out);
-  EXPECT_EQ(out.size(), c.chows);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, JokerGroupTest,
-    ::testing::Values(JokerGroupCase{"joker_chow_removed", 0x25, {0x23, 0x24}, 0x25, 0},
-                      JokerGroupCase{"joker_middle_removed", 0x25, {0x24, 0x26}, 0x25, 0},
-                      JokerGroupCase{"instd_takes_the_place", 0x25, {0x23, 0x24, 0x26, 0x27}, 0x53, 3},
-                      JokerGroupCase{"rank_1_one_chow", 0x11, {0x12, 0x13}, 0x53, 1},
-                      JokerGroupCase{"rank_2_two_chows", 0x12, {0x11, 0x13, 0x14}, 0x53, 2},
-                      JokerGroupCase{"rank_9_one_chow", 0x39, {0x37, 0x38}, 0x53, 1},
-                      JokerGroupCase{"other_chows_stay", 0x25, {0x12, 0x13}, 0x11, 1}),
-    [](const auto& info) { return std::string(info.param.what); });
-
-TEST(JudgeSetupTest, JokerPungsAndKongsAreRemoved) {
-  JudgeTable t;
-  t.jokers("37;83");
-  CMahRule* mr = t.judge->getmr();
-  EXPECT_FALSE(mr->canpung({0x25, 0x25}, 0x25));
-  EXPECT_FALSE(mr->canmkong({0x25, 0x25, 0x25}, 0x25));
-  EXPECT_FALSE(mr->canckong({0x25, 0x25, 0x25}, 0x25));
-  EXPECT_TRUE(mr->canpung({0x26, 0x26}, 0x26));
-  t.md->set_joker_pung(true);
-  t.jokers("37;83");
-  EXPECT_TRUE(mr->canpung({0x25, 0x25}, 0x25));
 }
 
 TEST(JudgeSetupTest, DrawnAndEnd) {

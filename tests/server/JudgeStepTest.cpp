@@ -375,7 +375,7 @@ TEST(JudgeStepTest, AddedKongCountsForThePungsSeat) {
   t.turn("3", 1, 0, 0x41);
   ASSERT_EQ(t.judge->tkong(1, comb("34'34'34'34.34'34'34.2.5")), 0);
   EXPECT_FALSE(t.md->iscbseat(1, 2)) << "an added kong does not count by itself";
-  t.seat(1, "65'65'66", combs(t, 1).empty() ? "" : CMahBaseFunc::combs_s(combs(t, 1)));
+  t.seat(1, "65'65'66", CMahBaseFunc::combs_s(combs(t, 1)));
   t.turn("2", 1, 2, 0x41);
   ASSERT_EQ(t.judge->pung(1, comb("65'65'65.65.2.2")), 0);
   EXPECT_TRUE(t.md->iscbseat(1, 2));

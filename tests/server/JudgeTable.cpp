@@ -1,15 +1,16 @@
 #include "tests/server/JudgeTable.h"
 
-#include "rules/CMahFanEx.h"
-#include "rules/CMahRuleEx.h"
 #include "rules/MahConfig.h"
 
 #include <sstream>
 
-JudgeTable::JudgeTable()
-    : judge(static_cast<CSMahJudgeEx*>(CSMahJudge::create_mah_judge())), md(judge->getmdx()) {
-  init_mah_cfg(md, judge->getmrx(), judge->getmfx());
-  jokers("83;83");
+JudgeTable::JudgeTable(const std::string& data)
+    : judge(static_cast<CSMahJudgeEx*>(CSMahJudge::create_mah_judge())),
+      md(judge->getmdx()),
+      mr(judge->getmrx()),
+      mf(judge->getmfx()) {
+  init_mah_cfg(md, mr, mf);
+  jokers(data);
 }
 
 JudgeTable::~JudgeTable() { CSMahJudge::release_mah_judge(judge); }
@@ -44,12 +45,39 @@ void JudgeTable::wall(const std::string& mahs) {
   md->setwalls(list);
 }
 
-void JudgeTable::jokers(const std::string& data) {
+TJOKERDATA JudgeTable::jokers(const std::string& data) {
   TJOKERDATA jokers;
   CMahBaseFunc::s_jokerdata(data, jokers);
   md->set_joker_data(jokers);
   judge->initgroups();
   judge->init_joker_groups();
+  return jokers;
+}
+
+TJOKERDATA JudgeTable::open_joker(unsigned char mah) {
+  md->clearopens();
+  md->addopen({static_cast<short>(md->getdesc() + 19), mah});
+  return setup_jokers();
+}
+
+TJOKERDATA JudgeTable::setup_jokers() {
+  judge->initjokers();
+  judge->initgroups();
+  judge->init_joker_groups();
+  TJOKERDATA jokers;
+  md->get_joker_data(jokers);
+  return jokers;
+}
+
+void JudgeTable::deal() {
+  judge->startgame();
+  judge->chip(4);
+  judge->initfirst();
+  judge->takefirst();
+  judge->initopens();
+  judge->initjokers();
+  judge->init_joker_groups();
+  judge->make_act_power();
 }
 
 std::string JudgeTable::snapshot() {

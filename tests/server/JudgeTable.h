@@ -11,13 +11,16 @@
 //   EXPECT_EQ(t.judge->judgepung(0), 0);
 
 #include "rules/CMahDataEx.h"
+#include "rules/CMahFanEx.h"
+#include "rules/CMahRuleEx.h"
 #include "server/CSMahJudgeEx.h"
 
 #include <string>
 
 class JudgeTable {
  public:
-  JudgeTable();
+  // The jokers as "jokers;instds" (";" for none).
+  explicit JudgeTable(const std::string& jokers = "83;83");
   ~JudgeTable();
   JudgeTable(const JudgeTable&) = delete;
   JudgeTable& operator=(const JudgeTable&) = delete;
@@ -30,11 +33,21 @@ class JudgeTable {
   void turn(const std::string& states, short who, short just_seat, unsigned char just);
   void wall(const std::string& mahs);
   // "jokers;instds"; the rule object's groups are made again for them.
-  void jokers(const std::string& data);
+  TJOKERDATA jokers(const std::string& data);
+  // Opens a place with this tile, as the deal does, and lets the judge set
+  // up the jokers and the groups from the opened places.
+  TJOKERDATA open_joker(unsigned char mah);
+  TJOKERDATA setup_jokers();
+
+  // The whole preparation of a hand, in the logic's order: start, dice,
+  // break, deal, opened place, jokers and their groups, the first powers.
+  void deal();
 
   // Every field that an action may change, as one text.
   std::string snapshot();
 
   CSMahJudgeEx* judge = nullptr;
   CMahDataEx* md = nullptr;
+  CMahRuleEx* mr = nullptr;
+  CMahFanEx* mf = nullptr;
 };

@@ -127,16 +127,36 @@ TEST_F(BitmapLabelTest, LinesAlignInsideTheBlockAndDraw) {
   label->setAnchorPoint({0, 0});
   label->setPosition({100, 100});
   label->setColor({0, 255, 0});
+  label->getGlyph(1)->setColor({0, 0, 255});  // one character of its own colour
+  EXPECT_EQ(label->getGlyph(0)->getColor(), Color3B(0, 255, 0));
   scene->addChild(label);
   frame();
   const Image shot = view->readPixels();
   EXPECT_EQ(at(shot, 125, 125), (Image::Color{0, 255, 0, 255}));  // the first line's a
+  EXPECT_EQ(at(shot, 135, 125), (Image::Color{0, 0, 255, 255}));  // its b
   EXPECT_EQ(at(shot, 105, 125), (Image::Color{0, 0, 0, 255}));    // left of it, nothing
   EXPECT_EQ(Renderer::instance().lastFrameStats().drawCalls, 1u);
 }
 
-TEST_F(BitmapLabelTest, AMissingFontGivesNoLabel) {
+TEST_F(BitmapLabelTest, MissingOrUnsafeFontsGiveNoLabel) {
   EXPECT_EQ(BitmapLabel::create("abc", "no/such.fnt"), nullptr);
+  const struct {
+    const char* name;
+    const char* text;
+  } fonts[] = {
+      {"no_common.fnt", "info size=16\npage id=0 file=\"fixture_font.png\"\n"},
+      {"up.fnt", "common lineHeight=20\npage id=0 file=\"../fixture_font.png\"\n"},
+      {"absolute.fnt", "common lineHeight=20\npage id=0 file=\"/etc/fixture_font.png\"\n"},
+      {"far_page.fnt", "common lineHeight=20\npage id=900000000 file=\"fixture_font.png\"\n"},
+  };
+  for (const auto& font : fonts) {
+    const std::string text = font.text;
+    test::writeBytes(test::scratchPath(font.name), {text.begin(), text.end()});
+    EXPECT_EQ(BitmapFont::load(test::scratchPath(font.name)), nullptr) << font.name;
+  }
+  const std::string plain = "common lineHeight=20\npage id=0 file=\"fixture_font.png\"\n";
+  test::writeBytes(test::scratchPath("plain.fnt"), {plain.begin(), plain.end()});
+  EXPECT_NE(BitmapFont::load(test::scratchPath("plain.fnt")), nullptr);
 }
 
 }  // namespace

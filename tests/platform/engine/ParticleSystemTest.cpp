@@ -1,5 +1,6 @@
 #include "platform/engine/ParticleSystem.h"
 
+#include "platform/engine/Create.h"
 #include "tests/platform/engine/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,23 @@ TEST(ParticleSystemTest, ADescriptionFileSetsItsKeysAndLeavesTheRest) {
   EXPECT_GT(sparks->getParticleCount(), 0u);
 
   EXPECT_EQ(ParticleSystem::create("no/such.plist"), nullptr);
+  // A system whose file cannot be read is an empty one.
+  auto* empty = create<ParticleSystem>();
+  EXPECT_FALSE(empty->initWithFile("no/such.plist"));
+  run(*empty, 1);
+  EXPECT_EQ(empty->getParticleCount(), 0u);
+  ReleasePool::instance().drain();
+}
+
+TEST(ParticleSystemTest, ATotalBeyondTheLimitIsCut) {
+  const std::string plist = "<plist><dict><key>totalParticles</key><integer>4000000000</integer></dict></plist>";
+  const std::string path = test::scratchPath("huge.plist");
+  test::writeBytes(path, {plist.begin(), plist.end()});
+  ParticleSystem* huge = ParticleSystem::create(path);
+  ASSERT_NE(huge, nullptr);
+  EXPECT_EQ(huge->getTotalParticles(), ParticleSystem::kMaxParticles);
+  EXPECT_EQ(ParticleSystem::createPreset(ParticleSystem::Rain, 5000000)->getTotalParticles(),
+            ParticleSystem::kMaxParticles);
   ReleasePool::instance().drain();
 }
 

@@ -94,6 +94,22 @@ TEST_F(RenderTest, SpritesSharingATextureDrawInOneCall) {
   EXPECT_EQ(Renderer::instance().lastFrameStats().quads, 55u);
 }
 
+TEST_F(RenderTest, TheDesignAreaIsScaledAndCentredInTheFrame) {
+  // 480 x 480 points shown all in 960 x 640 pixels: 4/3 a point, bars of
+  // 160 pixels left and right.
+  view->setDesignResolutionSize(480, 480, View::Policy::ShowAll);
+  placed(Sprite::create(test::plainPng("white.png", 30, 30, kWhite)), scene, {0, 0});
+  placed(Sprite::create(test::plainPng("red.png", 30, 30, kRed)), scene, {450, 450});
+  frame();
+  const Image shot = view->readPixels();
+  EXPECT_EQ(at(shot, 165, 5), kWhite);
+  EXPECT_EQ(at(shot, 195, 35), kWhite);
+  EXPECT_EQ(at(shot, 155, 5), kBlack);
+  EXPECT_EQ(at(shot, 205, 45), kBlack);
+  EXPECT_EQ(at(shot, 795, 635), kRed);
+  EXPECT_EQ(at(shot, 805, 635), kBlack);
+}
+
 TEST_F(RenderTest, ScissorBoxesAreDesignPointsScaledByTheView) {
   // A frame of 480 x 320 for a design of 960 x 640: half scale.
   view->setFrameSize(480, 320);

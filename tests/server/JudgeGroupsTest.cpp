@@ -1,6 +1,7 @@
-// The judge set-up the other rules tests and the benchmarks stand on: which
-// groups it files, deletes and adds for a joker.
-#include "tests/rules/JudgeSetup.h"
+// The groups the judge files in its rule object for a hand: which it
+// deletes and adds for a joker, under the table's switches.
+#include "rules/CMahRule.h"
+#include "tests/server/JudgeTable.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,12 @@ bool filed(const MAHGROUPMAP& groups, const MAHS& group) {
 
 }  // namespace
 
-TEST(JudgeSetupTest, StandardGroupsWithoutJokers) {
-  CMahRule rule;
-  JudgeSwitches switches;
-  switches.have_joker = false;
-  switches.have_instd = false;
-  const TJOKERDATA jokers = JudgeSetup::init(rule, 0x16, switches);
+TEST(JudgeGroupsTest, StandardGroupsWithoutJokers) {
+  JudgeTable t;
+  CMahRule& rule = *t.mr;
+  t.md->set_have_joker(false);
+  t.md->set_have_instd(false);
+  const TJOKERDATA jokers = t.open_joker(0x16);
   EXPECT_TRUE(jokers.jokers.empty());
   EXPECT_TRUE(jokers.instds.empty());
   const CLMR& engine = *rule.getgrd();
@@ -35,9 +36,10 @@ TEST(JudgeSetupTest, StandardGroupsWithoutJokers) {
   }
 }
 
-TEST(JudgeSetupTest, OpenedTileIsTheJokerAndTheInstdTakesItsPlace) {
-  CMahRule rule;
-  const TJOKERDATA jokers = JudgeSetup::init(rule, 0x16);
+TEST(JudgeGroupsTest, OpenedTileIsTheJokerAndTheInstdTakesItsPlace) {
+  JudgeTable t;
+  CMahRule& rule = *t.mr;
+  const TJOKERDATA jokers = t.open_joker(0x16);
   EXPECT_EQ(jokers.jokers, (MAHS{0x16}));
   EXPECT_EQ(jokers.instds, (MAHS{0x53}));
   const CLMR& engine = *rule.getgrd();
@@ -54,7 +56,7 @@ TEST(JudgeSetupTest, OpenedTileIsTheJokerAndTheInstdTakesItsPlace) {
   EXPECT_TRUE(filed(engine.pungs, {0x53, 0x53, 0x53}));
 }
 
-TEST(JudgeSetupTest, InstdChowsStayInsideTheJokersSuit) {
+TEST(JudgeGroupsTest, InstdChowsStayInsideTheJokersSuit) {
   struct Case {
     unsigned char joker;
     MAHGROUPS added;
@@ -66,20 +68,20 @@ TEST(JudgeSetupTest, InstdChowsStayInsideTheJokersSuit) {
       {0x39, {{0x37, 0x38, 0x53}}},
   };
   for (const Case& c : cases) {
-    CMahRule rule;
-    JudgeSetup::init(rule, c.joker);
-    const MAHGROUPS& under = rule.getgrd()->chows.at(0x53);
+    JudgeTable t;
+    t.open_joker(c.joker);
+    const MAHGROUPS& under = t.mr->getgrd()->chows.at(0x53);
     EXPECT_EQ(under, c.added) << int(c.joker);
   }
 }
 
-TEST(JudgeSetupTest, SwitchesKeepJokerGroups) {
-  CMahRule rule;
-  JudgeSwitches switches;
-  switches.joker_chow = true;
-  switches.joker_pung = true;
-  switches.have_instd = false;
-  JudgeSetup::init(rule, 0x16, switches);
+TEST(JudgeGroupsTest, SwitchesKeepJokerGroups) {
+  JudgeTable t;
+  CMahRule& rule = *t.mr;
+  t.md->set_joker_chow(true);
+  t.md->set_joker_pung(true);
+  t.md->set_have_instd(false);
+  t.open_joker(0x16);
   const CLMR& engine = *rule.getgrd();
   EXPECT_TRUE(filed(engine.chows, {0x15, 0x16, 0x17}));
   EXPECT_TRUE(filed(engine.pungs, {0x16, 0x16, 0x16}));
@@ -87,23 +89,23 @@ TEST(JudgeSetupTest, SwitchesKeepJokerGroups) {
   EXPECT_EQ(engine.chows.count(0x53), 0u);
 }
 
-TEST(JudgeSetupTest, WithoutAnOpenedTileTheDragonIsBoth) {
-  CMahRule rule;
-  const TJOKERDATA jokers = JudgeSetup::init(rule, 0);
+TEST(JudgeGroupsTest, WithoutAnOpenedTileTheDragonIsBoth) {
+  JudgeTable t;
+  CMahRule& rule = *t.mr;
+  const TJOKERDATA jokers = t.setup_jokers();
   EXPECT_EQ(jokers.jokers, (MAHS{0x53}));
   EXPECT_EQ(jokers.instds, (MAHS{0x53}));
   EXPECT_FALSE(filed(rule.getgrd()->pungs, {0x53, 0x53, 0x53}));
   EXPECT_EQ(rule.getgrd()->chows.count(0x53), 0u);
 }
 
-TEST(JudgeSetupTest, WindJokerChowsOnlyWithHonourChows) {
-  CMahRule rule;
-  JudgeSwitches switches;
-  switches.zi_chow = true;
-  JudgeSetup::init(rule, 0x42, switches);
-  const MAHGROUPS& under = rule.getgrd()->chows.at(0x53);
+TEST(JudgeGroupsTest, WindJokerChowsOnlyWithHonourChows) {
+  JudgeTable t;
+  t.md->set_zi_chow(true);
+  t.open_joker(0x42);
+  const MAHGROUPS& under = t.mr->getgrd()->chows.at(0x53);
   EXPECT_EQ(under, (MAHGROUPS{{0x41, 0x53, 0x43}, {0x41, 0x53, 0x44}, {0x53, 0x43, 0x44}}));
-  CMahRule plain_rule;
-  JudgeSetup::init(plain_rule, 0x42);
-  EXPECT_EQ(plain_rule.getgrd()->chows.count(0x53), 0u);
+  JudgeTable plain;
+  plain.open_joker(0x42);
+  EXPECT_EQ(plain.mr->getgrd()->chows.count(0x53), 0u);
 }
