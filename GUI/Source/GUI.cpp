@@ -1,9 +1,11 @@
 #include "GUI/Source/GUI.h"
 
+#include "GUI/Source/CBMTextSprite.h"
 #include "GUI/Source/CResMgr.h"
 #include "GUI/Source/GuiBridge.h"
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/HandleRegistry.h"
+#include "GUI/Source/WidgetDrawNode.h"
 #include "GUI/Source/WidgetSprite.h"
 
 #include "platform/engine/AudioEngine.h"
@@ -143,6 +145,7 @@ BOOL GUI::OnUpdate(FLOAT) { return TRUE; }
 
 void GUI::OnBeforeRender(FLOAT, FLOAT, FLOAT, FLOAT) {
   if (auto* sprite = dynamic_cast<WidgetSprite*>(GetNode())) sprite->BeforeRender();
+  else if (auto* pen = dynamic_cast<WidgetDrawNode*>(GetNode())) pen->BeforeRender();
 }
 
 BOOL GUI::OnRender(FLOAT, FLOAT, FLOAT, FLOAT) {
@@ -152,6 +155,7 @@ BOOL GUI::OnRender(FLOAT, FLOAT, FLOAT, FLOAT) {
 
 void GUI::OnAfterRender(FLOAT, FLOAT, FLOAT, FLOAT) {
   if (auto* sprite = dynamic_cast<WidgetSprite*>(GetNode())) sprite->AfterRender();
+  else if (auto* pen = dynamic_cast<WidgetDrawNode*>(GetNode())) pen->AfterRender();
 }
 
 BOOL GUI::OnMoving(FLOAT&, FLOAT&) { return FALSE; }
@@ -292,6 +296,10 @@ BOOL GUI::IsVisible() const {
 
 BOOL GUI::SetAlpha(BYTE alpha, BOOL withChildren) {
   if (!HasNode("SetAlpha")) return FALSE;
+  if (auto* text = dynamic_cast<CBMTextSprite*>(GetNode())) {
+    text->setOpacity(alpha);
+    return TRUE;
+  }
   if (withChildren) {
     GuiBridge::fadeWithChild(GetNode(), alpha);
     return TRUE;
@@ -329,10 +337,12 @@ BOOL GUI::SetOutAnimation(GUIAnimation* animation) {
 
 void GUI::Render() {
   if (auto* sprite = dynamic_cast<WidgetSprite*>(GetNode())) sprite->Render();
+  else if (auto* pen = dynamic_cast<WidgetDrawNode*>(GetNode())) pen->Render();
 }
 
 void GUI::RenderChilds() {
   if (auto* sprite = dynamic_cast<WidgetSprite*>(GetNode())) sprite->RenderChilds();
+  else if (auto* pen = dynamic_cast<WidgetDrawNode*>(GetNode())) pen->RenderChilds();
 }
 
 BOOL GUI::SetClipBound(LPRect rect) {

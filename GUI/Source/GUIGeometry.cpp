@@ -1,6 +1,7 @@
 // The geometry operations of GUI: positions, sizes with re-layout,
 // alignment, rectangles, scale, skew, rotation and colour.
 
+#include "GUI/Source/CBMTextSprite.h"
 #include "GUI/Source/GUI.h"
 #include "GUI/Source/GuiBridge.h"
 #include "GUI/Source/WidgetSprite.h"
@@ -291,6 +292,10 @@ DWORD GUI::GetColor() const {
 
 BOOL GUI::SetGray(BOOL gray) {
   if (!HasNode("SetGray")) return FALSE;
+  if (auto* text = dynamic_cast<CBMTextSprite*>(GetNode())) {
+    text->setGray(gray);
+    return TRUE;
+  }
   auto* sprite = dynamic_cast<WidgetSprite*>(GetNode());
   if (!sprite) return FALSE;
   sprite->setGray(gray);
