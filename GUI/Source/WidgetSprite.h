@@ -1,0 +1,69 @@
+#pragma once
+// The engine node of a plain widget. It carries its widget in its user
+// data, deletes that widget when the engine destroys the node, and splits
+// drawing into four steps so that the widget's render hooks run around
+// them:
+//
+//   OnBeforeRender -> BeforeRender()   push the transform
+//   OnRender       -> Render()         children below 0, then the node
+//   (OnRender TRUE)   RenderChilds()   children at 0 and above
+//   OnAfterRender  -> AfterRender()    pop the transform
+//
+// A hidden node, or one without widget, draws nothing. The sprite can
+// draw its texture in grey (setGray): a program of its own, made each time
+// grey is switched on, that ignores the tint and opacity and keeps the
+// texture's alpha.
+//
+//   WidgetSprite* node = WidgetSprite::create("Res/table.png", {0, 0, 64, 32});
+//   node->setUserData(widget);                    // GUI's creations do this
+//   node->setGray(TRUE);
+//
+// Like every sprite it shares its texture with the texture cache. Main
+// thread only.
+
+#include "GUI/Source/GuiTypes.h"
+
+#include "platform/engine/Sprite.h"
+
+#include <string>
+
+class WidgetSprite : public engine::Sprite {
+ public:
+  // An empty sprite, a whole image file, or a rectangle of it (texture
+  // pixels, origin top-left); handed to the release pool, null when the
+  // engine cannot initialise it (a file that cannot be loaded).
+  static WidgetSprite* create();
+  static WidgetSprite* create(const std::string& file);
+  static WidgetSprite* create(const std::string& file, const engine::Rect& rect);
+
+  WidgetSprite();
+  // Detaches the widget's record from this node and deletes the widget.
+  ~WidgetSprite() override;
+
+  // Clears grey, then the engine's initialisation (which resets the
+  // program).
+  bool initWithTexture(const std::shared_ptr<engine::Texture2D>& texture,
+                       const engine::Rect& rect) override;
+
+  // Grey on: a new grey program for this sprite; off: the engine's
+  // standard program. Nothing when the value is the current one.
+  void setGray(BOOL gray);
+  BOOL isGray() const { return m_bGray; }
+
+  // The grey fragment shader (over the engine's standard vertex shader).
+  static const char* grayFragmentSource();
+
+  // The widget's drawing with its hooks (see above).
+  void visit() override;
+
+  virtual void BeforeRender();
+  virtual void Render();
+  virtual void RenderChilds();
+  virtual void AfterRender();
+
+  // The widget this node carries; null when none.
+  HGUI GetWidget() const { return static_cast<HGUI>(getUserData()); }
+
+ private:
+  BOOL m_bGray = FALSE;
+};
