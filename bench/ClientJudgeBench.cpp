@@ -1,0 +1,56 @@
+// The client judge's ready-hand searches on 14-tile hands: the discards
+// that leave a ready hand (test_twait_outs) and whether any does
+// (fixtwait), without and with a joker in the hand. Aim: under 100 µs.
+
+#include "client/CCMahJudgeEx.h"
+#include "rules/CMahData.h"
+#include "rules/MahConfig.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Table {
+  Table() {
+    mj = CCMahJudge::create_mah_judge();
+    auto* ex = static_cast<CCMahJudgeEx*>(mj);
+    init_mah_cfg(ex->getmdx(), ex->getmrx(), ex->getmfx());
+    mj->set_max_player(4);
+    mj->startgame();
+  }
+  ~Table() { CCMahJudge::release_mah_judge(mj); }
+  void deal(bool joker) {
+    CMahData* md = mj->getmd();
+    if (joker) {
+      md->setjokers({0x25});
+      md->setinstds({0x53});
+      mj->init_joker_groups();
+    }
+    md->sethands(0, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x22, 0x23, 0x24, 0x29, 0x33});
+    md->setdanfang(0, joker ? 0x25 : 0x31);
+  }
+  CCMahJudge* mj;
+};
+
+void BM_TestTwaitOuts(benchmark::State& state) {
+  Table table;
+  table.deal(state.range(0) != 0);
+  MAHS outs;
+  for (auto _ : state) {
+    table.mj->test_twait_outs(0, outs);
+    benchmark::DoNotOptimize(outs.data());
+  }
+  state.SetLabel(state.range(0) != 0 ? "one joker" : "no joker");
+}
+
+void BM_FixTwait(benchmark::State& state) {
+  Table table;
+  table.deal(state.range(0) != 0);
+  for (auto _ : state) benchmark::DoNotOptimize(table.mj->fixtwait(0));
+  state.SetLabel(state.range(0) != 0 ? "one joker" : "no joker");
+}
+
+}  // namespace
+
+BENCHMARK(BM_TestTwaitOuts)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FixTwait)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

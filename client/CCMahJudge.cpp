@@ -1,0 +1,1130 @@
+#include "client/CCMahJudge.h"
+
+#include "client/CCMahJudgeEx.h"
+#include "rules/CMFTRecycMng.h"
+#include "rules/CMahData.h"
+#include "rules/CMahRule.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned char kEast = 0x41;
+constexpr unsigned char kNorth = 0x44;
+const MAHGROUPS kWindTriples = {
+    {0x41, 0x42, 0x43}, {0x41, 0x42, 0x44}, {0x41, 0x43, 0x44}, {0x42, 0x43, 0x44}};
+const MAHS kDragons = {0x51, 0x52, 0x53};
+// Separation types that can make a ready hand, as bits over type numbers
+// 0-8: the joker-gathering hand (7) never does.
+constexpr unsigned kReadyTypes = 0x17E;
+
+// The wind triples that hold the joker, with `at` in its place.
+MAHGROUPS winds_at(unsigned char joker, unsigned char at) {
+  MAHGROUPS groups;
+  for (MAHS triple : kWindTriples) {
+    const auto it = std::find(triple.begin(), triple.end(), joker);
+    if (it == triple.end()) continue;
+    *it = at;
+    groups.push_back(triple);
+  }
+  return groups;
+}
+
+// The three chows of a number suit that pass through the joker's rank,
+// with `at` in its place.
+MAHGROUPS chows_at(unsigned char joker, unsigned char at) {
+  const auto t = [](int mah) { return static_cast<unsigned char>(mah); };
+  return {{t(joker - 2), t(joker - 1), at}, {t(joker - 1), at, t(joker + 1)},
+          {at, t(joker + 1), t(joker + 2)}};
+}
+
+// Every tile of the group but `at` lies in the suit.
+bool in_suit(CMahRule& mr, const MAHS& group, unsigned char at, unsigned char suit) {
+  return std::all_of(group.begin(), group.end(),
+                     [&](unsigned char mah) { return mah == at || mr.getsuit(mah) == suit; });
+}
+
+}  // namespace
+
+CCMahJudge::~CCMahJudge() {
+  CMahData::release_mah_data(md);
+  CMahRule::release_mah_rule(mr);
+  // The engine gives its evaluators back to the pool, so it goes before the
+  // pool reference.
+  CMahFan::release_mah_fan(mf);
+  if (pool_held) done_mft_recyc();
+}
+
+bool CCMahJudge::oncreate() {
+  md = CMahData::create_mah_data();
+  mr = CMahRule::create_mah_rule();
+  pool_held = init_mft_recyc() > 0;
+  mf = CMahFan::create_mah_fan();
+  if (md == nullptr || mr == nullptr || mf == nullptr) return false;
+  mf->init(md, mr);
+  md->setju(0);
+  resetju();
+  resetquan();
+  resetpan();
+  return true;
+}
+
+void CCMahJudge::set_max_player(short n) {
+  if (!check()) return;
+  md->set_max_player(n);
+  mr->set_max_player(n);
+}
+
+short CCMahJudge::get_max_player() const { return check() ? md->get_max_player() : 4; }
+
+bool CCMahJudge::can_act_power(short seat, long bits) const {
+  if (!check() || !checkseat(seat)) return false;
+  int word = 0;
+  md->get_act_power(seat, word);
+  return (word & bits) != 0;
+}
+
+int CCMahJudge::test_act_power(short seat, long bit, COMBS& out) {
+  out.clear();
+  switch (bit) {
+    case POWER_CHOW: return testchow(seat, out);
+    case POWER_PUNG: return testpung(seat, out);
+    case POWER_MKONG: return testmkong(seat, out);
+    case POWER_CKONG: return testckong(seat, out);
+    case POWER_TKONG: return testtkong(seat, out);
+    case POWER_KONG: return testkong(seat, out);
+    default: return 0;
+  }
+}
+
+int CCMahJudge::judgehu(short seat) {
+  if (const int r = seatguard(seat)) return r;
+  if (md->iscancel(seat)) return 4;
+  if (md->gethulmting(seat)) return 3;
+  if (md->is_just_waiting(seat)) return 5;
+  const short turn = md->get_who_play();
+  switch (md->getstate(0)) {
+    case 3:
+      if (seat != turn) return 6;
+      break;
+    case 2: {
+      const unsigned char played = md->get_just_played();
+      if (!md->candiscard()) return 19;
+      if (seat == md->get_just_seat()) return 6;
+      if (md->is_hu_lmt(seat, played)) return 9;
+      if (md->get_have_joker() && mr->isjoker(played, jokerdata())) return 11;
+      if (iscaidiao(seat)) return 12;
+      break;
+    }
+    case 6:
+    case 7:
+    case 8: {
+      const unsigned char state = md->getstate(0);
+      const bool robbable = state == 6   ? md->can_rob_mkong()
+                            : state == 7 ? md->can_rob_ckong()
+                                         : md->can_rob_tkong();
+      if (!robbable) return 19;
+      if (seat == turn) return 6;
+      if (iscaidiao(seat)) return 12;
+      break;
+    }
+    case 1:
+      if (seat == turn) return 6;
+      if (iscaidiao(seat)) return 12;
+      break;
+    default: return 5;
+  }
+  if (!fixhu(seat)) return 13;
+  if (md->get_min_fan() >= 2 && !fix_min_fan(seat)) return 14;
+  return 0;
+}
+
+int CCMahJudge::judgereplace(short seat) {
+  if (const int r = seatguard(seat)) return r;
+  if (mr->get_hua_num() == 0) return 3;
+  if (md->iscancel(seat)) return 4;
+  if (seat != md->get_who_play()) return 6;
+  if (md->getstate(0) != 3) return 5;
+  if (!mr->havehua(stands(seat))) return 8;
+  return 0;
+}
+
+int CCMahJudge::judgeplay(short seat) {
+  if (const int r = seatguard(seat)) return r;
+  const unsigned char state = md->getstate(0);
+  if (state != 3 && state != 4 && state != 5) return 5;
+  if (seat != md->get_who_play()) return 6;
+  if (state == 3 && md->countdanfang(seat) != 1) return 16;
+  return 0;
+}
+
+int CCMahJudge::judgeclaim(short seat, bool on, bool limited, bool joker_ok, bool discarder_ok) {
+  if (!on) return 3;
+  if (md->iscancel(seat)) return 4;
+  if (md->iswaiting(seat)) return 7;
+  if (md->getstate(0) != 2) return 5;
+  if (!discarder_ok) return 6;
+  if (limited) return 9;
+  if (!joker_ok && mr->isjoker(md->get_just_played(), jokerdata())) return 11;
+  return 0;
+}
+
+int CCMahJudge::judgechow(short seat) {
+  if (const int r = seatguard(seat)) return r;
+  const unsigned char tile = md->get_just_played();
+  if (const int r = judgeclaim(seat, md->get_can_chow(), md->is_chow_lmt(seat, tile),
+                               md->can_chow_joker(),
+                               seat == nextplaying(md->get_just_seat())))
+    return r;
+  MAHS hand;
+  md->gethands(seat, hand);
+  return mr->canchow(hand, tile) ? 0 : 10;
+}
+
+int CCMahJudge::judgepung(short seat) {
+  if (const int r = seatguard(seat)) return r;
+  const unsigned char tile = md->get_just_played();
+  if (const int r = judgeclaim(seat, md->get_can_pung(), md->is_pung_lmt(seat, tile),
+                               md->can_joker_pung(), seat != md->get_just_seat()))
+    return r;
+  MAHS hand;
+  md->gethands(seat, hand);
+  return mr->canpung(hand, tile) ? 0 : 10;
+}
+
+int CCMahJudge::judgemkong(short seat) {
+  if (const int r = seatguard(seat)) return r;
+  const unsigned char tile = md->get_just_played();
+  if (const int r = judgeclaim(seat, md->get_can_mkong(), md->is_kong_lmt(seat, tile),
+                               md->can_joker_mkong(), seat != md->get_just_seat()))
+    return r;
+  MAHS hand;
+  md->gethands(seat, hand);
+  return mr->canmkong(hand, tile) ? 0 : 10;
+}
+
+int CCMahJudge::judgeownkong(short seat, bool on) {
+  if (!on) return 3;
+  if (md->iscancel(seat)) return 4;
+  if (md->iswaiting(seat)) return 7;
+  const unsigned char state = md->getstate(0);
+  const bool after_claim = md->get_ckong_after() && (state == 4 || state == 5);
+  if (state != 3 && !after_claim) return 5;
+  if (seat != md->get_who_play()) return 6;
+  return 0;
+}
+
+int CCMahJudge::judgeckong(short seat) {
+  if (const int r = seatguard(seat)) return r;
+  if (const int r = judgeownkong(seat, md->get_can_ckong())) return r;
+  MAHS hand, danfang;
+  md->gethands(seat, hand);
+  md->getdanfang(seat, danfang);
+  if (danfang.size() != 1 || !mr->canckong(hand, danfang.front())) return 10;
+  return 0;
+}
+
+int CCMahJudge::judgetkong(short seat) {
+  if (const int r = seatguard(seat)) return r;
+  if (const int r = judgeownkong(seat, md->get_can_tkong())) return r;
+  COMBS melds;
+  md->getcombs(seat, melds);
+  return mr->cantkong(melds, stands(seat)) ? 0 : 10;
+}
+
+int CCMahJudge::judgekong(short) { return 3; }
+int CCMahJudge::judgewait(short) { return 3; }
+
+int CCMahJudge::judgetwait(short seat) {
+  if (const int r = seatguard(seat)) return r;
+  if (!md->get_can_twait()) return 3;
+  if (md->iscancel(seat)) return 4;
+  if (md->is_just_waiting(seat)) return 5;
+  if (md->iswaiting(seat)) return 7;
+  if (md->getstate(0) != 3) return 5;
+  if (seat != md->get_who_play()) return 6;
+  return fixtwait(seat) ? 0 : 13;
+}
+
+int CCMahJudge::judgecwait(short) { return 3; }
+int CCMahJudge::judgepwait(short) { return 3; }
+
+int CCMahJudge::testchow(short seat, COMBS& out) {
+  out.clear();
+  if (!can_act_power(seat, POWER_CHOW)) return 0;
+  MAHS hand;
+  md->gethands(seat, hand);
+  mr->testchow(hand, md->get_just_played(), md->get_just_seat(), out);
+  return 1;
+}
+
+int CCMahJudge::testpung(short seat, COMBS& out) {
+  out.clear();
+  if (!can_act_power(seat, POWER_PUNG)) return 0;
+  MAHS hand;
+  md->gethands(seat, hand);
+  mr->testpung(hand, md->get_just_played(), md->get_just_seat(), out);
+  return 1;
+}
+
+int CCMahJudge::testmkong(short seat, COMBS& out) {
+  out.clear();
+  if (!can_act_power(seat, POWER_MKONG)) return 0;
+  MAHS hand;
+  md->gethands(seat, hand);
+  mr->testmkong(hand, md->get_just_played(), md->get_just_seat(), out);
+  return 1;
+}
+
+int CCMahJudge::testckong(short seat, COMBS& out) {
+  out.clear();
+  if (!can_act_power(seat, POWER_CKONG)) return 0;
+  mr->testckong(stands(seat), seat, out);
+  return 1;
+}
+
+int CCMahJudge::testtkong(short seat, COMBS& out) {
+  out.clear();
+  if (!can_act_power(seat, POWER_TKONG)) return 0;
+  COMBS melds;
+  md->getcombs(seat, melds);
+  mr->testtkong(melds, stands(seat), out);
+  return 1;
+}
+
+int CCMahJudge::testkong(short seat, COMBS& out) {
+  out.clear();
+  COMBS part;
+  testmkong(seat, part);
+  addcombs(out, part);
+  testckong(seat, part);
+  addcombs(out, part);
+  testtkong(seat, part);
+  addcombs(out, part);
+  return 1;
+}
+
+bool CCMahJudge::is_ready_win(MAHS mahs, const std::vector<short>& types,
+                              const TJOKERDATA& jokers) {
+  mr->ordermahs(mahs, jokers);
+  for (const short type : types) {
+    if (type < 0 || type > 8 || (kReadyTypes & (1u << type)) == 0) continue;
+    if (mr->has_sep_hu_stands(type, mahs, jokers)) return true;
+  }
+  return false;
+}
+
+CCMahJudge::Candidates CCMahJudge::candidates(const std::vector<short>& types,
+                                              const TJOKERDATA& jokers) {
+  MAHS all, distinct;
+  mr->get_all_mahs(all);
+  somes_ones(all, distinct);
+  // Only the pairs and sets hands (types 1 and 2) are known to treat every
+  // lone tile alike; with any other type in use every candidate is tried.
+  const bool plain_types = std::all_of(types.begin(), types.end(),
+                                       [](short type) { return type == 1 || type == 2; });
+  CLMR* grd = mr->getgrd();
+  Candidates cands;
+  for (const unsigned char mah : distinct) {
+    Candidate cand{mah, true, {}};
+    if (plain_types && grd != nullptr && !mr->isjoker(mah, jokers) && !mr->isinstd(mah, jokers)) {
+      const auto pungs = grd->pungs.find(mah);
+      cand.always = pungs == grd->pungs.end() ||
+                    std::none_of(pungs->second.begin(), pungs->second.end(),
+                                 [&](const MAHS& g) { return g == MAHS(3, mah); });
+      if (const auto chows = grd->chows.find(mah); chows != grd->chows.end()) {
+        for (const MAHS& chow : chows->second) {
+          for (const unsigned char other : chow) {
+            if (other != mah) cand.partners.push_back(other);
+          }
+        }
+      }
+    }
+    cands.push_back(std::move(cand));
+  }
+  return cands;
+}
+
+bool CCMahJudge::first_ready(MAHS hand, const Candidates& cands, const std::vector<short>& types,
+                             const TJOKERDATA& jokers, unsigned char& win) {
+  // A candidate that the hand neither holds nor meets in a filed chow can
+  // only stand in a pair or a set with jokers, where its pung does as well
+  // as any chow: all such lone candidates win alike, so the first one
+  // answers for the rest.
+  unsigned char counts[256] = {};
+  for (const unsigned char mah : hand) ++counts[mah];
+  int lone = -1;
+  hand.push_back(0);
+  for (const Candidate& cand : cands) {
+    const bool alone = !cand.always && counts[cand.mah] == 0 &&
+                       std::none_of(cand.partners.begin(), cand.partners.end(),
+                                    [&](unsigned char other) { return counts[other] != 0; });
+    bool wins = false;
+    if (alone && lone >= 0) {
+      wins = lone != 0;
+    } else {
+      hand.back() = cand.mah;
+      wins = is_ready_win(hand, types, jokers);
+      if (alone) lone = wins ? 1 : 0;
+    }
+    if (wins) {
+      win = cand.mah;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CCMahJudge::ready_discard(const MAHS& tiles, unsigned char out, const Candidates& cands,
+                               const std::vector<short>& types, const TJOKERDATA& jokers) {
+  MAHS hand = tiles;
+  delmah(hand, out);
+  unsigned char win = 0;
+  return first_ready(std::move(hand), cands, types, jokers, win);
+}
+
+int CCMahJudge::test_twait_outs(short seat, MAHS& outs) {
+  outs.clear();
+  if (seatguard(seat) != 0) return 0;
+  const MAHS tiles = stands(seat);
+  MAHS discards;
+  somes_ones(tiles, discards);
+  std::vector<short> types;
+  md->get_sep_types(types);
+  const TJOKERDATA jokers = jokerdata();
+  const Candidates cands = candidates(types, jokers);
+  for (const unsigned char out : discards) {
+    if (ready_discard(tiles, out, cands, types, jokers)) outs.push_back(out);
+  }
+  return 0;
+}
+
+int CCMahJudge::testtwait(short seat, MAHS& waits) {
+  waits.clear();
+  if (seatguard(seat) != 0) return 0;
+  MAHS hand;
+  md->gethands(seat, hand);
+  std::vector<short> types;
+  md->get_sep_types(types);
+  const TJOKERDATA jokers = jokerdata();
+  unsigned char win = 0;
+  if (first_ready(std::move(hand), candidates(types, jokers), types, jokers, win))
+    waits.push_back(win);
+  return 0;
+}
+
+bool CCMahJudge::iscaidiao(short seat) {
+  if (seatguard(seat) != 0) return false;
+  MAHS hand;
+  md->gethands(seat, hand);
+  unsigned char counts[MAH_COUNT_SIZE] = {};
+  unsigned char jokers = 0;
+  mr->format_each_count(hand, jokerdata(), counts, jokers);
+  if (jokers == 0) return false;
+  const int rest = jokers - 1;
+  if (md->get_zi_chow() ? mr->HuTest_3nEx(counts, rest) : mr->HuTest_3n(counts, rest)) return true;
+  return md->countcombs(seat) == 0 && mr->HuTest_2n(counts, rest);
+}
+
+bool CCMahJudge::fixhu(short seat) {
+  if (seatguard(seat) != 0 || mf == nullptr) return false;
+  SEPHANDS seps;
+  mf->sep_hu_stands(seat, seps);
+  return !seps.empty();
+}
+
+bool CCMahJudge::is_fix_3n2(short seat) {
+  if (seatguard(seat) != 0) return false;
+  MAHS tiles;
+  md->get_hu_stands(seat, tiles);
+  unsigned char counts[MAH_COUNT_SIZE] = {};
+  unsigned char jokers = 0;
+  mr->format_each_count(tiles, jokerdata(), counts, jokers);
+  return md->get_zi_chow() ? mr->HuTest_3n2Ex(counts, jokers) : mr->HuTest_3n2(counts, jokers);
+}
+
+bool CCMahJudge::is_fix_2n(short seat) {
+  if (seatguard(seat) != 0 || md->countcombs(seat) != 0) return false;
+  MAHS tiles;
+  md->get_hu_stands(seat, tiles);
+  unsigned char counts[MAH_COUNT_SIZE] = {};
+  unsigned char jokers = 0;
+  mr->format_each_count(tiles, jokerdata(), counts, jokers);
+  return mr->HuTest_2n(counts, jokers);
+}
+
+bool CCMahJudge::is_fix_buda(short) { return false; }
+bool CCMahJudge::is_fix_13yao(short) { return false; }
+bool CCMahJudge::fix_min_fan(short) { return true; }
+
+bool CCMahJudge::fixtwait(short seat) {
+  if (seatguard(seat) != 0) return false;
+  const MAHS tiles = stands(seat);
+  MAHS discards;
+  somes_ones(tiles, discards);
+  std::vector<short> types;
+  md->get_sep_types(types);
+  const TJOKERDATA jokers = jokerdata();
+  const Candidates cands = candidates(types, jokers);
+  return std::any_of(discards.begin(), discards.end(), [&](unsigned char out) {
+    return ready_discard(tiles, out, cands, types, jokers);
+  });
+}
+
+void CCMahJudge::resetju() {
+  if (md == nullptr) return;
+  md->setquan(0);
+  md->set_quan_feng(kEast);
+  md->set_first_banker(0);
+  md->setbanker(0);
+}
+
+void CCMahJudge::resetquan() {
+  if (md == nullptr) return;
+  md->setpan(0);
+  for (short seat = 0; seat < md->get_max_player(); ++seat) {
+    md->set_hu_type(seat, 0);
+    md->set_hu_idx(seat, 0);
+    md->setdiscard(seat, 0);
+  }
+  md->set_end_type(0);
+  md->set_lao_zhuang(0);
+}
+
+void CCMahJudge::resetpan() {
+  if (md == nullptr) return;
+  md->clearchips();
+  md->clearstates();
+  md->clearwalls();
+  md->setasc(0);
+  md->setdesc(1);
+  md->set_first_asc(0);
+  md->set_first_desc(1);
+  md->set_first_seat(0);
+  md->clearopens();
+  md->clearinvlds();
+  for (short seat = 0; seat < md->get_max_player(); ++seat) md->settrust(seat, false);
+  md->clear_all_playeds();
+  md->clear_joker_data();
+  md->set_who_play(0);
+  md->set_just_replaced(0);
+  md->set_just_played(0);
+  md->set_just_seat(0);
+  md->set_just_took(0);
+  md->set_just_kong(0);
+  md->set_just_index(0);
+}
+
+void CCMahJudge::initpan() {
+  if (!check()) return;
+  md->set_end_type(0);
+  for (short seat = 0; seat < md->get_max_player(); ++seat) {
+    md->resetplayer(seat);
+    md->clearspecfs(seat);
+    md->clear_specf_danfang(seat);
+  }
+}
+
+int CCMahJudge::make_act_power() { return 1; }
+
+bool CCMahJudge::initgroups() {
+  if (!check()) return false;
+  MAHGROUPS groups;
+  mr->clearchows();
+  md->getchows(groups);
+  mr->addchows(groups);
+  mr->clearpungs();
+  md->getpungs(groups);
+  mr->addpungs(groups);
+  mr->clearmkongs();
+  mr->clearckongs();
+  mr->cleartkongs();
+  md->getkongs(groups);
+  mr->addmkongs(groups);
+  mr->addckongs(groups);
+  mr->addtkongs(groups);
+  return true;
+}
+
+bool CCMahJudge::init_joker_groups() {
+  if (!check()) return false;
+  init_joker_chows();
+  init_joker_pungs();
+  init_joker_mkongs();
+  init_joker_ckongs();
+  init_joker_tkongs();
+  init_instd_chows();
+  return true;
+}
+
+bool CCMahJudge::init_joker_chows() {
+  if (!check()) return false;
+  if (md->can_joker_chow() || md->can_chow_joker()) return true;
+  MAHS jokers;
+  md->getjokers(jokers);
+  for (const unsigned char joker : jokers) {
+    const unsigned char suit = mr->getsuit(joker);
+    MAHGROUPS through;
+    if (suit >= 1 && suit <= 3) through = chows_at(joker, joker);
+    if (suit == 4) through = winds_at(joker, joker);
+    if (suit == 5) through = {kDragons};
+    // Deleting a chow that was never filed (one running off the suit)
+    // changes nothing.
+    for (const MAHS& chow : through) mr->delchow(chow);
+  }
+  return true;
+}
+
+bool CCMahJudge::init_joker_pungs() {
+  if (!check()) return false;
+  if (md->can_joker_pung()) return true;
+  MAHS jokers;
+  md->getjokers(jokers);
+  for (const unsigned char joker : jokers) mr->delpung(MAHS(3, joker));
+  return true;
+}
+
+bool CCMahJudge::init_joker_mkongs() {
+  if (!check()) return false;
+  if (md->can_joker_mkong()) return true;
+  MAHS jokers;
+  md->getjokers(jokers);
+  for (const unsigned char joker : jokers) mr->delmkong(MAHS(4, joker));
+  return true;
+}
+
+bool CCMahJudge::init_joker_ckongs() {
+  if (!check()) return false;
+  if (md->can_joker_ckong()) return true;
+  MAHS jokers;
+  md->getjokers(jokers);
+  for (const unsigned char joker : jokers) mr->delckong(MAHS(4, joker));
+  return true;
+}
+
+bool CCMahJudge::init_joker_tkongs() {
+  if (!check()) return false;
+  if (md->can_joker_tkong()) return true;
+  MAHS jokers;
+  md->getjokers(jokers);
+  for (const unsigned char joker : jokers) mr->deltkong(MAHS(4, joker));
+  return true;
+}
+
+bool CCMahJudge::init_instd_chows() {
+  if (!check()) return false;
+  if (!md->get_have_instd()) return true;
+  MAHS jokers, instds;
+  md->getjokers(jokers);
+  md->getinstds(instds);
+  for (const unsigned char instd : instds) {
+    for (const unsigned char joker : jokers) {
+      const unsigned char suit = mr->getsuit(joker);
+      MAHGROUPS chows;
+      if (suit >= 1 && suit <= 3) {
+        // Only the chows that exist: a joker of rank 1 has no run below it.
+        for (const MAHS& chow : chows_at(joker, instd)) {
+          if (in_suit(*mr, chow, instd, suit)) chows.push_back(chow);
+        }
+      }
+      if (suit == 4 && md->get_zi_chow()) chows = winds_at(joker, instd);
+      mr->addchows(chows);
+    }
+  }
+  return true;
+}
+
+void CCMahJudge::startgame() {
+  resetpan();
+  initpan();
+  initgroups();
+}
+
+void CCMahJudge::endgame() {
+  if (md != nullptr) md->set_game_step_id(0);
+}
+
+int CCMahJudge::replace(short seat, unsigned char mah) {
+  if (const int r = replace2(seat, mah)) return r;
+  const int r = replace3(seat, mah);
+  if (r == 0) orderhand(seat);
+  return r;
+}
+
+int CCMahJudge::take(short seat, unsigned char mah) {
+  if (const int r = take2(seat, mah)) return r;
+  const int r = take3(seat, mah);
+  if (r == 0) orderhand(seat);
+  return r;
+}
+
+int CCMahJudge::play(short seat, unsigned char mah) {
+  if (const int r = play2(seat, mah)) return r;
+  const int r = play3(seat, mah);
+  if (r == 0) orderhand(seat);
+  return r;
+}
+
+int CCMahJudge::chow(short seat, const TCOMB& comb) {
+  if (const int r = chow2(seat, TCOMB(comb))) return r;
+  return chow3(seat, TCOMB(comb));
+}
+
+int CCMahJudge::pung(short seat, const TCOMB& comb) {
+  if (const int r = pung2(seat, TCOMB(comb))) return r;
+  return pung3(seat, TCOMB(comb));
+}
+
+int CCMahJudge::mkong(short seat, const TCOMB& comb) {
+  if (const int r = mkong2(seat, TCOMB(comb))) return r;
+  return mkong3(seat, TCOMB(comb));
+}
+
+int CCMahJudge::ckong(short seat, const TCOMB& comb) {
+  if (const int r = ckong2(seat, TCOMB(comb))) return r;
+  return ckong3(seat, TCOMB(comb));
+}
+
+int CCMahJudge::tkong(short seat, const TCOMB& comb) {
+  if (const int r = tkong2(seat, TCOMB(comb))) return r;
+  return tkong3(seat, TCOMB(comb));
+}
+
+int CCMahJudge::cancel(short seat) {
+  if (const int r = seatguard(seat)) return r;
+  md->setcancel(seat, true);
+  md->set_act_power(seat, 0);
+  return 0;
+}
+
+int CCMahJudge::mahjong(short seat) {
+  if (const int r = seatguard(seat)) return r;
+  const short turn = md->get_who_play();
+  unsigned char hutype = 0;
+  switch (md->getstate(0)) {
+    case 3: hutype = 1; break;
+    case 2:
+      if (seat == md->get_just_seat()) {
+        hutype = 1;
+      } else {
+        hutype = 2;
+        md->setdiscard(seat, md->get_just_seat());
+      }
+      break;
+    case 6:
+      hutype = 3;
+      md->setdiscard(seat, turn);
+      md->add_invld_mkong(turn, 1);
+      break;
+    case 7:
+      hutype = 3;
+      md->setdiscard(seat, turn);
+      md->add_invld_ckong(turn, 1);
+      break;
+    case 8:
+      hutype = 3;
+      md->setdiscard(seat, turn);
+      md->add_invld_tkong(turn, 1);
+      break;
+    case 1:
+      hutype = 4;
+      md->setdiscard(seat, turn);
+      break;
+    default: return 5;
+  }
+  md->set_hu_type(seat, hutype);
+  COMBS groups;
+  FANCNTS fans;
+  countfan(seat, groups, fans);
+  COMBS hucombs;
+  md->getcombs(seat, hucombs);
+  addcombs(hucombs, groups);
+  md->set_hu_combs(seat, hucombs);
+  md->set_hu_fancnts(seat, fans);
+  md->set_hu_ftpoint(seat, mf != nullptr ? mf->count_fan_point(fans) : 0);
+  md->set_end_type(hutype);
+  return 0;
+}
+
+int CCMahJudge::twait(short seat, bool own) {
+  if (const int r = seatguard(seat)) return r;
+  if (own) {
+    MAHS outs;
+    test_twait_outs(seat, outs);
+    if (outs.empty()) return 17;
+    MAHS limits = stands(seat);
+    delmahs(limits, outs);
+    md->set_play_lmts(seat, limits);
+  }
+  md->set_just_waiting(seat, true);
+  return 0;
+}
+
+int CCMahJudge::huwait(short seat) {
+  if (const int r = seatguard(seat)) return r;
+  if (!md->iswaiting(seat)) return 5;
+  MAHS waits;
+  md->getwaits(seat, waits);
+  int best = 0;
+  COMBS best_groups;
+  FANCNTS best_fans;
+  for (const unsigned char wait : waits) {
+    md->setdanfang(seat, wait);
+    COMBS groups;
+    FANCNTS fans;
+    countfan(seat, groups, fans);
+    const int points = mf != nullptr ? mf->count_fan_point(fans) : 0;
+    if (points > best) {
+      best = points;
+      best_groups = std::move(groups);
+      best_fans = std::move(fans);
+    }
+  }
+  md->set_hu_type(seat, 6);
+  COMBS hucombs;
+  md->getcombs(seat, hucombs);
+  addcombs(hucombs, best_groups);
+  md->set_hu_combs(seat, hucombs);
+  md->set_hu_fancnts(seat, best_fans);
+  md->set_hu_ftpoint(seat, best);
+  return 0;
+}
+
+int CCMahJudge::hu_all_wait() {
+  if (!check()) return 1;
+  for (short seat = 0; seat < get_max_player(); ++seat) {
+    if (md->iswaiting(seat)) huwait(seat);
+  }
+  return 0;
+}
+
+int CCMahJudge::waiting(short seat, bool own) {
+  if (const int r = seatguard(seat)) return r;
+  md->set_just_waiting(seat, false);
+  md->setwaiting(seat, true);
+  if (own) {
+    md->set_play_lmts(seat, stands(seat));
+    MAHS waits;
+    testtwait(seat, waits);
+    md->setwaits(seat, waits);
+  }
+  return 0;
+}
+
+int CCMahJudge::replace1(short seat, unsigned char) { return judgereplace(seat); }
+int CCMahJudge::replace2(short seat, unsigned char mah) { return play2(seat, mah); }
+
+int CCMahJudge::replace3(short seat, unsigned char mah) {
+  if (const int r = seatguard(seat)) return r;
+  md->set_just_replaced(mah);
+  md->addflower(seat, mah);
+  md->addstate(1);
+  md->set_who_play(seat);
+  md->clear_all_cancel();
+  return 0;
+}
+
+int CCMahJudge::take1(short seat, unsigned char) {
+  if (const int r = seatguard(seat)) return r;
+  const unsigned char state = md->getstate(0);
+  return state == 4 || state == 5 ? 5 : 0;
+}
+
+int CCMahJudge::take2(short seat, unsigned char mah) {
+  if (const int r = seatguard(seat)) return r;
+  MAHS danfang;
+  md->getdanfang(seat, danfang);
+  if (danfang.size() == 1) {
+    md->addhand(seat, danfang.front());
+    md->cleardanfang(seat);
+  }
+  if (md->counthands(seat) % 3 == 1) {
+    md->setdanfang(seat, mah);
+  } else {
+    md->addhand(seat, mah);
+  }
+  if (md->getstate(0) == 2) {
+    md->addout(md->get_just_seat(), md->get_just_played());
+    md->add_all_played(md->get_just_played());
+  }
+  return 0;
+}
+
+int CCMahJudge::take3(short seat, unsigned char mah) {
+  if (const int r = seatguard(seat)) return r;
+  md->addtook(seat, mah);
+  md->addstate(3);
+  md->set_who_play(seat);
+  md->clear_all_cancel();
+  md->set_just_took(mah);
+  return 0;
+}
+
+int CCMahJudge::play1(short seat, unsigned char mah) {
+  if (const int r = seatguard(seat)) return r;
+  const unsigned char state = md->getstate(0);
+  if (state != 3 && state != 4 && state != 5) return 5;
+  if (seat != md->get_who_play()) return 6;
+  if (md->count_play_lmts(seat) > 0 && md->is_play_lmt(seat, mah)) return 9;
+  return 0;
+}
+
+int CCMahJudge::play2(short seat, unsigned char mah) {
+  if (const int r = seatguard(seat)) return r;
+  MAHS danfang;
+  md->getdanfang(seat, danfang);
+  if (danfang.size() != 1) return md->del_hand_forc(seat, mah) ? 0 : 8;
+  if (danfang.front() != mah) {
+    if (!md->del_hand_forc(seat, mah)) return 8;
+    md->addhand(seat, danfang.front());
+  }
+  md->cleardanfang(seat);
+  return 0;
+}
+
+int CCMahJudge::play3(short seat, unsigned char mah) {
+  if (const int r = seatguard(seat)) return r;
+  md->set_just_played(mah);
+  md->set_just_seat(seat);
+  md->addplayed(seat, mah);
+  md->addstate(2);
+  md->set_who_play(nextplaying(md->get_who_play()));
+  md->clear_all_cancel();
+  if (mr->isjoker(mah, jokerdata())) {
+    md->add_played_joker(seat, mah);
+  } else {
+    md->clear_played_jokers(seat);
+  }
+  if (md->is_just_waiting(seat)) {
+    md->set_just_waiting(seat, false);
+    md->setwaiting(seat, true);
+    md->set_play_lmts(seat, stands(seat));
+    MAHS waits;
+    testtwait(seat, waits);
+    md->setwaits(seat, waits);
+  }
+  return 0;
+}
+
+int CCMahJudge::chow1(short seat, const TCOMB& comb) { return checkcomb(comb) ? judgechow(seat) : 2; }
+int CCMahJudge::pung1(short seat, const TCOMB& comb) { return checkcomb(comb) ? judgepung(seat) : 2; }
+int CCMahJudge::mkong1(short seat, const TCOMB& comb) {
+  return checkcomb(comb) ? judgemkong(seat) : 2;
+}
+int CCMahJudge::ckong1(short seat, const TCOMB& comb) {
+  return checkcomb(comb) ? judgeckong(seat) : 2;
+}
+int CCMahJudge::tkong1(short seat, const TCOMB& comb) {
+  return checkcomb(comb) ? judgetkong(seat) : 2;
+}
+
+int CCMahJudge::layclaim(short seat, const TCOMB& comb) {
+  if (const int r = seatguard(seat)) return r;
+  MAHS taken = comb.mahs;
+  if (!delmahs(taken, comb.outmahs)) return 2;
+  if (!md->del_hands_forc(seat, taken)) return 8;
+  md->addcomb(seat, comb);
+  return 0;
+}
+
+int CCMahJudge::chow2(short seat, const TCOMB& comb) { return layclaim(seat, comb); }
+int CCMahJudge::pung2(short seat, const TCOMB& comb) { return layclaim(seat, comb); }
+int CCMahJudge::mkong2(short seat, const TCOMB& comb) { return layclaim(seat, comb); }
+
+int CCMahJudge::ckong2(short seat, const TCOMB& comb) {
+  if (const int r = seatguard(seat)) return r;
+  if (comb.mahs.empty()) return 2;
+  MAHS danfang;
+  md->getdanfang(seat, danfang);
+  if (danfang.size() != 1) {
+    if (!md->del_hands_forc(seat, comb.mahs)) return 8;
+  } else if (danfang.front() == comb.mahs.front()) {
+    MAHS rest = comb.mahs;
+    delmah(rest, danfang.front());
+    if (!md->del_hands_forc(seat, rest)) return 8;
+    md->cleardanfang(seat);
+  } else {
+    if (!md->del_hands_forc(seat, comb.mahs)) return 8;
+    md->addhand(seat, danfang.front());
+    md->cleardanfang(seat);
+  }
+  md->addcomb(seat, comb);
+  return 0;
+}
+
+int CCMahJudge::tkong2(short seat, const TCOMB& comb) {
+  if (const int r = seatguard(seat)) return r;
+  if (comb.mahs.empty()) return 2;
+  const unsigned char added = comb.mahs.front();
+  MAHS danfang;
+  md->getdanfang(seat, danfang);
+  if (danfang.size() == 1) {
+    if (danfang.front() != added) {
+      if (!md->del_hand_forc(seat, added)) return 8;
+      md->addhand(seat, danfang.front());
+    }
+    md->cleardanfang(seat);
+  } else if (!md->del_hand_forc(seat, added)) {
+    return 8;
+  }
+  COMBS melds;
+  md->getcombs(seat, melds);
+  const auto pung = std::find_if(melds.begin(), melds.end(), [&](const TCOMB& meld) {
+    return meld.kind == TCOMB::KIND_PUNG && !meld.mahs.empty() && meld.mahs.front() == added;
+  });
+  if (pung != melds.end()) {
+    pung->kind = TCOMB::KIND_TKONG;
+    pung->mahs.push_back(added);
+    pung->valmahs.push_back(added);
+    pung->outmahs = comb.outmahs;
+  }
+  md->setcombs(seat, melds);
+  return 0;
+}
+
+int CCMahJudge::finishclaim(short seat, const TCOMB& comb, unsigned char state) {
+  if (const int r = seatguard(seat)) return r;
+  md->addstate(state);
+  md->set_who_play(seat);
+  if (state == 6 && !comb.outmahs.empty()) md->set_just_kong(comb.outmahs.front());
+  if ((state == 7 || state == 8) && !comb.mahs.empty()) md->set_just_kong(comb.mahs.front());
+  md->clear_all_cancel();
+  // A kong of the turn seat's own tiles takes nothing from anybody.
+  if (state == 4 || state == 5 || state == 6) {
+    countchengbao(seat, comb.seat);
+    countfchengbao(comb.seat, seat);
+  }
+  return 0;
+}
+
+int CCMahJudge::chow3(short seat, const TCOMB& comb) { return finishclaim(seat, comb, 4); }
+int CCMahJudge::pung3(short seat, const TCOMB& comb) { return finishclaim(seat, comb, 5); }
+int CCMahJudge::mkong3(short seat, const TCOMB& comb) { return finishclaim(seat, comb, 6); }
+int CCMahJudge::ckong3(short seat, const TCOMB& comb) { return finishclaim(seat, comb, 7); }
+int CCMahJudge::tkong3(short seat, const TCOMB& comb) { return finishclaim(seat, comb, 8); }
+
+namespace {
+
+// The seat's melds of kinds 1, 2, 3 and 5 taken from `from`.
+int melds_from(const CMahData& md, short seat, short from) {
+  COMBS melds;
+  md.getcombs(seat, melds);
+  return static_cast<int>(std::count_if(melds.begin(), melds.end(), [&](const TCOMB& meld) {
+    return meld.kind != TCOMB::KIND_CKONG && meld.kind >= TCOMB::KIND_CHOW &&
+           meld.kind <= TCOMB::KIND_TKONG && meld.seat == from;
+  }));
+}
+
+}  // namespace
+
+void CCMahJudge::countchengbao(short seat, short from) {
+  if (!check()) return;
+  if (melds_from(*md, seat, from) == md->getchengbao() && !md->iscbseat(seat, from))
+    md->addcbseat(seat, from);
+}
+
+void CCMahJudge::countfchengbao(short from, short seat) {
+  if (!check()) return;
+  if (melds_from(*md, seat, from) == md->getfchengbao() && !md->isfcbseat(from, seat))
+    md->addfcbseat(from, seat);
+}
+
+void CCMahJudge::orderhand(short seat) {
+  if (seatguard(seat) != 0) return;
+  MAHS hand;
+  md->gethands(seat, hand);
+  mr->ordermahs(hand, jokerdata());
+  md->sethands(seat, hand);
+}
+
+int CCMahJudge::changebanker() {
+  if (!check()) return 0;
+  const unsigned char end = md->get_end_type();
+  if (md->get_banker_type() == 0 && end == 5) return 1;
+  if (end == 1 || end == 2 || end == 3) return md->getbanker() != md->get_hu_seat(1) ? 1 : 0;
+  return 0;
+}
+
+bool CCMahJudge::countfan(short seat, COMBS& combs, FANCNTS& fans) {
+  return mf != nullptr && check() && mf->countfan(seat, combs, fans);
+}
+
+int CCMahJudge::count_fan_point(short seat) {
+  COMBS combs;
+  FANCNTS fans;
+  countfan(seat, combs, fans);
+  return mf != nullptr ? mf->count_fan_point(fans) : 0;
+}
+
+bool CCMahJudge::isdrawn() { return check() && md->get_drawn_cnt() >= md->countwalls(); }
+
+int CCMahJudge::drawn() {
+  if (!check()) return 0;
+  md->set_end_type(5);
+  for (short seat = 0; seat < get_max_player(); ++seat) {
+    if (md->get_hu_type(seat) == 0) md->set_hu_type(seat, 5);
+  }
+  return 1;
+}
+
+short CCMahJudge::nextseat(short seat) {
+  const short next = static_cast<short>(seat + 1);
+  return next >= get_max_player() ? 0 : next;
+}
+
+short CCMahJudge::nextplaying(short seat) {
+  if (!check()) return seat;
+  short next = nextseat(seat);
+  // Bounded by the seat count, so that a seat outside the table cannot loop.
+  for (short step = 0; step < get_max_player(); ++step, next = nextseat(next)) {
+    if (next == seat) return seat;
+    if (md->get_hu_type(next) == 0) return next;
+  }
+  return seat;
+}
+
+unsigned char CCMahJudge::next_quan_feng(unsigned char wind) {
+  return wind >= kEast && wind < kNorth ? static_cast<unsigned char>(wind + 1) : kEast;
+}
+
+int CCMahJudge::gethuas(short seat, MAHS& out) {
+  if (check()) mr->findhuas(stands(seat), out);
+  return 1;
+}
+
+CMahData* CCMahJudge::getmd() const { return md; }
+CMahRule* CCMahJudge::getmr() const { return mr; }
+CMahFan* CCMahJudge::getmf() const { return mf; }
+
+CCMahJudge* CCMahJudge::create_mah_judge() {
+  CCMahJudge* mj = new CCMahJudgeEx;
+  mj->oncreate();
+  return mj;
+}
+
+void CCMahJudge::release_mah_judge(CCMahJudge* mj) { delete mj; }
+
+bool CCMahJudge::check() const { return md != nullptr && mr != nullptr; }
+
+bool CCMahJudge::checkseat(short seat) const { return seat >= 0 && seat < get_max_player(); }
+
+bool CCMahJudge::checkcomb(const TCOMB& comb) {
+  return !(comb.kind == TCOMB::KIND_MKONG && comb.outmahs.empty());
+}
+
+int CCMahJudge::seatguard(short seat) const {
+  if (!check()) return 1;
+  return checkseat(seat) ? 0 : 2;
+}
+
+MAHS CCMahJudge::stands(short seat) const {
+  MAHS tiles;
+  if (check()) md->getstands(seat, tiles);
+  return tiles;
+}
+
+TJOKERDATA CCMahJudge::jokerdata() const {
+  TJOKERDATA data;
+  if (md != nullptr) md->get_joker_data(data);
+  return data;
+}

@@ -1,0 +1,418 @@
+// The client logic core: creation and binding, guards, seat mapping, the
+// packet entry with both dispatch tables, and the player requests.
+
+#include "client/CCMahJudgeEx.h"
+#include "client/CCMahLogicEx.h"
+#include "rules/CMahData.h"
+#include "tests/client/FakeFrameWindow.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Bytes = std::vector<unsigned char>;
+
+namespace {
+
+// Every dispatch target records its id, the record's bytes and its size,
+// and answers the id.
+class RecordingLogic : public CCMahLogicEx {
+ public:
+  struct Call {
+    int id;
+    int size;
+    Bytes record;
+  };
+#define RECORDING_HANDLER(id, record, handler)                                             \
+  int handler(const record* msg, int size) override {                                       \
+    const auto* bytes = reinterpret_cast<const unsigned char*>(msg);                      \
+    calls.push_back({id, size, Bytes(bytes, bytes + size)});                              \
+    return id;                                                                            \
+  }
+  CCMAHLOGIC_MESSAGES(RECORDING_HANDLER)
+  CCMAHLOGICEX_MESSAGES(RECORDING_HANDLER)
+#undef RECORDING_HANDLER
+  int OnRobotScroll(int pos) override {
+    robot.push_back(pos);
+    return 0;
+  }
+  std::vector<Call> calls;
+  std::vector<int> robot;
+};
+
+template <class Record>
+std::vector<char> wire(const Record& rec) {
+  char buf[Record::MAX_BODY];
+  bostream out(false);
+  out.attach(buf, sizeof buf);
+  out << rec;
+  return std::vector<char>(buf, buf + out.length());
+}
+
+class LogicTest : public ::testing::Test {
+ protected:
+  LogicTest() {
+    for (int s = 0; s < 4; ++s) frame.seat(s);
+    frame.self_at(2);
+    logic.oncreate(&frame);
+    logic.set_max_player(4);
+    logic.init();
+  }
+  int receive(unsigned short type, const std::vector<char>& body) {
+    return logic.OnReceivePacket(type, body.data(), static_cast<unsigned short>(body.size()));
+  }
+  FakeFrameWindow frame;
+  RecordingLogic logic;
+};
+
+// One packet of every dispatched id, written with the server's writer.
+std::vector<std::pair<unsigned short, std::vector<char>>> every_message() {
+  msgPower power{};
+  power.Seat = 3;
+  power.Power = 0x01020304;
+  msgAction action{};
+  action.Seat = 1;
+  action.Comb.Kind = 1;
+  action.Comb.Mahs.count = 3;
+  action.Comb.Mahs.mahs[0] = 0x11;
+  msgPlayerMah player{};
+  player.CombCount = 2;
+  msgEndResult result{};
+  std::strcpy(result.Result, "r");
+  msgShowScore score{};
+  score.Flag = 1;
+  score.GameScore = 7;
+  return {
+      {513, wire(msgStartGame{})},   {514, wire(msgEndGame{})},     {515, wire(msgRelinkEnter{})},
+      {516, wire(msgLookerEnter{})}, {517, wire(msgTrust{})},       {518, wire(power)},
+      {519, wire(msgGameStep{})},    {520, wire(msgClock{})},       {523, wire(msgSpecfData{})},
+      {524, wire(msgSpecfPower{})},  {528, wire(msgSpecfEnd{})},    {529, wire(msgWallMah{})},
+      {530, wire(msgOpenWall{})},    {531, wire(msgInvldWall{})},   {532, wire(msgThrowChip{})},
+      {533, wire(msgTakeFirst{})},   {534, wire(player)},           {535, wire(msgPlayerBack{})},
+      {536, wire(msgJoker{})},       {537, wire(msgReplace{})},     {538, wire(msgTake{})},
+      {539, wire(msgPlay{})},        {541, wire(msgHu{})},          {542, wire(msgHuEx{})},
+      {543, wire(action)},           {544, wire(msgPanData{})},     {545, wire(msgTurnData{})},
+      {546, wire(msgFlower{})},      {547, wire(msgOutMah{})},      {548, wire(msgFanCnt{})},
+      {549, wire(result)},           {550, wire(msgTWait{})},       {551, wire(msgJustWaiting{})},
+      {552, wire(msgWaiting{})},     {553, wire(msgPlayLmts{})},    {1026, wire(msgResult{})},
+      {1029, wire(msgGameClose{})},  {1030, wire(msgGameRuleZhuaDa{})}, {1035, wire(score)},
+      {1036, std::vector<char>{1}},  {1037, wire(msgJFResult{})},
+  };
+}
+
+TEST_F(LogicTest, EveryIdReachesItsHandlerOnceWithItsRecordAndSize) {
+  const std::map<int, int> sizes = {
+#define SIZE_ROW(id, record, handler) {id, static_cast<int>(sizeof(record))},
+      CCMAHLOGIC_MESSAGES(SIZE_ROW) CCMAHLOGICEX_MESSAGES(SIZE_ROW)
+#undef SIZE_ROW
+  };
+  for (const auto& [id, body] : every_message()) {
+    logic.calls.clear();
+    EXPECT_EQ(receive(id, body), id) << id;
+    ASSERT_EQ(logic.calls.size(), 1u) << id;
+    EXPECT_EQ(logic.calls[0].id, id);
+    EXPECT_EQ(logic.calls[0].size, sizes.at(id)) << id;
+  }
+}
+
+TEST_F(LogicTest, RecordsAreDecodedFieldByField) {
+  msgPower power{};
+  power.Seat = 3;
+  power.Power = 0x01020304;
+  receive(518, wire(power));
+  EXPECT_THAT(logic.calls.back().record, ElementsAre(3, 4, 3, 2, 1));
+  msgShowScore score{};
+  score.Flag = 1;
+  score.GameScore = -2;
+  score.BaseScoreJF = 9;
+  receive(1035, wire(score));
+  EXPECT_THAT(logic.calls.back().record, ElementsAre(1, 0xFE, 0xFF, 0xFF, 0xFF, 9, 0, 0, 0));
+}
+
+TEST_F(LogicTest, RequestAndUnknownIdsAnswerZeroAndReachNoHandler) {
+  for (const unsigned short id : {521, 522, 525, 526, 527, 540, 554, 512, 600, 1025, 1027, 1028,
+                                  1031, 1032, 1033, 1034, 1038}) {
+    EXPECT_EQ(receive(id, {1, 2, 3, 4}), 0) << id;
+  }
+  EXPECT_THAT(logic.calls, IsEmpty());
+}
+
+TEST_F(LogicTest, MalformedBodiesAreDroppedBeforeAnyHandler) {
+  msgPlayerMah player{};
+  player.CombCount = 3;
+  for (auto& comb : player.Combs) {
+    comb.Kind = 2;
+    comb.Mahs.count = 3;
+  }
+  std::vector<char> body = wire(player);
+  // Cut inside the third meld: seat, count, two melds of 2 + 4 + 1 bytes.
+  std::vector<char> cut(body.begin(), body.begin() + 2 + 2 * 7 + 3);
+  EXPECT_EQ(receive(534, cut), 0);
+  // Ten melds where the record holds nine.
+  std::vector<char> over = body;
+  over[1] = 10;
+  EXPECT_EQ(receive(534, over), 0);
+  // A text of 255 bytes where the record holds 254 and its terminator.
+  std::vector<char> text(1, static_cast<char>(255));
+  text.insert(text.end(), 255, 'x');
+  EXPECT_EQ(receive(549, text), 0);
+  EXPECT_EQ(receive(518, {1, 2}), 0);
+  EXPECT_EQ(receive(513, {}), 0);
+  EXPECT_THAT(logic.calls, IsEmpty());
+  // Bytes after the record are ignored.
+  EXPECT_EQ(receive(539, {1, 0x15, 9, 9}), 539);
+  EXPECT_THAT(logic.calls.back().record, ElementsAre(1, 0x15));
+}
+
+TEST(LogicHandlers, EveryHandlerOpensWithSizeRecordAndCheck) {
+  FakeFrameWindow frame;
+  frame.seat(0);
+  frame.self_at(0);
+  CCMahLogic* logic = CCMahLogic::create_mah_logic(&frame);
+  msgPlay play{};
+  EXPECT_EQ(logic->OnMsgPlay(&play, sizeof play), 0);
+  EXPECT_EQ(logic->OnMsgPlay(nullptr, sizeof play), 0);
+  EXPECT_EQ(logic->OnMsgPlay(&play, 1), 0);
+  EXPECT_EQ(logic->OnReceivePacket(539, "\x01\x15", 2), 0);
+  CCMahLogic::release_mah_logic(logic);
+}
+
+TEST_F(LogicTest, SeatMappingAroundTheLocalPlayer) {
+  EXPECT_EQ(logic.GetMySeatNo(), 2);
+  const short locals[] = {3, 0, 1, 2};  // of seats 0-3
+  for (short seat = 0; seat < 4; ++seat) {
+    EXPECT_EQ(logic.GetLocalBySeat(seat), locals[seat]) << seat;
+    EXPECT_EQ(logic.GetSeatByLocal(locals[seat]), seat) << seat;
+  }
+  EXPECT_EQ(logic.GetLocalBySeat(4), 4);
+  EXPECT_EQ(logic.GetLocalBySeat(-1), -1);
+  EXPECT_EQ(logic.GetSeatByLocal(4), 4);
+  EXPECT_EQ(logic.GetSeatByLocal(-1), -1);
+  // Relative to an explicit seat.
+  EXPECT_EQ(logic.GetLocalBySeat(0, 0), 1);
+  EXPECT_EQ(logic.GetLocalBySeat(3, 0), 0);
+  frame.self_at(0);
+  for (short seat = 0; seat < 4; ++seat) EXPECT_EQ(logic.GetLocalBySeat(seat), (seat + 1) % 4);
+}
+
+TEST_F(LogicTest, PlayerQueries) {
+  EXPECT_EQ(logic.GetSelfPlayer()->getSeat(), 2);
+  EXPECT_EQ(logic.GetPlayerByLocal(1)->getSeat(), 2);
+  EXPECT_EQ(logic.GetPlayerBySeat(3)->getSeat(), 3);
+  frame.players.at(1003).state = GCFW::IPLAYER::STATE_LOOKER;
+  EXPECT_EQ(logic.GetPlayerBySeat(3), nullptr);
+  // A self id without a player record is seat 0, not -1.
+  frame.self_id = 77;
+  EXPECT_EQ(logic.GetMySeatNo(), 0);
+  EXPECT_EQ(logic.GetSelfPlayer(), nullptr);
+  EXPECT_FALSE(logic.IsSelfLooker());
+  frame.self_at(3);
+  EXPECT_TRUE(logic.IsSelfLooker());
+}
+
+TEST_F(LogicTest, AccessorsAndState) {
+  EXPECT_TRUE(logic.check());
+  EXPECT_EQ(logic.get_max_player(), 4);
+  EXPECT_TRUE(logic.checkseat(3));
+  EXPECT_FALSE(logic.checkseat(4));
+  EXPECT_EQ(logic.getmd(), logic.getmj()->getmd());
+  EXPECT_EQ(logic.getmdx(), logic.getmjx()->getmdx());
+  EXPECT_EQ(logic.getgld()->getlogic(), &logic);
+  EXPECT_EQ(logic.GetGameView(), &frame.view);
+  EXPECT_EQ(logic.GetGameShell(), &frame.shell);
+  EXPECT_EQ(logic.m_nMatchBase, 100);
+  EXPECT_EQ(logic.m_nHintExistMove, -1);
+  // init configured the ruleset.
+  EXPECT_EQ(logic.getmd()->getchengbao(), 3);
+  EXPECT_FALSE(logic.IsGameing());
+  logic.getmd()->set_game_step_id(4);
+  EXPECT_TRUE(logic.IsGameing());
+  logic.getmd()->set_act_power(2, 16);
+  EXPECT_TRUE(logic.HaveActionPower(16 | 2));
+  EXPECT_FALSE(logic.HaveActionPower(2));
+  logic.SetWaitAniKey("KW_CHIP_0");
+  EXPECT_TRUE(logic.TestWaitAniKey("KW_CHIP_0"));
+  logic.ClearWaitAniKey();
+  EXPECT_FALSE(logic.TestWaitAniKey("KW_CHIP_0"));
+  EXPECT_EQ(logic.OnPlayerTimer(), 0);
+  EXPECT_EQ(logic.OnGameTimer(), 0);
+}
+
+TEST(LogicWithoutParts, EveryQueryAnswersItsNeutralValue) {
+  CCMahLogic* logic = CCMahLogic::create_mah_logic(nullptr);
+  EXPECT_FALSE(logic->check());
+  EXPECT_FALSE(logic->checkseat(0));
+  EXPECT_EQ(logic->get_max_player(), 4);
+  EXPECT_EQ(logic->GetMySeatNo(), -1);
+  EXPECT_EQ(logic->GetSeatByLocal(1), -1);
+  EXPECT_EQ(logic->GetLocalBySeat(1), -1);
+  EXPECT_EQ(logic->GetSelfPlayer(), nullptr);
+  EXPECT_EQ(logic->GetPlayerBySeat(0), nullptr);
+  EXPECT_FALSE(logic->IsSelfLooker());
+  EXPECT_FALSE(logic->IsGameing());
+  EXPECT_FALSE(logic->HaveActionPower(0xFFFF));
+  EXPECT_EQ(logic->getfw(), nullptr);
+  EXPECT_NE(logic->getmj(), nullptr);
+  logic->set_max_player(2);
+  EXPECT_EQ(logic->getmd()->get_max_player(), 4);
+  logic->SendRobotLevel(3);  // nothing to send it through
+  logic->SendPlay(0x11);
+  EXPECT_EQ(logic->GetSelfPlayFlag(), 0);
+  CCMahLogic::release_mah_logic(logic);
+}
+
+TEST(LogicVersions, AreLoggedForTheFirstLogicOfTheProcessOnly) {
+  // A fresh process, so that no logic of another test came first.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ::testing::internal::CaptureStdout();
+        CCMahLogic::release_mah_logic(CCMahLogic::create_mah_logic(nullptr));
+        CCMahLogic::release_mah_logic(CCMahLogic::create_mah_logic(nullptr));
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        int lines = 0;
+        for (std::size_t at = out.find("CMahLogicVersion: 1.05.0103.0"); at != std::string::npos;
+             at = out.find("CMahLogicVersion", at + 1))
+          ++lines;
+        const bool all = out.find("==逻辑库版本======================") != std::string::npos &&
+                         out.find("BaseFuncVersion:2.00.708.00") != std::string::npos &&
+                         out.find("MahRuleVersion: 1.05.0409.0") != std::string::npos &&
+                         out.find("MahProVersion:\t 1.04.1124.00") != std::string::npos &&
+                         out.find("================================") != std::string::npos;
+        std::exit(lines == 1 && all ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(LogicTest, FrameworkCreatedSizesTheRobotCropAndStartsTheLevelAt100) {
+  frame.view.writers[61] = [](char* r) {
+    const float w = 200, h = 30;
+    std::memcpy(r + 64, &w, 4);
+    std::memcpy(r + 68, &h, 4);
+  };
+  frame.view.events.clear();
+  EXPECT_EQ(logic.OnFrameworkCreated(), 0);
+  std::vector<std::pair<unsigned, std::string>> seen;
+  for (const RecordedEvent& e : frame.view.events)
+    seen.emplace_back(e.id, reinterpret_cast<const char*>(e.bytes.data()));
+  EXPECT_THAT(seen, ElementsAre(std::pair<unsigned, std::string>{61, "KW_ROBOT_SCROLL_BACK"},
+                                std::pair<unsigned, std::string>{60, "KW_ROBOT_CROP"},
+                                std::pair<unsigned, std::string>{15, "KW_ROBOT_CROP"},
+                                std::pair<unsigned, std::string>{342, "KW_ROBOT_SCROLL_BAR"}));
+  float w = 0;
+  std::memcpy(&w, frame.view.events[1].bytes.data() + 64, 4);
+  EXPECT_EQ(w, 200);
+  EXPECT_EQ(frame.view.events[3].bytes[64], 100);
+  EXPECT_THAT(logic.robot, ElementsAre(100));
+}
+
+// Requests.
+
+TCOMB chow_from(short seat) {
+  TCOMB c;
+  c.kind = 1;
+  c.mahs = {0x11, 0x12, 0x13};
+  c.valmahs = c.mahs;
+  c.outmahs = {0x11};
+  c.seat = seat;
+  return c;
+}
+
+TEST_F(LogicTest, EachRequestsWireBytes) {
+  CMahData* md = logic.getmd();
+  md->set_act_power(2, 0xFFFF);
+  md->set_game_step_id(0x105);
+  TCOMB ckong;
+  ckong.kind = 4;
+  ckong.mahs = {0x21, 0x21, 0x21, 0x21};
+  ckong.seat = 0x102;
+  struct Row {
+    const char* request;
+    std::function<void()> send;
+    unsigned short type;
+    Bytes body;
+  } rows[] = {
+      {"end wait", [&] { logic.SendEndWait(); }, 521, {0x05, 2}},
+      {"trust", [&] { logic.SendTrust(5); }, 517, {2, 1}},
+      {"trust off", [&] { logic.SendTrust(0); }, 517, {2, 0}},
+      {"play", [&] { logic.SendPlay(0x15); }, 539, {2, 0x15}},
+      {"replace", [&] { logic.SendReplace(0x61); }, 537, {2, 0x61}},
+      {"action", [&] { logic.SendAction(chow_from(1)); }, 543, {2, 1, 1, 3, 0x11, 0x12, 0x13, 1, 0x11}},
+      {"action, empty third list", [&] { logic.SendAction(ckong); }, 543,
+       {2, 4, 0x02, 4, 0x21, 0x21, 0x21, 0x21, 0}},
+      {"cancel", [&] { logic.SendCancel(); }, 540, {2}},
+      {"hu", [&] { logic.SendHu(); }, 541, {2}},
+      {"twait", [&] { logic.SendTWait(); }, 550, {2}},
+      {"robot level", [&] { logic.SendRobotLevel(7); }, 554, {7}},
+  };
+  for (const Row& row : rows) {
+    frame.sent.clear();
+    row.send();
+    ASSERT_EQ(frame.sent.size(), 1u) << row.request;
+    EXPECT_EQ(frame.sent[0].type, row.type) << row.request;
+    EXPECT_EQ(frame.sent[0].body, row.body) << row.request;
+    EXPECT_EQ(logic.GetSendLength(), row.body.size()) << row.request;
+  }
+}
+
+TEST_F(LogicTest, RequestGuardsByLookerAndPower) {
+  CMahData* md = logic.getmd();
+  md->set_game_step_id(3);
+  struct Row {
+    const char* request;
+    std::function<void()> send;
+    long power;  // the bit it needs; 0 none
+    bool looker_sends;
+  } rows[] = {
+      {"end wait", [&] { logic.SendEndWait(); }, 0, false},
+      {"trust", [&] { logic.SendTrust(1); }, 0, false},
+      {"play", [&] { logic.SendPlay(0x11); }, 2, false},
+      {"replace", [&] { logic.SendReplace(0x61); }, 2048, false},
+      {"action", [&] { logic.SendAction(chow_from(1)); }, 0, false},
+      {"cancel", [&] { logic.SendCancel(); }, 1, false},
+      {"hu", [&] { logic.SendHu(); }, 16, false},
+      {"twait", [&] { logic.SendTWait(); }, 256, false},
+      {"robot level", [&] { logic.SendRobotLevel(1); }, 0, true},
+  };
+  for (const Row& row : rows) {
+    frame.players.at(1002).state = 0;
+    md->set_act_power(2, row.power != 0 ? 0xFFFF & ~row.power : 0xFFFF);
+    frame.sent.clear();
+    row.send();
+    EXPECT_EQ(frame.sent.size(), row.power != 0 ? 0u : 1u) << row.request << " without power";
+    md->set_act_power(2, 0xFFFF);
+    frame.players.at(1002).state = GCFW::IPLAYER::STATE_LOOKER;
+    frame.sent.clear();
+    row.send();
+    EXPECT_EQ(frame.sent.size(), row.looker_sends ? 1u : 0u) << row.request << " by a looker";
+  }
+  // A meld needs a running game, not a power.
+  frame.players.at(1002).state = 0;
+  md->set_game_step_id(0);
+  frame.sent.clear();
+  logic.SendAction(chow_from(1));
+  EXPECT_THAT(frame.sent, IsEmpty());
+}
+
+TEST_F(LogicTest, SelfDiscardFlagIsSetOnlyBySentPlays) {
+  logic.SendPlay(0x11);  // no play power
+  EXPECT_EQ(logic.GetSelfPlayFlag(), 0);
+  logic.getmd()->set_act_power(2, 2);
+  logic.SendPlay(0x11);
+  EXPECT_EQ(logic.GetSelfPlayFlag(), 1);
+}
+
+TEST_F(LogicTest, AMeldTooLongForItsRecordIsNotSent) {
+  logic.getmd()->set_game_step_id(3);
+  TCOMB big = chow_from(1);
+  big.mahs = MAHS(22, 0x11);
+  logic.SendAction(big);
+  EXPECT_THAT(frame.sent, IsEmpty());
+}
+
+}  // namespace
