@@ -364,6 +364,8 @@ class CSMahLogic : public CMahBaseFunc {
 
  protected:
   CFrameworkLogic* Framework();
+  // The wall counters as the table data holds them.
+  msgWallMah WallMah(signed char flag);
   // What a looker or a returning player is sent of the running game.
   void SendRunningGame(RefPtr<IUser> user, bool relink);
   // To the user when one is given, else to everybody.

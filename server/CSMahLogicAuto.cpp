@@ -93,8 +93,8 @@ void CSMahLogic::DealTimeOutOfPlayMah() {
   if (!Check()) return;
   CMahData* md = getmd();
   if (md->get_sub_step_id() != SUB_WAIT) {
-    GetLpBaseLogic()->GetTable()->debugString("DealTimeOutOfPlayMah: sub-step %d has no time-out",
-                                              md->get_sub_step_id());
+    if (ITable* table = GetLpBaseLogic()->GetTable())
+      table->debugString("DealTimeOutOfPlayMah: sub-step %d has no time-out", md->get_sub_step_id());
     return;
   }
   SetWaitingConAction(1);

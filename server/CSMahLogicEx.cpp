@@ -83,15 +83,9 @@ int CSMahLogicEx::RelinkEnter(RefPtr<IUser> user) {
 
 void CSMahLogicEx::SendWallMah(signed char flag, RefPtr<IUser> user) {
   if (!Check()) return;
-  CMahData* md = getmd();
-  msgWallMah rec{};
-  const bool opened = md->get_game_step_id() == STEP_PLAY_MAH && getmjx()->is_open_cs != 0;
-  rec.WallCount = static_cast<unsigned char>(md->countwalls() + (opened ? 1 : 0));
-  rec.Asc = static_cast<unsigned char>(md->getasc());
-  rec.Desc = static_cast<unsigned char>(md->getdesc());
-  rec.FirstAsc = static_cast<unsigned char>(md->get_first_asc());
-  rec.FirstDesc = static_cast<unsigned char>(md->get_first_desc());
-  rec.Rebuild = flag;
+  msgWallMah rec = WallMah(flag);
+  // The opened tile still counts as a tile of the wall while play goes on.
+  if (getmd()->get_game_step_id() == STEP_PLAY_MAH && getmjx()->is_open_cs != 0) ++rec.WallCount;
   SendTo(user, rec);
 }
 

@@ -131,8 +131,7 @@ void CSMahLogic::SendSpecfEnd(short seat) {
   SendStreamPacket_OnePlayer(Framework()->GetPlayerUser(seat), rec);
 }
 
-void CSMahLogic::SendWallMah(signed char flag, RefPtr<IUser> user) {
-  if (!Check()) return;
+msgWallMah CSMahLogic::WallMah(signed char flag) {
   CMahData* md = getmd();
   msgWallMah rec{};
   rec.WallCount = md->countwalls();
@@ -141,7 +140,11 @@ void CSMahLogic::SendWallMah(signed char flag, RefPtr<IUser> user) {
   rec.FirstAsc = static_cast<unsigned char>(md->get_first_asc());
   rec.FirstDesc = static_cast<unsigned char>(md->get_first_desc());
   rec.Rebuild = flag;
-  SendTo(user, rec);
+  return rec;
+}
+
+void CSMahLogic::SendWallMah(signed char flag, RefPtr<IUser> user) {
+  if (Check()) SendTo(user, WallMah(flag));
 }
 
 void CSMahLogic::SendOpenWall(const TWALLMAH& wall, RefPtr<IUser> user) {

@@ -2,7 +2,7 @@
 // The ruleset's mahjong logic on the base logic of a MahTable, made by hand
 // so that a test sees what it decides: every sub-step it is about to start
 // is recorded and, when vetoSubSteps is set, refused, so a decided claim
-// stays in place for the test to read. Its messages go to the table's
+// stays in place for the test to read; likewise the stops of vetoStopOf. Its messages go to the table's
 // users like those of the table's own logic.
 //
 //   MahTable t;
@@ -30,6 +30,11 @@ class MahProbe : public CSMahLogicEx {
     return vetoSubSteps ? 1 : 0;
   }
 
+  int OnWillStopSubStep(long sub) override {
+    stoppedSubSteps.push_back(sub);
+    return sub == vetoStopOf ? 1 : 0;
+  }
+
   // PlayMah's Wait sub-step with these powers and the seat to play; the
   // claims set up from them.
   void OpenWindow(const std::array<int, 4>& powers, short who) {
@@ -50,4 +55,6 @@ class MahProbe : public CSMahLogicEx {
 
   std::vector<long> subSteps;
   bool vetoSubSteps = true;
+  std::vector<long> stoppedSubSteps;
+  long vetoStopOf = 0;  // the sub-step whose stop is refused
 };

@@ -11,7 +11,8 @@
 namespace {
 
 constexpr int PASS = CSMahJudge::POWER_CANCEL, PLAY = CSMahJudge::POWER_PLAY,
-              CHOW = CSMahJudge::POWER_CHOW, PUNG = CSMahJudge::POWER_PUNG;
+              CHOW = CSMahJudge::POWER_CHOW, PUNG = CSMahJudge::POWER_PUNG,
+              HU = CSMahJudge::POWER_HU;
 
 std::vector<int> Steps(const MahTable& t, const SeatUser& user) {
   std::vector<int> steps;
@@ -195,6 +196,80 @@ TEST(MahAuto, DiscardChoicesKeepToThePlayLimits) {
   EXPECT_FALSE(p.GetNormalAutoPlay(1, tile));
   EXPECT_FALSE(p.GetAIAutoPlay(1, tile));
   EXPECT_EQ(chance.draws(), draws);
+}
+
+TEST(MahSteps, SeveralWinnersWinInTurnOrderFromThePlayerToMove) {
+  MahTable t;
+  MahProbe p(t);
+  p.vetoStopOf = CSMahLogic::SUB_HU;
+  CMahData* md = p.getmd();
+  const MAHS waiting = {0x11, 0x11, 0x11, 0x12, 0x12, 0x12, 0x13, 0x13, 0x13, 0x25, 0x26, 0x27, 0x35};
+  md->sethands(1, waiting);
+  md->sethands(3, waiting);
+  md->sethands(0, {0x41, 0x41, 0x42});
+  md->setduoxiang(true);
+  // The ruleset lets a banker at level 3 be won from on a discard.
+  p.getmjx()->san_lao_zhuang_zimo = false;
+  md->setbanker(0);
+  md->set_lao_zhuang(3);
+  md->set_joker_data(TJOKERDATA{{0x53}, {0x53}});
+  p.getmj()->initgroups();
+  p.getmj()->init_joker_groups();
+  md->setstates({2});
+  md->set_who_play(0);
+  md->set_just_seat(0);
+  md->set_just_played(0x35);
+  p.getmj()->make_act_power();
+  ASSERT_TRUE(p.HaveActionPower(1, HU));
+  ASSERT_TRUE(p.HaveActionPower(3, HU));
+  md->set_game_step_id(CSMahLogic::STEP_PLAY_MAH);
+  md->set_sub_step_id(CSMahLogic::SUB_WAIT);
+  p.InitConActions();
+  // The farther seat claims first and waits; the nearer one decides.
+  EXPECT_EQ(p.Request(t.user(3), msgHu{3}), 1);
+  EXPECT_TRUE(p.subSteps.empty());
+  t.table.Clear();
+  p.vetoSubSteps = false;
+  EXPECT_EQ(p.Request(t.user(1), msgHu{1}), 1);
+  EXPECT_EQ(md->get_hu_idx(1), 1);
+  EXPECT_EQ(md->get_hu_idx(3), 2);
+  EXPECT_FALSE(md->is_just_hu(1));
+  EXPECT_FALSE(md->is_just_hu(3));
+  EXPECT_EQ(md->getstate(0), 9);
+  const auto huex = t.table.Records<msgHuEx>(t.user(0));
+  ASSERT_EQ(huex.size(), 1u);
+  EXPECT_EQ(huex[0].Seats.to_mahs(), (MAHS{1, 3}));
+  EXPECT_EQ(p.stoppedSubSteps.back(), CSMahLogic::SUB_HU);
+  EXPECT_EQ(p.getmdx()->hu_seat, 1);
+}
+
+TEST(MahSteps, AForcedExitEndsTheGameAndATimeOutOutsideWaitIsLogged) {
+  MahTable t(2);
+  t.Start();
+  for (int tick = 0; tick < 100 && t.md().get_game_step_id() != 10; ++tick) t.Tick();
+  t.md().set_sub_step_id(CSMahLogic::SUB_CWAIT);
+  t.table.Clear();
+  t.mah().DealTimeOutOfPlayMah();
+  ASSERT_EQ(t.table.debugLines.size(), 1u);
+  EXPECT_NE(t.table.debugLines[0].find("DealTimeOutOfPlayMah"), std::string::npos);
+
+  t.md().all_win_lost[1] = 7;
+  t.table.Clear();
+  t.mah().OnExitForc(&t.user(1));
+  EXPECT_EQ(t.table.Records<msgGameStep>(t.user(0)).back().StepID, 12);
+  EXPECT_EQ(t.table.Records<msgEndGame>(t.user(0)).size(), 1u);
+  EXPECT_EQ(t.md().all_win_lost[1], 0);
+}
+
+TEST(MahSteps, AReturningPlayersHandIsReorderedJokerTileFirst) {
+  MahTable t(2);
+  t.Start();
+  for (int tick = 0; tick < 100 && t.md().get_game_step_id() != 10; ++tick) t.Tick();
+  t.md().sethands(1, {0x25, 0x53, 0x11, 0x53, 0x19});
+  t.table.Enter(t.user(1), true);
+  MAHS hands;
+  t.md().gethands(1, hands);
+  EXPECT_EQ(hands, (MAHS{0x53, 0x53, 0x11, 0x19, 0x25}));
 }
 
 }  // namespace
