@@ -157,7 +157,8 @@ void ScriptedSender::Handle(int type, const std::vector<char>& body) {
       line << " seat " << static_cast<int>(rec.Seat) << " " << Tiles(rec.Hands.to_mahs());
       if (rec.Seat == kSeat && !m_revealing) {
         m_hand = rec.Hands.to_mahs();
-      } else if (rec.Seat != kSeat && !m_revealing) {
+      } else if (rec.Seat != kSeat && !m_revealing && rec.Hands.count > 0) {
+        // The winning-groups form (no hand) is the winner's reveal.
         ++m_leaks;
       }
       break;
