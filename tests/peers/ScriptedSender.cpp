@@ -211,6 +211,11 @@ void ScriptedSender::Handle(int type, const std::vector<char>& body) {
       else if (rec.Power & CSMahJudge::POWER_PLAY) Answer(msgPlay{kSeat, ChooseDiscard()});
       break;
     }
+    case msgClock::TYPE: {
+      const auto rec = Decode<msgClock>(body);
+      line << " seat " << static_cast<int>(rec.Seat) << " " << static_cast<int>(rec.Seconds) << " s";
+      break;
+    }
     case msgHu::TYPE:
       line << " seat " << static_cast<int>(Decode<msgHu>(body).Seat);
       m_revealing = true;
