@@ -308,7 +308,8 @@ TEST(GameLogicMessages, SpeechIsRelayedToEverybody) {
   t.table.Post(t.user(2), speak);
   ASSERT_EQ(t.table.Records<msgGameSpeak>(looker).size(), 1u);
   EXPECT_STREQ(t.table.Records<msgGameSpeak>(t.user(0))[0].Text, "hello");
-  EXPECT_EQ(t.table.Records<msgGameSpeak>(t.user(0))[0].Value1, 5);
+  const int value1 = t.table.Records<msgGameSpeak>(t.user(0))[0].Value1;
+  EXPECT_EQ(value1, 5);
   EXPECT_FALSE(HasLine(t.table, "err_code"));
 }
 
@@ -324,8 +325,11 @@ TEST(GameLogicEntry, WhatAnEnteringUserIsSent) {
     EXPECT_TRUE(HasHint(t.table, *user, "本房间是：room"));
   }
   ASSERT_EQ(t.table.Records<msgShowScore>(t.user(0)).size(), 1u);
-  EXPECT_EQ(t.table.Records<msgShowScore>(t.user(0))[0].GameScore, 13);
-  EXPECT_EQ(t.table.Records<msgShowScore>(t.user(0))[0].BaseScoreJF, 100);
+  const msgShowScore score = t.table.Records<msgShowScore>(t.user(0))[0];
+  const int gameScore = score.GameScore;
+  const int baseScoreJF = score.BaseScoreJF;
+  EXPECT_EQ(gameScore, 13);
+  EXPECT_EQ(baseScoreJF, 100);
   EXPECT_TRUE(t.table.Records<msgShowScore>(looker).empty());
 }
 
