@@ -144,12 +144,11 @@ void CTestServer::Deliver(const RefPtr<CPlayer>& player, short type, const char*
 
 int CTestServer::sendSocketMessage(RefPtr<IUser> user, short type, const char* body, short length) {
   if (!user) return 0;
-  // A console may go while its packet is out: walk a copy.
-  const auto consoles = m_consoles;
-  for (const auto& [player, console] : consoles) {
-    const RefPtr<IUser> seated = m_table.getPlayer(player->seat);
-    if (seated && seated.get() == user.get()) {
-      console->SendMsg(type, body, static_cast<unsigned short>(length));
+  // By index: a console may go while its packet is out.
+  for (std::size_t i = 0; i < m_consoles.size(); ++i) {
+    const RefPtr<IUser> seated = m_table.getPlayer(m_consoles[i].first->seat);
+    if (seated.get() == user.get()) {
+      m_consoles[i].second->SendMsg(type, body, static_cast<unsigned short>(length));
     }
   }
   return 0;

@@ -108,6 +108,10 @@ void ScriptedSender::Flush() {
 }
 
 int ScriptedSender::SendMsg(int type, const char* data, int length) {
+  // Trust mode without a transcript answers only these.
+  if (!m_keepTranscript && m_mode == Mode::Trust && type != msgEnding::TYPE &&
+      type != msgStartGame::TYPE && type != msgResult::TYPE)
+    return 0;
   std::vector<char> body(data, data + (data && length > 0 ? length : 0));
   try {
     Handle(type, body);
