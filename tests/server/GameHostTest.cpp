@@ -7,11 +7,13 @@
 #include "server/CTestServer.h"
 #include "server/FrameworkRecords.h"
 #include "server/IConsoleServer.h"
+#include "server/MahMessages.h"
 #include "server/ServerClock.h"
 #include "tests/peers/GameHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -190,6 +192,46 @@ TEST(ConsoleTest, PacketsToRobotsReachNobodyAndStrangersStillReachTheLogic) {
   EXPECT_EQ(server.DealGameMessage(server.ListFindPlayer(0), 0x10008, body, 1), 0);
   EXPECT_EQ(server.DealGameMessage(server.ListFindPlayer(0), 8, body, 0x10000), 0);
   IConsoleClient::ReleaseConsoleClient(console);
+}
+
+}  // namespace
+
+namespace {
+
+// Answers the start button at once, from inside the server's call.
+class EagerSender : public IConsoleSender {
+ public:
+  IConsoleClient* console = nullptr;
+  std::vector<int> types;
+  int depth = 0;
+  int deepest = 0;
+  int SendMsg(int type, const char*, int) override {
+    types.push_back(type);
+    ++depth;
+    deepest = std::max(deepest, depth);
+    if (type == msgShowBtn::TYPE && console) {
+      const std::vector<char> ready(12, 0);
+      console->ReceiveMessage(msgPlayerStart::TYPE, ready.data(), 12);
+    }
+    --depth;
+    return 0;
+  }
+  void SetConsole(IConsoleClient*) override {}
+};
+
+TEST(ConsoleTest, APacketHandedInDuringACallWaitsForItsEnd) {
+  FakeClock clock(1700000000);
+  EagerSender sender;
+  sender.console = IConsoleClient::CreateConsoleClient(&sender, 0, false, false);
+  sender.console->UserEnter(false);
+  // Handled after the entry returned: no packet was sent from inside another.
+  EXPECT_EQ(sender.deepest, 1);
+  for (int i = 0; i < 10; ++i) {
+    clock.advance(1);
+    sender.console->OnTimer();
+  }
+  EXPECT_NE(std::find(sender.types.begin(), sender.types.end(), msgStartGame::TYPE), sender.types.end());
+  IConsoleClient::ReleaseConsoleClient(sender.console);
 }
 
 }  // namespace

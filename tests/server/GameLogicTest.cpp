@@ -379,3 +379,21 @@ TEST(GameLogicPow, StdPow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameLogicMessages, MessageBoxesOnlyWhereChatIsAllowed) {
+  for (const auto& [rule, forwarded] : {std::pair{"", true}, {"CanChat='0';", false}}) {
+    GameTable t(rule);
+    msgMessageBox box{};
+    std::strcpy(box.Text, "hi");
+    t.table.Clear();
+    t.table.Post(t.user(1), box);
+    const bool handedOn = std::any_of(t.table.calls.begin(), t.table.calls.end(), [](const std::string& c) {
+      return c.rfind("userFilterChatMsg", 0) == 0;
+    });
+    EXPECT_EQ(handedOn, forwarded) << rule;
+  }
+}
+
+}  // namespace
