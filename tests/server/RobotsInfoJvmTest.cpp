@@ -9,9 +9,11 @@
 #include "server/RobotsInfo.h"
 #include "server/ServerClock.h"
 #include "tests/app/bridge/EmbeddedJvm.h"
+#include "tests/peers/GameHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -88,6 +90,25 @@ TEST_F(RobotsInfoStore, AMalformedTextKeepsTheDefaultsOfWhatItLacks) {
   std::string utf8;
   SysFunc::GB_18030_2000ToUTF_8(human->nickName.c_str(), utf8);
   EXPECT_EQ(utf8, RobotsInfo::Name(0));
+}
+
+TEST(RobotsInfoGame, AWholeGameUpdatesTheStoredStatistics) {
+  TempFolder folder;
+  EmbeddedJvm::installAndRegister(folder.path());
+  long long change = 0;
+  {
+    GameHarness game(1700000000);
+    ASSERT_GE(game.Play(1, 20000), 0);
+    change = game.sender.Results().front()[0];
+  }
+  const std::string stored = Stored("RobotsInfo_1000");
+  const std::string score = std::to_string(100000 + change);
+  EXPECT_EQ(stored.rfind("1000#" + score + "#", 0), 0u) << stored;
+  int counts = 0;
+  int values[4] = {};
+  std::sscanf(stored.c_str(), "%*d#%*d#%d#%d#%d#%d", &values[0], &values[1], &values[2], &values[3]);
+  for (const int value : values) counts += value;
+  EXPECT_EQ(counts, 1) << stored;
 }
 
 }  // namespace
