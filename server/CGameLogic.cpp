@@ -114,7 +114,7 @@ int CGameLogic::OnTimer() {
 }
 
 int CGameLogic::OnMessageBox(RefPtr<IUser> user, char* record, int length) {
-  if (length != 339 || !record || GetCanChat() != 1) return 0;
+  if (length != static_cast<int>(sizeof(msgMessageBox)) || !record || GetCanChat() != 1) return 0;
   return CFrameworkLogic::OnMessageBox(user, record, length);
 }
 

@@ -308,7 +308,8 @@ TEST(GameLogicMessages, SpeechIsRelayedToEverybody) {
   t.table.Post(t.user(2), speak);
   ASSERT_EQ(t.table.Records<msgGameSpeak>(looker).size(), 1u);
   EXPECT_STREQ(t.table.Records<msgGameSpeak>(t.user(0))[0].Text, "hello");
-  EXPECT_EQ(t.table.Records<msgGameSpeak>(t.user(0))[0].Value1, 5);
+  const int value1 = t.table.Records<msgGameSpeak>(t.user(0))[0].Value1;
+  EXPECT_EQ(value1, 5);
   EXPECT_FALSE(HasLine(t.table, "err_code"));
 }
 
@@ -324,8 +325,11 @@ TEST(GameLogicEntry, WhatAnEnteringUserIsSent) {
     EXPECT_TRUE(HasHint(t.table, *user, "本房间是：room"));
   }
   ASSERT_EQ(t.table.Records<msgShowScore>(t.user(0)).size(), 1u);
-  EXPECT_EQ(t.table.Records<msgShowScore>(t.user(0))[0].GameScore, 13);
-  EXPECT_EQ(t.table.Records<msgShowScore>(t.user(0))[0].BaseScoreJF, 100);
+  const msgShowScore score = t.table.Records<msgShowScore>(t.user(0))[0];
+  const int gameScore = score.GameScore;
+  const int baseScoreJF = score.BaseScoreJF;
+  EXPECT_EQ(gameScore, 13);
+  EXPECT_EQ(baseScoreJF, 100);
   EXPECT_TRUE(t.table.Records<msgShowScore>(looker).empty());
 }
 
@@ -372,6 +376,24 @@ TEST(GameLogicPow, StdPow) {
   EXPECT_EQ(CGameLogic::StdPow(2, 3), 8);
   EXPECT_EQ(CGameLogic::StdPow(2, 0), 1);
   EXPECT_EQ(CGameLogic::StdPow(5, -1), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameLogicMessages, MessageBoxesOnlyWhereChatIsAllowed) {
+  for (const auto& [rule, forwarded] : {std::pair{"", true}, {"CanChat='0';", false}}) {
+    GameTable t(rule);
+    msgMessageBox box{};
+    std::strcpy(box.Text, "hi");
+    t.table.Clear();
+    t.table.Post(t.user(1), box);
+    const bool handedOn = std::any_of(t.table.calls.begin(), t.table.calls.end(), [](const std::string& c) {
+      return c.rfind("userFilterChatMsg", 0) == 0;
+    });
+    EXPECT_EQ(handedOn, forwarded) << rule;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,237 @@
+// The single-player host: the table's lookups and iteration, the end of a
+// game, entering players, the routes and the timer, and the robot
+// identities with their statistics.
+
+#include "server/CCTable.h"
+#include "server/CConsoleClient.h"
+#include "server/CTestServer.h"
+#include "server/FrameworkRecords.h"
+#include "server/IConsoleServer.h"
+#include "server/MahMessages.h"
+#include "server/ServerClock.h"
+#include "tests/peers/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace {
+
+RefPtr<CPlayer> Player(unsigned int number, short seat, short state) {
+  RefPtr<CPlayer> player(new CPlayer());
+  player->numberID = number;
+  player->seat = seat;
+  player->state = state;
+  return player;
+}
+
+TEST(CCTableTest, RuleLookupsOnTheHostsRule) {
+  CCTable table;
+  std::string rule;
+  IConsoleServer::GetGameRule(rule);
+  EXPECT_EQ(table.getLuaStrValue(rule, "CanChat"), "1");
+  EXPECT_EQ(table.getLuaStrValue(rule, "Can"), "");
+  EXPECT_EQ(table.getLuaIntValue("startbtn=1", "startbtn"), 1);
+  EXPECT_EQ(table.getLuaIntValue(rule, "CanChat"), 0);
+  EXPECT_EQ(table.getChairs(), 4);
+  EXPECT_STREQ(table.getRoomName(), "单机游戏");
+  EXPECT_EQ(table.getMatchMode(), 1);
+}
+
+TEST(CCTableTest, LookupsSkipLookersAndIterationKeepsArrivalOrder) {
+  CCTable table;
+  const RefPtr<CPlayer> looker = Player(7, 1, CPlayer::STATE_LOOKER);
+  const RefPtr<CPlayer> east = Player(1, 0, CPlayer::STATE_SEATED);
+  const RefPtr<CPlayer> south = Player(2, 1, CPlayer::STATE_PLAYING);
+  const RefPtr<CPlayer> away = Player(3, 2, CPlayer::STATE_NONE);
+  for (const auto& p : {looker, east, south, away}) EXPECT_TRUE(table.AddUser(p));
+  EXPECT_FALSE(table.AddUser(east));
+  EXPECT_EQ(table.getPlayer(1).get(), south.get());
+  EXPECT_FALSE(table.getUser(1, 7));
+  EXPECT_EQ(table.getUser(1, 2).get(), south.get());
+  EXPECT_EQ(table.getPlayerCount(), 2);
+  RefPtr<IUser> cursor;
+  ASSERT_TRUE(table.getNextPlayer(cursor));
+  EXPECT_EQ(cursor.get(), east.get());
+  ASSERT_TRUE(table.getNextPlayer(cursor));
+  EXPECT_EQ(cursor.get(), south.get());
+  EXPECT_FALSE(table.getNextPlayer(cursor));
+  RefPtr<IUser> seer;
+  ASSERT_TRUE(table.getNextSeeer(seer));
+  EXPECT_EQ(seer.get(), looker.get());
+  EXPECT_FALSE(table.getNextSeeer(seer));
+  // A cursor outside the set starts from the beginning.
+  RefPtr<IUser> stranger(Player(9, 3, CPlayer::STATE_SEATED).get());
+  ASSERT_TRUE(table.getNextPlayer(stranger));
+  EXPECT_EQ(stranger.get(), east.get());
+  EXPECT_TRUE(table.xChangePlayerSeat(RefPtr<IUser>(east), RefPtr<IUser>(south)));
+  EXPECT_EQ(east->seat, 1);
+  EXPECT_EQ(table.reportGameStart(nullptr), 1);
+  EXPECT_EQ(east->state, CPlayer::STATE_PLAYING);
+  EXPECT_EQ(table.reqRemoveUser(RefPtr<IUser>(east), 1, 0), 1);
+  EXPECT_EQ(table.getPlayerCount(), 1);
+}
+
+TEST(CCTableTest, ResultsGoIntoThePlayersStatistics) {
+  CCTable table;
+  const RefPtr<CPlayer> player = Player(1000, 0, CPlayer::STATE_SEATED);
+  player->playTypeScore = 100000;
+  table.AddUser(player);
+  TALLY tallies[3] = {};
+  tallies[0] = {1, 1000, 1, 25, 0, {}, 0};
+  tallies[1] = {1, 1000, 4, -8, 0, {}, 0};
+  tallies[2] = {1, 1099, 2, -50, 0, {}, 0};  // no longer at the table
+  table.SaveRobotsInfo(tallies, 3);
+  EXPECT_EQ(player->playTypeScore, 100017);
+  EXPECT_EQ(player->win, 1);
+  EXPECT_EQ(player->escape, 1);
+  EXPECT_EQ(player->lose, 0);
+}
+
+class Sender : public IConsoleSender {
+ public:
+  int packets = 0;
+  int released = 0;
+  int SendMsg(int, const char*, int) override {
+    ++packets;
+    return 0;
+  }
+  void SetConsole(IConsoleClient* client) override {
+    if (!client) ++released;
+  }
+};
+
+TEST(ConsoleTest, SeatZeroTakesTheFirstIdentityAndRobotsDistinctOnes) {
+  FakeClock clock(1700000000);
+  Sender sender;
+  IConsoleClient* console = IConsoleClient::CreateConsoleClient(&sender, 0, false, false);
+  ASSERT_NE(console, nullptr);
+  EXPECT_EQ(console->GetMyNumID(), 1000u);
+  console->UserEnter(false);
+  CTestServer& server = *CTestServer::Current();
+  std::set<unsigned int> numbers;
+  for (short seat = 1; seat < 4; ++seat) {
+    const RefPtr<IUser> robot = server.GetTable().getPlayer(seat);
+    ASSERT_TRUE(robot);
+    EXPECT_TRUE(robot->isRobot());
+    EXPECT_GE(robot->getNumberID(), 1001u);
+    EXPECT_LE(robot->getNumberID(), 1011u);
+    numbers.insert(robot->getNumberID());
+  }
+  EXPECT_EQ(numbers.size(), 3u);
+  const RefPtr<IUser> human = server.GetTable().getPlayer(0);
+  EXPECT_EQ(human->getPlayTypeScore(), 100000);
+  EXPECT_EQ(human->getWin(), 0);
+  EXPECT_GT(sender.packets, 0);
+  IConsoleClient::ReleaseConsoleClient(console);
+  EXPECT_EQ(CTestServer::Current(), nullptr);
+}
+
+TEST(ConsoleTest, IdentitiesRunOutWithoutLooping) {
+  FakeClock clock(1700000000);
+  Sender sender;
+  IConsoleClient* console = IConsoleClient::CreateConsoleClient(&sender, 0, false, false);
+  CTestServer& server = *CTestServer::Current();
+  for (int i = 1; i <= 11; ++i) EXPECT_TRUE(server.MakeOnePlayer(1, true)) << i;
+  EXPECT_FALSE(server.MakeOnePlayer(2, true));
+  EXPECT_EQ(IConsoleClient::CreateConsoleClient(&sender, 2, false, true), nullptr);
+  // Free identities again, but every slot is taken.
+  server.InitTestServer();
+  for (int i = 0; i < 12; ++i) EXPECT_TRUE(server.ListAddPlayer(i == 0 ? 0 : 1)) << i;
+  EXPECT_FALSE(server.ListAddPlayer(0));
+  IConsoleClient::ReleaseConsoleClient(console);
+}
+
+TEST(ConsoleTest, OnlySeatZerosConsoleDrivesTheServer) {
+  FakeClock clock(1700000000);
+  Sender first;
+  Sender second;
+  IConsoleClient* zero = IConsoleClient::CreateConsoleClient(&first, 0, false, false);
+  IConsoleClient* two = IConsoleClient::CreateConsoleClient(&second, 2, false, true);
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(CTestServer::Current()->GetTable().Users().size(), 2u);
+  zero->UserEnter(false);
+  two->UserEnter(true);
+  const std::vector<char> ready(12, 0);
+  zero->ReceiveMessage(msgPlayerStart::TYPE, ready.data(), 12);
+  two->ReceiveMessage(msgPlayerStart::TYPE, ready.data(), 12);
+  const int before = first.packets;
+  for (int i = 0; i < 5; ++i) {
+    clock.advance(1);
+    two->OnTimer();
+  }
+  EXPECT_EQ(first.packets, before);
+  for (int i = 0; i < 5; ++i) {
+    clock.advance(1);
+    zero->OnTimer();
+  }
+  EXPECT_GT(first.packets, before);
+  // Releasing one console takes the server and the other console with it.
+  IConsoleClient::ReleaseConsoleClient(zero);
+  EXPECT_EQ(second.released, 1);
+  EXPECT_EQ(CTestServer::Current(), nullptr);
+}
+
+TEST(ConsoleTest, PacketsToRobotsReachNobodyAndStrangersStillReachTheLogic) {
+  FakeClock clock(1700000000);
+  Sender sender;
+  IConsoleClient* console = IConsoleClient::CreateConsoleClient(&sender, 0, false, false);
+  console->UserEnter(false);
+  CTestServer& server = *CTestServer::Current();
+  const int before = sender.packets;
+  const char body[1] = {0};
+  server.sendSocketMessage(server.GetTable().getPlayer(1), 17, body, 1);
+  EXPECT_EQ(sender.packets, before);
+  server.sendSocketMessage(server.GetTable().getPlayer(0), 17, body, 1);
+  EXPECT_EQ(sender.packets, before + 1);
+  // No player: the logic answers nothing, and nothing breaks.
+  EXPECT_EQ(server.DealGameMessage({}, 8, nullptr, 0), 0);
+  // Beyond 16 bits: refused before the logic.
+  EXPECT_EQ(server.DealGameMessage(server.ListFindPlayer(0), 0x10008, body, 1), 0);
+  EXPECT_EQ(server.DealGameMessage(server.ListFindPlayer(0), 8, body, 0x10000), 0);
+  IConsoleClient::ReleaseConsoleClient(console);
+}
+
+}  // namespace
+
+namespace {
+
+// Answers the start button at once, from inside the server's call.
+class EagerSender : public IConsoleSender {
+ public:
+  IConsoleClient* console = nullptr;
+  std::vector<int> types;
+  int depth = 0;
+  int deepest = 0;
+  int SendMsg(int type, const char*, int) override {
+    types.push_back(type);
+    ++depth;
+    deepest = std::max(deepest, depth);
+    if (type == msgShowBtn::TYPE && console) {
+      const std::vector<char> ready(12, 0);
+      console->ReceiveMessage(msgPlayerStart::TYPE, ready.data(), 12);
+    }
+    --depth;
+    return 0;
+  }
+  void SetConsole(IConsoleClient*) override {}
+};
+
+TEST(ConsoleTest, APacketHandedInDuringACallWaitsForItsEnd) {
+  FakeClock clock(1700000000);
+  EagerSender sender;
+  sender.console = IConsoleClient::CreateConsoleClient(&sender, 0, false, false);
+  sender.console->UserEnter(false);
+  // Handled after the entry returned: no packet was sent from inside another.
+  EXPECT_EQ(sender.deepest, 1);
+  for (int i = 0; i < 10; ++i) {
+    clock.advance(1);
+    sender.console->OnTimer();
+  }
+  EXPECT_NE(std::find(sender.types.begin(), sender.types.end(), msgStartGame::TYPE), sender.types.end());
+  IConsoleClient::ReleaseConsoleClient(sender.console);
+}
+
+}  // namespace
