@@ -1,3 +1,4 @@
+#include "GUI/Source/BaseWnd.h"
 #include "GUI/Source/CBaseScene.h"
 #include "GUI/Source/CTickTimer.h"
 #include "GUI/Source/GuiNotifier.h"
@@ -238,6 +239,33 @@ TEST_F(SceneTest, SceneAnimationTiming) {
   auto* bare = new CBaseScene();  // not initialised: no root
   EXPECT_FALSE(bare->SceneAniTiming(TRUE, 0, &listener));
   bare->release();
+}
+
+}  // namespace
+
+namespace {
+
+class Framework : public BaseWnd {
+ public:
+  BOOL OnFrameworkInit(HGUI root) override {
+    initialised = root;
+    return TRUE;
+  }
+  HGUI initialised = nullptr;
+};
+
+TEST_F(SceneTest, AWindowFrameworkMakesASceneUnderItsParent) {
+  Framework framework;
+  EXPECT_EQ(framework.Create(nullptr), nullptr);
+  CBaseScene* made = framework.Create(scene);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->getParent(), scene);
+  EXPECT_EQ(framework.initialised, made->GetRootGui());
+  EXPECT_STREQ(framework.GetRuntimeClassInfo()->GetClassName(), "BaseWnd");
+  EXPECT_EQ(BaseWnd::classBaseWnd.GetBaseClassInfo(), &BaseWnd::classBaseWnd);
+  EXPECT_EQ(framework.GetWindowClassName(), nullptr);
+  EXPECT_TRUE(framework.Resize(0, 0, 1, 1, TRUE, TRUE));
+  EXPECT_TRUE(framework.Destroy());
 }
 
 }  // namespace
