@@ -121,6 +121,20 @@ TEST_F(SceneTest, KeysReachOnlyTheKeyFocus) {
   EXPECT_EQ(log.size(), 3u);
 }
 
+TEST_F(SceneTest, AWidgetsKeyFocusReachesItsScene) {
+  auto* focus = Add(top, "focus");
+  auto* inner = Add(focus, "inner");
+  inner->SetKeyFocus();
+  EXPECT_TRUE(inner->IsKeyEnable());
+  EXPECT_EQ(layer->GetKeyFocus(), inner);
+  layer->keyDown(66, 0);
+  EXPECT_EQ(log, EventLog{"inner down 66 0"});
+  GUI loose;
+  loose.SetKeyFocus();  // no scene: only the flag
+  EXPECT_TRUE(loose.IsKeyEnable());
+  EXPECT_EQ(layer->GetKeyFocus(), inner);
+}
+
 TEST_F(SceneTest, ControlListsNeedNotifyControlMode) {
   EXPECT_EQ(layer->AddControlList({CBaseScene::CONTROL_UP}), 0u);
   layer->RemoveControlList(0);
