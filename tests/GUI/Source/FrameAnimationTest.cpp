@@ -1,4 +1,5 @@
 #include "GUI/Source/CResMgr.h"
+#include "GUI/Source/GUIAnimation.h"
 
 #include "CommandLog.h"
 #include "WidgetFixture.h"
@@ -175,6 +176,19 @@ TEST_F(FrameAnimationTest, AttachReadAndDetach) {
   EXPECT_EQ(widget->GetAniFrameFocus(), -1);
   EXPECT_EQ(widget->GetAniFrameTotal(), 0);
   EXPECT_FALSE(widget->AdjustSizeByAni(FALSE));
+}
+
+TEST_F(FrameAnimationTest, FrameKeyframesShowFramesWithTheirSounds) {
+  widget->ReStartAni(GUIAnimation::GetAnimationByKey("GA1_F0Tm0_F2Tm6"));
+  EXPECT_EQ(log, (EventLog{"w go 0 from -1", "w effect Play.Beep"}));
+  log.clear();
+  Frames(5);
+  EXPECT_TRUE(log.empty());
+  Frames(2);
+  EXPECT_EQ(widget->GetAniFrameFocus(), 2);
+  EXPECT_EQ(log, (EventLog{"w go 2 from 0", "w effect Play.Beep",
+                           "owner cmd w 247 " + std::to_string(widget->GetHandle()) + " " +
+                               std::to_string(GUIAnimation::GetAnimationByKey("GA1_F0Tm0_F2Tm6")->GetHandle())}));
 }
 
 }  // namespace
