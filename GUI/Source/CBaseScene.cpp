@@ -4,6 +4,7 @@
 #include "GUI/Source/CGAtr.h"
 #include "GUI/Source/CResMgr.h"
 #include "GUI/Source/GUI.h"
+#include "GUI/Source/GuiBridge.h"
 #include "GUI/Source/GuiNotifier.h"
 #include "GUI/Source/ILoadedTextureAsync.h"
 #include "GUI/Source/ISceneAnimation.h"
@@ -46,6 +47,8 @@ CBaseScene* CBaseScene::create() { return engine::create<CBaseScene>(); }
 
 bool CBaseScene::init() {
   if (!Layer::init()) return false;
+  setTouchEnabled(true);
+  setKeypadEnabled(true);
   scheduleUpdate(-10);
   const engine::Size window = engine::Director::getInstance().getWindowSize();
   const auto w = static_cast<LONG>(window.width);
@@ -72,6 +75,24 @@ bool CBaseScene::init() {
 }
 
 void CBaseScene::controlSuccessCallback(UINT) {}
+
+void CBaseScene::touchesBegan(const engine::Touches& touches) {
+  if (ms_bNotifyControl && !touches.empty())
+    CControlManager::sharedControlManager()->TouchStart(touches.front().getLocationInView());
+  GuiBridge::TouchBegan(m_lpRootGui, touches);
+}
+
+void CBaseScene::touchesMoved(const engine::Touches& touches) { GuiBridge::TouchMoved(m_lpRootGui, touches); }
+
+void CBaseScene::touchesEnded(const engine::Touches& touches) {
+  if (ms_bNotifyControl && !touches.empty())
+    CControlManager::sharedControlManager()->TouchEnd(touches.front().getLocationInView());
+  GuiBridge::TouchEnded(m_lpRootGui, touches);
+}
+
+void CBaseScene::touchesCancelled(const engine::Touches& touches) {
+  GuiBridge::TouchCancelled(m_lpRootGui, touches);
+}
 
 void CBaseScene::keyDown(int key, int value) {
   if (ms_bNotifyControl) CControlManager::sharedControlManager()->HandleKey(key, value);

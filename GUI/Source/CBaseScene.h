@@ -55,6 +55,12 @@ class CBaseScene : public engine::Layer {
 
   // A registered control sequence has been entered; does nothing.
   virtual void controlSuccessCallback(UINT tag);
+  // Touches go down the root's tree (GuiBridge); in notify-control mode
+  // the start and the end also reach the control-sequence manager.
+  void touchesBegan(const engine::Touches& touches) override;
+  void touchesMoved(const engine::Touches& touches) override;
+  void touchesEnded(const engine::Touches& touches) override;
+  void touchesCancelled(const engine::Touches& touches) override;
   // Keys (Android codes): in notify-control mode key-down also reaches the
   // control-sequence manager; then the key-focus widget, when there is one.
   void keyDown(int key, int value) override;

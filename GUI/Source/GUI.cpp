@@ -1,13 +1,16 @@
 #include "GUI/Source/GUI.h"
 
 #include "GUI/Source/CBMTextSprite.h"
+#include "GUI/Source/CBaseScene.h"
 #include "GUI/Source/CResMgr.h"
+#include "GUI/Source/GUIAnimation.h"
 #include "GUI/Source/GuiBridge.h"
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/HandleRegistry.h"
 #include "GUI/Source/WidgetDrawNode.h"
 #include "GUI/Source/WidgetSprite.h"
 
+#include "platform/engine/Action.h"
 #include "platform/engine/AudioEngine.h"
 #include "platform/engine/ColorNode.h"
 #include "platform/engine/Director.h"
@@ -18,6 +21,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 RuntimeClassInfo GUI::classGUI = {"GUI", sizeof(GUI), &GUI::classGUI};
 
@@ -195,7 +199,10 @@ void GUI::OnChildDragDrop(HGUI) {}
 UINT GUI::OnChildCommand(HGUI, UINT, UINT, DWORD) { return 0; }
 UINT GUI::OnCommand(HGUI, UINT, UINT, DWORD) { return 0; }
 
-void GUI::SetKeyFocus() { SetKeyEnable(TRUE); }
+void GUI::SetKeyFocus() {
+  SetKeyEnable(TRUE);
+  if (CBaseScene* scene = m_lpAtr->GetRootScene()) scene->SetKeyFocus(this);
+}
 void GUI::SetKeyEnable(BOOL enable) { m_lpAtr->SetKeyEnable(enable); }
 BOOL GUI::IsKeyEnable() { return m_lpAtr->IsKeyEnable(); }
 
@@ -318,11 +325,44 @@ BYTE GUI::GetAlpha() const {
 
 BOOL GUI::SetRender(BOOL show) {
   if (!HasNode("SetRender")) return FALSE;
-  if (!IsVisible() && !show) return FALSE;
-  if (!show) return SetVisible(FALSE);
+  if (!IsVisible()) {
+    if (!show) return FALSE;
+    SetVisible(TRUE);
+    if (GUIAnimation* in = m_lpAtr->GetInAnimationPtr()) {
+      m_lpAtr->SetInAction(RunAnimation(in));
+    } else {
+      SetAlpha(255, FALSE);
+    }
+    return TRUE;
+  }
+  if (!show) {
+    if (m_lpAtr->GetInAnimationPtr()) FinishAnimation(m_lpAtr->GetInAction());
+    m_lpAtr->SetInAction(nullptr);
+    if (GUIAnimation* out = m_lpAtr->GetOutAnimationPtr()) {
+      m_lpAtr->SetOutAction(RunAnimation(out));
+    } else {
+      SetVisible(FALSE);
+    }
+    return TRUE;
+  }
+  FinishAnimation(m_lpAtr->GetOutAction());
+  m_lpAtr->SetOutAction(nullptr);
   SetVisible(TRUE);
   SetAlpha(255, FALSE);
+  if (GUIAnimation* in = m_lpAtr->GetInAnimationPtr()) m_lpAtr->SetInAction(RunAnimation(in));
   return TRUE;
+}
+
+engine::Action* GUI::RunAnimation(GUIAnimation* animation) {
+  engine::Action* action = animation->CreateAnimation(this, 0);
+  if (action) GetNode()->runAction(action);
+  return action;
+}
+
+void GUI::FinishAnimation(engine::Action* action) {
+  // One step of the largest finite float reaches the end values and runs
+  // the end report at once.
+  if (action) action->step(std::numeric_limits<float>::max());
 }
 
 BOOL GUI::SetInAnimation(GUIAnimation* animation) {

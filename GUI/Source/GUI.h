@@ -35,14 +35,18 @@
 #include "platform/engine/Rect.h"
 
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
+class Action;
 class Node;
 class Texture2D;
 }  // namespace engine
 
 class GUIAnimation;
+class GuiNotifier;
 
 class GUI {
  public:
@@ -77,6 +81,41 @@ class GUI {
   virtual BOOL FromTextureEx(LPCSTR caption, LPCSTR name, LONG x, LONG y, LONG w, LONG h,
                              HGUI owner, void* extra);
   virtual BOOL FromTextureEx(LPCSTR caption, LPCSTR name, HGUI owner, void* extra);
+
+  // Automatic moves and effects: each runs on the node a delay, the effect
+  // and an end callback, remembers the action under its id (also the end
+  // command: 240 move, 241 fade, 242 scale, 243 rotate, 244 tint, 245
+  // size, 246 blink) and answers the id. Durations and delays are frames at
+  // CGAtr::m_nFrequency; positions are start positions. At the end the
+  // widget's entry is emptied and the command (w the widget, l 0 unless
+  // told) is queued for its owner.
+
+  // Takes the remembered action of id out and stops it; no hook and no
+  // command follow; FALSE when none is remembered.
+  virtual BOOL StopAction(UINT id);
+  // Seconds elapsed in the remembered action (its delay included); 0 for none.
+  virtual FLOAT GetActionElapsed(UINT id);
+  // Moves set the moving flag; their end clears it and calls
+  // OnAutoMoveFinish first.
+  virtual UINT AutoMoveTo(FLOAT x, FLOAT y, UINT frames, UINT delay);
+  virtual UINT AutoSpeedUpMoveTo(FLOAT x, FLOAT y, UINT frames, UINT delay);
+  virtual UINT AutoSlowDownMoveTo(FLOAT x, FLOAT y, UINT frames, UINT delay);
+  // showFirst makes the node visible first (no OnShow); l 1.
+  virtual UINT AutoFaceIn(UINT frames, UINT delay, BOOL withChildren, BOOL showFirst);
+  // hide ends with SetVisible(FALSE).
+  virtual UINT AutoFaceOut(UINT frames, UINT delay, BOOL withChildren, BOOL hide);
+  virtual UINT AutoSizeTo(UINT frames, const Size& size, UINT delay);
+  virtual UINT AutoScaleTo(UINT frames, FLOAT sx, FLOAT sy, UINT delay);
+  // Two scales in a row; l 1.
+  virtual UINT AutoTwiceScaleTo(UINT frames1, FLOAT sx1, FLOAT sy1, UINT frames2, FLOAT sx2, FLOAT sy2,
+                                UINT delay);
+  virtual UINT AutoRotateTo(UINT frames, FLOAT angle, UINT delay);
+  virtual UINT AutoJumpTo(UINT frames, const Point& p, FLOAT height, int jumps, UINT delay);
+  virtual UINT AutoBezierTo(UINT frames, const Point& c1, const Point& c2, const Point& end, UINT delay);
+  virtual UINT AutoTintTo(UINT frames, DWORD colour, UINT delay);
+  // times fade-in and fade-out pairs over the frames (0 times blinks once);
+  // the sequence is also the node's user object.
+  virtual UINT AutoBlink(UINT frames, UINT times, UINT delay);
 
   virtual UINT OnNotifyEvent(UINT event, UINT w, DWORD l);
   // Called when the widget is attached, with its size; TRUE.
@@ -183,6 +222,12 @@ class GUI {
   void SetNotifyInVisible(BOOL notify) { m_lpAtr->SetNotifyInVisible(notify); }
   BOOL IsNotifyInVisible() const { return m_lpAtr->IsNotifyInVisible(); }
   BOOL IsFocus() const { return CGAtr::ms_lpFocus == this ? TRUE : FALSE; }
+  // Makes the widget the focus widget (128/0 to the old one, 128/1 to this
+  // one); TRUE.
+  BOOL SetFocus();
+  // Starts dragging this widget from the last touch; FALSE while some
+  // widget is dragged already.
+  BOOL SetDragging();
   static HGUI GetHoverFocus() { return CGAtr::ms_lpFocus; }
   static HGUI GetLButtonFocus() { return CGAtr::ms_lpFocus; }
   // The last touch position in window GUI space.
@@ -365,10 +410,64 @@ class GUI {
   // A WidgetSprite's grey state; FALSE for other nodes.
   BOOL IsGray() const;
 
+  // Automatic moves: paths ------------------------------------------------------
+  // Relative steps (y down), one taken per frame by the update walk.
+
+  BOOL IsAutoMoving() const;
+  void AppendPathPoint(const Point& step);
+  void AppendPathPoint(FLOAT dx, FLOAT dy) { AppendPathPoint(Point{dx, dy}); }
+  void InsertPathPoint(const Point& step);
+  void InsertPathPoint(FLOAT dx, FLOAT dy) { InsertPathPoint(Point{dx, dy}); }
+  // Empties the path and clears the moving flag.
+  void ClearPathPoint();
+  // The number of steps; with end, also where the path ends.
+  UINT CountPathPoint(Point* end) const;
+  // Jumps to the path's end (no hook, no command); the number of steps.
+  UINT FlushPathPoint();
+
   // Frame and keyframe animations ----------------------------------------------
   // One animation slot (CGAtr's animation action) holds the running frame
   // or keyframe animation; one widget runs at most one at a time.
 
+  // Attaches the resource animation (OnAttachAnimate first) and shows the
+  // frame on a sprite node; FALSE for an unknown key (the resource name
+  // stays) or a node of another kind. The third argument reaches only the
+  // hook.
+  BOOL AttachAnimate(LPCSTR key, BOOL keepSize);
+  BOOL AttachAnimate(LPCSTR key, UINT frame, UINT unused, BOOL keepSize);
+  // Empties the resource name, the sprite's texture and rectangle and the
+  // frame index; then OnDetachAnimate; TRUE.
+  BOOL DetachAnimate();
+  // A rectangle of a texture resource on a sprite node with the opacity,
+  // the widget moved by (dx, dy) (OnAttachTexture first; the colour
+  // reaches only the hook); FALSE for an unknown texture or another node.
+  BOOL AttachTexture(LPCSTR key, LONG x, LONG y, LONG w, LONG h, FLOAT dx, FLOAT dy, BYTE alpha,
+                     DWORD color, BOOL keepSize);
+  // Drops every texture nothing uses.
+  void ReleaseUnusedTexture();
+  LPCSTR GetResName() const { return m_lpAtr->GetResName().c_str(); }
+  // The texture rectangle's width or height of the frame shown (current)
+  // or of frame 0, cut to whole numbers; 0 without such a frame.
+  LONG GetAniW(BOOL current) const;
+  LONG GetAniH(BOOL current) const;
+  // The node takes that rectangle's size directly (no re-layout); FALSE
+  // without such a frame.
+  BOOL AdjustSizeByAni(BOOL current);
+  // Frame 0's texture file; null without frame 0.
+  LPCSTR GetResPath() const;
+  // Frame n's sound key, or its file; null without frame n (or sound).
+  LPCSTR GetResEffectName(LONG n) const;
+  LPCSTR GetResEffectPath(LONG n) const;
+  static LPCSTR GetResEffectPath(LPCSTR key);
+  // Every resource animation key the resource manager knows.
+  static void GetAllRes(std::set<std::string>& out);
+  // Plays the frames (children first when asked): count < 0 for ever from
+  // frame 0; count > 0 shows frame 0 (ReStartAni) or the frame shown
+  // (PlayAni) at once, then every step-th frame after it with its delay,
+  // count times, then hides the widget, calls OnAniPlayFinish and sends
+  // 224 to the owner; count 0 only stops. A step below 1 counts as 1.
+  void ReStartAni(LONG count, LONG step, BOOL mute, BOOL children);
+  void PlayAni(LONG count, LONG step, BOOL mute, BOOL children);
   // Shows frame n of the attached resource animation, with its sound
   // unless noSound; OnGoAniFrame first. Nothing for a frame outside the
   // animation; only the hook for the frame shown, or while the widget is
@@ -420,6 +519,16 @@ class GUI {
   // Stops the action of the animation slot on the node and forgets it.
   void StopSlot();
   void RunKeyframes(GUIAnimation* animation, UINT start);
+  using AutoEnd = void (GuiNotifier::*)(engine::Node*);
+  // Runs the delay, the effect and the end on the node and remembers it.
+  UINT RunAuto(UINT id, UINT delay, std::vector<engine::Action*> effect, AutoEnd end);
+  UINT RunMove(UINT delay, engine::Action* move);
+  // Runs the animation on the node; the action, or null.
+  engine::Action* RunAnimation(GUIAnimation* animation);
+  static void FinishAnimation(engine::Action* action);
+  void PlayFrames(LONG count, LONG step, BOOL mute, BOOL children, bool fromShown);
+  // The frame shown (current) or frame 0; null when there is none.
+  const struct AniFrame* FrameOf(BOOL current) const;
 
   CGAtr* m_lpAtr;
 };

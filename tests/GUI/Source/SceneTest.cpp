@@ -1,3 +1,4 @@
+#include "GUI/Source/BaseWnd.h"
 #include "GUI/Source/CBaseScene.h"
 #include "GUI/Source/CTickTimer.h"
 #include "GUI/Source/GuiNotifier.h"
@@ -120,6 +121,20 @@ TEST_F(SceneTest, KeysReachOnlyTheKeyFocus) {
   EXPECT_EQ(log.size(), 3u);
 }
 
+TEST_F(SceneTest, AWidgetsKeyFocusReachesItsScene) {
+  auto* focus = Add(top, "focus");
+  auto* inner = Add(focus, "inner");
+  inner->SetKeyFocus();
+  EXPECT_TRUE(inner->IsKeyEnable());
+  EXPECT_EQ(layer->GetKeyFocus(), inner);
+  layer->keyDown(66, 0);
+  EXPECT_EQ(log, EventLog{"inner down 66 0"});
+  GUI loose;
+  loose.SetKeyFocus();  // no scene: only the flag
+  EXPECT_TRUE(loose.IsKeyEnable());
+  EXPECT_EQ(layer->GetKeyFocus(), inner);
+}
+
 TEST_F(SceneTest, ControlListsNeedNotifyControlMode) {
   EXPECT_EQ(layer->AddControlList({CBaseScene::CONTROL_UP}), 0u);
   layer->RemoveControlList(0);
@@ -238,6 +253,33 @@ TEST_F(SceneTest, SceneAnimationTiming) {
   auto* bare = new CBaseScene();  // not initialised: no root
   EXPECT_FALSE(bare->SceneAniTiming(TRUE, 0, &listener));
   bare->release();
+}
+
+}  // namespace
+
+namespace {
+
+class Framework : public BaseWnd {
+ public:
+  BOOL OnFrameworkInit(HGUI root) override {
+    initialised = root;
+    return TRUE;
+  }
+  HGUI initialised = nullptr;
+};
+
+TEST_F(SceneTest, AWindowFrameworkMakesASceneUnderItsParent) {
+  Framework framework;
+  EXPECT_EQ(framework.Create(nullptr), nullptr);
+  CBaseScene* made = framework.Create(scene);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->getParent(), scene);
+  EXPECT_EQ(framework.initialised, made->GetRootGui());
+  EXPECT_STREQ(framework.GetRuntimeClassInfo()->GetClassName(), "BaseWnd");
+  EXPECT_EQ(BaseWnd::classBaseWnd.GetBaseClassInfo(), &BaseWnd::classBaseWnd);
+  EXPECT_EQ(framework.GetWindowClassName(), nullptr);
+  EXPECT_TRUE(framework.Resize(0, 0, 1, 1, TRUE, TRUE));
+  EXPECT_TRUE(framework.Destroy());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Sanitizer defaults of the drawing tests, in this one place.
+// Sanitizer defaults of every test program of the sanitizer build, in this
+// one place (any test may load the GL driver).
 // - Mesa's driver, loaded with dlopen, keeps its thread data in dynamic
 //   TLS, whose bookkeeping the leak checker of GCC 12 misreads at exit (a
 //   crash in its tracer, not a leak); not following __tls_get_addr avoids
