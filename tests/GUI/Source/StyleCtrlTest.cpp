@@ -193,6 +193,7 @@ TEST_F(StyleCtrlTest, CreateRebuildsAndOpacityReachesEveryPiece) {
   // Create on the nine-slice node empties it.
   ASSERT_TRUE(widget->Create("again", 20, 20, nullptr, nullptr));
   EXPECT_EQ(Node(widget)->getSprites(), nullptr);
+  EXPECT_EQ(Node(widget)->getBatchNode()->getChildrenCount(), 0u);
   EXPECT_EQ(widget->GetAtr()->GetResName(), "");
   frame();
 }
