@@ -24,6 +24,8 @@
 #include "GUI/Source/GuiAlign.h"
 #include "GUI/Source/GuiTypes.h"
 
+#include "platform/engine/Touch.h"
+
 #include <deque>
 #include <map>
 #include <string>
@@ -165,6 +167,34 @@ class CGAtr {
   void ClearPathPoint();
   tagPoint CountPathPoint() const;
 
+  // Touch dispatch ---------------------------------------------------------
+  // A record takes part when its widget has a visible node, captures, and
+  // the touch lies in the node's box; children are tried from the topmost.
+  // Each answers TRUE when the record or a descendant took the event (the
+  // cancel answers FALSE for the record itself).
+  BOOL DispatchTouchBegan(const engine::Touches& touches);
+  BOOL DispatchTouchMoved(const engine::Touches& touches);
+  BOOL DispatchTouchEnded(const engine::Touches& touches);
+  BOOL DispatchTouchCancelled(const engine::Touches& touches);
+  // OnCursorDown / OnCursorUp with the window position to every visible,
+  // capturing widget of the subtree, without hit test; FALSE for a hidden
+  // or non-capturing widget. The cancel does nothing.
+  BOOL BroadcastCursorDown(const engine::Touches& touches);
+  BOOL BroadcastCursorUp(const engine::Touches& touches);
+  BOOL BroadcastCursorCancel(const engine::Touches& touches);
+  // Makes the widget the focus widget: 128/0 to the old one, 128/1 to it;
+  // nothing when it has the focus already.
+  void SetFocus();
+  // Starts dragging the node's widget from the last touch position.
+  static void prepareDrag(engine::Node* node);
+  // Writes the hint label's text (notify-control mode, with a hint label).
+  void ShowGuiHint(const tagPoint& local);
+
+  // The update walk of the record's subtree: the widget's OnUpdate, its
+  // children's walks unless that answered FALSE, the release queue, then
+  // one path step (the last one clears moving, calls OnAutoMoveFinish and
+  // sends 240 at once).
+  void OnUpdate(FLOAT dt);
   // The release queue: drops the queue's node reference of every widget on
   // ms_vctWillDeletes that still has a node, then empties it (the update
   // walk calls it after each subtree).
@@ -188,6 +218,9 @@ class CGAtr {
   Children::const_iterator Find(HGUI child) const;
   BOOL Attach(HGUI child, FLOAT x, FLOAT y, HGUI sibling, BOOL after, bool insert);
   void DetachFromParentRecord();
+  bool TakesPart(const engine::Touches& touches) const;
+  // Steps 1 and 2 of a move and an end on the taker: the focus follows it.
+  void FollowFocus(const tagPoint& local);
 
   HGUI m_lpGui;
   UINT m_nHandle = 0;

@@ -35,6 +35,7 @@
 #include "platform/engine/Rect.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -365,6 +366,74 @@ class GUI {
   // A WidgetSprite's grey state; FALSE for other nodes.
   BOOL IsGray() const;
 
+  // Frame and keyframe animations ----------------------------------------------
+  // One animation slot (CGAtr's animation action) holds the running frame
+  // or keyframe animation; one widget runs at most one at a time.
+
+  // Attaches the resource animation (OnAttachAnimate first) and shows the
+  // frame on a sprite node; FALSE for an unknown key (the resource name
+  // stays) or a node of another kind. The third argument reaches only the
+  // hook.
+  BOOL AttachAnimate(LPCSTR key, BOOL keepSize);
+  BOOL AttachAnimate(LPCSTR key, UINT frame, UINT unused, BOOL keepSize);
+  // Empties the resource name, the sprite's texture and rectangle and the
+  // frame index; then OnDetachAnimate; TRUE.
+  BOOL DetachAnimate();
+  // A rectangle of a texture resource on a sprite node with the opacity,
+  // the widget moved by (dx, dy) (OnAttachTexture first; the colour
+  // reaches only the hook); FALSE for an unknown texture or another node.
+  BOOL AttachTexture(LPCSTR key, LONG x, LONG y, LONG w, LONG h, FLOAT dx, FLOAT dy, BYTE alpha,
+                     DWORD color, BOOL keepSize);
+  // Drops every texture nothing uses.
+  void ReleaseUnusedTexture();
+  LPCSTR GetResName() const { return m_lpAtr->GetResName().c_str(); }
+  // The texture rectangle's width or height of the frame shown (current)
+  // or of frame 0, cut to whole numbers; 0 without such a frame.
+  LONG GetAniW(BOOL current) const;
+  LONG GetAniH(BOOL current) const;
+  // The node takes that rectangle's size directly (no re-layout); FALSE
+  // without such a frame.
+  BOOL AdjustSizeByAni(BOOL current);
+  // Frame 0's texture file; null without frame 0.
+  LPCSTR GetResPath() const;
+  // Frame n's sound key, or its file; null without frame n (or sound).
+  LPCSTR GetResEffectName(LONG n) const;
+  LPCSTR GetResEffectPath(LONG n) const;
+  static LPCSTR GetResEffectPath(LPCSTR key);
+  // Every resource animation key the resource manager knows.
+  static void GetAllRes(std::set<std::string>& out);
+  // Plays the frames (children first when asked): count < 0 for ever from
+  // frame 0; count > 0 shows frame 0 (ReStartAni) or the frame shown
+  // (PlayAni) at once, then every step-th frame after it with its delay,
+  // count times, then hides the widget, calls OnAniPlayFinish and sends
+  // 224 to the owner; count 0 only stops. A step below 1 counts as 1.
+  void ReStartAni(LONG count, LONG step, BOOL mute, BOOL children);
+  void PlayAni(LONG count, LONG step, BOOL mute, BOOL children);
+  // Shows frame n of the attached resource animation, with its sound
+  // unless noSound; OnGoAniFrame first. Nothing for a frame outside the
+  // animation; only the hook for the frame shown, or while the widget is
+  // hidden with an animation running.
+  void GoAniFrame(LONG n, BOOL noSound, BOOL keepSize);
+  // The attached animation's frame count; 0 when none is attached.
+  int GetAniFrameTotal() const;
+  // The frame shown; -1 for none.
+  int GetAniFrameFocus() const { return m_lpAtr->GetAniIndex(); }
+  // Stops the running animation and plays the keyframe animation from its
+  // first keyframe (ReStartAni) or from the frame shown (PlayAni; with no
+  // frame shown it ends at once). Nothing for null.
+  void ReStartAni(GUIAnimation* animation);
+  void PlayAni(GUIAnimation* animation);
+  void ReStartAniByID(UINT id);
+  void PlayAniByID(UINT id);
+  // Stops the running animation (children first when asked) and sets the
+  // paused flag; no hook, no command.
+  void StopAni(BOOL children);
+  // Stores the paused flag; with an animation running, pauses or resumes
+  // every action of the node.
+  void PauseAni(BOOL pause, BOOL children);
+  BOOL IsAniPlaying() const { return m_lpAtr->GetAniAction() ? TRUE : FALSE; }
+  BOOL IsAniPaused() const { return m_lpAtr->IsAniPaused(); }
+
  protected:
   // The log line and the check of an operation that needs a node.
   bool HasNode(const char* operation) const;
@@ -388,6 +457,12 @@ class GUI {
   void Bind(LPCSTR caption, HGUI owner, engine::Node* node);
   Point StartPosFor(FLOAT x, FLOAT y);
   static void ScalesAbove(const engine::Node* node, float& sx, float& sy);
+  // Stops the action of the animation slot on the node and forgets it.
+  void StopSlot();
+  void RunKeyframes(GUIAnimation* animation, UINT start);
+  void PlayFrames(LONG count, LONG step, BOOL mute, BOOL children, bool fromShown);
+  // The frame shown (current) or frame 0; null when there is none.
+  const struct AniFrame* FrameOf(BOOL current) const;
 
   CGAtr* m_lpAtr;
 };

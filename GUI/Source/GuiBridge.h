@@ -95,6 +95,17 @@ class GuiBridge {
   // Shows the rectangle (x, y, w, h) of the texture file with the opacity,
   // the widget moved by (dx, dy). FALSE for a node without widget or a file
   // that cannot be loaded (no missing-file notice).
+  // Touch entries of the scenes: the one touch of the set taken down the
+  // root's tree (CGAtr's dispatch). FALSE for a null root.
+  static BOOL TouchBegan(HGUI root, const engine::Touches& touches);
+  // Also: cursor widgets the touch has left get OnCursorLeave and
+  // OnCursorRelease; the dragged widget follows the touch.
+  static BOOL TouchMoved(HGUI root, const engine::Touches& touches);
+  // Also: a release outside the window gives the focus widget 36/4 and
+  // 35; the cursor widgets are forgotten; the dragged widget is dropped.
+  static void TouchEnded(HGUI root, const engine::Touches& touches);
+  static BOOL TouchCancelled(HGUI root, const engine::Touches& touches);
+
   static BOOL updateTexture(engine::Node* node, LPCSTR path, FLOAT x, FLOAT y, FLOAT w, FLOAT h,
                             FLOAT dx, FLOAT dy, BYTE opacity, BOOL keepSize);
 

@@ -1,0 +1,270 @@
+#include "GUI/Source/GUIAnimation.h"
+
+#include "GUI/Source/HandleRegistry.h"
+
+#include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+struct BuiltIn {
+  UINT id;
+  const char* key;
+};
+
+constexpr BuiltIn kBuiltIns[] = {
+    {1, "GA1_A0Tm0_A255Tm10"},
+    {2, "GA1_A255Tm0_A0Tm10"},
+    {3, "GA1_S0Tm0_S100Tm10"},
+    {4, "GA1_S100Tm0_S0Tm10"},
+    {5, "GA1_A0Tm0_A255Tm10_S0Tm0_S100Tm10"},
+    {6, "GA1_A255Tm0_A0Tm10_S100Tm0_S0Tm10"},
+    {7, "GA1_W0Tm0_W255Tm10_S0Tm0_S105Tm8_S100Tm10"},
+    {8, "GA1_W255Tm0_W0Tm10_S100Tm0_S105Tm2_S100Tm10"},
+    {11, "GAN_A0Tm0_A255Tm50_A0Tm100"},
+    {12, "GAN_W0Tm0_W255Tm50_W0Tm100"},
+    {13, "GAN_S80Tm0_S100Tm20_S80Tm60"},
+};
+
+// The attributes of a file keyframe, in the order they are imported.
+struct FileProperty {
+  const char* name;
+  GUISequenceType type;
+};
+
+constexpr FileProperty kFileProperties[] = {
+    {"DeltaPos", GUISequenceType::DeltaPos}, {"Pos", GUISequenceType::Pos},
+    {"Alpha", GUISequenceType::Alpha},       {"AlphaWithChild", GUISequenceType::AlphaWithChild},
+    {"Scale", GUISequenceType::Scale},       {"Rotation", GUISequenceType::Rotation},
+    {"Frame", GUISequenceType::Frame},       {"Color", GUISequenceType::Color},
+    {"Sound", GUISequenceType::Sound},
+};
+
+// The x and y parts of a position token are bounded like the layout's
+// point texts.
+constexpr std::size_t kPartLength = 31;
+
+std::vector<std::string> splitTokens(const std::string& key) {
+  std::vector<std::string> tokens;
+  std::string token;
+  for (const char c : key + "_") {
+    if (c == '_') {
+      tokens.push_back(token);
+      token.clear();
+    } else {
+      token += c;
+    }
+  }
+  return tokens;
+}
+
+// "X<x>Y<y>" as "x,y".
+std::string positionValue(const std::string& raw) {
+  const std::size_t x = raw.find('X');
+  const std::size_t xStart = x == std::string::npos ? 0 : x + 1;
+  const std::size_t y = raw.find('Y', xStart);
+  const std::string xPart = raw.substr(xStart, y == std::string::npos ? std::string::npos : y - xStart);
+  const std::string yPart = y == std::string::npos ? std::string() : raw.substr(y + 1);
+  return xPart.substr(0, kPartLength) + "," + yPart.substr(0, kPartLength);
+}
+
+std::string scaleValue(const std::string& raw) {
+  const double scale = std::atof(raw.c_str()) / 100;
+  char text[96];
+  std::snprintf(text, sizeof text, "%f,%f", scale, scale);
+  return text;
+}
+
+// Animations stay alive for the whole process (widgets keep pointers to
+// them); a file entry that replaces another keeps the old one here.
+std::vector<GUIAnimation*>& allAnimations() {
+  static auto* all = new std::vector<GUIAnimation*>();
+  return *all;
+}
+
+bool s_bLoaded = false;
+
+}  // namespace
+
+GUIAnimation::GUIAnimation() : m_nHandle(HandleRegistry::Register(this)) {}
+
+GUIAnimation::~GUIAnimation() { HandleRegistry::Unregister(m_nHandle); }
+
+GUIAnimation* GUIAnimation::FromHandle(UINT handle) { return HandleRegistry::Find<GUIAnimation>(handle); }
+
+GUIAnimation::AnimationMap& GUIAnimation::ms_mAnimationMap() {
+  static auto* map = new AnimationMap();
+  return *map;
+}
+
+void GUIAnimation::Register(const std::string& key, GUIAnimation* animation) {
+  ms_mAnimationMap()[key] = animation;
+  std::vector<GUIAnimation*>& all = allAnimations();
+  if (std::find(all.begin(), all.end(), animation) == all.end()) all.push_back(animation);
+}
+
+void GUIAnimation::InitAnimationMap(LPCSTR file) {
+  if (s_bLoaded) return;
+  for (const BuiltIn& builtIn : kBuiltIns) {
+    if (GUIAnimation* animation = GetAnimationByKey(builtIn.key))
+      Register(std::to_string(builtIn.id), animation);
+  }
+  s_bLoaded = LoadFile(file);
+}
+
+bool GUIAnimation::LoadFile(LPCSTR file) {
+  std::string text;
+  if (!file || !engine::Files::instance().readFile(file, text)) return false;
+  TiXmlDocument document;
+  document.Parse(text.c_str());
+  if (document.Error()) {
+    engine::Log::print("GUIAnimation: %s: %s", file, document.ErrorDesc());
+    return false;
+  }
+  for (const TiXmlElement* element = document.FirstChildElement(); element;
+       element = element->NextSiblingElement()) {
+    const char* id = element->Attribute("ID");
+    if (!id) continue;
+    auto* animation = new GUIAnimation();
+    int repeat = 1;
+    if (element->QueryIntAttribute("Repeat", &repeat) == TIXML_SUCCESS) animation->SetRepeat(repeat);
+    for (const TiXmlElement* moment = element->FirstChildElement(); moment;
+         moment = moment->NextSiblingElement()) {
+      int time = 0;
+      int easingType = 1;
+      double easingOpt = 0;
+      moment->QueryIntAttribute("Time", &time);
+      moment->QueryIntAttribute("EasingType", &easingType);
+      moment->QueryDoubleAttribute("EasingOpt", &easingOpt);
+      for (const FileProperty& property : kFileProperties) {
+        if (const char* value = moment->Attribute(property.name))
+          animation->ImportSequence(property.type, value, static_cast<FLOAT>(time / 60.0), easingType,
+                                    static_cast<FLOAT>(easingOpt));
+      }
+    }
+    Register(id, animation);
+  }
+  return true;
+}
+
+GUIAnimation* GUIAnimation::GetAnimationByID(UINT id) {
+  if (id == 0) return nullptr;
+  const AnimationMap& map = ms_mAnimationMap();
+  const auto found = map.find(std::to_string(id));
+  return found == map.end() ? nullptr : found->second;
+}
+
+GUIAnimation* GUIAnimation::GetAnimationByKey(LPCSTR key) {
+  if (!key) return nullptr;
+  const AnimationMap& map = ms_mAnimationMap();
+  if (const auto found = map.find(key); found != map.end()) return found->second;
+
+  const std::vector<std::string> tokens = splitTokens(key);
+  auto animation = std::make_unique<GUIAnimation>();
+  if (!tokens[0].empty()) {
+    const char last = tokens[0].back();
+    animation->SetRepeat(last == 'N' ? -1 : (last >= '0' && last <= '9' ? last - '0' : 0));
+  }
+  bool any = false;
+  for (std::size_t i = 1; i < tokens.size(); ++i) {
+    GUISequenceType type = GUISequenceType::None;
+    const std::string next = i + 1 < tokens.size() ? tokens[i + 1] : std::string();
+    if (GUIKeyframe* keyframe = ParseKeyframeStr(tokens[i], next, type)) {
+      animation->ImportSequence(type, keyframe);
+      any = true;
+    }
+  }
+  if (!any) return nullptr;
+  GUIAnimation* made = animation.release();
+  Register(key, made);
+  return made;
+}
+
+GUISequenceType GUIAnimation::ParseSequenceTypeStr(const std::string& token) {
+  if (token.empty()) return GUISequenceType::None;
+  switch (token[0]) {
+    case 'A': return GUISequenceType::Alpha;
+    case 'W': return GUISequenceType::AlphaWithChild;
+    case 'S': return GUISequenceType::Scale;
+    case 'R': return GUISequenceType::Rotation;
+    case 'F': return GUISequenceType::Frame;
+    case 'C': return GUISequenceType::Color;
+    case 'P': return GUISequenceType::Pos;
+    case 'D': return GUISequenceType::DeltaPos;
+    default: return GUISequenceType::None;
+  }
+}
+
+GUIKeyframe* GUIAnimation::ParseKeyframeStr(const std::string& token, const std::string& next,
+                                             GUISequenceType& type) {
+  type = GUISequenceType::None;
+  if (token.empty()) return nullptr;
+  const std::size_t tm = token.find("Tm");
+  if (tm == std::string::npos) return nullptr;
+  std::string value;
+  if (tm == 0) {
+    type = ParseSequenceTypeStr(next);
+  } else {
+    type = ParseSequenceTypeStr(token);
+    const std::string raw = token.substr(1, tm - 1);
+    switch (type) {
+      case GUISequenceType::Scale: value = scaleValue(raw); break;
+      case GUISequenceType::Pos:
+      case GUISequenceType::DeltaPos: value = positionValue(raw); break;
+      default: value = raw; break;
+    }
+  }
+  if (type == GUISequenceType::None) return nullptr;
+  auto* keyframe = new GUIKeyframe();
+  keyframe->setValue(value);
+  keyframe->setTime(static_cast<FLOAT>(std::atoi(token.c_str() + tm + 2) / 60.0));
+  return keyframe;
+}
+
+GUISequenceProperty* GUIAnimation::GetSequence(GUISequenceType type) const {
+  const auto found = m_mapSequences.find(type);
+  return found == m_mapSequences.end() ? nullptr : found->second.get();
+}
+
+void GUIAnimation::SetSequence(GUISequenceType type, GUISequenceProperty* sequence) {
+  if (sequence) m_mapSequences[type].reset(sequence);
+}
+
+void GUIAnimation::ImportSequence(GUISequenceType type, GUIKeyframe* keyframe) {
+  std::unique_ptr<GUISequenceProperty>& sequence = m_mapSequences[type];
+  if (!sequence) {
+    sequence = std::make_unique<GUISequenceProperty>();
+    sequence->setType(type);
+  }
+  sequence->insertKeyframe(keyframe);
+}
+
+void GUIAnimation::ImportSequence(GUISequenceType type, const std::string& value, FLOAT time,
+                                  int easingType, FLOAT easingOpt) {
+  auto* keyframe = new GUIKeyframe();
+  keyframe->setValue(value);
+  keyframe->setTime(time);
+  keyframe->setEasingType(easingType);
+  keyframe->setEasingOpt(easingOpt);
+  ImportSequence(type, keyframe);
+}
+
+BOOL GUIAnimation::ClearSequence(GUISequenceType type) {
+  return m_mapSequences.erase(type) > 0 ? TRUE : FALSE;
+}
+
+FLOAT GUIAnimation::GetDuration() const {
+  FLOAT duration = 0;
+  for (const auto& [type, sequence] : m_mapSequences) {
+    const std::vector<GUIKeyframe*>& keyframes = sequence->keyframes();
+    if (!keyframes.empty()) duration = std::max(duration, keyframes.back()->getTime());
+  }
+  return duration;
+}
