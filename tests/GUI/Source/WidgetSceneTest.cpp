@@ -102,8 +102,7 @@ TEST_F(WidgetSceneTest, EveryWidgetKindDrawsAndReports) {
 
   // Scripted editing: the user field takes the focus, is typed into and
   // returned; the password field follows with its own editor.
-  ASSERT_TRUE(user->AttachWithIME());
-  CGAtr::ms_lpFocus = user;
+  user->GetAtr()->SetFocus();
   auto* editor = engine::EditBoxEditor::current();
   ASSERT_NE(editor, nullptr);
   editor->insertText("东风");
@@ -113,7 +112,8 @@ TEST_F(WidgetSceneTest, EveryWidgetKindDrawsAndReports) {
   engine::EditBoxEditor::current()->pressReturn();
   for (int i = 0; i < 90; ++i) frame();
 
-  EXPECT_EQ(owner->log, (std::vector<Command>{{"user", 528, 0},
+  EXPECT_EQ(owner->log, (std::vector<Command>{{"user", 128, 1},
+                                              {"user", 528, 0},
                                               {"user", 128, 0},
                                               {"password", 128, 1},
                                               {"password", 528, 0},
