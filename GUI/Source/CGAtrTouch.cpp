@@ -3,6 +3,7 @@
 #include "GUI/Source/CBaseScene.h"
 #include "GUI/Source/GUI.h"
 #include "GUI/Source/GuiBridge.h"
+#include "GUI/Source/WidgetEditBox.h"
 
 #include "platform/engine/Director.h"
 #include "platform/engine/Node.h"
@@ -130,6 +131,8 @@ BOOL CGAtr::BroadcastCursorCancel(const engine::Touches&) { return TRUE; }
 
 void CGAtr::SetFocus() {
   HGUI widget = m_lpGui;
+  // An edit box opens its editor even when it has the focus already.
+  if (auto* box = dynamic_cast<WidgetEditBox*>(m_lpNode)) box->editTouchBegan();
   if (ms_lpFocus == widget) return;
   if (HGUI old = ms_lpFocus) {
     old->OnFocusStatus(128, FALSE);

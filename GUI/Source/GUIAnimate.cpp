@@ -6,6 +6,7 @@
 
 #include "GUI/Source/GoFrameAction.h"
 #include "GUI/Source/GuiNotifier.h"
+#include "GUI/Source/NineSliceSprite.h"
 #include "GUI/Source/WidgetSprite.h"
 
 #include "platform/engine/CallFunc.h"
@@ -95,6 +96,12 @@ BOOL GUI::AttachAnimate(LPCSTR key, UINT frame, UINT unused, BOOL keepSize) {
   OnAttachAnimate(key, frame, unused, keepSize);
   if (!key || !CResMgr::instance()->getAnimate(key) || !HasNode("AttachAnimate")) return FALSE;
   m_lpAtr->SetResName(key);
+  if (auto* slices = dynamic_cast<NineSliceSprite*>(GetNode())) {
+    const engine::Size size = slices->getContentSize();
+    const BOOL rebuilt = slices->initWithResName(this, key);
+    if (keepSize) slices->setContentSize(size);
+    return rebuilt;
+  }
   if (!dynamic_cast<engine::Sprite*>(GetNode())) return FALSE;
   return GuiBridge::updateTexture(GetNode(), static_cast<int>(frame), keepSize);
 }
@@ -104,6 +111,8 @@ BOOL GUI::DetachAnimate() {
   if (auto* sprite = dynamic_cast<WidgetSprite*>(GetNode())) {
     sprite->setTexture(nullptr);
     sprite->setTextureRect({0, 0, 0, 0});
+  } else if (auto* slices = dynamic_cast<NineSliceSprite*>(GetNode())) {
+    slices->releaseSprites();
   }
   m_lpAtr->SetAniIndex(-1);
   OnDetachAnimate();

@@ -105,7 +105,11 @@ bool NineSliceSprite::updateWithBatchNode(engine::SpriteBatchNode* batch, const 
   return true;
 }
 
-void NineSliceSprite::releaseSprites() { m_pSprites.reset(); }
+void NineSliceSprite::releaseSprites() {
+  if (!m_pSprites) return;
+  for (engine::Sprite* piece : *m_pSprites) piece->removeFromParent();
+  m_pSprites.reset();
+}
 
 engine::Size NineSliceSprite::getMinSize() const {
   const Animate* animation = frames();

@@ -64,7 +64,7 @@ class NineSliceSprite : public engine::NineSlice {
   // The smallest size that shows every corner and edge whole; zero without
   // widget or animation.
   engine::Size getMinSize() const;
-  // Drops every piece.
+  // Drops every piece; the node draws nothing until the next rebuild.
   void releaseSprites();
   // The flag applies at the next layout and minimum-size query.
   void setVertical(bool vertical) { m_bVertical = vertical; }

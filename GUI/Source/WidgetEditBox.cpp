@@ -76,13 +76,8 @@ void WidgetEditBox::keyboardShown() {
 void WidgetEditBox::keyboardHidden() {
   engine::EditBox::keyboardHidden();
   if (ms_pNowEdit != this || !getEditor() || getEditor()->isEditing() || !m_pNextEdit) return;
-  HGUI next = m_pNextEdit->GetWidget();
-  if (!next) return;
-  // The next field takes the focus and opens its editor.
-  m_pNextEdit->editTouchBegan();
-  CGAtr::ms_lpFocus = next;
-  next->OnFocusStatus(128, TRUE);
-  next->SendChildCommand(128, 1, 0);
+  // The next field takes the focus, which opens its editor.
+  if (HGUI next = m_pNextEdit->GetWidget()) next->GetAtr()->SetFocus();
 }
 
 HGUI WidgetEditBox::EditWidget(const engine::EditBox* box) const {

@@ -18,8 +18,7 @@ BOOL uiStyleCtrl::Create(LPCSTR caption, LONG w, LONG h, HGUI owner, void*) {
   if (GetNode()) {
     node = dynamic_cast<NineSliceSprite*>(GetNode());
     if (!node) return FALSE;
-    GetAtr()->SetResName(nullptr);
-    node->releaseSprites();
+    DetachAnimate();
   } else {
     node = NineSliceSprite::create(this);
     if (!node) return FALSE;

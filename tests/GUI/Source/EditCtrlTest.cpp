@@ -155,6 +155,25 @@ TEST_F(EditCtrlTest, ChainedFieldsTakeOverWhenTheKeyboardCloses) {
   EXPECT_EQ(owner->log, (std::vector<Command>{{"password", 528, 0}, {"password", 128, 0}}));
 }
 
+TEST_F(EditCtrlTest, TakingTheFocusOpensTheEditor) {
+  uiEditCtrl* user = MakeEdit("user");
+  uiEditCtrl* other = MakeEdit("other");
+  other->GetAtr()->SetFocus();
+  owner->log.clear();
+  user->GetAtr()->SetFocus();
+  EXPECT_TRUE(Editor(user)->isEditing());
+  EXPECT_EQ(WidgetEditBox::ms_pNowEdit, Box(user));
+  EXPECT_EQ(CGAtr::ms_lpFocus, user);
+  EXPECT_EQ(owner->log, (std::vector<Command>{{"other", 128, 0}, {"user", 128, 1}}));
+  // Already the focus: the editor opens again all the same.
+  Editor(user)->close();
+  owner->log.clear();
+  CGAtr::ms_lpFocus = user;
+  user->GetAtr()->SetFocus();
+  EXPECT_TRUE(Editor(user)->isEditing());
+  EXPECT_TRUE(owner->log.empty());
+}
+
 TEST_F(EditCtrlTest, Fonts) {
   uiEditCtrl* edit = MakeEdit("user");
   edit->SetFontSize(20);

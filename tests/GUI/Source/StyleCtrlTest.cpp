@@ -193,6 +193,27 @@ TEST_F(StyleCtrlTest, CreateRebuildsAndOpacityReachesEveryPiece) {
   // Create on the nine-slice node empties it.
   ASSERT_TRUE(widget->Create("again", 20, 20, nullptr, nullptr));
   EXPECT_EQ(Node(widget)->getSprites(), nullptr);
+  EXPECT_EQ(Node(widget)->getBatchNode()->getChildrenCount(), 0u);
+  EXPECT_EQ(widget->GetAtr()->GetResName(), "");
+  frame();
+}
+
+TEST_F(StyleCtrlTest, FrameAnimationsAttachAndDetach) {
+  uiStyleCtrl* widget = MakeStyle("W.Nine", 100, 50);
+  ASSERT_TRUE(widget->AttachAnimate("W.Bar", TRUE));
+  EXPECT_EQ(Node(widget)->getSprites()->size(), 3u);
+  EXPECT_EQ(widget->GetSize(), (Size{100, 50}));
+  EXPECT_EQ(widget->GetAtr()->GetResName(), "W.Bar");
+  ASSERT_TRUE(widget->AttachAnimate("W.Four", FALSE));
+  EXPECT_EQ(Node(widget)->getSprites()->size(), 4u);
+  EXPECT_EQ(widget->GetSize(), (Size{30, 20}));  // the animation's own size
+  EXPECT_FALSE(widget->AttachAnimate("W.Five", TRUE));
+  EXPECT_FALSE(widget->AttachAnimate("W.NoSuchAnimation", TRUE));
+  EXPECT_EQ(widget->GetAtr()->GetResName(), "W.Five");
+  EXPECT_EQ(Node(widget)->getSprites()->size(), 4u);
+  EXPECT_TRUE(widget->DetachAnimate());
+  EXPECT_EQ(Node(widget)->getSprites(), nullptr);
+  EXPECT_EQ(Node(widget)->getBatchNode()->getChildrenCount(), 0u);
   EXPECT_EQ(widget->GetAtr()->GetResName(), "");
   frame();
 }
