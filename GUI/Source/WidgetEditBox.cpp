@@ -77,7 +77,7 @@ void WidgetEditBox::keyboardHidden() {
   engine::EditBox::keyboardHidden();
   if (ms_pNowEdit != this || !getEditor() || getEditor()->isEditing() || !m_pNextEdit) return;
   // The next field takes the focus, which opens its editor.
-  if (HGUI next = m_pNextEdit->GetWidget()) next->GetAtr()->SetFocus();
+  if (HGUI next = m_pNextEdit->GetWidget()) next->SetFocus();
 }
 
 HGUI WidgetEditBox::EditWidget(const engine::EditBox* box) const {
