@@ -6,6 +6,7 @@
 #include "GUI/Source/WidgetEditBox.h"
 
 #include "platform/engine/Director.h"
+#include "platform/engine/EditBox.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/TTFLabel.h"
 
@@ -65,6 +66,14 @@ void CGAtr::FollowFocus(const tagPoint& local) {
   widget->OnCursorEnter();
 }
 
+namespace {
+
+// The engine edit box under a widget, whose own touch handling follows the
+// toolkit's; null for any other node.
+engine::EditBox* editBoxOf(engine::Node* node) { return dynamic_cast<engine::EditBox*>(node); }
+
+}  // namespace
+
 BOOL CGAtr::DispatchTouchMoved(const engine::Touches& touches) {
   if (!TakesPart(touches)) return FALSE;
   for (std::size_t i = m_vctChildren.size(); i-- > 0;) {
@@ -79,6 +88,7 @@ BOOL CGAtr::DispatchTouchMoved(const engine::Touches& touches) {
                        local.y + static_cast<float>(static_cast<int>(d.y))};
   widget->OnToucheMove(previous, local);
   widget->OnMouseMove(local.x, local.y);
+  if (engine::EditBox* box = editBoxOf(m_lpNode)) box->onTouchMoved(touch);
   return TRUE;
 }
 
@@ -98,6 +108,7 @@ BOOL CGAtr::DispatchTouchEnded(const engine::Touches& touches) {
     widget->OnMouseLButton(local.x, local.y, 2);
     widget->SendChildCommand(36, 2, 0);
   }
+  if (engine::EditBox* box = editBoxOf(m_lpNode)) box->onTouchEnded(touches.front());
   return TRUE;
 }
 
@@ -106,6 +117,7 @@ BOOL CGAtr::DispatchTouchCancelled(const engine::Touches& touches) {
   for (std::size_t i = m_vctChildren.size(); i-- > 0;) {
     if (i < m_vctChildren.size() && m_vctChildren[i]->GetAtr()->DispatchTouchEnded(touches)) return TRUE;
   }
+  if (engine::EditBox* box = editBoxOf(m_lpNode)) box->onTouchCancelled(touches.front());
   return FALSE;
 }
 

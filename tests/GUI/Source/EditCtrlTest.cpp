@@ -174,6 +174,31 @@ TEST_F(EditCtrlTest, TakingTheFocusOpensTheEditor) {
   EXPECT_TRUE(owner->log.empty());
 }
 
+TEST_F(EditCtrlTest, TheBoxsOwnTouchHandlingFollowsTheToolkits) {
+  uiEditCtrl* edit = MakeEdit("user");
+  engine::EditBox* box = Box(edit);
+  box->setTouchEnabled(true);
+  std::vector<unsigned> events;
+  box->addHandler(~0u, [&](engine::Control*, unsigned event) { events.push_back(event); });
+  // Inside the box, in view points (y down) and scene points (y up).
+  const engine::Touches at{engine::Touch(0, {50, 30}, {50, 30}, {50, 610}, {50, 610})};
+  const struct {
+    BOOL (CGAtr::*dispatch)(const engine::Touches&);
+    std::vector<unsigned> expected;
+  } cases[] = {
+      {&CGAtr::DispatchTouchMoved, {engine::Control::TouchDragInside}},
+      {&CGAtr::DispatchTouchEnded, {engine::Control::TouchUpInside}},
+      {&CGAtr::DispatchTouchCancelled, {engine::Control::TouchCancel}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(box->onTouchBegan(at.front()));
+    events.clear();
+    (edit->GetAtr()->*c.dispatch)(at);
+    EXPECT_EQ(events, c.expected);
+    box->onTouchCancelled(at.front());
+  }
+}
+
 TEST_F(EditCtrlTest, Fonts) {
   uiEditCtrl* edit = MakeEdit("user");
   edit->SetFontSize(20);
