@@ -5,7 +5,6 @@
 #include "server/CSLML.h"
 #include "server/CSMahJudge.h"
 #include "server/CSMahLogicEx.h"
-#include "server/ServerClock.h"
 
 namespace {
 

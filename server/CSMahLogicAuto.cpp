@@ -9,7 +9,6 @@
 #include "server/CBaseLogic.h"
 #include "server/CSLML.h"
 #include "server/CSMahJudge.h"
-#include "server/ServerClock.h"
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "server/CSLML.h"
 #include "server/CSMahJudgeEx.h"
 
-#include <numeric>
 
 CSMahJudgeEx* CSMahLogicEx::getmjx() { return static_cast<CSMahJudgeEx*>(getmj()); }
 CMahDataEx* CSMahLogicEx::getmdx() { return static_cast<CMahDataEx*>(getmd()); }

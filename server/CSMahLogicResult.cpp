@@ -5,7 +5,6 @@
 #include "rules/CMahData.h"
 
 #include <cstdio>
-#include <numeric>
 
 void CSMahLogic::result_self(short, long, long, long, long, std::vector<long>& out) {
   out.assign(static_cast<std::size_t>(get_max_player()), 0);

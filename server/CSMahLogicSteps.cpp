@@ -8,7 +8,6 @@
 #include "server/CSLML.h"
 #include "server/CSMahJudge.h"
 #include "server/ServerClock.h"
-
 #include "server/msgComb.h"
 
 #include <cstring>

@@ -136,3 +136,43 @@ TEST(MahRequests, PlayRequestGoesThroughTheJudgeAndIsCarriedOut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MahRequests, SpecifyingRequestsWhileTheToolIsGranted) {
+  MahTable t(1, {false, true, false, false});
+  MahProbe p(t);
+  CMahData* md = p.getmd();
+  md->set_can_specf(true);
+  md->set_game_step_id(CSMahLogic::STEP_SPECF_MAH);
+  md->set_to_specfs({0x11, 0x11, 0x12, 0x13});
+  msgSpecfHand hand{};
+  hand.Seat = 0;
+  hand.Mahs.assign({0x11, 0x12});
+  EXPECT_EQ(Call(p, &CSMahLogic::OnMsgSpecfHand, &t.user(0), hand), 1);
+  MAHS pool, specified;
+  md->get_to_specfs(pool);
+  md->getspecfs(0, specified);
+  EXPECT_EQ(pool, (MAHS{0x11, 0x13}));
+  EXPECT_EQ(specified, (MAHS{0x11, 0x12}));
+  hand.Mahs.assign({0x12});  // no longer in the pool: nothing changes
+  EXPECT_EQ(Call(p, &CSMahLogic::OnMsgSpecfHand, &t.user(0), hand), 1);
+  md->get_to_specfs(pool);
+  EXPECT_EQ(pool, (MAHS{0x11, 0x13}));
+  EXPECT_EQ(Call(p, &CSMahLogic::OnMsgSpecfDanFang, &t.user(2), msgSpecfDanFang{2, 0x13}), 1);
+  md->get_specf_danfang(2, specified);
+  EXPECT_EQ(specified, (MAHS{0x13}));
+
+  // The turn passes on; the robot at seat 1 ends its own at once, seat 2 is
+  // served the pool and its power.
+  t.table.Clear();
+  EXPECT_EQ(Call(p, &CSMahLogic::OnMsgSpecfEnd, &t.user(0), msgSpecfEnd{0}), 1);
+  EXPECT_EQ(p.getgld()->GetNowSpecfSeat(), 2);
+  EXPECT_EQ(t.table.Records<msgSpecfEnd>(t.user(1)).size(), 1u);
+  const auto powers = t.table.Records<msgSpecfPower>(t.user(2));
+  ASSERT_EQ(powers.size(), 1u);
+  EXPECT_EQ(powers[0].Power, 3);
+  EXPECT_EQ(t.table.Records<msgSpecfData>(t.user(2)).size(), 1u);
+}
+
+}  // namespace
