@@ -4,6 +4,7 @@
 #include "rules/CMFTRecycMng.h"
 #include "rules/CMahData.h"
 #include "rules/CMahRule.h"
+#include "rules/MahJokerGroups.h"
 
 #include <algorithm>
 
@@ -11,38 +12,9 @@ namespace {
 
 constexpr unsigned char kEast = 0x41;
 constexpr unsigned char kNorth = 0x44;
-const MAHGROUPS kWindTriples = {
-    {0x41, 0x42, 0x43}, {0x41, 0x42, 0x44}, {0x41, 0x43, 0x44}, {0x42, 0x43, 0x44}};
-const MAHS kDragons = {0x51, 0x52, 0x53};
 // Separation types that can make a ready hand, as bits over type numbers
 // 0-8: the joker-gathering hand (7) never does.
 constexpr unsigned kReadyTypes = 0x17E;
-
-// The wind triples that hold the joker, with `at` in its place.
-MAHGROUPS winds_at(unsigned char joker, unsigned char at) {
-  MAHGROUPS groups;
-  for (MAHS triple : kWindTriples) {
-    const auto it = std::find(triple.begin(), triple.end(), joker);
-    if (it == triple.end()) continue;
-    *it = at;
-    groups.push_back(triple);
-  }
-  return groups;
-}
-
-// The three chows of a number suit that pass through the joker's rank,
-// with `at` in its place.
-MAHGROUPS chows_at(unsigned char joker, unsigned char at) {
-  const auto t = [](int mah) { return static_cast<unsigned char>(mah); };
-  return {{t(joker - 2), t(joker - 1), at}, {t(joker - 1), at, t(joker + 1)},
-          {at, t(joker + 1), t(joker + 2)}};
-}
-
-// Every tile of the group but `at` lies in the suit.
-bool in_suit(CMahRule& mr, const MAHS& group, unsigned char at, unsigned char suit) {
-  return std::all_of(group.begin(), group.end(),
-                     [&](unsigned char mah) { return mah == at || mr.getsuit(mah) == suit; });
-}
 
 }  // namespace
 
@@ -560,77 +532,42 @@ bool CCMahJudge::init_joker_groups() {
 bool CCMahJudge::init_joker_chows() {
   if (!check()) return false;
   if (md->can_joker_chow() || md->can_chow_joker()) return true;
-  MAHS jokers;
-  md->getjokers(jokers);
-  for (const unsigned char joker : jokers) {
-    const unsigned char suit = mr->getsuit(joker);
-    MAHGROUPS through;
-    if (suit >= 1 && suit <= 3) through = chows_at(joker, joker);
-    if (suit == 4) through = winds_at(joker, joker);
-    if (suit == 5) through = {kDragons};
-    // Deleting a chow that was never filed (one running off the suit)
-    // changes nothing.
-    for (const MAHS& chow : through) mr->delchow(chow);
-  }
+  MahJokerGroups::del_joker_chows(*md, *mr);
   return true;
 }
 
 bool CCMahJudge::init_joker_pungs() {
   if (!check()) return false;
   if (md->can_joker_pung()) return true;
-  MAHS jokers;
-  md->getjokers(jokers);
-  for (const unsigned char joker : jokers) mr->delpung(MAHS(3, joker));
+  MahJokerGroups::del_joker_melds(*md, *mr, 3, &CMahRule::delpung);
   return true;
 }
 
 bool CCMahJudge::init_joker_mkongs() {
   if (!check()) return false;
   if (md->can_joker_mkong()) return true;
-  MAHS jokers;
-  md->getjokers(jokers);
-  for (const unsigned char joker : jokers) mr->delmkong(MAHS(4, joker));
+  MahJokerGroups::del_joker_melds(*md, *mr, 4, &CMahRule::delmkong);
   return true;
 }
 
 bool CCMahJudge::init_joker_ckongs() {
   if (!check()) return false;
   if (md->can_joker_ckong()) return true;
-  MAHS jokers;
-  md->getjokers(jokers);
-  for (const unsigned char joker : jokers) mr->delckong(MAHS(4, joker));
+  MahJokerGroups::del_joker_melds(*md, *mr, 4, &CMahRule::delckong);
   return true;
 }
 
 bool CCMahJudge::init_joker_tkongs() {
   if (!check()) return false;
   if (md->can_joker_tkong()) return true;
-  MAHS jokers;
-  md->getjokers(jokers);
-  for (const unsigned char joker : jokers) mr->deltkong(MAHS(4, joker));
+  MahJokerGroups::del_joker_melds(*md, *mr, 4, &CMahRule::deltkong);
   return true;
 }
 
 bool CCMahJudge::init_instd_chows() {
   if (!check()) return false;
   if (!md->get_have_instd()) return true;
-  MAHS jokers, instds;
-  md->getjokers(jokers);
-  md->getinstds(instds);
-  for (const unsigned char instd : instds) {
-    for (const unsigned char joker : jokers) {
-      const unsigned char suit = mr->getsuit(joker);
-      MAHGROUPS chows;
-      if (suit >= 1 && suit <= 3) {
-        // Only the chows that exist: a joker of rank 1 has no run below it.
-        for (const MAHS& chow : chows_at(joker, instd)) {
-          if (in_suit(*mr, chow, instd, suit)) chows.push_back(chow);
-        }
-      }
-      if (suit == 4 && md->get_zi_chow()) chows = winds_at(joker, instd);
-      mr->addchows(chows);
-    }
-  }
+  MahJokerGroups::add_instd_chows(*md, *mr);
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
 #include "rules/MahChance.h"
+#include "rules/MahJokerGroups.h"
 #include "server/CSMahJudgeEx.h"
 
 #include <algorithm>
@@ -12,20 +13,6 @@
 namespace {
 
 constexpr int kDrawRounds = 1000;
-const MAHGROUPS kWindTriples = {
-    {0x41, 0x42, 0x43}, {0x41, 0x42, 0x44}, {0x41, 0x43, 0x44}, {0x42, 0x43, 0x44}};
-
-// The wind triples that hold the joker, with the given tile in its place.
-MAHGROUPS winds_at(unsigned char joker, unsigned char at) {
-  MAHGROUPS groups;
-  for (MAHS triple : kWindTriples) {
-    const auto place = std::find(triple.begin(), triple.end(), joker);
-    if (place == triple.end()) continue;
-    *place = at;
-    groups.push_back(triple);
-  }
-  return groups;
-}
 
 }  // namespace
 
@@ -320,80 +307,37 @@ bool CSMahJudge::init_joker_groups() {
 
 bool CSMahJudge::init_joker_chows() {
   if (!check() || md->can_joker_chow() || md->can_chow_joker()) return false;
-  MAHS jokers;
-  md->getjokers(jokers);
-  for (const unsigned char j : jokers) {
-    MAHGROUPS through;
-    const unsigned char suit = mr->getsuit(j);
-    if (suit >= 1 && suit <= 3) {
-      // Also the chows that run off the suit: deleting a chow never filed
-      // changes nothing.
-      const auto at = [j](int offset) { return static_cast<unsigned char>(j + offset); };
-      through = {{at(-2), at(-1), j}, {at(-1), j, at(1)}, {j, at(1), at(2)}};
-    } else if (suit == 4) {
-      through = winds_at(j, j);
-    } else if (suit == 5) {
-      through = {{0x51, 0x52, 0x53}};
-    }
-    for (const MAHS& chow : through) mr->delchow(chow);
-  }
+  MahJokerGroups::del_joker_chows(*md, *mr);
   return true;
 }
 
 bool CSMahJudge::init_joker_pungs() {
   if (!check() || md->can_joker_pung()) return false;
-  MAHS jokers;
-  md->getjokers(jokers);
-  for (const unsigned char j : jokers) mr->delpung(MAHS(3, j));
+  MahJokerGroups::del_joker_melds(*md, *mr, 3, &CMahRule::delpung);
   return true;
 }
 
 bool CSMahJudge::init_joker_mkongs() {
   if (!check() || md->can_joker_mkong()) return false;
-  MAHS jokers;
-  md->getjokers(jokers);
-  for (const unsigned char j : jokers) mr->delmkong(MAHS(4, j));
+  MahJokerGroups::del_joker_melds(*md, *mr, 4, &CMahRule::delmkong);
   return true;
 }
 
 bool CSMahJudge::init_joker_ckongs() {
   if (!check() || md->can_joker_ckong()) return false;
-  MAHS jokers;
-  md->getjokers(jokers);
-  for (const unsigned char j : jokers) mr->delckong(MAHS(4, j));
+  MahJokerGroups::del_joker_melds(*md, *mr, 4, &CMahRule::delckong);
   return true;
 }
 
 bool CSMahJudge::init_joker_tkongs() {
   if (!check() || md->can_joker_tkong()) return false;
-  MAHS jokers;
-  md->getjokers(jokers);
-  for (const unsigned char j : jokers) mr->deltkong(MAHS(4, j));
+  MahJokerGroups::del_joker_melds(*md, *mr, 4, &CMahRule::deltkong);
   return true;
 }
 
 bool CSMahJudge::init_instd_chows() {
   if (!check() || !md->get_have_instd()) return false;
-  MAHS jokers;
-  MAHS instds;
-  md->getjokers(jokers);
-  md->getinstds(instds);
-  for (const unsigned char s : instds) {
-    for (const unsigned char j : jokers) {
-      const unsigned char suit = mr->getsuit(j);
-      if (suit == 4 && md->get_zi_chow()) mr->addchows(winds_at(j, s));
-      if (suit < 1 || suit > 3) continue;
-      // Only chows whose other two tiles exist in the joker's suit: a joker
-      // at the edge of its suit has fewer.
-      const auto of_suit = [&](int mah) {
-        return mah > 0 && mah < 256 && mr->getsuit(static_cast<unsigned char>(mah)) == suit;
-      };
-      const auto at = [j](int offset) { return static_cast<unsigned char>(j + offset); };
-      if (of_suit(j - 2) && of_suit(j - 1)) mr->addchow({at(-2), at(-1), s});
-      if (of_suit(j - 1) && of_suit(j + 1)) mr->addchow({at(-1), s, at(1)});
-      if (of_suit(j + 1) && of_suit(j + 2)) mr->addchow({s, at(1), at(2)});
-    }
-  }
+  MahJokerGroups::add_instd_chows(*md, *mr);
   return true;
 }
 
