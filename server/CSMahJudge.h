@@ -255,6 +255,10 @@ class CSMahJudge : public CMahBaseFunc {
   struct ClaimRule;
   int judgeclaim(short seat, const ClaimRule& rule);
   int judgeselfkong(short seat, bool on, bool limited, bool after, bool melds);
+  // The melds that the rule object's test offers the seat on the discard
+  // now on the table, when the seat has the power.
+  bool test_claim(short seat, int power,
+                  bool (CMahRule::*test)(const MAHS&, unsigned char, short, COMBS&), COMBS& out);
   struct WaitSearch;
   WaitSearch wait_search();
   // Puts the tile into a hand in the rule object's order, keeping it so.

@@ -238,31 +238,27 @@ bool CSMahJudge::make_act_power() {
 
 // Meld lists.
 
-bool CSMahJudge::testchow(short seat, COMBS& out) {
+bool CSMahJudge::test_claim(short seat, int power,
+                            bool (CMahRule::*test)(const MAHS&, unsigned char, short, COMBS&),
+                            COMBS& out) {
   out.clear();
-  if (!can_act_power(seat, POWER_CHOW)) return false;
+  if (!can_act_power(seat, power)) return false;
   MAHS hands;
   md->gethands(seat, hands);
-  mr->testchow(hands, md->get_just_played(), md->get_just_seat(), out);
+  (mr->*test)(hands, md->get_just_played(), md->get_just_seat(), out);
   return true;
+}
+
+bool CSMahJudge::testchow(short seat, COMBS& out) {
+  return test_claim(seat, POWER_CHOW, &CMahRule::testchow, out);
 }
 
 bool CSMahJudge::testpung(short seat, COMBS& out) {
-  out.clear();
-  if (!can_act_power(seat, POWER_PUNG)) return false;
-  MAHS hands;
-  md->gethands(seat, hands);
-  mr->testpung(hands, md->get_just_played(), md->get_just_seat(), out);
-  return true;
+  return test_claim(seat, POWER_PUNG, &CMahRule::testpung, out);
 }
 
 bool CSMahJudge::testmkong(short seat, COMBS& out) {
-  out.clear();
-  if (!can_act_power(seat, POWER_MKONG)) return false;
-  MAHS hands;
-  md->gethands(seat, hands);
-  mr->testmkong(hands, md->get_just_played(), md->get_just_seat(), out);
-  return true;
+  return test_claim(seat, POWER_MKONG, &CMahRule::testmkong, out);
 }
 
 bool CSMahJudge::testckong(short seat, COMBS& out) {
