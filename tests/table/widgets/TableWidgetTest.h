@@ -58,6 +58,7 @@ class TableWidgetTest : public WidgetTest {
     ASSERT_TRUE(CResMgr::instance()->parseXML("res_table.xml"));
     clockMs = 0;
     previousClock = SetTickClock(&FakeClock);
+    GetTickCount();  // the count starts at the fake clock's 0
     WidgetTest::SetUp();
     layer = engine::create<CBaseScene>();
     ASSERT_NE(layer, nullptr);
