@@ -1,0 +1,86 @@
+#include "table/widgets/uiPlayerFace.h"
+
+#include "table/widgets/WidgetCodes.h"
+
+#include "GUI/Source/uiBMText.h"
+#include "GUI/Source/uiStyleCtrl.h"
+
+GUI_IMPLEMENT_CLASS(uiPlayerFace, GUI)
+
+namespace {
+
+// At most kTextBytes of the text, never ending inside a character.
+std::string cut(LPCSTR text) {
+  std::string kept(text ? text : "");
+  if (kept.size() <= uiPlayerFace::kTextBytes) return kept;
+  std::size_t end = uiPlayerFace::kTextBytes;
+  while (end > 0 && (static_cast<unsigned char>(kept[end]) & 0xC0) == 0x80) --end;
+  kept.resize(end);
+  return kept;
+}
+
+}  // namespace
+
+uiPlayerFace::~uiPlayerFace() = default;
+
+BOOL uiPlayerFace::OnCreate(LONG, LONG) { return TRUE; }
+
+void uiPlayerFace::OnCursorDown(UINT id, FLOAT x, FLOAT y) {
+  if (!m_bInfoHidden && !TestPointIn(x, y)) {
+    m_timer.StopTickCount();
+    CloseInfo();
+  }
+  GUI::OnCursorDown(id, x, y);
+}
+
+void uiPlayerFace::OnMouseLButton(FLOAT x, FLOAT y, UINT state) {
+  if (state == TouchStates::kClick && m_lpInfo) {
+    m_timer.StopTickCount();
+    m_timer.StartTickCount(static_cast<FLOAT>(m_nElapseTime));
+    RenderInfo(TRUE);
+    m_bInfoHidden = FALSE;
+  }
+  GUI::OnMouseLButton(x, y, state);
+}
+
+BOOL uiPlayerFace::OnUpdate(FLOAT dt) {
+  if (m_timer.IsTimeUp()) {
+    m_timer.StopTickCount();
+    if (!m_bInfoHidden) CloseInfo();
+  }
+  return GUI::OnUpdate(dt);
+}
+
+void uiPlayerFace::SetSex(int sex) {
+  if (!m_lpDefFace) return;
+  const LONG frame = sex ? 1 : 0;
+  m_lpDefFace->GoAniFrame(frame, TRUE, TRUE);
+  if (m_lpPanelFace) m_lpPanelFace->GoAniFrame(frame, TRUE, TRUE);
+}
+
+void uiPlayerFace::SetPlayerInfo(int sex, LPCSTR nickName, LPCSTR id, LPCSTR score, int win, int lost, int draw,
+                                 int escape, LPCSTR city) {
+  m_info.nSex = sex;
+  m_info.strNickName = cut(nickName);
+  m_info.strID = cut(id);
+  m_info.strScore = cut(score);
+  m_info.nWin = win;
+  m_info.nLost = lost;
+  m_info.nDraw = draw;
+  m_info.nEscape = escape;
+  m_info.strCity = cut(city);
+}
+
+void uiPlayerFace::RenderInfo(BOOL show) {
+  if (m_lpInfo) m_lpInfo->SetRender(show);
+  if (m_lpInfo2) m_lpInfo2->SetRender(show);
+}
+
+void uiPlayerFace::SetField(uiBMText* field, LPCSTR text) {
+  if (field) field->SetText(text ? text : "", 0);
+}
+
+void uiPlayerFace::CloseInfo() {
+  RenderInfo(FALSE);
+  m_bInfoHidden = TRUE;
+}
