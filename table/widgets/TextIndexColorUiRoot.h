@@ -8,7 +8,7 @@
 
 struct TextIndexColorUiRoot {
   std::int32_t nFirst = 0;
-  std::int32_t nEnd = 0;          // exclusive
-  DWORD dwColor = 0xFFFFFFFF;     // 0xAARRGGBB
-  std::int8_t bColored = 0;       // 0: the part keeps the message colour
+  std::int32_t nEnd = 0;       // exclusive
+  DWORD dwColor = 0xFFFFFFFF;  // 0xAARRGGBB
+  std::int8_t bColored = 0;    // 0: the part keeps the message colour
 };

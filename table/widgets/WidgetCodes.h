@@ -7,11 +7,10 @@
 namespace WidgetCodes {
 
 // From the toolkit.
-inline constexpr UINT kTouchState = 36;       // touch state, 0 release 1 press 2 click 4 lost
-inline constexpr UINT kMoveEnded = 240;       // an automatic move ended (widget)
-inline constexpr UINT kFadeEnded = 241;       // a fade ended (widget, 1 fade-in / 0 fade-out)
-inline constexpr UINT kRotateEnded = 243;     // an automatic rotation ended (widget)
-inline constexpr UINT kClick = 544;           // a button was clicked (enabled flag, 0)
+inline constexpr UINT kMoveEnded = 240;    // an automatic move ended (widget)
+inline constexpr UINT kFadeEnded = 241;    // a fade ended (widget, 1 fade-in / 0 fade-out)
+inline constexpr UINT kRotateEnded = 243;  // an automatic rotation ended (widget)
+inline constexpr UINT kClick = 544;        // a button was clicked (enabled flag, 0)
 
 // Of the table widgets.
 inline constexpr UINT kHorzScroll = 560;      // horizontal bar moved (position, scroll code)

@@ -108,6 +108,4 @@ void uiButton::SetEnabled(BOOL enabled) {
   }
 }
 
-BOOL uiButton::GetCheck() const {
-  return GetLButtonFocus() == this && GetHoverFocus() == this ? TRUE : FALSE;
-}
+BOOL uiButton::GetCheck() const { return GetLButtonFocus() == this && GetHoverFocus() == this ? TRUE : FALSE; }

@@ -42,8 +42,7 @@ class uiNumber : public GUI {
 
   // A plain widget, then position 0 from the resource; the number takes
   // position 0's size. FALSE when either creation fails.
-  BOOL FromAnimate(LPCSTR caption, LPCSTR resource, LONG w, LONG h, HGUI owner,
-                   void* extra) override;
+  BOOL FromAnimate(LPCSTR caption, LPCSTR resource, LONG w, LONG h, HGUI owner, void* extra) override;
   BOOL OnCreate(LONG w, LONG h) override;
   UINT OnChildCommand(HGUI from, UINT cmd, UINT w, DWORD l) override;
 

@@ -98,8 +98,8 @@ class uiPlayerFace : public GUI {
   // Frame 1 of the default face (and the panel face) for a non-zero sex,
   // frame 0 otherwise; nothing without a default face.
   void SetSex(int sex);
-  void SetPlayerInfo(int sex, LPCSTR nickName, LPCSTR id, LPCSTR score, int win, int lost, int draw,
-                     int escape, LPCSTR city);
+  void SetPlayerInfo(int sex, LPCSTR nickName, LPCSTR id, LPCSTR score, int win, int lost, int draw, int escape,
+                     LPCSTR city);
   const PlayerInfo& GetPlayerInfo() const { return m_info; }
   // Shows or hides the info panel and the second info widget.
   void RenderInfo(BOOL show);

@@ -53,10 +53,10 @@ void uiScrollBar::OnChildDragTest(HGUI child, Point* position, const Point& star
   Rect world{};
   GetWorldRect(world);
   const FLOAT thumbSize = AlongSize(m_lpThumb);
-  const FLOAT begin = m_lpLast ? Along(m_lpLast->GetWorldPos()) + AlongSize(m_lpLast)
-                               : (m_bVertical ? world.top : world.left);
-  const FLOAT end = m_lpNext ? Along(m_lpNext->GetWorldPos()) - thumbSize
-                             : (m_bVertical ? world.bottom : world.right) - thumbSize;
+  const FLOAT begin =
+      m_lpLast ? Along(m_lpLast->GetWorldPos()) + AlongSize(m_lpLast) : (m_bVertical ? world.top : world.left);
+  const FLOAT end =
+      m_lpNext ? Along(m_lpNext->GetWorldPos()) - thumbSize : (m_bVertical ? world.bottom : world.right) - thumbSize;
   double sx = 1, sy = 1;
   accumulatedScale(this, sx, sy);
   const double scale = m_bVertical ? sy : sx;
@@ -70,8 +70,8 @@ void uiScrollBar::OnChildDragTest(HGUI child, Point* position, const Point& star
   // With no track or no scale there is no position to follow.
   const FLOAT track = m_bVertical ? m_fTrackY : m_fTrackX;
   if (track <= 0 || scale == 0) return;
-  const int followed = std::clamp(
-      static_cast<int>((along - scaledBegin) / (scale * track) * m_nRange), 0, std::max(m_nRange, 0));
+  const int followed =
+      std::clamp(static_cast<int>((along - scaledBegin) / (scale * track) * m_nRange), 0, std::max(m_nRange, 0));
   if (followed == m_nPos) return;
   m_nPos = followed;
   PostScrollCommand(ScrollCodes::kPageOrDrag);
@@ -152,6 +152,5 @@ void uiScrollBar::UpdateScrollBar() {
 }
 
 void uiScrollBar::PostScrollCommand(UINT code) {
-  SendChildCommand(m_bVertical ? WidgetCodes::kVertScroll : WidgetCodes::kHorzScroll, static_cast<UINT>(m_nPos),
-                   code);
+  SendChildCommand(m_bVertical ? WidgetCodes::kVertScroll : WidgetCodes::kHorzScroll, static_cast<UINT>(m_nPos), code);
 }

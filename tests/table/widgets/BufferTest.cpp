@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 namespace {
@@ -43,6 +45,9 @@ struct LayoutCase {
   std::vector<Point> places;
   Size size;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+  *os << "DisX " << c.disX << " DisY " << c.disY << ", " << c.sizes.size() << " children";
+}
 
 class BufferLayoutTest : public BufferTest, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -57,12 +62,11 @@ TEST_P(BufferLayoutTest, LinesUpTheShownChildren) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, BufferLayoutTest,
-    ::testing::Values(
-        LayoutCase{5, 0, {{40, 10}, {60, 20}, {20, 30}}, {{0, 0}, {45, 0}, {110, 0}}, {130, 10}},
-        LayoutCase{0, 4, {{40, 10}, {60, 20}, {20, 30}}, {{0, 0}, {0, 14}, {0, 38}}, {40, 68}},
-        LayoutCase{5, 4, {{40, 10}, {60, 20}}, {{0, 0}, {45, 14}}, {105, 34}},
-        LayoutCase{5, 0, {{0, 10}, {40, 12}}, {{0, 0}, {5, 0}}, {40, 10}},
-        LayoutCase{2.5f, 0, {{10, 10}, {10, 10}}, {{0, 0}, {12.5f, 0}}, {22, 10}}));
+    ::testing::Values(LayoutCase{5, 0, {{40, 10}, {60, 20}, {20, 30}}, {{0, 0}, {45, 0}, {110, 0}}, {130, 10}},
+                      LayoutCase{0, 4, {{40, 10}, {60, 20}, {20, 30}}, {{0, 0}, {0, 14}, {0, 38}}, {40, 68}},
+                      LayoutCase{5, 4, {{40, 10}, {60, 20}}, {{0, 0}, {45, 14}}, {105, 34}},
+                      LayoutCase{5, 0, {{0, 10}, {40, 12}}, {{0, 0}, {5, 0}}, {40, 10}},
+                      LayoutCase{2.5f, 0, {{10, 10}, {10, 10}}, {{0, 0}, {12.5f, 0}}, {22, 10}}));
 
 TEST_F(BufferTest, HidingAChildClosesTheGapInTheNextFrame) {
   buffer->SetDisX(5);

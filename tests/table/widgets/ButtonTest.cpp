@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -87,6 +89,7 @@ struct SoundCase {
   const char* clickSound;
   std::vector<std::string> played;
 };
+void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.resource << " click sound \"" << c.clickSound << "\""; }
 
 class ButtonSoundTest : public ButtonTest, public ::testing::WithParamInterface<SoundCase> {};
 

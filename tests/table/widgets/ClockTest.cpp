@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -91,10 +93,10 @@ TEST_F(ClockTest, CountsDownThroughTheWarningSeconds) {
   EXPECT_TRUE(clock->IsRender());
   EXPECT_EQ(Shown(tens), 0);
   EXPECT_EQ(Shown(units), 8);
-  const std::vector<TickRow> rows = {
-      {7, 0, 7, 0, false, false},  {6, 0, 6, 0, false, false},  {5, 12, 17, 0, true, false},
-      {4, 12, 16, 1, true, true},  {3, 12, 15, 2, true, true},  {2, 12, 14, 3, true, true},
-      {1, 12, 13, 4, true, true},  {0, 12, 12, 5, false, false}};
+  const std::vector<TickRow> rows = {{7, 0, 7, 0, false, false},  {6, 0, 6, 0, false, false},
+                                     {5, 12, 17, 0, true, false}, {4, 12, 16, 1, true, true},
+                                     {3, 12, 15, 2, true, true},  {2, 12, 14, 3, true, true},
+                                     {1, 12, 13, 4, true, true},  {0, 12, 12, 5, false, false}};
   for (const TickRow& row : rows) {
     EXPECT_NEAR(UntilTick(), 60, 1) << "to " << row.seconds;
     EXPECT_EQ(clock->GetSeconds(), row.seconds);
@@ -107,8 +109,7 @@ TEST_F(ClockTest, CountsDownThroughTheWarningSeconds) {
       EXPECT_TRUE(owner->Of(WidgetCodes::kClockTimeOut).empty());
     }
   }
-  EXPECT_EQ(owner->Of(WidgetCodes::kClockTimeOut),
-            (std::vector<Command>{{"clock", WidgetCodes::kClockTimeOut, 7, 0}}));
+  EXPECT_EQ(owner->Of(WidgetCodes::kClockTimeOut), (std::vector<Command>{{"clock", WidgetCodes::kClockTimeOut, 7, 0}}));
   EXPECT_FALSE(clock->IsRunning());
   EXPECT_EQ(clock->GetClockID(), 0u);
   EXPECT_EQ(clock->GetAniFrameFocus(), 0);
@@ -158,8 +159,7 @@ TEST_F(ClockTest, PausingDelaysTheTimeOut) {
   clock->PauseClock(0, FALSE);
   seconds(3);
   frames(2);
-  EXPECT_EQ(owner->Of(WidgetCodes::kClockTimeOut),
-            (std::vector<Command>{{"clock", WidgetCodes::kClockTimeOut, 2, 0}}));
+  EXPECT_EQ(owner->Of(WidgetCodes::kClockTimeOut), (std::vector<Command>{{"clock", WidgetCodes::kClockTimeOut, 2, 0}}));
 }
 
 // A receiver of 1106 may start the clock again at once.
@@ -187,6 +187,7 @@ struct TurnCase {
   std::vector<std::pair<UINT, FLOAT>> turns;  // frames and target of each turn
   float last;                                 // the angle at rest
 };
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << "seat " << c.from << " to " << c.to; }
 
 class ClockPointerTest : public ClockTest, public ::testing::WithParamInterface<TurnCase> {};
 
@@ -210,9 +211,8 @@ TEST_P(ClockPointerTest, TurnsTowardsDecreasingAngles) {
 INSTANTIATE_TEST_SUITE_P(Turns, ClockPointerTest,
                          ::testing::Values(TurnCase{0, 0, {{20, 0}}, 0}, TurnCase{0, 1, {{20, 270}}, 270},
                                            TurnCase{0, 2, {{10, 270}, {10, 180}}, 180},
-                                           TurnCase{0, 3, {{10, 225}, {10, 90}}, 90},
-                                           TurnCase{1, 2, {{20, 180}}, 180}, TurnCase{3, 0, {{20, 0}}, 0},
-                                           TurnCase{2, 1, {{10, 405}, {10, 270}}, 270},
+                                           TurnCase{0, 3, {{10, 225}, {10, 90}}, 90}, TurnCase{1, 2, {{20, 180}}, 180},
+                                           TurnCase{3, 0, {{20, 0}}, 0}, TurnCase{2, 1, {{10, 405}, {10, 270}}, 270},
                                            TurnCase{1, 0, {{10, 135}, {10, 0}}, 0}));
 
 TEST_F(ClockTest, OtherSeatsDoNothing) {

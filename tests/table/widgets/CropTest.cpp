@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 class CropTest : public TableWidgetTest {};
@@ -17,6 +19,9 @@ struct ClipCase {
   float ownScale;
   Rect clip;
 };
+void PrintTo(const ClipCase& c, std::ostream* os) {
+  *os << "parent scale " << c.parentScale << " own scale " << c.ownScale;
+}
 
 class CropClipTest : public CropTest, public ::testing::WithParamInterface<ClipCase> {};
 
@@ -44,6 +49,7 @@ struct SizeCase {
   LONG w, h;
   Size want;
 };
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.w << " x " << c.h; }
 
 class CropSizeTest : public CropTest, public ::testing::WithParamInterface<SizeCase> {};
 
@@ -64,6 +70,9 @@ struct PercentCase {
   float percent;
   Size want;
 };
+void PrintTo(const PercentCase& c, std::ostream* os) {
+  *os << (c.vertical ? "vertical " : "horizontal ") << c.percent << "%";
+}
 
 class LoadBarTest : public CropTest, public ::testing::WithParamInterface<PercentCase> {};
 

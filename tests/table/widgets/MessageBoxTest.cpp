@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -88,6 +90,7 @@ struct CloseCase {
   const char* button;
   UINT command;
 };
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.button; }
 
 class MessageBoxCloseTest : public MessageBoxTest, public ::testing::WithParamInterface<CloseCase> {};
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 namespace {
@@ -101,6 +103,10 @@ struct OverlapCase {
   Point next;  // the new text's top-left; the moving one is at (100, 100)
   BOOL allowed;
 };
+void PrintTo(const OverlapCase& c, std::ostream* os) {
+  *os << "type " << int(c.type) << " move (" << c.move.x << ", " << c.move.y << ") gap (" << c.gap.x << ", " << c.gap.y
+      << ") next at (" << c.next.x << ", " << c.next.y << ")";
+}
 
 class MovingTextOverlapTest : public MovingTextTest, public ::testing::WithParamInterface<OverlapCase> {};
 
@@ -127,21 +133,15 @@ TEST_P(MovingTextOverlapTest, MeasuresAgainstTheMovingText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Gaps, MovingTextOverlapTest,
-    ::testing::Values(OverlapCase{1, {0, -400}, {0, 40}, {100, 158}, TRUE},
-                      OverlapCase{1, {0, -400}, {0, 40}, {100, 157}, FALSE},
-                      OverlapCase{1, {0, 400}, {0, 10}, {100, 72}, TRUE},
-                      OverlapCase{1, {0, 400}, {0, 10}, {100, 73}, FALSE},
-                      OverlapCase{1, {300, 0}, {5, 0}, {59, 100}, TRUE},
-                      OverlapCase{1, {300, 0}, {5, 0}, {60, 100}, FALSE},
-                      OverlapCase{1, {-300, 0}, {5, 0}, {141, 100}, TRUE},
-                      OverlapCase{1, {-300, 0}, {5, 0}, {140, 100}, FALSE},
-                      OverlapCase{1, {300, -400}, {5, 40}, {59, 157}, FALSE},
-                      OverlapCase{0, {0, -400}, {0, 30}, {100, 130}, TRUE},
-                      OverlapCase{0, {0, -400}, {0, 30}, {100, 129}, FALSE},
-                      OverlapCase{0, {0, -400}, {0, 30}, {100, 70}, TRUE},
-                      OverlapCase{0, {10, 0}, {20, 0}, {120, 100}, TRUE},
-                      OverlapCase{0, {10, 0}, {20, 0}, {119, 100}, FALSE},
-                      OverlapCase{7, {0, -400}, {50, 50}, {100, 100}, TRUE}));
+    ::testing::Values(
+        OverlapCase{1, {0, -400}, {0, 40}, {100, 158}, TRUE}, OverlapCase{1, {0, -400}, {0, 40}, {100, 157}, FALSE},
+        OverlapCase{1, {0, 400}, {0, 10}, {100, 72}, TRUE}, OverlapCase{1, {0, 400}, {0, 10}, {100, 73}, FALSE},
+        OverlapCase{1, {300, 0}, {5, 0}, {59, 100}, TRUE}, OverlapCase{1, {300, 0}, {5, 0}, {60, 100}, FALSE},
+        OverlapCase{1, {-300, 0}, {5, 0}, {141, 100}, TRUE}, OverlapCase{1, {-300, 0}, {5, 0}, {140, 100}, FALSE},
+        OverlapCase{1, {300, -400}, {5, 40}, {59, 157}, FALSE}, OverlapCase{0, {0, -400}, {0, 30}, {100, 130}, TRUE},
+        OverlapCase{0, {0, -400}, {0, 30}, {100, 129}, FALSE}, OverlapCase{0, {0, -400}, {0, 30}, {100, 70}, TRUE},
+        OverlapCase{0, {10, 0}, {20, 0}, {120, 100}, TRUE}, OverlapCase{0, {10, 0}, {20, 0}, {119, 100}, FALSE},
+        OverlapCase{7, {0, -400}, {50, 50}, {100, 100}, TRUE}));
 
 TEST_F(MovingTextTest, WithoutAMovingTextAnyTextMayStart) {
   uiMovingText* texts = Make(300, 200);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 namespace {
@@ -37,14 +39,17 @@ struct NumberCase {
   BYTE style;
   std::vector<int> frames;
 };
+void PrintTo(const NumberCase& c, std::ostream* os) {
+  *os << c.number << " digits " << c.digits << " sign " << int(c.sign) << " style " << int(c.style);
+}
 
 class NumberFaceTest : public NumberTest, public ::testing::WithParamInterface<NumberCase> {};
 
 TEST_P(NumberFaceTest, ShowsTheDigitFrames) {
   const NumberCase& c = GetParam();
   number->SetStyle(c.style);
-  const BOOL done = c.digits < 0 ? number->SetNumber(c.number, c.sign)
-                                 : number->SetNumberWithBits(c.number, c.digits, c.sign);
+  const BOOL done =
+      c.digits < 0 ? number->SetNumber(c.number, c.sign) : number->SetNumberWithBits(c.number, c.digits, c.sign);
   EXPECT_TRUE(done);
   EXPECT_EQ(Shown(), c.frames);
   EXPECT_FLOAT_EQ(number->GetGuiW(), 10.0f * static_cast<float>(c.frames.size()));
@@ -54,26 +59,23 @@ TEST_P(NumberFaceTest, ShowsTheDigitFrames) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faces, NumberFaceTest,
-    ::testing::Values(NumberCase{305, -1, FALSE, 0, {3, 0, 5}},
-                      NumberCase{-7, -1, TRUE, 1, {23, 19}},
-                      NumberCase{7, -1, TRUE, 0, {10, 7}},
-                      NumberCase{0, -1, TRUE, 1, {12}},
-                      NumberCase{0, -1, FALSE, 0, {0}},
-                      NumberCase{99999999, -1, TRUE, 0, {10, 9, 9, 9, 9, 9, 9, 9, 9}},
-                      NumberCase{-99999999, -1, TRUE, 0, {11, 9, 9, 9, 9, 9, 9, 9, 9}},
-                      NumberCase{999999999, -1, FALSE, 0, {9, 9, 9, 9, 9, 9, 9, 9, 9}},
-                      NumberCase{5, 3, FALSE, 0, {0, 0, 5}},
-                      NumberCase{0, 2, FALSE, 1, {12, 12}},
-                      NumberCase{1234, 2, FALSE, 0, {1, 2, 3, 4}},
-                      NumberCase{5, 3, TRUE, 0, {10, 5}},
-                      NumberCase{42, 12, FALSE, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(Faces, NumberFaceTest,
+                         ::testing::Values(NumberCase{305, -1, FALSE, 0, {3, 0, 5}},
+                                           NumberCase{-7, -1, TRUE, 1, {23, 19}}, NumberCase{7, -1, TRUE, 0, {10, 7}},
+                                           NumberCase{0, -1, TRUE, 1, {12}}, NumberCase{0, -1, FALSE, 0, {0}},
+                                           NumberCase{99999999, -1, TRUE, 0, {10, 9, 9, 9, 9, 9, 9, 9, 9}},
+                                           NumberCase{-99999999, -1, TRUE, 0, {11, 9, 9, 9, 9, 9, 9, 9, 9}},
+                                           NumberCase{999999999, -1, FALSE, 0, {9, 9, 9, 9, 9, 9, 9, 9, 9}},
+                                           NumberCase{5, 3, FALSE, 0, {0, 0, 5}}, NumberCase{0, 2, FALSE, 1, {12, 12}},
+                                           NumberCase{1234, 2, FALSE, 0, {1, 2, 3, 4}},
+                                           NumberCase{5, 3, TRUE, 0, {10, 5}},
+                                           NumberCase{42, 12, FALSE, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}));
 
 struct RangeCase {
   int number;
   BOOL sign;
 };
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.number << " sign " << int(c.sign); }
 
 class NumberRangeTest : public NumberTest, public ::testing::WithParamInterface<RangeCase> {};
 

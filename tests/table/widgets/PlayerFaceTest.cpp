@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace {
@@ -86,6 +88,7 @@ struct PressCase {
   Point at;
   bool staysOpen;
 };
+void PrintTo(const PressCase& c, std::ostream* os) { *os << "press at (" << c.at.x << ", " << c.at.y << ")"; }
 
 class PlayerFacePressTest : public PlayerFaceTest, public ::testing::WithParamInterface<PressCase> {};
 
@@ -132,6 +135,7 @@ struct CutCase {
   std::string given;
   std::string stored;
 };
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.given.size() << " bytes"; }
 
 class PlayerFaceCutTest : public PlayerFaceTest, public ::testing::WithParamInterface<CutCase> {};
 

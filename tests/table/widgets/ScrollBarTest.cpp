@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <vector>
 
 namespace {
@@ -52,6 +54,7 @@ struct PlaceCase {
   int position;
   float thumbX;
 };
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << "range " << c.range << " position " << c.position; }
 
 class ScrollPlaceTest : public ScrollBarTest, public ::testing::WithParamInterface<PlaceCase> {};
 
@@ -66,8 +69,8 @@ TEST_P(ScrollPlaceTest, PlacesTheThumbAlongTheTravel) {
 
 INSTANTIATE_TEST_SUITE_P(Places, ScrollPlaceTest,
                          ::testing::Values(PlaceCase{100, 30, 50}, PlaceCase{100, 0, 20}, PlaceCase{100, 100, 120},
-                                           PlaceCase{100, 500, 120}, PlaceCase{100, -5, 20},
-                                           PlaceCase{50, 25, 70}, PlaceCase{3, 1, 53}));
+                                           PlaceCase{100, 500, 120}, PlaceCase{100, -5, 20}, PlaceCase{50, 25, 70},
+                                           PlaceCase{3, 1, 53}));
 
 TEST_F(ScrollBarTest, VerticalBarPlacesAlongY) {
   bar->SetSize(20, 150);
@@ -90,6 +93,9 @@ struct RangeCase {
   int range, page, line;
   int wantRange, wantPage, wantLine;
 };
+void PrintTo(const RangeCase& c, std::ostream* os) {
+  *os << "range " << c.range << " page " << c.page << " line " << c.line;
+}
 
 class ScrollRangeTest : public ScrollBarTest, public ::testing::WithParamInterface<RangeCase> {};
 
@@ -128,6 +134,7 @@ struct LineCase {
   UINT position2;
   DWORD code;
 };
+void PrintTo(const LineCase& c, std::ostream* os) { *os << "position " << c.position << " tap at x " << c.tapX; }
 
 class ScrollLineTest : public ScrollBarTest, public ::testing::WithParamInterface<LineCase> {};
 
@@ -139,14 +146,12 @@ TEST_P(ScrollLineTest, PostsOneCommandPerTap) {
   EXPECT_EQ(bar->GetScrollPos(), static_cast<int>(GetParam().position2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, ScrollLineTest,
-                         ::testing::Values(LineCase{100, 240, 100, ScrollCodes::kLineOn},
-                                           LineCase{50, 240, 60, ScrollCodes::kLineOn},
-                                           LineCase{0, 110, 0, ScrollCodes::kLineBack},
-                                           LineCase{50, 110, 40, ScrollCodes::kLineBack},
-                                           LineCase{5, 122, 0, ScrollCodes::kPageOrDrag},
-                                           LineCase{5, 200, 15, ScrollCodes::kPageOrDrag},
-                                           LineCase{95, 228, 100, ScrollCodes::kPageOrDrag}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScrollLineTest,
+    ::testing::Values(LineCase{100, 240, 100, ScrollCodes::kLineOn}, LineCase{50, 240, 60, ScrollCodes::kLineOn},
+                      LineCase{0, 110, 0, ScrollCodes::kLineBack}, LineCase{50, 110, 40, ScrollCodes::kLineBack},
+                      LineCase{5, 122, 0, ScrollCodes::kPageOrDrag}, LineCase{5, 200, 15, ScrollCodes::kPageOrDrag},
+                      LineCase{95, 228, 100, ScrollCodes::kPageOrDrag}));
 
 TEST_F(ScrollBarTest, DraggingPastTheEndStopsAtTheRangeAndReleasePosts) {
   bar->SetScrollPos(0);
@@ -166,6 +171,7 @@ struct DragCase {
   float clampedX;
   int position;
 };
+void PrintTo(const DragCase& c, std::ostream* os) { *os << "proposed x " << c.proposedX; }
 
 class ScrollDragTest : public ScrollBarTest, public ::testing::WithParamInterface<DragCase> {};
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -44,10 +46,11 @@ constexpr DWORD R = 0xFF0000;
 
 struct FormCase {
   const char* message;
-  const char* text;          // null: dropped
+  const char* text;  // null: dropped
   std::vector<DWORD> colours;
-  int timesLeft;             // showings still queued after the first
+  int timesLeft;  // showings still queued after the first
 };
+void PrintTo(const FormCase& c, std::ostream* os) { *os << "\"" << c.message << "\""; }
 
 class ZoumadengFormTest : public ZoumadengTest, public ::testing::WithParamInterface<FormCase> {};
 
@@ -68,28 +71,25 @@ TEST_P(ZoumadengFormTest, ShowsTheComposedText) {
   EXPECT_EQ(marquee->GetQueue().front().nTimes, c.timesLeft);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, ZoumadengFormTest,
-    ::testing::Values(
-        // plain
-        FormCase{"abc", "abc", {W, W, W}, 0},
-        FormCase{"abc|0xFFFF0000|3", "abc", {R, R, R}, 2},
-        FormCase{"abc|4294901760", "abc", {R, R, R}, 0},
-        // one placeholder
-        FormCase{"a%sb|xy", "axyb", {W, W, W, W}, 0},
-        FormCase{"a%sb|xy,0xFF00FF00", "axyb", {W, G, G, W}, 0},
-        FormCase{"a%sb|xy,0xFF00FF00|0xFFFF0000|2", "axyb", {R, G, G, R}, 1},
-        FormCase{"a%sb|xy,0xFF00FF00,1", "axyb", {W, W, W, W}, 0},
-        FormCase{"东%s|南西", "东南西", {W, W, W}, 0},
-        FormCase{"%s东%s|北,0xFF00FF00|a", "北东a", {G, W, W}, 0},
-        // too few values, an empty value
-        FormCase{"%s and %s|one", nullptr, {}, 0},
-        FormCase{"%s and %s|one||0xFF00FF00", nullptr, {}, 0},
-        FormCase{"", nullptr, {}, 0},
-        // from outside: no printf-style reading of the template (the
-        // fixture font has no "%" glyph, which therefore has no colour)
-        FormCase{"a%nb%dc%|X|Y", "aXbYc%", {W, W, W, W, W, 0}, 0},
-        FormCase{"100%|50", "100%", {0x32, 0x32, 0x32, 0}, 0}));
+INSTANTIATE_TEST_SUITE_P(Forms, ZoumadengFormTest,
+                         ::testing::Values(
+                             // plain
+                             FormCase{"abc", "abc", {W, W, W}, 0}, FormCase{"abc|0xFFFF0000|3", "abc", {R, R, R}, 2},
+                             FormCase{"abc|4294901760", "abc", {R, R, R}, 0},
+                             // one placeholder
+                             FormCase{"a%sb|xy", "axyb", {W, W, W, W}, 0},
+                             FormCase{"a%sb|xy,0xFF00FF00", "axyb", {W, G, G, W}, 0},
+                             FormCase{"a%sb|xy,0xFF00FF00|0xFFFF0000|2", "axyb", {R, G, G, R}, 1},
+                             FormCase{"a%sb|xy,0xFF00FF00,1", "axyb", {W, W, W, W}, 0},
+                             FormCase{"东%s|南西", "东南西", {W, W, W}, 0},
+                             FormCase{"%s东%s|北,0xFF00FF00|a", "北东a", {G, W, W}, 0},
+                             // too few values, an empty value
+                             FormCase{"%s and %s|one", nullptr, {}, 0},
+                             FormCase{"%s and %s|one||0xFF00FF00", nullptr, {}, 0}, FormCase{"", nullptr, {}, 0},
+                             // from outside: no printf-style reading of the template (the
+                             // fixture font has no "%" glyph, which therefore has no colour)
+                             FormCase{"a%nb%dc%|X|Y", "aXbYc%", {W, W, W, W, W, 0}, 0},
+                             FormCase{"100%|50", "100%", {0x32, 0x32, 0x32, 0}, 0}));
 
 TEST_F(ZoumadengTest, TimesZeroIsNeverShown) {
   marquee->AddZoumadengMsg("first|0xFFFFFFFF|1");
