@@ -2,6 +2,7 @@
 #include "app/GameDataCache.h"
 
 #include "app/LobbyDataCache.h"
+#include "app/RelayStoreKeys.h"
 #include "app/WebTextHelpers.h"
 #include "app/bridge/SysFunc.h"
 #include "rules/CBaseFunc.h"
@@ -26,8 +27,8 @@ void saveRelayZero(const std::string& field) {
   const std::string ip = field.substr(0, colon).substr(0, RELAY_PART_MAX);
   const std::string port =
       colon == std::string::npos ? std::string() : field.substr(colon + 1).substr(0, RELAY_PART_MAX);
-  SysFunc::SaveStringData("SRS_DATA_IP_0", ip.c_str());
-  SysFunc::SaveStringData("SRS_DATA_PORT_0", port.c_str());
+  SysFunc::SaveStringData(relayIpKey(0).c_str(), ip.c_str());
+  SysFunc::SaveStringData(relayPortKey(0).c_str(), port.c_str());
 }
 
 }  // namespace

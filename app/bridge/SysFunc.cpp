@@ -101,7 +101,9 @@ constexpr int INFO_NEW_UNIQUE_ID = 7;
 
 }  // namespace
 
-void SysFunc::SetUniqueIdSwitch(UniqueIdSwitch query) { uniqueIdSwitch = query; }
+SysFunc::UniqueIdSwitch SysFunc::SetUniqueIdSwitch(UniqueIdSwitch query) {
+  return std::exchange(uniqueIdSwitch, query);
+}
 
 bool SysFunc::GetUniqueIdentifier(std::string& out) {
   const bool newUnique = !uniqueIdSwitch || uniqueIdSwitch();

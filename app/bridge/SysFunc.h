@@ -41,9 +41,10 @@ class SysFunc {
   // switch is on, else the old one (code 0). Always true.
   static bool GetUniqueIdentifier(std::string& out);
   // Answers the unique-id switch; the layer that keeps the switch installs
-  // it. With none installed (or null) the switch reads as on.
+  // it and gets the one installed before. With none installed (or null)
+  // the switch reads as on.
   using UniqueIdSwitch = bool (*)();
-  static void SetUniqueIdSwitch(UniqueIdSwitch query);
+  static UniqueIdSwitch SetUniqueIdSwitch(UniqueIdSwitch query);
   // Each sets `out` to GetInfoFormJava of its code and answers true.
   static bool GetBundleIdentifierKey(std::string& out);
   static bool GetBundleVersion(std::string& out);
