@@ -1,8 +1,9 @@
 #pragma once
 // A fresh Android side per test (settings store and storage in a new
 // folder, bundle version "1.0.0"), an asset folder the engine searches
-// first, and the data caches reset to their defaults.
+// first, the file parser made, and the data caches reset to their defaults.
 
+#include "app/FileParseCenter.h"
 #include "app/GameDataCache.h"
 #include "app/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
@@ -25,6 +26,9 @@ class AppJvmFixture : public ::testing::Test {
     EmbeddedJvm::device(2, BUNDLE_VERSION);
     engine::Files::instance().setSearchPaths({assets.path()});
     engine::Files::instance().setWritableDirectory(data.path() + "/");
+    // The parser loads once when it is made; made here, over the empty
+    // folders, a test's own loads are the only ones.
+    FileParseCenter::sharedFileParseCenter();
     game().init();
     game().clearMobileGameListInfo();
     lobby().cleanZQMatchInfo();
