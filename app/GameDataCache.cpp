@@ -85,7 +85,8 @@ void GameDataCache::init() {
 }
 
 const std::string& GameDataCache::getConfigText(GameConfigText which) const {
-  return m_configTexts[static_cast<std::size_t>(which)];
+  static const std::string none;
+  return which == GameConfigText::Count ? none : m_configTexts[static_cast<std::size_t>(which)];
 }
 
 void GameDataCache::setConfigText(GameConfigText which, const std::string& text) {

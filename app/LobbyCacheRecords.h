@@ -72,7 +72,8 @@ struct ZQMatchInfo {
   long long matchDelay = 1024;
   long long signupDelay = 1024;
   long long startTime = 1024;
+  // The sign-up end, kept twice.
   long long signupEnd = 1024;
-  long long signupClose = 1024;
+  long long signupEnd2 = 1024;
   long long matchBegin = 1024;
 };

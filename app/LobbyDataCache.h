@@ -229,6 +229,10 @@ class LobbyDataCache {
   LobbyDataCache() = default;
   // The rank rule of the current periodic match; 0 when it is not stored.
   int currentRankRule() const;
+  // Walks the ranking of the room's mode from the top with each player's
+  // rank; the visitor answers false to stop. Other modes walk nothing.
+  template <typename Visit>
+  void walkRoomRanking(Visit visit) const;
   void eraseFromRanking(const matchPlayerInfoX& record, int kind);
   void insertIntoRanking(const matchPlayerInfoX& record, int kind);
 

@@ -106,8 +106,20 @@ int LobbyDataCache::currentRankRule() const {
   return found == m_zqMatchInfos.end() ? 0 : found->second.rankRule;
 }
 
+template <typename Visit>
+void LobbyDataCache::walkRoomRanking(Visit visit) const {
+  if (m_roomMode == ROOM_MODE_CONTINUOUS_MATCH) {
+    walkRanking(m_scoreRanking, true, visit);
+  } else if (m_roomMode == ROOM_MODE_PERIODIC_MATCH) {
+    const int rule = currentRankRule();
+    if (rule == MATCH_RANK_RULE_ONE) walkRanking(m_ruleOneRanking, false, visit);
+    if (rule == MATCH_RANK_RULE_TWO) walkRanking(m_ruleTwoRanking, false, visit);
+  }
+}
+
 int LobbyDataCache::getMatchRank(std::vector<matchPlayerInfoX>& out, int count) const {
-  out.reserve(out.size() + (count == -1 ? 1024 : static_cast<std::size_t>(std::max(count, 0))));
+  const std::size_t wanted = count == -1 ? 1024 : static_cast<std::size_t>(std::max(count, 0));
+  out.reserve(out.size() + std::min(wanted, m_matchPlayers.size()));
   int appended = 0;
   const auto append = [&](const matchPlayerInfoX& record, int rank) {
     if (count != -1 && appended >= count) return false;
@@ -116,13 +128,7 @@ int LobbyDataCache::getMatchRank(std::vector<matchPlayerInfoX>& out, int count) 
     ++appended;
     return true;
   };
-  if (m_roomMode == ROOM_MODE_CONTINUOUS_MATCH) {
-    walkRanking(m_scoreRanking, true, append);
-  } else if (m_roomMode == ROOM_MODE_PERIODIC_MATCH) {
-    const int rule = currentRankRule();
-    if (rule == MATCH_RANK_RULE_ONE) walkRanking(m_ruleOneRanking, false, append);
-    if (rule == MATCH_RANK_RULE_TWO) walkRanking(m_ruleTwoRanking, false, append);
-  }
+  walkRoomRanking(append);
   return appended;
 }
 
@@ -136,13 +142,7 @@ bool LobbyDataCache::getMatchUserInfo(long long key, matchPlayerInfoX& out) cons
     out.rank = rank;
     return false;
   };
-  if (m_roomMode == ROOM_MODE_CONTINUOUS_MATCH) {
-    walkRanking(m_scoreRanking, true, rankOf);
-  } else if (m_roomMode == ROOM_MODE_PERIODIC_MATCH) {
-    const int rule = currentRankRule();
-    if (rule == MATCH_RANK_RULE_ONE) walkRanking(m_ruleOneRanking, false, rankOf);
-    if (rule == MATCH_RANK_RULE_TWO) walkRanking(m_ruleTwoRanking, false, rankOf);
-  }
+  walkRoomRanking(rankOf);
   return true;
 }
 

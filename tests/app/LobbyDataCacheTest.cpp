@@ -387,7 +387,7 @@ TEST(LobbyRecordsTest, DefaultsOfTheRecords) {
   EXPECT_EQ(info.games, 1);
   EXPECT_EQ(info.signupType, 1);
   for (const long long time : {info.breakTime, info.matchDelay, info.signupDelay, info.startTime,
-                               info.signupEnd, info.signupClose, info.matchBegin})
+                               info.signupEnd, info.signupEnd2, info.matchBegin})
     EXPECT_EQ(time, 1024);
   const LobbyDataCache& cache = *LobbyDataCache::sharedCache();
   EXPECT_EQ(cache.getMatchAppId(), 61);
