@@ -92,6 +92,25 @@ std::string SysFunc::GetInfoFormJava(int code) {
   return call.callString(static_cast<jint>(code));
 }
 
+namespace {
+
+SysFunc::UniqueIdSwitch uniqueIdSwitch = nullptr;
+
+constexpr int INFO_OLD_UNIQUE_ID = 0;
+constexpr int INFO_NEW_UNIQUE_ID = 7;
+
+}  // namespace
+
+SysFunc::UniqueIdSwitch SysFunc::SetUniqueIdSwitch(UniqueIdSwitch query) {
+  return std::exchange(uniqueIdSwitch, query);
+}
+
+bool SysFunc::GetUniqueIdentifier(std::string& out) {
+  const bool newUnique = !uniqueIdSwitch || uniqueIdSwitch();
+  out = GetInfoFormJava(newUnique ? INFO_NEW_UNIQUE_ID : INFO_OLD_UNIQUE_ID);
+  return true;
+}
+
 bool SysFunc::GetBundleIdentifierKey(std::string& out) {
   out = GetInfoFormJava(1);
   return true;

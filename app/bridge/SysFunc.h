@@ -37,6 +37,14 @@ class SysFunc {
   // name, 2 version, 3 system version, 6 MAC address, 7 new unique id,
   // 8 screen diagonal in inches, 9 IP address); empty when unavailable.
   static std::string GetInfoFormJava(int code);
+  // The device identifier: the new unique id (code 7) while the unique-id
+  // switch is on, else the old one (code 0). Always true.
+  static bool GetUniqueIdentifier(std::string& out);
+  // Answers the unique-id switch; the layer that keeps the switch installs
+  // it and gets the one installed before. With none installed (or null)
+  // the switch reads as on.
+  using UniqueIdSwitch = bool (*)();
+  static UniqueIdSwitch SetUniqueIdSwitch(UniqueIdSwitch query);
   // Each sets `out` to GetInfoFormJava of its code and answers true.
   static bool GetBundleIdentifierKey(std::string& out);
   static bool GetBundleVersion(std::string& out);
