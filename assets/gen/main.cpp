@@ -1,0 +1,28 @@
+// Draws the asset set: asset_gen <output folder> <font file>
+// Every picture, sound and text description comes from the code here and
+// the font, so the same sources always give the same bytes.
+
+#include "assets/gen/FontFace.h"
+#include "assets/gen/Output.h"
+#include "assets/gen/TileSet.h"
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <output folder> <font file>\n", argv[0]);
+    return 2;
+  }
+  try {
+    assetgen::Output output(argv[1]);
+    assetgen::FontFace font(argv[2]);
+    const assetgen::TileSet tiles(font);
+    tiles.write(output);
+    output.writeResources();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "asset_gen: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
