@@ -30,6 +30,23 @@ void Output::writePicture(ResourceSet& set, const std::string& group, const std:
   set.texture(group, name, file);
 }
 
+const Canvas& Output::picture(const std::string& key) const {
+  const auto found = kept_.find(key);
+  if (found == kept_.end()) throw std::runtime_error("no picture " + key);
+  return found->second;
+}
+
+void Output::animation(ResourceSet& set, const Atlas& atlas, const std::string& group, const std::string& name,
+                       int first, int count) {
+  animation(set, atlas, group, name, atlas.animation(first, count), first);
+}
+
+void Output::animation(ResourceSet& set, const Atlas& atlas, const std::string& group, const std::string& name,
+                       AnimationSpec spec, int first) {
+  set.animation(group, name, std::move(spec));
+  keep(group + "." + name, atlas.picture(first));
+}
+
 std::vector<std::string> Output::writeResources() const {
   std::vector<std::string> files;
   for (const auto& set : sets_) {

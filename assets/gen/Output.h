@@ -29,6 +29,17 @@ class Output {
   // Writes every resource file; the names of the files in order.
   std::vector<std::string> writeResources() const;
 
+  // Frame 0 of an animation, kept by its key for the previews.
+  void keep(const std::string& key, const Canvas& picture) { kept_[key] = picture; }
+  // The kept picture of the key; throws when none was kept.
+  const Canvas& picture(const std::string& key) const;
+  // Declares the run of atlas frames as the animation "group.name" and
+  // keeps its first frame.
+  void animation(ResourceSet& set, const Atlas& atlas, const std::string& group, const std::string& name, int first,
+                 int count);
+  void animation(ResourceSet& set, const Atlas& atlas, const std::string& group, const std::string& name,
+                 AnimationSpec spec, int first);
+
   // A labelled picture for the contact sheet.
   void show(const std::string& label, const Canvas& picture) { shown_.emplace_back(label, picture); }
   const std::vector<std::pair<std::string, Canvas>>& shown() const { return shown_; }
@@ -39,6 +50,7 @@ class Output {
   std::string folder_;
   std::vector<std::unique_ptr<ResourceSet>> sets_;
   std::vector<std::pair<std::string, Canvas>> shown_;
+  std::map<std::string, Canvas> kept_;
 };
 
 }  // namespace assetgen

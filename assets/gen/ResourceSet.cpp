@@ -60,6 +60,12 @@ bool ResourceSet::write(const std::string& folder) const {
       child->SetAttribute("alpha", frame.alpha);
       if (frame.waittime != 1) child->SetAttribute("waittime", frame.waittime);
       if (frame.offsetX || frame.offsetY) child->SetAttribute("offset", pair(frame.offsetX, frame.offsetY));
+      if (frame.scale != 1.0f) {
+        char scale[16];
+        std::snprintf(scale, sizeof scale, "%.2f", static_cast<double>(frame.scale));
+        child->SetAttribute("scalex", scale);
+        child->SetAttribute("scaley", scale);
+      }
       if (!frame.effect.empty()) child->SetAttribute("effect", frame.effect);
       element->LinkEndChild(child);
     }

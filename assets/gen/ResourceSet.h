@@ -16,6 +16,7 @@ struct AniFrameSpec {
   int alpha = 255;
   int waittime = 1;
   int offsetX = 0, offsetY = 0;
+  float scale = 1.0f;  // both axes
   std::string effect;
 };
 

@@ -5,6 +5,7 @@
 #include "assets/gen/FontFace.h"
 #include "assets/gen/Output.h"
 #include "assets/gen/TileSet.h"
+#include "assets/gen/WidgetArt.h"
 
 #include <cstdio>
 #include <exception>
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     assetgen::FontFace font(argv[2]);
     const assetgen::TileSet tiles(font);
     tiles.write(output);
+    const assetgen::WidgetArt widgets(font);
+    widgets.write(output);
     output.writeResources();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "asset_gen: %s\n", error.what());
