@@ -2,8 +2,10 @@
 // Every picture, sound and text description comes from the code here and
 // the font, so the same sources always give the same bytes.
 
+#include "assets/gen/BitmapFontMaker.h"
 #include "assets/gen/FontFace.h"
 #include "assets/gen/Output.h"
+#include "assets/gen/SoundSet.h"
 #include "assets/gen/TileSet.h"
 #include "assets/gen/WidgetArt.h"
 
@@ -22,6 +24,8 @@ int main(int argc, char** argv) {
     tiles.write(output);
     const assetgen::WidgetArt widgets(font);
     widgets.write(output);
+    assetgen::SoundSet().write(output);
+    assetgen::BitmapFontMaker(font).write(output);
     output.writeResources();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "asset_gen: %s\n", error.what());
