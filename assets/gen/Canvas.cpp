@@ -187,6 +187,28 @@ Canvas Canvas::mirrored() const {
   return out;
 }
 
+Canvas Canvas::resized(int w, int h) const {
+  Canvas out(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) out.set(x, y, at(x * width_ / std::max(w, 1), y * height_ / std::max(h, 1)));
+  return out;
+}
+
+Canvas Canvas::nineSliced(int w, int h, int corner) const {
+  corner = std::min({corner, w / 2, h / 2, width_ / 2, height_ / 2});
+  // The source coordinate of an output coordinate along one axis.
+  const auto source = [corner](int v, int out, int in) {
+    if (v < corner) return v;
+    if (v >= out - corner) return in - (out - v);
+    const int middle = std::max(1, out - 2 * corner);
+    return corner + (v - corner) * std::max(1, in - 2 * corner) / middle;
+  };
+  Canvas result(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) result.set(x, y, at(source(x, w, width_), source(y, h, height_)));
+  return result;
+}
+
 Canvas Canvas::darkened(float factor) const {
   Canvas out = *this;
   for (Color& c : out.pixels_) c = c.scaled(factor);

@@ -55,6 +55,10 @@ class Canvas {
   // Quarter turns clockwise (1, 2 or 3).
   Canvas turned(int quarters) const;
   Canvas mirrored() const;
+  // Scaled to a size, each pixel taken from the nearest source pixel.
+  Canvas resized(int w, int h) const;
+  // Stretched to a size keeping its corners (corner pixels wide) unscaled.
+  Canvas nineSliced(int w, int h, int corner) const;
   // RGB multiplied by the factor, alpha kept.
   Canvas darkened(float factor) const;
   // Every pixel's alpha multiplied by the factor.

@@ -498,7 +498,13 @@ void WidgetArt::writeSigns(Output& output) const {
   one("WaitSign", label(40, 40, "听", 26, kWhite, Color::rgb(0xE07B1A, 240)));
   one("Banker", label(34, 34, "庄", 22, Color::rgb(0x5A2A00), kGold));
   one("Trusting", label(260, 56, "托管中…", 30, kWhite, Color::rgb(0x000000, 170)));
-  one("BaseScoreBack", label(150, 34, "底分", 18, kGold, Color::rgb(0x000000, 150)));
+  one("BaseScoreBack", [&] {
+    // The score's digits stand right of the word.
+    Canvas c(150, 34);
+    c.roundRect(0, 0, 150, 34, 13, Color::rgb(0x000000, 150));
+    font_.drawCentred(c, "底分", 32, 17, 18, kGold, true);
+    return c;
+  }());
   one("GameMain", label(220, 40, "单机对战", 24, kGold, Color::rgb(0x000000, 120)));
   one("EndDrawn", label(200, 70, "流局", 44, kWhite, Color::rgb(0x6E7A80, 230)));
   one("MahCircle", [] {
@@ -519,7 +525,7 @@ void WidgetArt::writeSigns(Output& output) const {
     output.show(std::string("Game.") + name, strip);
   };
   static const char* const kWinds[] = {"东", "南", "西", "北"};
-  std::vector<Canvas> menFeng, quanFeng, laoZhuang, flags;
+  std::vector<Canvas> menFeng, quanFeng, laoZhuang;
   for (int dealer = 0; dealer < 2; ++dealer)
     for (const char* wind : kWinds) {
       Canvas c = label(36, 36, wind, 22, dealer ? Color::rgb(0x5A2A00) : kWhite,
@@ -533,9 +539,13 @@ void WidgetArt::writeSigns(Output& output) const {
   for (int count = 1; count <= 9; ++count)
     laoZhuang.push_back(label(56, 28, "连" + std::to_string(count), 18, kWhite, Color::rgb(0xC8392B, 230)));
   run("LaoZhuang", laoZhuang);
-  static const char* const kFlags[] = {"流局", "点炮", "自摸", "承包", "放承包", "胡"};
-  for (const char* flag : kFlags) flags.push_back(label(72, 30, flag, 18, kWhite, Color::rgb(0x9C3B1E, 230)));
-  run("EndFlags", flags);
+  struct Flag {
+    const char* name;
+    const char* text;
+  };
+  static const Flag kFlags[] = {{"FlagLJ", "流局"}, {"FlagLZ", "连庄"}, {"FlagFQ", "点炮"}, {"FlagZM", "自摸"},
+                                {"FlagCB", "承包"}, {"FlagFCB", "放承包"}, {"FlagHU", "胡"}};
+  for (const Flag& flag : kFlags) one(flag.name, label(72, 30, flag.text, 18, kWhite, Color::rgb(0x9C3B1E, 230)));
   output.writeAtlas(set, atlas);
 }
 
