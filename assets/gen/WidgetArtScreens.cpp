@@ -1,0 +1,157 @@
+// WidgetArt, second part: the TV focus frame, particle textures, card
+// faces, the lobby's first screens and the splash logo.
+#include "assets/gen/WidgetArt.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace assetgen {
+
+namespace {
+
+constexpr Color kWhite = Color::rgb(0xFFFFFF);
+constexpr Color kGold = Color::rgb(0xF4C542);
+constexpr Color kCardRed = Color::rgb(0xC62A1F);
+constexpr Color kCardBlack = Color::rgb(0x1A1A1A);
+
+// Card frames 0-51 run through the suits spades, hearts, clubs and
+// diamonds, each from ace to king; 52 and 53 are the small and the big
+// joker, 54 the back.
+constexpr const char* kSuits[] = {"♠", "♥", "♣", "♦"};
+constexpr const char* kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+
+}  // namespace
+
+void WidgetArt::writeFocusAndParticles(Output& output) const {
+  ResourceSet& tv = output.resources("Res/TV.xml");
+  Atlas focus("TV.Focus", "TV/focus.png", 256);
+  Canvas frame(96, 64);
+  frame.roundFrame(0, 0, 96, 64, 12, 4, kGold);
+  frame.roundFrame(4, 4, 88, 56, 9, 1.5f, kWhite.withAlpha(180));
+  const int index = focus.add(frame);
+  output.writeAtlas(tv, focus);
+  output.animation(tv, focus, "TV", "TVFocus", index, 1);
+  output.show("TV.TVFocus", frame);
+
+  ResourceSet& particles = output.resources("Res/Particle.xml");
+  struct Spark {
+    const char* name;
+    std::uint32_t colour;
+    bool star;
+  };
+  static const Spark kSparks[] = {{"Pen", 0xFFD75E, false},
+                                  {"Hu2", 0xFF6A3D, true},
+                                  {"Piao", 0xFFFFFF, true},
+                                  {"Pin", 0x7FE0FF, false},
+                                  {"Pout", 0xC0C0C0, false}};
+  for (const Spark& spark : kSparks) {
+    Canvas c(32, 32);
+    c.glow(16, 16, 16, Color::rgb(spark.colour));
+    if (spark.star) {
+      c.line(16, 2, 16, 30, 2, kWhite.withAlpha(200));
+      c.line(2, 16, 30, 16, 2, kWhite.withAlpha(200));
+    }
+    output.writePicture(particles, "Particle", spark.name, std::string("Particle/") + spark.name + ".png", c);
+  }
+}
+
+Canvas WidgetArt::card(int index) const {
+  Canvas c(60, 84);
+  if (index == 54) {
+    c.roundRect(0, 0, 60, 84, 6, Color::rgb(0x1F4FA3));
+    c.roundFrame(4, 4, 52, 76, 4, 2, kWhite);
+    for (int k = 0; k < 6; ++k) c.line(8, 10 + k * 12.0f, 52, 18 + k * 12.0f, 2, kWhite.withAlpha(90));
+    return c;
+  }
+  c.roundRect(0, 0, 60, 84, 6, Color::rgb(0xFDFDFB));
+  c.roundFrame(0, 0, 60, 84, 6, 1, Color::rgb(0x9A9A9A));
+  if (index >= 52) {
+    const Color colour = index == 52 ? kCardBlack : kCardRed;
+    font_.drawCentred(c, "王", 30, 46, 34, colour, true);
+    font_.drawCentred(c, index == 52 ? "小" : "大", 12, 14, 14, colour, true);
+    return c;
+  }
+  const int suit = index / 13, rank = index % 13;
+  const Color colour = suit % 2 ? kCardRed : kCardBlack;
+  font_.drawCentred(c, kRanks[rank], 13, 13, rank == 9 ? 14 : 18, colour, true);
+  font_.drawCentred(c, kSuits[suit], 13, 30, 14, colour, false);
+  font_.drawCentred(c, kSuits[suit], 34, 56, 34, colour, false);
+  return c;
+}
+
+void WidgetArt::writeCards(Output& output) const {
+  ResourceSet& set = output.resources("Res/Card.xml");
+  Atlas atlas("Card.Cards", "Card/cards.png", 1024);
+  int first = -1;
+  for (int i = 0; i < 55; ++i) {
+    const int index = atlas.add(card(i));
+    if (first < 0) first = index;
+  }
+  output.animation(set, atlas, "Card", "Faces", first, 55);
+  Canvas shadow(64, 88);
+  shadow.roundRect(2, 4, 60, 84, 8, Color::rgb(0x000000, 90));
+  output.animation(set, atlas, "Card", "Shadow", atlas.add(shadow), 1);
+  Canvas checked(60, 84);
+  checked.roundRect(0, 0, 60, 84, 6, Color::rgb(0xFFE066, 90));
+  checked.roundFrame(0, 0, 60, 84, 6, 3, kGold);
+  output.animation(set, atlas, "Card", "Checked", atlas.add(checked), 1);
+  Canvas overlay(60, 84);
+  overlay.roundRect(0, 0, 60, 84, 6, Color::rgb(0x3F8FE8, 110));
+  output.animation(set, atlas, "Card", "Overlay", atlas.add(overlay), 1);
+  Canvas glow(68, 92);
+  glow.roundFrame(0, 0, 68, 92, 10, 4, Color::rgb(0xFFFFFF, 150));
+  output.animation(set, atlas, "Card", "Glow", atlas.add(glow), 1);
+  output.writeAtlas(set, atlas);
+  Canvas strip(14 * 62, 5 * 86);
+  for (int i = 0; i < 55; ++i) strip.draw(atlas.picture(first + i), (i % 14) * 62, (i / 14) * 86);
+  output.show("Card.Faces", strip);
+}
+
+void WidgetArt::writeLobby(Output& output) const {
+  ResourceSet& set = output.resources("Res/MainMenu.xml");
+  Atlas back("MainMenu.Back", "MainMenu/background.png", 1024);
+  Canvas background(960, 640);
+  for (int y = 0; y < 640; ++y)
+    for (int x = 0; x < 960; ++x) {
+      const float t = static_cast<float>(y) / 639;
+      const float wave = 0.04f * std::sin(x / 60.0f + y / 90.0f);
+      background.set(x, y, Color::rgb(0x8E2A1E).mixed(Color::rgb(0x3A0E0A), t).scaled(1.0f + wave));
+    }
+  for (int k = 0; k < 7; ++k)
+    background.ring(480, 700, 260.0f + k * 70, 2, Color::rgb(0xF4C542, 30));
+  output.animation(set, back, "MainMenu", "Background", back.add(background), 1);
+  output.writeAtlas(set, back);
+
+  Atlas menu("MainMenu.Menu", "MainMenu/menu.png", 1024);
+  Canvas title(480, 130);
+  font_.drawCentred(title, "单机麻将", 243, 68, 96, Color::rgb(0x000000, 150), true);
+  font_.drawCentred(title, "单机麻将", 240, 64, 96, kGold, true);
+  output.animation(set, menu, "MainMenu", "Title", menu.add(title), 1);
+  const ButtonSpec console{"BtnConsole", "单机游戏", 0xE07B1A, 240, 76, 3, false};
+  int first = -1;
+  for (int state = 0; state < 3; ++state) {
+    const int index = menu.add(button(console, state));
+    if (first < 0) first = index;
+  }
+  AnimationSpec consoleSpec = menu.animation(first, 3);
+  consoleSpec.frames[1].effect = "Game.snd_Click";
+  output.animation(set, menu, "MainMenu", "BtnConsole", consoleSpec, first);
+  output.show("MainMenu.BtnConsole", menu.picture(first));
+  output.writeAtlas(set, menu);
+}
+
+void WidgetArt::writeLogo(Output& output) const {
+  Canvas logo(480, 320);
+  logo.gradientRect(0, 0, 480, 320, Color::rgb(0x1F7048), Color::rgb(0x0E3A24));
+  logo.roundRect(190, 70, 100, 140, 14, Color::rgb(0x2F8F5B));
+  logo.roundRect(190, 64, 100, 136, 14, Color::rgb(0xFBF6E6));
+  font_.drawCentred(logo, "中", 240, 132, 90, Color::rgb(0xC62A1F), true);
+  font_.drawCentred(logo, "麻将", 240, 262, 44, kGold, true);
+  // The splash turns its logos back by three quarters, so the file holds
+  // the picture turned a quarter clockwise.
+  if (!logo.turned(1).writePng(output.path("Logo@2x_0.png"))) throw std::runtime_error("cannot write the logo");
+  output.show("Logo@2x_0.png", logo.turned(1));
+}
+
+}  // namespace assetgen

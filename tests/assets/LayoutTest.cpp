@@ -1,0 +1,297 @@
+// The layout of the screens: the keys that the table frame, the table area
+// and the client logic look up, each of the type its users expect; the
+// first lobby screens' keys; and only widget types the layer knows.
+
+#include "tests/assets/AssetFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace assets::test {
+namespace {
+
+struct KeyType {
+  std::string key;
+  std::string type;
+};
+
+// Per local seat widgets: the prefix followed by 0 to 3.
+const std::vector<KeyType> kSeatKeys = {
+    {"KW_PLAYER_MAH_", "PlayerMah"},     {"KW_OUT_MAH_", "OutMah"},          {"KW_WALL_MAH_", "WallMah"},
+    {"KW_SHOWING_MAH_", "ShowingMah"},   {"KW_FLOWER_", "OutMah"},           {"KW_PLAYER_FACE_", "PlayerFace"},
+    {"KW_PLAYER_NAME_", "TextCtrl"},     {"KW_PLAYER_READY_", "StyleCtrl"},  {"KW_WAIT_SIGN_", "StyleCtrl"},
+    {"KW_MEN_FENG_", "StyleCtrl"},       {"KW_LAO_ZHUANG_", "StyleCtrl"},    {"GAME_LAOZHUANG_", "StyleCtrl"},
+    {"KW_SIGN_MOBILE_", "StyleCtrl"},    {"KW_CHAT_BUBBLE_BACK_", "StyleCtrl"}, {"KW_TEXT_CHAT_BUBBLE_", "TextCtrl"},
+    {"KW_EMOTION_CHAT_BUBBLE_", "StyleCtrl"}, {"KW_PARTICLE_CPK_", "Gui"},   {"KW_PARTICLE_HU_", "Gui"},
+    {"KW_PARTICLE_PIAO_", "Gui"},        {"PlayerFaceParticle_", "Gui"},     {"ANITYPE_CHOW_", "StyleCtrl"},
+    {"ANITYPE_PUNG_", "StyleCtrl"},      {"ANITYPE_KONG_", "StyleCtrl"},     {"ANITYPE_MJJ_", "StyleCtrl"},
+    {"KW_END_PLAYER_", "Gui"},           {"KW_END_PLAYER_BACK_", "StyleCtrl"}, {"KW_END_FLAG_BACK_GREY_", "StyleCtrl"},
+    {"KW_END_NAME_", "TextCtrl"},        {"KW_END_SCORE_", "TextCtrl"},      {"KW_END_FACE_", "PlayerFace"},
+    {"KW_END_MAH_", "PlayerMah"},        {"KW_END_MAH_CIRCLE_", "StyleCtrl"}, {"KW_END_FLAG_LJ_", "StyleCtrl"},
+    {"KW_END_FLAG_LZ_", "StyleCtrl"},    {"KW_END_FLAG_FQ_", "StyleCtrl"},   {"KW_END_FLAG_ZM_", "StyleCtrl"},
+    {"KW_END_FLAG_CB_", "StyleCtrl"},    {"KW_END_FLAG_FCB_", "StyleCtrl"},  {"KW_END_FLAG_HU_", "StyleCtrl"},
+    {"EndFlagKe", "Gui"},                {"KW_END_INFO_", "ListBox"},        {"KW_FAN_INFO_", "ListBox"},
+};
+
+// Widgets of one key each.
+const std::vector<KeyType> kTableKeys = {
+    {"KW_GAME_AREA", "Gui"},
+    {"KW_MAH_CLOCK", "Clock"},
+    {"KW_LEFT_NUM", "Number"},
+    {"KW_RIGHT_NUM", "Number"},
+    {"KW_BLINK_BACK", "StyleCtrl"},
+    {"KW_ASPECT", "StyleCtrl"},
+    {"KW_CHIP_0", "StyleCtrl"},
+    {"KW_CHIP_1", "StyleCtrl"},
+    {"KW_QUAN_FENG", "StyleCtrl"},
+    {"KW_BASE_SCORE", "Number"},
+    {"KW_BASE_SCORE_BACK", "StyleCtrl"},
+    {"KW_MY_SCORE", "TextCtrl"},
+    {"KW_ACT_PANEL", "Gui"},
+    {"KW_ACT_BUFFER", "Buffer"},
+    {"KW_ACT_BTN_CHOW", "Button"},
+    {"KW_ACT_BTN_PUNG", "Button"},
+    {"KW_ACT_BTN_KONG", "Button"},
+    {"KW_ACT_BTN_HU", "Button"},
+    {"KW_ACT_BTN_WAIT", "Button"},
+    {"KW_ACT_BTN_REPLACE", "Button"},
+    {"KW_ACT_BTN_CANCEL", "Button"},
+    {"KW_COMB_LIST", "CombMahList"},
+    {"KW_BUFFER_ENTER_BTNS", "Buffer"},
+    {"KW_BTN_START_GAME", "Button"},
+    {"KW_BTN_CHANGE_SEAT", "Button"},
+    {"KW_TRUST_PANEL", "StyleCtrl"},
+    {"KW_BTN_TRUST", "Button"},
+    {"KW_BTN_NOT_TRUST", "Button"},
+    {"KW_BTN_ROBOT", "Button"},
+    {"KW_BTN_OUT", "Button"},
+    {"KW_ROBOT_PANEL", "StyleCtrl"},
+    {"KW_ROBOT_TEXT", "TextCtrl"},
+    {"KW_ROBOT_SCROLL_BACK", "StyleCtrl"},
+    {"KW_ROBOT_CROP", "Crop"},
+    {"KW_ROBOT_SCROLL_BAR", "ScrollBar"},
+    {"KW_TO_SPECF_PANEL", "StyleCtrl"},
+    {"KW_TO_SPECF_MAH", "OutMah"},
+    {"KW_SPECF_MAH", "HandMah"},
+    {"KW_BTN_SPECF_HAND", "Button"},
+    {"KW_BTN_SPECF_DF", "Button"},
+    {"KW_BTN_SPECF_WALL", "Button"},
+    {"KW_BTN_SPECF_END", "Button"},
+    {"KW_BTN_SPECF_REQ", "Button"},
+    {"KW_END_PANEL", "StyleCtrl"},
+    {"KW_END_BUFFER", "Buffer"},
+    {"KW_END_REFPANEL", "Gui"},
+    {"KW_END_DRAWN", "StyleCtrl"},
+    {"KW_END_FANS_0", "Gui"},
+    {"KW_END_FAN_0_0", "TextCtrl"},
+    {"KW_END_FAN_0_7", "TextCtrl"},
+    {"KW_END_FANCNT_TOTAL", "TextCtrl"},
+    {"KW_END_RESULT", "ListBox"},
+    {"KW_END_BTN_START", "Button"},
+    {"KW_FAN_TIP", "StyleCtrl"},
+    {"KW_FAN_TIP_NUM_1", "StyleCtrl"},
+    {"KW_FAN_TIP_NUM_2", "StyleCtrl"},
+    {"KW_GAME_MAIN", "StyleCtrl"},
+    {"kw_ANI_START_GAME0", "StyleCtrl"},
+    {"MessageBoxHint2", "StyleCtrl"},
+    {"GameMessageBox", "StyleCtrl"},
+    {"KW_MESSAGE_BOX_TEXT", "TextCtrl"},
+    {"KW_MESSAGE_BOX_OK_SANZHUO", "Button"},
+    {"KW_MESSAGE_BOX_CANCEL_SANZHUO", "Button"},
+    {"KW_MSGBOX_MAIN", "StyleCtrl"},
+    {"KW_TEXT_MAIN", "TextCtrl"},
+    {"KW_MESSAGE_BOX_OK", "Button"},
+    {"KW_CONSOLE_RICH_HINT", "StyleCtrl"},
+    {"KW_CONSOLE_RICH_HINTTEXT", "TextCtrl"},
+    {"KW_CONSOLE_RICH_HINT_OK", "Button"},
+    {"KW_CONSOLE_TO_ONLINE", "Button"},
+    {"KW_CONSOLE_RESET", "Button"},
+    {"KW_CONSOLETASK_PANEL", "StyleCtrl"},
+    {"KW_CONSOLETASK_NUM", "TextCtrl"},
+    {"KW_BTN_CONSOLETASK", "Button"},
+    {"KW_GAMETOOLS", "Button"},
+    {"KW_BTN_EXIT_MENU", "Button"},
+    {"KW_BUFFER_EXIT_BTNS", "Buffer"},
+    {"KW_BTN_LEAVE", "Button"},
+    {"KW_BTN_LEAVE_MY", "Button"},
+    {"KW_BTN_LEAVE_GAME", "Button"},
+    {"KW_BTN_SET", "Button"},
+    {"KW_BTN_SET_INGAME", "Button"},
+    {"KW_BTN_SET_INGAME_REF_M", "Gui"},
+    {"KW_BTN_SET_INGAME_REF_S", "Gui"},
+    {"KW_GUI_SET_INGAME", "StyleCtrl"},
+    {"KW_BTN_SETPANEL_CLOSE", "Button"},
+    {"KW_GUI_SET_MUSIC", "StyleCtrl"},
+    {"KW_GUI_SET_EFFECT", "StyleCtrl"},
+    {"KW_CROP_SET_MUSIC", "Crop"},
+    {"KW_CROP_SET_EFFECT", "Crop"},
+    {"KW_SCROLLBAR_MUSIC", "ScrollBar"},
+    {"KW_SCROLLBAR_EFFECT", "ScrollBar"},
+    {"KW_BTN_LOCAL_LAN", "PushButton"},
+    {"KW_BTN_ANIMATE", "PushButton"},
+    {"KW_BTN_LESS_ELEC", "PushButton"},
+    {"KW_BTN_AUTO_START", "PushButton"},
+    {"KW_BTN_QUAKE_ALARM", "PushButton"},
+    {"KW_BTN_AUTO_SHARE", "PushButton"},
+    {"KW_BTN_CHAT", "Button"},
+    {"KW_BTN_EMOTION", "Button"},
+    {"KW_GUI_CHAT_BACK", "StyleCtrl"},
+    {"KW_GUI_EMOTION_BACK", "StyleCtrl"},
+    {"KW_CHAT_PANEL_BTN_COMMON", "PushButton"},
+    {"KW_CHAT_PANEL_BTN_EMOTION", "PushButton"},
+    {"KW_CHAT_PANEL_BTN_HISTORY", "PushButton"},
+    {"KW_CROP_CHAT_COMMON", "Crop"},
+    {"KW_CROP_CHAT_EMOTION", "Crop"},
+    {"KW_CROP_CHAT_HISTORY", "Crop"},
+    {"KW_CHAT_COMMON_PANEL", "ChatPanel"},
+    {"KW_CHAT_EMOTION_PANEL", "EmotionPanel"},
+    {"KW_CHAT_HISTORY_PANEL", "ChatPanel"},
+    {"KW_CHAT_PANEL_TEXT_CHAT_TO", "TextCtrl"},
+    {"KW_EDIT_CHAT", "EditCtrl"},
+    {"KW_CHAT_PANEL_BTN_SEND", "Button"},
+    {"KW_PLAYER_INFO", "StyleCtrl"},
+    {"KW_PF_TEXT_NAME", "TextCtrl"},
+    {"KW_PF_TEXT_SCORE", "TextCtrl"},
+    {"KW_PF_TEXT_WINLOST", "TextCtrl"},
+    {"KW_PINFO_TEXT_ALLROUNG", "TextCtrl"},
+    {"KW_PINFO_TEXT_CITY", "TextCtrl"},
+    {"KW_PLAYER_REFFACE_0", "Gui"},
+    {"KW_PLAYER_REFFACE_2", "Gui"},
+    {"KW_PLAYER_REFFACE_3", "Gui"},
+    {"KW_PLAYER_REFFACE_ORI_0", "Gui"},
+    {"KW_PLAYER_REFFACE_ORI_2", "Gui"},
+    {"KW_PLAYER_REFFACE_ORI_3", "Gui"},
+    {"KW_WIFI_NET_PANEL", "StyleCtrl"},
+    {"KW_BATTERY_PANEL", "StyleCtrl"},
+    {"KW_CROP_BATTERY", "Crop"},
+    {"KW_TIME_0", "StyleCtrl"},
+    {"KW_TIME_3", "StyleCtrl"},
+    {"KW_LOADING_BACK", "StyleCtrl"},
+    {"KW_LOADING_ANI", "StyleCtrl"},
+    {"KW_LOADING_TIP", "TextCtrl"},
+    {"KW_GUI_DIALOG_HINT", "StyleCtrl"},
+    {"KW_TEXT_DIALOG_HINT", "TextCtrl"},
+    {"KW_TIPS_BACK", "StyleCtrl"},
+    {"KW_MATCH_MOVING_TEXT", "MovingText"},
+    {"KW_ZOUMADENG_NORMAL_INFOS_BACK", "Zoumadeng"},
+    {"KW_GAMESCORE_BOX", "StyleCtrl"},
+    {"KW_GAMESCORE_TEXT", "TextCtrl"},
+    {"KW_CONTINUE_MATCH_BACK", "StyleCtrl"},
+    {"KW_BTN_CONTINUE_MATCH", "Button"},
+    {"GivingPrizeTime", "Gui"},
+    {"KW_PRIZE_TIME_0", "StyleCtrl"},
+    {"KW_PRIZE_TIME_7", "StyleCtrl"},
+    {"RestTime", "Gui"},
+    {"KW_REST_TIME_0", "StyleCtrl"},
+    {"KW_REST_TIME_4", "StyleCtrl"},
+    {"ZQMatchEndCountDownTime", "Gui"},
+    {"KW_ZQMATCH_END_TIME_0", "StyleCtrl"},
+    {"KW_ZQMATCH_END_TIME_7", "StyleCtrl"},
+    {"ZQMatchRestTime", "Gui"},
+    {"KW_ZQMatch_REST_TIME_0", "StyleCtrl"},
+    {"KW_ZQMatch_REST_TIME_4", "StyleCtrl"},
+    {"KW_BOX_CLOCK_BACK", "StyleCtrl"},
+    {"KW_BOX_CLOCK_BTN", "Button"},
+    {"KW_TEXT_CLOCK_INFO", "TextCtrl"},
+    {"KW_BOX_CLOCK_OPEN_READY", "StyleCtrl"},
+    {"KW_BOX_CLOCK_OPEN_READY_LOCK", "StyleCtrl"},
+    {"KW_BOX_CLOCK_FINISH", "StyleCtrl"},
+    {"KW_BOX_CLOCK_OPEN", "StyleCtrl"},
+    {"KW_BOX_HINT_MESSAGE", "StyleCtrl"},
+    {"KW_BOX_ROB_TELEPHONE_POINT_HINT", "TextCtrl"},
+    {"KW_BOX_SCHEDULE_HINT", "TextCtrl"},
+};
+
+const std::vector<KeyType> kMainMenuKeys = {
+    {"KW_BTN_CONSOLE", "Button"},        {"KW_MSGBOX_HINT", "MessageBox"},  {"KW_TITLE_HINT", "TextCtrl"},
+    {"KW_TEXT_HINT", "TextCtrl"},        {"KW_MESSAGE_BOX_OK", "Button"},   {"KW_MESSAGE_BOX_CANCEL", "Button"},
+    {"KW_MESSAGE_BOX_CLOSE", "Button"},  {"KW_MESSAGE_BOX_OUTTEXT", "TextCtrl"}, {"KW_LOADING_BACK", "StyleCtrl"},
+    {"KW_LOADING_ANI", "StyleCtrl"},     {"KW_LOADING_TIP", "TextCtrl"},
+};
+
+// The types of the widget type table, the only ones the layer builds.
+const std::set<std::string> kTypes = {
+    "Gui",         "Button",       "StyleCtrl",     "TextCtrl",      "EditCtrl",    "BMText",       "ListBox",
+    "Number",      "PushButton",   "MovingText",    "DragCard",      "PlayCard",    "Clock",        "Mah",
+    "HandMah",     "CombMah",      "PlayerMah",     "OutMah",        "WallMah",     "ShowingMah",   "CombMahList",
+    "CardsList",   "Buffer",       "MessageBox",    "PlayerFace",    "ScrollBar",   "LoadBar",      "Crop",
+    "Panel",       "SitePanel",    "RoomPanel",     "RoomGroupPanel", "ChatPanel",  "EmotionPanel", "AnnouncePanel",
+    "ActivityPanel", "SetSoundPanel", "StorePanel", "Zoumadeng",     "SitePanelEx"};
+
+class LayoutTest : public ::testing::Test {
+ protected:
+  // Key to type of every widget under a screen; a key written twice fails.
+  std::map<std::string, std::string> widgetsOf(const std::string& screenKey) {
+    std::map<std::string, std::string> widgets;
+    const TiXmlElement* root = screen(*layout, screenKey);
+    EXPECT_NE(root, nullptr) << screenKey;
+    if (!root) return widgets;
+    forEachWidget(*root, [&](const TiXmlElement& widget) {
+      const char* key = widget.Attribute("Key");
+      const char* type = widget.Attribute("Type");
+      ASSERT_NE(key, nullptr);
+      ASSERT_NE(type, nullptr) << key;
+      EXPECT_TRUE(widgets.emplace(key, type).second) << key << " twice in " << screenKey;
+    });
+    return widgets;
+  }
+
+  static void expectKeys(const std::map<std::string, std::string>& widgets, const std::vector<KeyType>& keys) {
+    for (const KeyType& expected : keys) {
+      const auto found = widgets.find(expected.key);
+      ASSERT_NE(found, widgets.end()) << expected.key;
+      EXPECT_EQ(found->second, expected.type) << expected.key;
+    }
+  }
+
+  AssetPaths paths;
+  std::unique_ptr<TiXmlDocument> layout = loadXml("FrameworkConfig.xml");
+};
+
+TEST_F(LayoutTest, TheTableFrameHoldsEveryKeyItsUsersLookUpWithItsType) {
+  const auto widgets = widgetsOf("KW_FRAMEWORK");
+  expectKeys(widgets, kTableKeys);
+  std::vector<KeyType> seats;
+  for (int seat = 0; seat < 4; ++seat)
+    for (const KeyType& family : kSeatKeys) seats.push_back({family.key + std::to_string(seat), family.type});
+  expectKeys(widgets, seats);
+}
+
+TEST_F(LayoutTest, TheMainMenuHoldsItsButtonMessageBoxAndLoadingLayer) {
+  expectKeys(widgetsOf("KW_MAINMENU"), kMainMenuKeys);
+  EXPECT_FALSE(widgetsOf("KW_LOADING").empty());
+}
+
+TEST_F(LayoutTest, EveryScreenIsWrittenAtTheReferenceSizeWithKnownTypes) {
+  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING"}) {
+    const TiXmlElement* root = screen(*layout, key);
+    ASSERT_NE(root, nullptr) << key;
+    ASSERT_NE(root->Attribute("RefSize"), nullptr) << key;
+    EXPECT_STREQ(root->Attribute("RefSize"), "960, 640") << key;
+    for (const auto& [widget, type] : widgetsOf(key)) EXPECT_TRUE(kTypes.contains(type)) << widget << ": " << type;
+  }
+}
+
+TEST_F(LayoutTest, EveryTileWidgetNamesTheTileSetAndItsSeat) {
+  const TiXmlElement* root = screen(*layout, "KW_FRAMEWORK");
+  ASSERT_NE(root, nullptr);
+  int tileWidgets = 0;
+  forEachWidget(*root, [&](const TiXmlElement& widget) {
+    const std::string type = widget.Attribute("Type");
+    if (type != "PlayerMah" && type != "OutMah" && type != "WallMah") return;
+    ++tileWidgets;
+    int group = 0, local = -1;
+    EXPECT_EQ(widget.QueryIntAttribute("GroupID", &group), TIXML_SUCCESS) << widget.Attribute("Key");
+    EXPECT_EQ(group, 1) << widget.Attribute("Key");
+    EXPECT_EQ(widget.QueryIntAttribute("Local", &local), TIXML_SUCCESS) << widget.Attribute("Key");
+    EXPECT_TRUE(local >= 0 && local <= 3) << widget.Attribute("Key");
+  });
+  EXPECT_GE(tileWidgets, 16);
+}
+
+}  // namespace
+}  // namespace assets::test

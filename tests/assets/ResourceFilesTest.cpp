@@ -1,0 +1,237 @@
+// The resource XML and the files that name resources: every key they use
+// resolves to an animation, texture or sound whose file exists.
+
+#include "tests/assets/AssetFiles.h"
+
+#include "GUI/Source/CResMgr.h"
+#include "GUI/Source/GUIAnimation.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace assets::test {
+namespace {
+
+class ResourceFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const std::string& file : resourceFiles()) ASSERT_TRUE(CResMgr::instance()->parseXML(file)) << file;
+  }
+
+  // The key names an animation whose every frame cuts an existing texture
+  // file, or a texture whose file exists.
+  static ::testing::AssertionResult picture(const std::string& key) {
+    const CResMgr* res = CResMgr::instance();
+    if (const char* path = res->getTexPath(key))
+      return assetExists(path) ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << key << ": " << path;
+    const Animate* animate = res->getAnimate(key);
+    if (!animate || animate->m_vctFrames.empty()) return ::testing::AssertionFailure() << key << " is no picture";
+    for (std::size_t i = 0; i < animate->m_vctFrames.size(); ++i) {
+      const char* path = res->getAniFrameTexPath(key, static_cast<int>(i));
+      if (!path || !assetExists(path))
+        return ::testing::AssertionFailure() << key << " frame " << i << " has no texture file";
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  static ::testing::AssertionResult sound(const std::string& key) {
+    const char* path = CResMgr::instance()->getSndPath(key);
+    if (path && assetExists(path)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << key << " is no sound file";
+  }
+
+  static std::size_t frames(const std::string& key) {
+    const Animate* animate = CResMgr::instance()->getAnimate(key);
+    return animate ? animate->m_vctFrames.size() : 0;
+  }
+
+  AssetPaths paths;
+};
+
+TEST_F(ResourceFilesTest, EveryXmlFileOfTheSetParses) {
+  std::vector<std::string> files = {"FrameworkConfig.xml", "MahjongConfig.xml", "CardConfig.xml", "TalkList.xml",
+                                    "SceneData.xml",       "GUIAnimation.xml",  "Pen.plist",      "Hu2.plist",
+                                    "Piao.plist",          "Pin.plist",         "Pout.plist"};
+  const std::vector<std::string> resources = resourceFiles();
+  ASSERT_FALSE(resources.empty());
+  files.insert(files.end(), resources.begin(), resources.end());
+  for (const std::string& file : files) EXPECT_TRUE(loadXml(file)->RootElement()) << file;
+}
+
+TEST_F(ResourceFilesTest, EveryDeclaredAnimationIsParsedWithAlphaOnEveryFrame) {
+  for (const std::string& file : resourceFiles()) {
+    const auto document = loadXml(file);
+    for (const TiXmlElement* e = document->FirstChildElement(); e; e = e->NextSiblingElement()) {
+      const std::string group = e->Attribute("name") ? e->Attribute("name") : "";
+      for (const TiXmlElement* entry = e->FirstChildElement("animate"); entry;
+           entry = entry->NextSiblingElement("animate"))
+        EXPECT_TRUE(picture(group + "." + entry->Attribute("resname"))) << file;
+      for (const TiXmlElement* frame = e->FirstChildElement("Frame"); frame; frame = frame->NextSiblingElement())
+        // A frame without "alpha" would hide its widget.
+        EXPECT_NE(frame->Attribute("alpha"), nullptr) << file << " " << group;
+    }
+  }
+}
+
+TEST_F(ResourceFilesTest, EveryResourceOfTheLayoutResolves) {
+  const auto layout = loadXml("FrameworkConfig.xml");
+  std::set<std::string> names;
+  for (const TiXmlElement* root = layout->RootElement()->FirstChildElement("GUI"); root;
+       root = root->NextSiblingElement("GUI"))
+    forEachWidget(*root, [&](const TiXmlElement& widget) {
+      if (const char* res = widget.Attribute("Res")) names.insert(res);
+    });
+  ASSERT_GT(names.size(), 20u);
+  for (const std::string& name : names) EXPECT_TRUE(picture(name));
+}
+
+TEST_F(ResourceFilesTest, EveryResourceOfTheTileAndCardFacesResolves) {
+  struct Source {
+    const char* file;
+    const char* element;
+    std::vector<const char*> attributes;
+  };
+  const Source sources[] = {
+      {"MahjongConfig.xml", "MahGroup", {"ResShadowShowingMah", "ResCombListBack", "ResCombFrom"}},
+      {"MahjongConfig.xml", "MahGather", {"ResMahBlock", "ResMahFace", "ResJoker", "ResMarkBack", "ResShadow"}},
+      {"CardConfig.xml", "CardGroup", {"ResShadows", "ResSurface", "ResChecked", "ResOverlay", "ResGlowBox"}},
+  };
+  for (const Source& source : sources) {
+    const auto document = loadXml(source.file);
+    int seen = 0;
+    std::function<void(const TiXmlElement&)> visit = [&](const TiXmlElement& e) {
+      if (std::string(e.Value()) == source.element) {
+        ++seen;
+        for (const char* attribute : source.attributes) {
+          const char* key = e.Attribute(attribute);
+          if (key && *key) {
+            EXPECT_TRUE(picture(key)) << attribute;
+          }
+        }
+      }
+      for (const TiXmlElement* child = e.FirstChildElement(); child; child = child->NextSiblingElement()) visit(*child);
+    };
+    visit(*document->RootElement());
+    EXPECT_GT(seen, 0) << source.file << " " << source.element;
+  }
+}
+
+TEST_F(ResourceFilesTest, EveryPhraseHasItsTwoVoices) {
+  const auto talks = loadXml("TalkList.xml");
+  int phrases = 0;
+  for (const TiXmlElement* talk = talks->RootElement()->FirstChildElement("talklist"); talk;
+       talk = talk->NextSiblingElement("talklist")) {
+    ++phrases;
+    ASSERT_NE(talk->Attribute("Text"), nullptr);
+    for (const char* voice : {"talkm", "talkw"}) {
+      ASSERT_NE(talk->Attribute(voice), nullptr) << talk->Attribute("Text");
+      EXPECT_TRUE(assetExists(talk->Attribute(voice))) << talk->Attribute(voice);
+    }
+  }
+  EXPECT_GE(phrases, 10);
+}
+
+TEST_F(ResourceFilesTest, EveryParticleNamesAnExistingTexture) {
+  for (const char* name : {"Pen", "Hu2", "Piao", "Pin", "Pout"}) {
+    EXPECT_TRUE(picture(std::string("Particle.") + name));
+    const auto description = loadXml(std::string(name) + ".plist");
+    const TiXmlElement* dict = description->RootElement()->FirstChildElement("dict");
+    ASSERT_NE(dict, nullptr) << name;
+    bool named = false;
+    for (const TiXmlElement* key = dict->FirstChildElement("key"); key; key = key->NextSiblingElement("key"))
+      if (key->GetText() && std::string(key->GetText()) == "textureFileName") {
+        const TiXmlElement* value = key->NextSiblingElement();
+        named = value && value->GetText() && assetExists(value->GetText());
+      }
+    EXPECT_TRUE(named) << name;
+  }
+}
+
+// The keys the program names: the client logic's calls and animations,
+// the dice, the focus frame, the particles and the screens' sounds.
+std::vector<std::string> namedSounds() {
+  std::vector<std::string> keys = {"Game.snd_OK",     "Game.snd_Start", "Game.snd_Take",     "Game.snd_Out",
+                                   "Game.snd_CombList", "Game.snd_Face", "Game.snd_Drawn",    "Game.snd_M_BaiBan",
+                                   "MainMenu.GameSound", "MainMenu.LiangZhu", "MainMenu.MoveUp", "MainMenu.MoveDown"};
+  const char* const prefixes[] = {"M_", "W_", "H_M_", "H_W_"};
+  const char* const suits[] = {"Wan", "Tiao", "Tong"};
+  const char* const honours[] = {"DongFeng", "NanFeng", "XiFeng", "BeiFeng", "HongZhong", "FaCai"};
+  const char* const calls[] = {"Chow1", "Chow2", "Chow3", "Pung1", "Pung2", "Pung3", "Kong1",
+                               "Kong2", "Kong3", "Hu",    "ZhuoChong", "GangKai", "BaoTou", "CaiPiao"};
+  for (const char* prefix : prefixes) {
+    const std::string head = std::string("Game.snd_") + prefix;
+    for (const char* suit : suits)
+      for (int rank = 1; rank <= 9; ++rank) keys.push_back(head + suit + std::to_string(rank));
+    for (const char* honour : honours) keys.push_back(head + honour);
+    for (const char* call : calls) keys.push_back(head + call);
+  }
+  keys.push_back("Game.snd_H_M_BaiBan");
+  keys.push_back("Game.snd_H_W_BaiBan");
+  return keys;
+}
+
+TEST_F(ResourceFilesTest, EverySoundKeyTheProgramNamesResolves) {
+  for (const std::string& key : namedSounds()) EXPECT_TRUE(sound(key));
+  EXPECT_TRUE(CResMgr::instance()->preloadSound());
+}
+
+TEST_F(ResourceFilesTest, EveryPictureKeyTheProgramNamesResolves) {
+  for (const char* key : {"TV.TVFocus", "Game.Chip1", "Game.Chip2", "Game.Chip3", "Game.Chip4", "Game.Chip5",
+                          "Game.Chip6", "Particle.Pen", "Particle.Hu2", "Particle.Piao", "Particle.Pin",
+                          "Particle.Pout"})
+    EXPECT_TRUE(picture(key));
+}
+
+TEST_F(ResourceFilesTest, AnimationsHaveTheFramesTheirWidgetsShow) {
+  struct Row {
+    const char* key;
+    std::size_t least, most;
+  };
+  const Row rows[] = {
+      {"Mah.CombFrom", 4, 99},    // one per seat the meld came from
+      {"Game.Number", 24, 24},    // two styles of digits 0-9, plus and minus: the clock's digits
+      {"Game.TimeDigits", 10, 10},
+      {"Card.Faces", 55, 55},     // 52 cards, two jokers, the back
+      {"Game.FaceDefault", 2, 2}, // male and female
+      {"Game.Wifi", 2, 99},
+      {"Game.ClockFace", 2, 99},  // the warning frames the clock plays
+      {"Game.MenFeng", 4, 99},
+      {"Game.QuanFeng", 4, 4},
+  };
+  for (const Row& row : rows) {
+    EXPECT_GE(frames(row.key), row.least) << row.key;
+    EXPECT_LE(frames(row.key), row.most) << row.key;
+  }
+  const auto layout = loadXml("FrameworkConfig.xml");
+  for (const TiXmlElement* root = layout->RootElement()->FirstChildElement("GUI"); root;
+       root = root->NextSiblingElement("GUI"))
+    forEachWidget(*root, [&](const TiXmlElement& widget) {
+      if (std::string(widget.Attribute("Type")) != "Button" || !widget.Attribute("Res")) return;
+      const std::size_t count = frames(widget.Attribute("Res"));
+      EXPECT_TRUE(count == 1 || count == 3) << widget.Attribute("Key") << " has " << count << " frames";
+    });
+}
+
+TEST_F(ResourceFilesTest, TheLayoutsAnimationsAreInTheAnimationFile) {
+  GUIAnimation::InitAnimationMap("GUIAnimation.xml");
+  const auto layout = loadXml("FrameworkConfig.xml");
+  int named = 0;
+  for (const TiXmlElement* root = layout->RootElement()->FirstChildElement("GUI"); root;
+       root = root->NextSiblingElement("GUI"))
+    forEachWidget(*root, [&](const TiXmlElement& widget) {
+      for (const char* attribute : {"InAnimationID", "OutAnimationID"})
+        if (const char* id = widget.Attribute(attribute)) {
+          ++named;
+          EXPECT_NE(GUIAnimation::GetAnimationByID(static_cast<UINT>(std::stoul(id))), nullptr)
+              << widget.Attribute("Key") << " " << attribute << " " << id;
+        }
+    });
+  EXPECT_GT(named, 0);
+}
+
+}  // namespace
+}  // namespace assets::test
