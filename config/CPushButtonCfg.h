@@ -1,0 +1,34 @@
+#pragma once
+// The record of a "PushButton" element, the check or radio button: "Enable" (presses count only when
+// set), "Check" (its state), "Radio" (its group; all bits set is none) and
+// "Effect" (the press sound). "Radio" is read first.
+
+#include "config/CCfg.h"
+
+#include <string>
+
+class CPushButtonCfg : public CCfg {
+ public:
+  CPushButtonCfg() { Reset(); }
+  // The generic record and every own field to its default.
+  void Reset();
+
+  bool OnLoadAttribute() override { return LoadAttributes(*this); }
+  bool OnUpdateAttribute(const std::string& name, const std::string& value) override {
+    return UpdateAttributes(*this, name, value);
+  }
+
+  // The own attributes, in reading order.
+  template <class Visit>
+  void VisitAttributes(Visit&& visit) {
+    visit("Radio", cfg_kind::Count{m_nRadio});
+    visit("Enable", cfg_kind::Flag{m_bEnable});
+    visit("Check", cfg_kind::Flag{m_bCheck});
+    visit("Effect", cfg_kind::Text{m_strEffect});
+  }
+
+  BOOL m_bEnable;
+  BOOL m_bCheck;
+  UINT m_nRadio;
+  std::string m_strEffect;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The record of a "ScrollBar" element, the scroll bar: its page and line steps and orientation.
+// "ScrollLine" is read first.
+
+#include "config/CCfg.h"
+
+#include <string>
+
+class CScrollBarCfg : public CCfg {
+ public:
+  CScrollBarCfg() { Reset(); }
+  // The generic record and every own field to its default.
+  void Reset();
+
+  bool OnLoadAttribute() override { return LoadAttributes(*this); }
+  bool OnUpdateAttribute(const std::string& name, const std::string& value) override {
+    return UpdateAttributes(*this, name, value);
+  }
+
+  // The own attributes, in reading order.
+  template <class Visit>
+  void VisitAttributes(Visit&& visit) {
+    visit("ScrollLine", cfg_kind::Integer{m_nScrollLine});
+    visit("ScrollPage", cfg_kind::Integer{m_nScrollPage});
+    visit("Vertical", cfg_kind::Flag{m_bVertical});
+  }
+
+  LONG m_nScrollPage;
+  LONG m_nScrollLine;
+  BOOL m_bVertical;
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The record of a "Zoumadeng" element, the marquee: "FontSize" of its messages and "MoveSpeed", frames per
+// unit of travel.
+
+#include "config/CCfg.h"
+
+#include <string>
+
+class CZoumadengCfg : public CCfg {
+ public:
+  CZoumadengCfg() { Reset(); }
+  // The generic record and every own field to its default.
+  void Reset();
+
+  bool OnLoadAttribute() override { return LoadAttributes(*this); }
+  bool OnUpdateAttribute(const std::string& name, const std::string& value) override {
+    return UpdateAttributes(*this, name, value);
+  }
+
+  // The own attributes, in reading order.
+  template <class Visit>
+  void VisitAttributes(Visit&& visit) {
+    visit("FontSize", cfg_kind::Integer{m_nFontSize});
+    visit("MoveSpeed", cfg_kind::Number{m_fMoveSpeed});
+  }
+
+  LONG m_nFontSize;
+  FLOAT m_fMoveSpeed;
+};
