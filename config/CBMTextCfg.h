@@ -1,20 +1,16 @@
 #pragma once
-// The record of a "BMText" element, the bitmap-font label; "Style" is its border style number.
-
-#include "config/CCfg.h"
+// The record of a "BMText" element, the bitmap-font label; "Style" is its
+// border style number.
 
 #include <string>
 
-class CBMTextCfg : public CCfg {
+#include "config/CfgRecord.h"
+
+class CBMTextCfg : public CCfgRecord<CBMTextCfg> {
  public:
   CBMTextCfg() { Reset(); }
   // The generic record and every own field to its default.
   void Reset();
-
-  bool OnLoadAttribute() override { return LoadAttributes(*this); }
-  bool OnUpdateAttribute(const std::string& name, const std::string& value) override {
-    return UpdateAttributes(*this, name, value);
-  }
 
   // The own attributes, in reading order.
   template <class Visit>

@@ -1,9 +1,8 @@
 #include "config/CBinderRecyc.h"
 
+#include "GUI/Source/GUI.h"
 #include "config/CBinder.h"
 #include "config/GuiTypeTable.h"
-
-#include "GUI/Source/GUI.h"
 
 CBinderRecyc::~CBinderRecyc() {
   for (CBinder* binder : m_lstFree) delete binder;

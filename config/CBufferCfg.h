@@ -1,21 +1,16 @@
 #pragma once
-// The record of a "Buffer" element, the container that lines up its visible children: "DisX" and "DisY",
-// the distances between them.
-
-#include "config/CCfg.h"
+// The record of a "Buffer" element, the container that lines up its visible
+// children: "DisX" and "DisY", the distances between them.
 
 #include <string>
 
-class CBufferCfg : public CCfg {
+#include "config/CfgRecord.h"
+
+class CBufferCfg : public CCfgRecord<CBufferCfg> {
  public:
   CBufferCfg() { Reset(); }
   // The generic record and every own field to its default.
   void Reset();
-
-  bool OnLoadAttribute() override { return LoadAttributes(*this); }
-  bool OnUpdateAttribute(const std::string& name, const std::string& value) override {
-    return UpdateAttributes(*this, name, value);
-  }
 
   // The own attributes, in reading order.
   template <class Visit>

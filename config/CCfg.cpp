@@ -2,15 +2,14 @@
 // and logs. Loading from XML is in CCfgLoad.cpp.
 #include "config/CCfg.h"
 
-#include "config/CfgValue.h"
-#include "config/GuiRecyc.h"
-
-#include "GUI/Source/GuiHelpers.h"
-
 #include <tinyxml.h>
 
 #include <cstdarg>
 #include <utility>
+
+#include "GUI/Source/GuiHelpers.h"
+#include "config/CfgValue.h"
+#include "config/GuiRecyc.h"
 
 namespace {
 
@@ -90,39 +89,69 @@ bool CCfg::UpdateAttribute(const std::string& name, const std::string& value) {
   if (!r) return false;
   const char* text = value.c_str();
   auto is = [&name](const char* word) { return name == word; };
-  if (is("Type")) AttributeInto(text, r->m_strType);
-  else if (is("ID")) AttributeInto(text, r->m_nID);
-  else if (is("Key") || is("Keyword")) AttributeInto(text, r->m_strKey);
-  else if (is("Caption")) AttributeInto(text, r->m_strCaption);
-  else if (is("Render")) AttributeInto(text, r->m_bRender);
-  else if (is("Capture")) AttributeInto(text, r->m_bCapture);
-  else if (is("DragDrop")) AttributeInto(text, r->m_bDragDrop);
-  else if (is("Filling")) AttributeInto(text, r->m_bFilling);
+  if (is("Type"))
+    AttributeInto(text, r->m_strType);
+  else if (is("ID"))
+    AttributeInto(text, r->m_nID);
+  else if (is("Key") || is("Keyword"))
+    AttributeInto(text, r->m_strKey);
+  else if (is("Caption"))
+    AttributeInto(text, r->m_strCaption);
+  else if (is("Render"))
+    AttributeInto(text, r->m_bRender);
+  else if (is("Capture"))
+    AttributeInto(text, r->m_bCapture);
+  else if (is("DragDrop"))
+    AttributeInto(text, r->m_bDragDrop);
+  else if (is("Filling"))
+    AttributeInto(text, r->m_bFilling);
   else if (is("Scale")) {
     AttributeInto(text, r->m_fScaleX);
     r->m_fScaleY = r->m_fScaleX;
-  } else if (is("ScaleX")) AttributeInto(text, r->m_fScaleX);
-  else if (is("ScaleY")) AttributeInto(text, r->m_fScaleY);
-  else if (is("FlipX")) AttributeInto(text, r->m_bFlipX);
-  else if (is("FlipY")) AttributeInto(text, r->m_bFlipY);
-  else if (is("SkewX")) AttributeInto(text, r->m_fSkewX);
-  else if (is("SkewY")) AttributeInto(text, r->m_fSkewY);
-  else if (is("Rotation")) AttributeInto(text, r->m_fRotation);
-  else if (is("HorAlign")) AttributeInto(text, r->m_eHorAlign);
-  else if (is("VerAlign")) AttributeInto(text, r->m_eVerAlign);
-  else if (is("Offset")) AttributeInto(text, r->m_ptOffset);
-  else if (is("Size")) AttributeInto(text, r->m_szSize);
-  else if (is("StartSizeAlign")) AttributeInto(text, r->m_eStartSizeAlign);
-  else if (is("StartOffset")) AttributeInto(text, r->m_ptStartOffset);
-  else if (is("EndSizeAlign")) AttributeInto(text, r->m_eEndSizeAlign);
-  else if (is("EndOffset")) AttributeInto(text, r->m_ptEndOffset);
-  else if (is("Res")) AttributeInto(text, r->m_strRes);
-  else if (is("Ref")) AttributeInto(text, r->m_strRef);
-  else if (is("PlayAni")) AttributeInto(text, r->m_bPlayAni);
-  else if (is("AutoRelease")) AttributeInto(text, r->m_bAutoRelease);
-  else if (is("TV")) AttributeInto(text, r->m_nTV);
-  else if (is("InAnimationID")) AttributeInto(text, r->m_nInAnimationID);
-  else if (is("OutAnimationID")) AttributeInto(text, r->m_nOutAnimationID);
+  } else if (is("ScaleX"))
+    AttributeInto(text, r->m_fScaleX);
+  else if (is("ScaleY"))
+    AttributeInto(text, r->m_fScaleY);
+  else if (is("FlipX"))
+    AttributeInto(text, r->m_bFlipX);
+  else if (is("FlipY"))
+    AttributeInto(text, r->m_bFlipY);
+  else if (is("SkewX"))
+    AttributeInto(text, r->m_fSkewX);
+  else if (is("SkewY"))
+    AttributeInto(text, r->m_fSkewY);
+  else if (is("Rotation"))
+    AttributeInto(text, r->m_fRotation);
+  else if (is("HorAlign"))
+    AttributeInto(text, r->m_eHorAlign);
+  else if (is("VerAlign"))
+    AttributeInto(text, r->m_eVerAlign);
+  else if (is("Offset"))
+    AttributeInto(text, r->m_ptOffset);
+  else if (is("Size"))
+    AttributeInto(text, r->m_szSize);
+  else if (is("StartSizeAlign"))
+    AttributeInto(text, r->m_eStartSizeAlign);
+  else if (is("StartOffset"))
+    AttributeInto(text, r->m_ptStartOffset);
+  else if (is("EndSizeAlign"))
+    AttributeInto(text, r->m_eEndSizeAlign);
+  else if (is("EndOffset"))
+    AttributeInto(text, r->m_ptEndOffset);
+  else if (is("Res"))
+    AttributeInto(text, r->m_strRes);
+  else if (is("Ref"))
+    AttributeInto(text, r->m_strRef);
+  else if (is("PlayAni"))
+    AttributeInto(text, r->m_bPlayAni);
+  else if (is("AutoRelease"))
+    AttributeInto(text, r->m_bAutoRelease);
+  else if (is("TV"))
+    AttributeInto(text, r->m_nTV);
+  else if (is("InAnimationID"))
+    AttributeInto(text, r->m_nInAnimationID);
+  else if (is("OutAnimationID"))
+    AttributeInto(text, r->m_nOutAnimationID);
   else {
     OnUpdateAttribute(name, value);
     return false;

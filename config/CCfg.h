@@ -1,34 +1,28 @@
 #pragma once
 // One node of a layout tree: the generic record of its "GUI" element
-// (CLCFG), its child nodes and, for an overlay node, the overlay map
-// (widget key -> the attributes to apply, in written order). Per-widget
-// records derive from it and read their own attributes in OnLoadAttribute
-// and OnUpdateAttribute (CfgRecord.h lists them once for both).
-//
-//   CCfg* root = CreateGUICfg("Gui");
-//   if (root->Load("FrameworkConfig.xml", "KW_MAINMENU")) {
-//     CCfg* ok = root->FindCfg("KW_OK");     // pre-order search
-//   }
-//   ReleaseGUICfg(root);                      // its children go back first
-//
-// Child nodes come from the record pool (GuiRecyc.h) and go back to it with
-// ReleaseChildren or with their parent. Every message goes through
-// WriteBinderLog as "[XML_BINDER_LOG]...". The readers (GetAttribute,
-// Attribute) convert as CfgValue.h says. A node without a record answers
-// false, 0 or an empty value from every operation, and its setters do
-// nothing. Main thread only.
-
-#include "config/CLCFG.h"
-
-#include "GUI/Source/GuiAlign.h"
-#include "GUI/Source/GuiTypes.h"
-#include "GUI/Source/TextLayout.h"
+// (CLCFG), its child nodes and, for an overlay node, the overlay map (widget
+// key -> the attributes to apply, in written order). Per-widget records
+// derive from it and read their own attributes in OnLoadAttribute and
+// OnUpdateAttribute (CfgRecord.h).    CCfg* root = CreateGUICfg("Gui");   if
+// (root->Load("FrameworkConfig.xml", "KW_MAINMENU")) {     CCfg* ok =
+// root->FindCfg("KW_OK");     // pre-order search   }   ReleaseGUICfg(root);
+// // its children go back first  Child nodes come from the record pool
+// (GuiRecyc.h) and go back to it with ReleaseChildren or with their parent.
+// Every message goes through WriteBinderLog as "[XML_BINDER_LOG]...". The
+// readers (GetAttribute, Attribute) convert as CfgValue.h says. A node
+// without a record answers false, 0 or an empty value from every operation,
+// and its setters do nothing. Main thread only.
 
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "GUI/Source/GuiAlign.h"
+#include "GUI/Source/GuiTypes.h"
+#include "GUI/Source/TextLayout.h"
+#include "config/CLCFG.h"
 
 class TiXmlElement;
 
@@ -249,14 +243,6 @@ class CCfg {
   // Writes "[XML_BINDER_LOG]<text> " through WriteLog.
   static void WriteBinderLog(const std::string& text);
 
- protected:
-  // A record's own attributes, listed once by its VisitAttributes (see
-  // CfgRecord.h), read from the current element or from an overlay value.
-  template <class Record>
-  bool LoadAttributes(Record& record);
-  template <class Record>
-  bool UpdateAttributes(Record& record, const std::string& name, const std::string& value);
-
  private:
   template <class T>
   void Set(T CLCFG::*field, const T& value) {
@@ -276,5 +262,3 @@ class CCfg {
   std::vector<CCfg*> m_lstChildren;
   UpdateMap m_mapUpdate;
 };
-
-#include "config/CfgRecord.h"

@@ -1,14 +1,13 @@
 // CCfg: loading screen roots, widget nodes and overlays from layout XML.
-#include "config/CCfg.h"
+#include <tinyxml.h>
 
+#include <cstring>
+
+#include "config/CCfg.h"
 #include "config/GuiRecyc.h"
 #include "config/GuiTypeTable.h"
 #include "config/LayoutDocument.h"
 #include "config/uiTVTool.h"
-
-#include <tinyxml.h>
-
-#include <cstring>
 
 namespace {
 
@@ -32,16 +31,7 @@ const char* KeyOf(const TiXmlElement* element) {
 
 bool CCfg::Load(const std::string& file, const std::string& key) {
   TiXmlDocument document;
-  switch (cfg_detail::ReadLayoutDocument(file, document)) {
-    case cfg_detail::LayoutRead::Failed:
-      BinderLog("[%s] Load XML Failed ! ", file.c_str());
-      return false;
-    case cfg_detail::LayoutRead::NoRoot:
-      BinderLog("[%s] RootNode is Null ! ", file.c_str());
-      return false;
-    case cfg_detail::LayoutRead::Ok:
-      break;
-  }
+  if (!cfg_detail::ReadLayoutDocument(file, document)) return false;
   const bool loaded = Load(document.RootElement(), key);
   if (!loaded) BinderLog("[%s, %s] Can't Find the Key ! ", file.c_str(), key.c_str());
   return loaded;
@@ -70,8 +60,10 @@ bool CCfg::Load(const TiXmlElement* root, const std::string& key) {
   CLCFG::ms_strFullScreenGUI.clear();
   GetAttribute("FullScreenGUI", CLCFG::ms_strFullScreenGUI, CLCFG::ms_strFullScreenGUI);
   bool loaded = LoadSelf();
-  if (!loaded) BinderLog("[%s] Load Node Failed ! ", GetSelfInfo().c_str());
-  else loaded = LoadChildren();
+  if (!loaded)
+    BinderLog("[%s] Load Node Failed ! ", GetSelfInfo().c_str());
+  else
+    loaded = LoadChildren();
   SetElement(nullptr);
   return loaded;
 }
@@ -132,7 +124,8 @@ bool CCfg::LoadChildren() {
     BinderLog("[%s] pElem is Null ! ", GetSelfInfo().c_str());
     return false;
   }
-  return ForEachChild(element, "GUI", [this](const TiXmlElement* child) { return LoadChild(child); });
+  return ForEachChild(element, "GUI",
+                      [this](const TiXmlElement* child) { return LoadChild(child); });
 }
 
 bool CCfg::LoadChild(const TiXmlElement* element) {
@@ -174,16 +167,7 @@ bool CCfg::Update(const std::string& file, const std::string& key, const std::st
   if (!Check()) return false;
   ReleaseChildren();
   TiXmlDocument document;
-  switch (cfg_detail::ReadLayoutDocument(file, document)) {
-    case cfg_detail::LayoutRead::Failed:
-      BinderLog("[%s] Load XML Failed ! ", file.c_str());
-      return false;
-    case cfg_detail::LayoutRead::NoRoot:
-      BinderLog("[%s] RootNode is Null ! ", file.c_str());
-      return false;
-    case cfg_detail::LayoutRead::Ok:
-      break;
-  }
+  if (!cfg_detail::ReadLayoutDocument(file, document)) return false;
   // A TV overlay serves every resolution of a TV box, and only there.
   const bool tvServesAll = uiTVTool::ms_nTVMode == 1;
   const TiXmlElement* found = nullptr;

@@ -1,21 +1,16 @@
 #pragma once
-// The record of a "Clock" element, the countdown clock: "EffectTime", the last seconds in which it
-// plays "Effect" each second and blinks.
-
-#include "config/CCfg.h"
+// The record of a "Clock" element, the countdown clock: "EffectTime", the
+// last seconds in which it plays "Effect" each second and blinks.
 
 #include <string>
 
-class CClockCfg : public CCfg {
+#include "config/CfgRecord.h"
+
+class CClockCfg : public CCfgRecord<CClockCfg> {
  public:
   CClockCfg() { Reset(); }
   // The generic record and every own field to its default.
   void Reset();
-
-  bool OnLoadAttribute() override { return LoadAttributes(*this); }
-  bool OnUpdateAttribute(const std::string& name, const std::string& value) override {
-    return UpdateAttributes(*this, name, value);
-  }
 
   // The own attributes, in reading order.
   template <class Visit>

@@ -1,6 +1,6 @@
 #pragma once
-// The record of a "Crop" element, the container that clips its children:
-// the generic attributes only.
+// The record of a "Crop" element, the container that clips its children: the
+// generic attributes only.
 
 #include "config/CCfg.h"
 

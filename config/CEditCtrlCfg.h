@@ -1,21 +1,16 @@
 #pragma once
-// The record of a "EditCtrl" element, the edit box; "Next" is the key of the box the keyboard's next
-// step moves to.
-
-#include "config/CCfg.h"
+// The record of a "EditCtrl" element, the edit box; "Next" is the key of the
+// box the keyboard's next step moves to.
 
 #include <string>
 
-class CEditCtrlCfg : public CCfg {
+#include "config/CfgRecord.h"
+
+class CEditCtrlCfg : public CCfgRecord<CEditCtrlCfg> {
  public:
   CEditCtrlCfg() { Reset(); }
   // The generic record and every own field to its default.
   void Reset();
-
-  bool OnLoadAttribute() override { return LoadAttributes(*this); }
-  bool OnUpdateAttribute(const std::string& name, const std::string& value) override {
-    return UpdateAttributes(*this, name, value);
-  }
 
   // The own attributes, in reading order.
   template <class Visit>

@@ -1,21 +1,16 @@
 #pragma once
-// The record of a "ListBox" element, the list: the backgrounds of its first, middle and last items
-// and the offsets from one item to the next.
-
-#include "config/CCfg.h"
+// The record of a "ListBox" element, the list: the backgrounds of its first,
+// middle and last items and the offsets from one item to the next.
 
 #include <string>
 
-class CListBoxCfg : public CCfg {
+#include "config/CfgRecord.h"
+
+class CListBoxCfg : public CCfgRecord<CListBoxCfg> {
  public:
   CListBoxCfg() { Reset(); }
   // The generic record and every own field to its default.
   void Reset();
-
-  bool OnLoadAttribute() override { return LoadAttributes(*this); }
-  bool OnUpdateAttribute(const std::string& name, const std::string& value) override {
-    return UpdateAttributes(*this, name, value);
-  }
 
   // The own attributes, in reading order.
   template <class Visit>

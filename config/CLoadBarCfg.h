@@ -1,21 +1,17 @@
 #pragma once
-// The record of a "LoadBar" element, the progress bar: "LoadPercent", the filled share in percent, and
-// "Vertical", whether its height rather than its width follows it.
-
-#include "config/CCfg.h"
+// The record of a "LoadBar" element, the progress bar: "LoadPercent", the
+// filled share in percent, and "Vertical", whether its height rather than
+// its width follows it.
 
 #include <string>
 
-class CLoadBarCfg : public CCfg {
+#include "config/CfgRecord.h"
+
+class CLoadBarCfg : public CCfgRecord<CLoadBarCfg> {
  public:
   CLoadBarCfg() { Reset(); }
   // The generic record and every own field to its default.
   void Reset();
-
-  bool OnLoadAttribute() override { return LoadAttributes(*this); }
-  bool OnUpdateAttribute(const std::string& name, const std::string& value) override {
-    return UpdateAttributes(*this, name, value);
-  }
 
   // The own attributes, in reading order.
   template <class Visit>

@@ -1,22 +1,17 @@
 #pragma once
-// The record of a "MessageBox" element, the message box: "ReverseCenter" (centred again on its parent
-// when a button closes it) and "OutTime" (seconds before it closes itself,
-// 0 never).
-
-#include "config/CCfg.h"
+// The record of a "MessageBox" element, the message box: "ReverseCenter"
+// (centred again on its parent when a button closes it) and "OutTime"
+// (seconds before it closes itself, 0 never).
 
 #include <string>
 
-class CMessageBoxCfg : public CCfg {
+#include "config/CfgRecord.h"
+
+class CMessageBoxCfg : public CCfgRecord<CMessageBoxCfg> {
  public:
   CMessageBoxCfg() { Reset(); }
   // The generic record and every own field to its default.
   void Reset();
-
-  bool OnLoadAttribute() override { return LoadAttributes(*this); }
-  bool OnUpdateAttribute(const std::string& name, const std::string& value) override {
-    return UpdateAttributes(*this, name, value);
-  }
 
   // The own attributes, in reading order.
   template <class Visit>

@@ -1,22 +1,18 @@
 #pragma once
-// The record of a "MovingText" element, the queue of drifting texts: their look, the delay in ms
-// between two starts, their travel and frames, and the least distance
-// between two texts ("DisType" 1 edge to edge, 0 start to start).
-
-#include "config/CCfg.h"
+// The record of a "MovingText" element, the queue of drifting texts: their
+// look, the delay in ms between two starts, their travel and frames, and the
+// least distance between two texts ("DisType" 1 edge to edge, 0 start to
+// start).
 
 #include <string>
 
-class CMovingTextCfg : public CCfg {
+#include "config/CfgRecord.h"
+
+class CMovingTextCfg : public CCfgRecord<CMovingTextCfg> {
  public:
   CMovingTextCfg() { Reset(); }
   // The generic record and every own field to its default.
   void Reset();
-
-  bool OnLoadAttribute() override { return LoadAttributes(*this); }
-  bool OnUpdateAttribute(const std::string& name, const std::string& value) override {
-    return UpdateAttributes(*this, name, value);
-  }
 
   // The own attributes, in reading order.
   template <class Visit>

@@ -1,21 +1,16 @@
 #pragma once
-// The record of a "Number" element, the number drawn with digit images: "Text", the number shown
-// (empty: none set).
-
-#include "config/CCfg.h"
+// The record of a "Number" element, the number drawn with digit images:
+// "Text", the number shown (empty: none set).
 
 #include <string>
 
-class CNumberCfg : public CCfg {
+#include "config/CfgRecord.h"
+
+class CNumberCfg : public CCfgRecord<CNumberCfg> {
  public:
   CNumberCfg() { Reset(); }
   // The generic record and every own field to its default.
   void Reset();
-
-  bool OnLoadAttribute() override { return LoadAttributes(*this); }
-  bool OnUpdateAttribute(const std::string& name, const std::string& value) override {
-    return UpdateAttributes(*this, name, value);
-  }
 
   // The own attributes, in reading order.
   template <class Visit>

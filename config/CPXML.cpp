@@ -1,8 +1,8 @@
 #include "config/CPXML.h"
 
-#include "config/CfgValue.h"
-
 #include <tinyxml.h>
+
+#include "config/CfgValue.h"
 
 namespace {
 
@@ -14,13 +14,13 @@ const char* CPXML::GetAttribute(const TiXmlElement* element, const std::string& 
   return element ? element->Attribute(name.c_str()) : nullptr;
 }
 
-#define CPXML_READERS(Out, Def)                                                           \
-  bool CPXML::GetAttribute(const TiXmlElement* element, const std::string& name, Out out, \
-                           Def def) const {                                               \
-    return Attribute(GetAttribute(element, name), out, def);                              \
-  }                                                                                       \
-  bool CPXML::Attribute(const char* text, Out out, Def def) {                             \
-    return cfg_detail::Convert(text, out, def, kForm);                                    \
+#define CPXML_READERS(Out, Def)                                                                    \
+  bool CPXML::GetAttribute(const TiXmlElement* element, const std::string& name, Out out, Def def) \
+      const {                                                                                      \
+    return Attribute(GetAttribute(element, name), out, def);                                       \
+  }                                                                                                \
+  bool CPXML::Attribute(const char* text, Out out, Def def) {                                      \
+    return cfg_detail::Convert(text, out, def, kForm);                                             \
   }
 
 CPXML_READERS(std::string&, const std::string&)

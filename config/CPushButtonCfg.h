@@ -1,22 +1,18 @@
 #pragma once
-// The record of a "PushButton" element, the check or radio button: "Enable" (presses count only when
-// set), "Check" (its state), "Radio" (its group; all bits set is none) and
-// "Effect" (the press sound). "Radio" is read first.
-
-#include "config/CCfg.h"
+// The record of a "PushButton" element, the check or radio button: "Enable"
+// (presses count only when set), "Check" (its state), "Radio" (its group;
+// all bits set is none) and "Effect" (the press sound). "Radio" is read
+// first.
 
 #include <string>
 
-class CPushButtonCfg : public CCfg {
+#include "config/CfgRecord.h"
+
+class CPushButtonCfg : public CCfgRecord<CPushButtonCfg> {
  public:
   CPushButtonCfg() { Reset(); }
   // The generic record and every own field to its default.
   void Reset();
-
-  bool OnLoadAttribute() override { return LoadAttributes(*this); }
-  bool OnUpdateAttribute(const std::string& name, const std::string& value) override {
-    return UpdateAttributes(*this, name, value);
-  }
 
   // The own attributes, in reading order.
   template <class Visit>

@@ -1,21 +1,16 @@
 #pragma once
-// The record of a "ScrollBar" element, the scroll bar: its page and line steps and orientation.
-// "ScrollLine" is read first.
-
-#include "config/CCfg.h"
+// The record of a "ScrollBar" element, the scroll bar: its page and line
+// steps and orientation. "ScrollLine" is read first.
 
 #include <string>
 
-class CScrollBarCfg : public CCfg {
+#include "config/CfgRecord.h"
+
+class CScrollBarCfg : public CCfgRecord<CScrollBarCfg> {
  public:
   CScrollBarCfg() { Reset(); }
   // The generic record and every own field to its default.
   void Reset();
-
-  bool OnLoadAttribute() override { return LoadAttributes(*this); }
-  bool OnUpdateAttribute(const std::string& name, const std::string& value) override {
-    return UpdateAttributes(*this, name, value);
-  }
 
   // The own attributes, in reading order.
   template <class Visit>

@@ -1,20 +1,16 @@
 #pragma once
-// The record of a "StyleCtrl" element, the nine-slice picture: "Vertical", its vertical mode.
-
-#include "config/CCfg.h"
+// The record of a "StyleCtrl" element, the nine-slice picture: "Vertical",
+// its vertical mode.
 
 #include <string>
 
-class CStyleCtrlCfg : public CCfg {
+#include "config/CfgRecord.h"
+
+class CStyleCtrlCfg : public CCfgRecord<CStyleCtrlCfg> {
  public:
   CStyleCtrlCfg() { Reset(); }
   // The generic record and every own field to its default.
   void Reset();
-
-  bool OnLoadAttribute() override { return LoadAttributes(*this); }
-  bool OnUpdateAttribute(const std::string& name, const std::string& value) override {
-    return UpdateAttributes(*this, name, value);
-  }
 
   // The own attributes, in reading order.
   template <class Visit>

@@ -1,21 +1,16 @@
 #pragma once
-// The record of a "TextCtrl" element, the outline-font label. "VerLayout" is kept for overlays only:
-// the label lays its text out from the top.
-
-#include "config/CCfg.h"
+// The record of a "TextCtrl" element, the outline-font label. "VerLayout" is
+// kept for overlays only: the label lays its text out from the top.
 
 #include <string>
 
-class CTextCtrlCfg : public CCfg {
+#include "config/CfgRecord.h"
+
+class CTextCtrlCfg : public CCfgRecord<CTextCtrlCfg> {
  public:
   CTextCtrlCfg() { Reset(); }
   // The generic record and every own field to its default.
   void Reset();
-
-  bool OnLoadAttribute() override { return LoadAttributes(*this); }
-  bool OnUpdateAttribute(const std::string& name, const std::string& value) override {
-    return UpdateAttributes(*this, name, value);
-  }
 
   // The own attributes, in reading order.
   template <class Visit>

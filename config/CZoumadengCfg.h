@@ -1,21 +1,16 @@
 #pragma once
-// The record of a "Zoumadeng" element, the marquee: "FontSize" of its messages and "MoveSpeed", frames per
-// unit of travel.
-
-#include "config/CCfg.h"
+// The record of a "Zoumadeng" element, the marquee: "FontSize" of its
+// messages and "MoveSpeed", frames per unit of travel.
 
 #include <string>
 
-class CZoumadengCfg : public CCfg {
+#include "config/CfgRecord.h"
+
+class CZoumadengCfg : public CCfgRecord<CZoumadengCfg> {
  public:
   CZoumadengCfg() { Reset(); }
   // The generic record and every own field to its default.
   void Reset();
-
-  bool OnLoadAttribute() override { return LoadAttributes(*this); }
-  bool OnUpdateAttribute(const std::string& name, const std::string& value) override {
-    return UpdateAttributes(*this, name, value);
-  }
 
   // The own attributes, in reading order.
   template <class Visit>

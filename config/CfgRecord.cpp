@@ -1,4 +1,4 @@
-#include "config/CCfg.h"
+#include "config/CfgRecord.h"
 
 namespace cfg_kind {
 

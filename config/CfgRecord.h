@@ -1,17 +1,19 @@
 #pragma once
 // The kinds of a widget record's own attributes and the one list per record
-// that both its load and its overlay reading use. A record lists each
-// attribute once, in reading order, with the field it fills:
+// that both its load and its overlay reading use. A record derives from
+// CCfgRecord over itself and its base record (CCfg unless named) and lists
+// each own attribute once, in reading order, with the field it fills; its
+// own attributes are read first, then its base's.
 //
-//   template <class Visit>
-//   void VisitAttributes(Visit&& visit) {
-//     visit("FontSize", cfg_kind::Integer{m_nFontSize});
-//     visit("MoveSpeed", cfg_kind::Number{m_fMoveSpeed});
-//   }
-//   bool OnLoadAttribute() override { return LoadAttributes(*this); }
-//   bool OnUpdateAttribute(const std::string& n, const std::string& v) override {
-//     return UpdateAttributes(*this, n, v);
-//   }
+//   class CZoumadengCfg : public CCfgRecord<CZoumadengCfg> {
+//    public:
+//     template <class Visit>
+//     void VisitAttributes(Visit&& visit) {
+//       visit("FontSize", cfg_kind::Integer{m_nFontSize});
+//       visit("MoveSpeed", cfg_kind::Number{m_fMoveSpeed});
+//     }
+//     ...
+//   };
 //
 // Each kind reads its text with the CCfg reader of its kind, the field's
 // current value standing as the default (an absent attribute changes
@@ -20,12 +22,11 @@
 // else decimal; empty keeps the field); number (strtod); point ("x, y");
 // text layout (the layout words).
 
-#include "GUI/Source/GuiTypes.h"
-#include "GUI/Source/TextLayout.h"
-
 #include <string>
 
-class CCfg;
+#include "GUI/Source/GuiTypes.h"
+#include "GUI/Source/TextLayout.h"
+#include "config/CCfg.h"
 
 namespace cfg_kind {
 
@@ -69,17 +70,18 @@ void Read(const char* text, Layout kind);
 
 }  // namespace cfg_kind
 
-template <class Record>
-bool CCfg::LoadAttributes(Record& record) {
-  record.VisitAttributes(
-      [this](const char* name, auto kind) { cfg_kind::Read(GetAttribute(name), kind); });
-  return true;
-}
-
-template <class Record>
-bool CCfg::UpdateAttributes(Record& record, const std::string& name, const std::string& value) {
-  record.VisitAttributes([&name, &value](const char* attribute, auto kind) {
-    if (name == attribute) cfg_kind::Read(value.c_str(), kind);
-  });
-  return true;
-}
+template <class Record, class Base = CCfg>
+class CCfgRecord : public Base {
+ public:
+  bool OnLoadAttribute() override {
+    static_cast<Record&>(*this).VisitAttributes(
+        [this](const char* name, auto kind) { cfg_kind::Read(this->GetAttribute(name), kind); });
+    return Base::OnLoadAttribute();
+  }
+  bool OnUpdateAttribute(const std::string& name, const std::string& value) override {
+    static_cast<Record&>(*this).VisitAttributes([&name, &value](const char* attribute, auto kind) {
+      if (name == attribute) cfg_kind::Read(value.c_str(), kind);
+    });
+    return Base::OnUpdateAttribute(name, value);
+  }
+};

@@ -1,10 +1,10 @@
 #include "config/GUIConfig.h"
 
+#include <tinyxml.h>
+
 #include "config/CCfg.h"
 #include "config/GuiRecyc.h"
 #include "config/LayoutDocument.h"
-
-#include <tinyxml.h>
 
 namespace {
 
@@ -14,16 +14,7 @@ constexpr tagSize kDefaultRefSize{960, 640};
 
 bool GUIConfigLoadFile(const std::string& file, const std::vector<std::string>& keys) {
   TiXmlDocument document;
-  switch (cfg_detail::ReadLayoutDocument(file, document)) {
-    case cfg_detail::LayoutRead::Failed:
-      CCfg::WriteBinderLog("[" + file + "] Load XML Failed ! ");
-      return false;
-    case cfg_detail::LayoutRead::NoRoot:
-      CCfg::WriteBinderLog("[" + file + "] RootNode is Null ! ");
-      return false;
-    case cfg_detail::LayoutRead::Ok:
-      break;
-  }
+  if (!cfg_detail::ReadLayoutDocument(file, document)) return false;
   if (!InitGuiCfg()) return false;
   for (const std::string& key : keys) {
     const std::string name = file + key;

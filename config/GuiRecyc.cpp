@@ -34,7 +34,9 @@ CCfg* CreateGUICfg(const std::string& type) {
   return g_CfgRecycMng ? g_CfgRecycMng->GetObject(type) : nullptr;
 }
 
-signed char ReleaseGUICfg(CCfg* cfg) { return g_CfgRecycMng ? g_CfgRecycMng->ReleaseObject(cfg) : 0; }
+signed char ReleaseGUICfg(CCfg* cfg) {
+  return g_CfgRecycMng ? g_CfgRecycMng->ReleaseObject(cfg) : 0;
+}
 
 int InitGuiCfg() {
   return Open(g_CfgRecycMng, g_nCfgRecycCounter, &CCfgRecycMng::CreateCfgRecycMng);

@@ -1,11 +1,10 @@
 #include "config/GuiTypeTable.h"
 
-#include "config/CBinder.h"
-#include "config/CCfg.h"
+#include <array>
 
 #include "GUI/Source/GuiHelpers.h"
-
-#include <array>
+#include "config/CBinder.h"
+#include "config/CCfg.h"
 
 namespace {
 
@@ -15,16 +14,14 @@ using Table = std::array<GuiTypeRow, kGuiTypeCount>;
 // reach it in any order.
 Table& Rows() {
   static Table& rows = *new Table{{
-      {"Gui"},           {"Button"},        {"StyleCtrl"},      {"TextCtrl"},
-      {"EditCtrl"},      {"BMText"},        {"ListBox"},        {"Number"},
-      {"PushButton"},    {"MovingText"},    {"DragCard"},       {"PlayCard"},
-      {"Clock"},         {"Mah"},           {"HandMah"},        {"CombMah"},
-      {"PlayerMah"},     {"OutMah"},        {"WallMah"},        {"ShowingMah"},
-      {"CombMahList"},   {"CardsList"},     {"Buffer"},         {"MessageBox"},
-      {"PlayerFace"},    {"ScrollBar"},     {"LoadBar"},        {"Crop"},
-      {"Panel"},         {"SitePanel"},     {"RoomPanel"},      {"RoomGroupPanel"},
-      {"ChatPanel"},     {"EmotionPanel"},  {"AnnouncePanel"},  {"ActivityPanel"},
-      {"SetSoundPanel"}, {"StorePanel"},    {"Zoumadeng"},      {"SitePanelEx"},
+      {"Gui"},           {"Button"},         {"StyleCtrl"},  {"TextCtrl"},     {"EditCtrl"},
+      {"BMText"},        {"ListBox"},        {"Number"},     {"PushButton"},   {"MovingText"},
+      {"DragCard"},      {"PlayCard"},       {"Clock"},      {"Mah"},          {"HandMah"},
+      {"CombMah"},       {"PlayerMah"},      {"OutMah"},     {"WallMah"},      {"ShowingMah"},
+      {"CombMahList"},   {"CardsList"},      {"Buffer"},     {"MessageBox"},   {"PlayerFace"},
+      {"ScrollBar"},     {"LoadBar"},        {"Crop"},       {"Panel"},        {"SitePanel"},
+      {"RoomPanel"},     {"RoomGroupPanel"}, {"ChatPanel"},  {"EmotionPanel"}, {"AnnouncePanel"},
+      {"ActivityPanel"}, {"SetSoundPanel"},  {"StorePanel"}, {"Zoumadeng"},    {"SitePanelEx"},
   }};
   return rows;
 }

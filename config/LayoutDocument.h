@@ -8,10 +8,9 @@ class TiXmlDocument;
 
 namespace cfg_detail {
 
-enum class LayoutRead { Ok, Failed, NoRoot };
-
-// Failed when the file cannot be read or does not parse; NoRoot when it
-// parses without a root element.
-LayoutRead ReadLayoutDocument(const std::string& file, TiXmlDocument& document);
+// False, with the binder log line "[file] Load XML Failed ! " or
+// "[file] RootNode is Null ! ", when the file cannot be read, does not parse
+// or has no root element.
+bool ReadLayoutDocument(const std::string& file, TiXmlDocument& document);
 
 }  // namespace cfg_detail

@@ -2,8 +2,11 @@
 // attribute in reading order, its default, and the value a text gives it
 // when an element carries it and when an overlay sets it. Names a type does
 // not list are ignored. Later folders add their types' rows here.
-#include "ConfigTest.h"
+#include <cstdio>
+#include <functional>
+#include <map>
 
+#include "ConfigTest.h"
 #include "config/CBMTextCfg.h"
 #include "config/CBufferCfg.h"
 #include "config/CClockCfg.h"
@@ -21,10 +24,6 @@
 #include "config/CStyleCtrlCfg.h"
 #include "config/CTextCtrlCfg.h"
 #include "config/CZoumadengCfg.h"
-
-#include <cstdio>
-#include <functional>
-#include <map>
 
 namespace {
 
@@ -252,8 +251,8 @@ TEST_F(AttributeIndexTest, EachAttributeFromAnOverlay) {
 }
 
 TEST_F(AttributeIndexTest, AnOverlayValueStartsFromTheLoadedOne) {
-  const Node root(LoadText(R"(<L><GUI Key="root"><GUI Type="TextCtrl" Key="w" HorLayout="R"/></GUI></L>)",
-                           "root"));
+  const Node root(LoadText(
+      R"(<L><GUI Key="root"><GUI Type="TextCtrl" Key="w" HorLayout="R"/></GUI></L>)", "root"));
   CCfg* w = root->FindCfg("w");
   w->UpdateAttribute("HorLayout", "nonsense");
   EXPECT_EQ(FieldOf(*w, "TextCtrl", "HorLayout"), "1");
@@ -266,18 +265,20 @@ TEST_F(AttributeIndexTest, ReadingOrderOfEachType) {
       {"Gui", {"Effect"}},
       {"StyleCtrl", {"Vertical"}},
       {"TextCtrl",
-       {"LineLimit", "Text", "EndEllipsis", "TextColor", "FontName", "FontSize", "HorLayout", "VerLayout"}},
+       {"LineLimit", "Text", "EndEllipsis", "TextColor", "FontName", "FontSize", "HorLayout",
+        "VerLayout"}},
       {"EditCtrl",
-       {"Text", "HolderText", "LineLimit", "Encrypt", "TextColor", "HolderColor", "FontName", "FontSize",
-        "Next"}},
+       {"Text", "HolderText", "LineLimit", "Encrypt", "TextColor", "HolderColor", "FontName",
+        "FontSize", "Next"}},
       {"BMText",
-       {"LineLimit", "Text", "EndEllipsis", "TextColor", "BorderColor", "FontSize", "Style", "HorLayout"}},
+       {"LineLimit", "Text", "EndEllipsis", "TextColor", "BorderColor", "FontSize", "Style",
+        "HorLayout"}},
       {"ListBox", {"ResTop", "ResCenter", "ResBottom", "DisX", "DisY"}},
       {"Number", {"Text"}},
       {"PushButton", {"Radio", "Enable", "Check", "Effect"}},
       {"MovingText",
-       {"LineLimit", "TextColor", "FontName", "FontSize", "Delay", "MoveWidth", "MoveHeight", "MoveFrame",
-        "FadeInFrame", "FadeOutFrame", "DisX", "DisY", "DisType"}},
+       {"LineLimit", "TextColor", "FontName", "FontSize", "Delay", "MoveWidth", "MoveHeight",
+        "MoveFrame", "FadeInFrame", "FadeOutFrame", "DisX", "DisY", "DisType"}},
       {"Clock", {"EffectTime", "Effect"}},
       {"Buffer", {"DisX", "DisY"}},
       {"MessageBox", {"ReverseCenter", "OutTime"}},

@@ -5,31 +5,29 @@
 // leaves every cache and pool empty after each case. The "Mah" row stays
 // without classes: its folder is not linked here.
 
-#include "config/CBinder.h"
-#include "config/CCfg.h"
-#include "config/ConfigRegistrar.h"
-#include "config/GuiRecyc.h"
-#include "config/GuiTypeTable.h"
-#include "config/GUIConfig.h"
-#include "config/uiTVTool.h"
-
-#include "GUI/Source/GUI.h"
-
-#include "platform/engine/Log.h"
-
-#include <tinyxml.h>
-
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "GUI/Source/GUI.h"
+#include "config/CBinder.h"
+#include "config/CCfg.h"
+#include "config/ConfigRegistrar.h"
+#include "config/GUIConfig.h"
+#include "config/GuiRecyc.h"
+#include "config/GuiTypeTable.h"
+#include "config/uiTVTool.h"
+#include "platform/engine/Log.h"
+
 // The engine log lines written while it lives.
 class LogLines {
  public:
   LogLines() {
-    previous_ = engine::Log::setSink([this](const engine::Log::Record& r) { lines_.push_back(r.text); });
+    previous_ =
+        engine::Log::setSink([this](const engine::Log::Record& r) { lines_.push_back(r.text); });
   }
   ~LogLines() { engine::Log::setSink(previous_); }
   LogLines(const LogLines&) = delete;
@@ -107,5 +105,4 @@ class ConfigTest : public ::testing::Test {
     EXPECT_TRUE(root->Load(document.RootElement(), key)) << xml;
     return root;
   }
-
 };

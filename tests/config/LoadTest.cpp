@@ -1,15 +1,14 @@
 // Loading layout trees: the generic attributes of an element, screen roots
 // and their failures, overlays, overlay values, lookups, resource sets and
 // the start-up preload.
-#include "ConfigTest.h"
-
-#include "config/CGUICfg.h"
-#include "config/CStyleCtrlCfg.h"
-
 #include <cstdio>
 #include <map>
 #include <set>
 #include <typeinfo>
+
+#include "ConfigTest.h"
+#include "config/CGUICfg.h"
+#include "config/CStyleCtrlCfg.h"
 
 namespace {
 
@@ -93,8 +92,8 @@ TEST_F(LoadSelfTest, ReadsTheGenericAttributes) {
       {R"(Size="100, 50" StartOffset="1, 2")", "StartOffset", "0, 0"},
       {R"(Size="100, 50" EndSizeAlign="LT" EndOffset="3, 4")", "EndSizeAlign", "8"},
       {R"(Size="100, 50" EndOffset="3, 4")", "EndOffset", "0, 0"},
-      {R"(StartSizeAlign="CC" StartOffset="1, 2" EndSizeAlign="LT" EndOffset="3, 4")", "StartSizeAlign",
-       "4"},
+      {R"(StartSizeAlign="CC" StartOffset="1, 2" EndSizeAlign="LT" EndOffset="3, 4")",
+       "StartSizeAlign", "4"},
       {R"(StartOffset="1, 2")", "StartOffset", "1, 2"},
       {R"(EndSizeAlign="LT")", "EndSizeAlign", "0"},
       {R"(EndOffset="3, 4")", "EndOffset", "3, 4"},
@@ -143,7 +142,8 @@ TEST_F(LoadSelfTest, ReadsTheGenericAttributes) {
 }
 
 TEST_F(LoadSelfTest, KeywordStandsInForAMissingKey) {
-  const Node root(LoadText(R"(<L><GUI Keyword="root"><GUI Type="Gui" Keyword="w"/></GUI></L>)", "root"));
+  const Node root(
+      LoadText(R"(<L><GUI Keyword="root"><GUI Type="Gui" Keyword="w"/></GUI></L>)", "root"));
   EXPECT_EQ(root->GetKey(), "root");
   EXPECT_NE(root->FindCfg("w"), nullptr);
 }
@@ -216,7 +216,8 @@ TEST_F(RootLoadTest, FailuresAnswerFalseWithTheirLogLines) {
       {"screens.xml", "KW_NONE", {"[XML_BINDER_LOG][%f, KW_NONE] Can't Find the Key ! "}},
       {"screens.xml",
        "KW_BAD_TYPE",
-       {"[XML_BINDER_LOG][KW_BAD_TYPE,Gui,,] Child Node CreateGUICfg Failed ! Error Type = \"Buttons\" ! ",
+       {"[XML_BINDER_LOG][KW_BAD_TYPE,Gui,,] Child Node CreateGUICfg Failed ! Error Type = "
+        "\"Buttons\" ! ",
         "[XML_BINDER_LOG][%f, KW_BAD_TYPE] Can't Find the Key ! "}},
       {"screens.xml",
        "KW_NO_TYPE",
@@ -224,7 +225,8 @@ TEST_F(RootLoadTest, FailuresAnswerFalseWithTheirLogLines) {
         "[XML_BINDER_LOG][%f, KW_NO_TYPE] Can't Find the Key ! "}},
       {"screens.xml",
        "KW_DEEP_BAD",
-       {"[XML_BINDER_LOG][KW_OUTER,Gui,,] Child Node CreateGUICfg Failed ! Error Type = \"button\" ! ",
+       {"[XML_BINDER_LOG][KW_OUTER,Gui,,] Child Node CreateGUICfg Failed ! Error Type = \"button\" "
+        "! ",
         "[XML_BINDER_LOG][KW_OUTER,Gui,,] Load Child Node Failed ! ",
         "[XML_BINDER_LOG][%f, KW_DEEP_BAD] Can't Find the Key ! "}},
   };
@@ -258,9 +260,10 @@ TEST_F(RootLoadTest, AnUnlinkedTypeIsSkippedWithItsSubtree) {
   ASSERT_TRUE(root->Load(Fixture("screens.xml"), "KW_UNLINKED"));
   ASSERT_EQ(root->GetChildren().size(), 1u);
   EXPECT_EQ(root->GetChildren()[0]->GetKey(), "KW_AFTER_TILE");
-  EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                             "[XML_BINDER_LOG][KW_UNLINKED,Gui,,] Child Node Type \"Mah\" Not Linked, "
-                             "Skipped !  "}));
+  EXPECT_EQ(log.lines(),
+            (std::vector<std::string>{
+                "[XML_BINDER_LOG][KW_UNLINKED,Gui,,] Child Node Type \"Mah\" Not Linked, "
+                "Skipped !  "}));
 }
 
 TEST_F(RootLoadTest, EveryTypeOfThisFolderGetsItsOwnRecordClass) {
@@ -283,8 +286,9 @@ TEST_F(RootLoadTest, ANodeWithoutAnElementCannotLoadChildren) {
   LogLines log;
   EXPECT_FALSE(node->LoadChildren());
   EXPECT_FALSE(node->LoadUpdate());
-  EXPECT_EQ(log.lines(), (std::vector<std::string>{"[XML_BINDER_LOG][KW_LONE,,,] pElem is Null !  ",
-                                                   "[XML_BINDER_LOG][KW_LONE,,,] pElem is Null !  "}));
+  EXPECT_EQ(log.lines(),
+            (std::vector<std::string>{"[XML_BINDER_LOG][KW_LONE,,,] pElem is Null !  ",
+                                      "[XML_BINDER_LOG][KW_LONE,,,] pElem is Null !  "}));
 }
 
 // One overlay entry as "name=value;name=value".
@@ -292,7 +296,8 @@ std::map<std::string, std::string> Overlay(const CCfg& node) {
   std::map<std::string, std::string> out;
   for (const auto& [key, attributes] : node.GetUpdateMap()) {
     std::string text;
-    for (const CCfg::CfgAttribute& a : attributes) text += (text.empty() ? "" : ";") + a.name + "=" + a.value;
+    for (const CCfg::CfgAttribute& a : attributes)
+      text += (text.empty() ? "" : ";") + a.name + "=" + a.value;
     out[key] = text;
   }
   return out;
@@ -311,8 +316,10 @@ TEST_F(OverlayTest, TheFirstMatchingOverlayIsRead) {
   const std::map<std::string, std::string> mainTV = {{"KW_BACK", "Key=KW_BACK;TV=101"}};
   const std::map<std::string, std::string> main960 = {
       {"KW_BACK", "Key=KW_BACK;Offset=1, 2;Render=0"}, {"KW_PANEL", "Keyword=KW_PANEL;Size=1, 1"}};
-  const std::map<std::string, std::string> plain960 = {{"KW_PLAIN_CHILD", "Key=KW_PLAIN_CHILD;Res=ui.plain_960"}};
-  const std::map<std::string, std::string> plainTV = {{"KW_PLAIN_CHILD", "Key=KW_PLAIN_CHILD;Res=ui.plain_tv"}};
+  const std::map<std::string, std::string> plain960 = {
+      {"KW_PLAIN_CHILD", "Key=KW_PLAIN_CHILD;Res=ui.plain_960"}};
+  const std::map<std::string, std::string> plainTV = {
+      {"KW_PLAIN_CHILD", "Key=KW_PLAIN_CHILD;Res=ui.plain_tv"}};
   const OverlayCase cases[] = {
       // Outside TV mode a "TV" overlay serves only the id "TV".
       {"KW_MAIN", "960-640", 0, main960},
@@ -419,7 +426,8 @@ TEST_F(LookupTest, FindCfgSearchesInPreOrder) {
   ASSERT_TRUE(root->Load(Fixture("screens.xml"), "KW_MAIN"));
   EXPECT_EQ(root->FindCfg("KW_MAIN"), root.get());
   ASSERT_NE(root->FindCfg("KW_TITLE"), nullptr);
-  EXPECT_EQ(root->FindCfg("KW_TITLE")->GetCaption(), "first");  // inside KW_PANEL, before its sibling
+  EXPECT_EQ(root->FindCfg("KW_TITLE")->GetCaption(),
+            "first");  // inside KW_PANEL, before its sibling
   EXPECT_EQ(root->FindCfg("KW_NONE"), nullptr);
   CCfg* deep = root->FindCfg("KW_POP_OK");
   ASSERT_NE(deep, nullptr);
@@ -434,7 +442,8 @@ TEST_F(LookupTest, ResourceSetsLeaveOutAutoReleaseSubtrees) {
   ASSERT_TRUE(root->Load(Fixture("screens.xml"), "KW_MAIN"));
   std::set<std::string> res;
   EXPECT_TRUE(root->FindRes(res));
-  EXPECT_EQ(res, (std::set<std::string>{"ui.main", "ui.back", "ui.panel", "ui.title", "ui.title2"}));
+  EXPECT_EQ(res,
+            (std::set<std::string>{"ui.main", "ui.back", "ui.panel", "ui.title", "ui.title2"}));
   std::set<std::string> pop;
   EXPECT_TRUE(root->FindCfg("KW_POP")->FindRes(pop));
   EXPECT_TRUE(pop.empty());
@@ -460,7 +469,8 @@ using PreloadTest = ConfigTest;
 TEST_F(PreloadTest, LoadsEachKeyOnceIntoTheCaches) {
   const std::string file = Fixture("screens.xml");
   const int opened = g_nCfgRecycCounter;
-  ASSERT_TRUE(GUIConfigLoadFile(file, {"KW_MAIN", "KW_PLAIN", "KW_NONE", "KW_BAD_TYPE", "KW_MAIN"}));
+  ASSERT_TRUE(
+      GUIConfigLoadFile(file, {"KW_MAIN", "KW_PLAIN", "KW_NONE", "KW_BAD_TYPE", "KW_MAIN"}));
   EXPECT_EQ(g_nCfgRecycCounter, opened + 1);  // opened, and kept open
   std::vector<std::string> cached;
   for (const auto& [name, node] : CLCFG::ms_RootCfgMap) cached.push_back(name);
@@ -476,7 +486,8 @@ TEST_F(PreloadTest, LoadsEachKeyOnceIntoTheCaches) {
 
   std::set<std::string> res = {"stale"};
   EXPECT_TRUE(CCfg::GetResSet("KW_MAIN", res));
-  EXPECT_EQ(res, (std::set<std::string>{"ui.main", "ui.back", "ui.panel", "ui.title", "ui.title2"}));
+  EXPECT_EQ(res,
+            (std::set<std::string>{"ui.main", "ui.back", "ui.panel", "ui.title", "ui.title2"}));
   EXPECT_TRUE(CCfg::GetResSet("KW_PLAIN", res));
   EXPECT_EQ(res, (std::set<std::string>{"ui.plain"}));
   EXPECT_FALSE(CCfg::GetResSet("KW_NONE", res));

@@ -1,17 +1,16 @@
 // The typed attribute readers of both forms: the layout reader CCfg and
 // the element reader CPXML, which knows fewer vertical alignment and text
 // layout words.
-#include "config/CCfg.h"
-#include "config/CPXML.h"
-
-#include <tinyxml.h>
-
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <algorithm>
 #include <cfloat>
 #include <string>
 #include <vector>
+
+#include "config/CCfg.h"
+#include "config/CPXML.h"
 
 namespace {
 
@@ -48,10 +47,18 @@ TEST(Readers, TextIsCopiedAsWritten) {
 
 TEST(Readers, FlagIsFalseOnlyForItsFourWords) {
   ExpectBothReaders<signed char>({
-      {"FALSE", 1, 0, true}, {"F", 1, 0, true},    {"0", 1, 0, true},
-      {"否", 1, 0, true},    {"false", 0, 1, true}, {"f", 0, 1, true},
-      {"no", 0, 1, true},    {"", 0, 1, true},      {" 0", 0, 1, true},
-      {"1", 0, 1, true},     {nullptr, 0, 0, false}, {nullptr, 1, 1, false},
+      {"FALSE", 1, 0, true},
+      {"F", 1, 0, true},
+      {"0", 1, 0, true},
+      {"否", 1, 0, true},
+      {"false", 0, 1, true},
+      {"f", 0, 1, true},
+      {"no", 0, 1, true},
+      {"", 0, 1, true},
+      {" 0", 0, 1, true},
+      {"1", 0, 1, true},
+      {nullptr, 0, 0, false},
+      {nullptr, 1, 1, false},
   });
 }
 
@@ -156,52 +163,135 @@ struct Word {
 };
 
 const std::vector<Word> kHorWords = {
-    {"LEFT", 0},         {"LEFT_LEFT", 0},     {"L", 0},          {"LL", 0},
-    {"0", 0},            {"左", 0},            {"左左", 0},       {"LEFT_CENTER", 1},
-    {"LC", 1},           {"1", 1},             {"左中", 1},       {"LEFTEX", 2},
-    {"LEFT_RIGHT", 2},   {"LX", 2},            {"LR", 2},         {"2", 2},
-    {"居左", 2},         {"左右", 2},          {"CENTER", 3},     {"CENTER_LEFT", 3},
-    {"C", 3},            {"CL", 3},            {"3", 3},          {"中", 3},
-    {"中左", 3},         {"CENTEREX", 4},      {"CENTER_CENTER", 4}, {"CX", 4},
-    {"CC", 4},           {"4", 4},             {"居中", 4},       {"中中", 4},
-    {"CENTER_RIGHT", 5}, {"CR", 5},            {"5", 5},          {"中右", 5},
-    {"RIGHT", 6},        {"RIGHT_LEFT", 6},    {"R", 6},          {"RL", 6},
-    {"6", 6},            {"右", 6},            {"右左", 6},       {"RIGHT_CENTER", 7},
-    {"RC", 7},           {"7", 7},             {"右中", 7},       {"RIGHTEX", 8},
-    {"RIGHT_RIGHT", 8},  {"RX", 8},            {"RR", 8},         {"8", 8},
-    {"居右", 8},         {"右右", 8},
+    {"LEFT", 0},
+    {"LEFT_LEFT", 0},
+    {"L", 0},
+    {"LL", 0},
+    {"0", 0},
+    {"左", 0},
+    {"左左", 0},
+    {"LEFT_CENTER", 1},
+    {"LC", 1},
+    {"1", 1},
+    {"左中", 1},
+    {"LEFTEX", 2},
+    {"LEFT_RIGHT", 2},
+    {"LX", 2},
+    {"LR", 2},
+    {"2", 2},
+    {"居左", 2},
+    {"左右", 2},
+    {"CENTER", 3},
+    {"CENTER_LEFT", 3},
+    {"C", 3},
+    {"CL", 3},
+    {"3", 3},
+    {"中", 3},
+    {"中左", 3},
+    {"CENTEREX", 4},
+    {"CENTER_CENTER", 4},
+    {"CX", 4},
+    {"CC", 4},
+    {"4", 4},
+    {"居中", 4},
+    {"中中", 4},
+    {"CENTER_RIGHT", 5},
+    {"CR", 5},
+    {"5", 5},
+    {"中右", 5},
+    {"RIGHT", 6},
+    {"RIGHT_LEFT", 6},
+    {"R", 6},
+    {"RL", 6},
+    {"6", 6},
+    {"右", 6},
+    {"右左", 6},
+    {"RIGHT_CENTER", 7},
+    {"RC", 7},
+    {"7", 7},
+    {"右中", 7},
+    {"RIGHTEX", 8},
+    {"RIGHT_RIGHT", 8},
+    {"RX", 8},
+    {"RR", 8},
+    {"8", 8},
+    {"居右", 8},
+    {"右右", 8},
 };
 
 const std::vector<Word> kVerWords = {
-    {"TOP", 0},           {"TOP_TOP", 0},       {"T", 0},         {"TT", 0},
-    {"0", 0},             {"上", 0},            {"上上", 0},      {"TOP_CENTER", 1},
-    {"TC", 1},            {"1", 1},             {"上中", 1},      {"TOPEX", 2},
-    {"TOP_BOTTOM", 2},    {"TX", 2},            {"TB", 2},        {"2", 2},
-    {"居上", 2},          {"上下", 2},          {"CENTER", 3},    {"CENTER_TOP", 3},
-    {"C", 3},             {"CT", 3},            {"3", 3},         {"中", 3},
-    {"中上", 3},          {"CENTEREX", 4},      {"CENTER_CENTER", 4}, {"CX", 4},
-    {"CC", 4},            {"4", 4},             {"居中", 4},      {"中中", 4},
-    {"CENTER_BOTTOM", 5}, {"CB", 5},            {"5", 5},         {"中下", 5},
-    {"BOTTOM", 6},        {"BOTTOM_TOP", 6},    {"B", 6},         {"BT", 6},
-    {"6", 6},             {"下", 6},            {"下上", 6},      {"BOTTOM_CENTER", 7},
-    {"BC", 7},            {"7", 7},             {"下中", 7},      {"BOTTOMEX", 8},
-    {"BOTTOM_BOTTOM", 8}, {"BX", 8},            {"BB", 8},        {"8", 8},
-    {"居下", 8},          {"下下", 8},
+    {"TOP", 0},
+    {"TOP_TOP", 0},
+    {"T", 0},
+    {"TT", 0},
+    {"0", 0},
+    {"上", 0},
+    {"上上", 0},
+    {"TOP_CENTER", 1},
+    {"TC", 1},
+    {"1", 1},
+    {"上中", 1},
+    {"TOPEX", 2},
+    {"TOP_BOTTOM", 2},
+    {"TX", 2},
+    {"TB", 2},
+    {"2", 2},
+    {"居上", 2},
+    {"上下", 2},
+    {"CENTER", 3},
+    {"CENTER_TOP", 3},
+    {"C", 3},
+    {"CT", 3},
+    {"3", 3},
+    {"中", 3},
+    {"中上", 3},
+    {"CENTEREX", 4},
+    {"CENTER_CENTER", 4},
+    {"CX", 4},
+    {"CC", 4},
+    {"4", 4},
+    {"居中", 4},
+    {"中中", 4},
+    {"CENTER_BOTTOM", 5},
+    {"CB", 5},
+    {"5", 5},
+    {"中下", 5},
+    {"BOTTOM", 6},
+    {"BOTTOM_TOP", 6},
+    {"B", 6},
+    {"BT", 6},
+    {"6", 6},
+    {"下", 6},
+    {"下上", 6},
+    {"BOTTOM_CENTER", 7},
+    {"BC", 7},
+    {"7", 7},
+    {"下中", 7},
+    {"BOTTOMEX", 8},
+    {"BOTTOM_BOTTOM", 8},
+    {"BX", 8},
+    {"BB", 8},
+    {"8", 8},
+    {"居下", 8},
+    {"下下", 8},
 };
 
 const std::vector<Word> kSizeWords = {
-    {"LEFT_TOP", 0},      {"LT", 0}, {"0", 0}, {"左上", 0}, {"LEFT_CENTER", 1},   {"LC", 1},
-    {"1", 1},             {"左中", 1}, {"LEFT_BOTTOM", 2}, {"LB", 2}, {"2", 2}, {"左下", 2},
-    {"CENTER_TOP", 3},    {"CT", 3}, {"3", 3}, {"中上", 3}, {"CENTER_CENTER", 4}, {"CC", 4},
-    {"4", 4},             {"中中", 4}, {"CENTER_BOTTOM", 5}, {"CB", 5}, {"5", 5}, {"中下", 5},
-    {"RIGHT_TOP", 6},     {"RT", 6}, {"6", 6}, {"右上", 6}, {"RIGHT_CENTER", 7},  {"RC", 7},
-    {"7", 7},             {"右中", 7}, {"RIGHT_BOTTOM", 8}, {"RB", 8}, {"8", 8}, {"右下", 8},
+    {"LEFT_TOP", 0},      {"LT", 0}, {"0", 0}, {"左上", 0},
+    {"LEFT_CENTER", 1},   {"LC", 1}, {"1", 1}, {"左中", 1},
+    {"LEFT_BOTTOM", 2},   {"LB", 2}, {"2", 2}, {"左下", 2},
+    {"CENTER_TOP", 3},    {"CT", 3}, {"3", 3}, {"中上", 3},
+    {"CENTER_CENTER", 4}, {"CC", 4}, {"4", 4}, {"中中", 4},
+    {"CENTER_BOTTOM", 5}, {"CB", 5}, {"5", 5}, {"中下", 5},
+    {"RIGHT_TOP", 6},     {"RT", 6}, {"6", 6}, {"右上", 6},
+    {"RIGHT_CENTER", 7},  {"RC", 7}, {"7", 7}, {"右中", 7},
+    {"RIGHT_BOTTOM", 8},  {"RB", 8}, {"8", 8}, {"右下", 8},
 };
 
 const std::vector<Word> kLayoutWords = {
-    {"LEFT", -1},   {"L", -1},  {"-1", -1},     {"TOP", -1}, {"T", -1},      {"CENTER", 0},
-    {"C", 0},       {"HC", 0},  {"0", 0},       {"VCENTER", 0}, {"VC", 0},   {"RIGHT", 1},
-    {"R", 1},       {"1", 1},   {"BOTTOM", 1},  {"B", 1},
+    {"LEFT", -1}, {"L", -1}, {"-1", -1},    {"TOP", -1},    {"T", -1}, {"CENTER", 0},
+    {"C", 0},     {"HC", 0}, {"0", 0},      {"VCENTER", 0}, {"VC", 0}, {"RIGHT", 1},
+    {"R", 1},     {"1", 1},  {"BOTTOM", 1}, {"B", 1},
 };
 
 // Words outside every table, compared exactly.

@@ -1,15 +1,13 @@
 // The widget type table, the record and binder pools and their hooks.
-#include "ConfigTest.h"
+#include <typeinfo>
 
+#include "ConfigTest.h"
 #include "config/CBinderRecycMngEx.h"
 #include "config/CCfgRecycMngEx.h"
 #include "config/CGUICfg.h"
 #include "config/CStyleCtrlCfg.h"
 #include "config/CTextCtrlCfg.h"
-
 #include "tests/GUI/Source/WidgetFixture.h"
-
-#include <typeinfo>
 
 namespace {
 
@@ -17,13 +15,14 @@ using RecordPoolTest = ConfigTest;
 
 TEST(GuiTypeTable, HoldsTheFortyNamesInOrder) {
   const char* const names[] = {
-      "Gui",          "Button",        "StyleCtrl",      "TextCtrl",  "EditCtrl",     "BMText",
-      "ListBox",      "Number",        "PushButton",     "MovingText", "DragCard",    "PlayCard",
-      "Clock",        "Mah",           "HandMah",        "CombMah",   "PlayerMah",    "OutMah",
-      "WallMah",      "ShowingMah",    "CombMahList",    "CardsList", "Buffer",       "MessageBox",
-      "PlayerFace",   "ScrollBar",     "LoadBar",        "Crop",      "Panel",        "SitePanel",
-      "RoomPanel",    "RoomGroupPanel", "ChatPanel",     "EmotionPanel", "AnnouncePanel",
-      "ActivityPanel", "SetSoundPanel", "StorePanel",    "Zoumadeng", "SitePanelEx",
+      "Gui",           "Button",         "StyleCtrl",  "TextCtrl",     "EditCtrl",
+      "BMText",        "ListBox",        "Number",     "PushButton",   "MovingText",
+      "DragCard",      "PlayCard",       "Clock",      "Mah",          "HandMah",
+      "CombMah",       "PlayerMah",      "OutMah",     "WallMah",      "ShowingMah",
+      "CombMahList",   "CardsList",      "Buffer",     "MessageBox",   "PlayerFace",
+      "ScrollBar",     "LoadBar",        "Crop",       "Panel",        "SitePanel",
+      "RoomPanel",     "RoomGroupPanel", "ChatPanel",  "EmotionPanel", "AnnouncePanel",
+      "ActivityPanel", "SetSoundPanel",  "StorePanel", "Zoumadeng",    "SitePanelEx",
   };
   static_assert(std::size(names) == kGuiTypeCount);
   for (std::size_t i = 0; i < kGuiTypeCount; ++i) {
@@ -113,7 +112,8 @@ TEST_F(RecordPoolTest, ARecordTakenAgainHasItsDefaults) {
 }
 
 TEST_F(RecordPoolTest, ARecordGoesBackWithItsChildren) {
-  CCfg* root = LoadText(R"(<L><GUI Key="root"><GUI Type="StyleCtrl" Key="KW_CHILD"/></GUI></L>)", "root");
+  CCfg* root =
+      LoadText(R"(<L><GUI Key="root"><GUI Type="StyleCtrl" Key="KW_CHILD"/></GUI></L>)", "root");
   CCfg* child = root->FindCfg("KW_CHILD");
   ASSERT_NE(child, nullptr);
   EXPECT_EQ(ReleaseGUICfg(root), 1);
@@ -189,18 +189,21 @@ TEST_F(RecordPoolTest, RegistrationRules) {
   };
   const Case cases[] = {
       {"this folder's records again", [] { return RegisterConfigTypes(); }, true, false},
-      {"the same record class again", [] { return RegisterGUICfgType<TestButtonCfg>("Button"); }, true, false},
-      {"the same binder class again", [] { return RegisterGuiBinderType<TestButtonBinder>("Button"); }, true,
-       false},
+      {"the same record class again", [] { return RegisterGUICfgType<TestButtonCfg>("Button"); },
+       true, false},
+      {"the same binder class again",
+       [] { return RegisterGuiBinderType<TestButtonBinder>("Button"); }, true, false},
       {"a second record class", [] { return RegisterGUICfgType<OtherCfg>("Button"); }, false, true},
-      {"a second binder class", [] { return RegisterGuiBinderType<OtherBinder>("Button"); }, false, true},
-      {"a record class for a name outside the table", [] { return RegisterGUICfgType<OtherCfg>("Buttons"); },
-       false, true},
-      {"a binder class for a name outside the table", [] { return RegisterGuiBinderType<OtherBinder>("GUI"); },
-       false, true},
-      {"a record class of another row", [] { return RegisterGUICfgType<TestButtonCfg>("Panel"); }, false, true},
-      {"a binder class of another row", [] { return RegisterGuiBinderType<TestButtonBinder>("Panel"); }, false,
+      {"a second binder class", [] { return RegisterGuiBinderType<OtherBinder>("Button"); }, false,
        true},
+      {"a record class for a name outside the table",
+       [] { return RegisterGUICfgType<OtherCfg>("Buttons"); }, false, true},
+      {"a binder class for a name outside the table",
+       [] { return RegisterGuiBinderType<OtherBinder>("GUI"); }, false, true},
+      {"a record class of another row", [] { return RegisterGUICfgType<TestButtonCfg>("Panel"); },
+       false, true},
+      {"a binder class of another row",
+       [] { return RegisterGuiBinderType<TestButtonBinder>("Panel"); }, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
