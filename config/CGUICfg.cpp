@@ -1,0 +1,6 @@
+#include "config/CGUICfg.h"
+
+void CGUICfg::Reset() {
+  CCfg::Reset();
+  m_strEffect.clear();
+}

@@ -1,0 +1,6 @@
+#include "config/CStyleCtrlCfg.h"
+
+void CStyleCtrlCfg::Reset() {
+  CCfg::Reset();
+  m_bVertical = FALSE;
+}

@@ -1,0 +1,50 @@
+#include "config/ConfigRegistrar.h"
+
+#include "config/CBMTextCfg.h"
+#include "config/CBufferCfg.h"
+#include "config/CClockCfg.h"
+#include "config/CCropCfg.h"
+#include "config/CEditCtrlCfg.h"
+#include "config/CGUICfg.h"
+#include "config/CListBoxCfg.h"
+#include "config/CLoadBarCfg.h"
+#include "config/CMessageBoxCfg.h"
+#include "config/CMovingTextCfg.h"
+#include "config/CNumberCfg.h"
+#include "config/CPlayerFaceCfg.h"
+#include "config/CPushButtonCfg.h"
+#include "config/CScrollBarCfg.h"
+#include "config/CStyleCtrlCfg.h"
+#include "config/CTextCtrlCfg.h"
+#include "config/CZoumadengCfg.h"
+#include "config/GuiTypeTable.h"
+
+bool RegisterConfigTypes() {
+  bool ok = true;
+  ok &= RegisterGUICfgType<CGUICfg>("Gui");
+  ok &= RegisterGUICfgType<CStyleCtrlCfg>("StyleCtrl");
+  ok &= RegisterGUICfgType<CTextCtrlCfg>("TextCtrl");
+  ok &= RegisterGUICfgType<CEditCtrlCfg>("EditCtrl");
+  ok &= RegisterGUICfgType<CBMTextCfg>("BMText");
+  ok &= RegisterGUICfgType<CListBoxCfg>("ListBox");
+  ok &= RegisterGUICfgType<CNumberCfg>("Number");
+  ok &= RegisterGUICfgType<CPushButtonCfg>("PushButton");
+  ok &= RegisterGUICfgType<CMovingTextCfg>("MovingText");
+  ok &= RegisterGUICfgType<CClockCfg>("Clock");
+  ok &= RegisterGUICfgType<CBufferCfg>("Buffer");
+  ok &= RegisterGUICfgType<CMessageBoxCfg>("MessageBox");
+  ok &= RegisterGUICfgType<CPlayerFaceCfg>("PlayerFace");
+  ok &= RegisterGUICfgType<CScrollBarCfg>("ScrollBar");
+  ok &= RegisterGUICfgType<CLoadBarCfg>("LoadBar");
+  ok &= RegisterGUICfgType<CCropCfg>("Crop");
+  ok &= RegisterGUICfgType<CZoumadengCfg>("Zoumadeng");
+  return ok;
+}
+
+namespace {
+
+// The shared library links this source whole, so the program's table is
+// filled before anything loads a layout.
+const bool registered = RegisterConfigTypes();
+
+}  // namespace

@@ -1,0 +1,28 @@
+#include "config/LayoutDocument.h"
+
+#include <tinyxml.h>
+
+#include "config/CCfg.h"
+#include "platform/engine/Files.h"
+
+namespace cfg_detail {
+
+bool ReadLayoutDocument(const std::string& file, TiXmlDocument& document) {
+  std::string text;
+  bool parsed = engine::Files::instance().readFile(file, text);
+  if (parsed) {
+    document.Parse(text.c_str());
+    parsed = !document.Error();
+  }
+  if (!parsed) {
+    CCfg::WriteBinderLog("[" + file + "] Load XML Failed ! ");
+    return false;
+  }
+  if (!document.RootElement()) {
+    CCfg::WriteBinderLog("[" + file + "] RootNode is Null ! ");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace cfg_detail

@@ -1,0 +1,3 @@
+#include "config/uiTVTool.h"
+
+int uiTVTool::ms_nTVMode = 0;
