@@ -3,13 +3,35 @@
 
 #include "tests/peers/GameHarness.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
+namespace {
+
+constexpr long kMaxSeed = 2147483647;
+
+// A whole number from 0 to kMaxSeed, written in decimal digits only.
+std::optional<long> ParseSeed(const char* text) {
+  if (text[0] < '0' || text[0] > '9') return std::nullopt;
+  errno = 0;
+  char* end = nullptr;
+  const long long value = std::strtoll(text, &end, 10);
+  if (errno != 0 || *end != '\0' || value > kMaxSeed) return std::nullopt;
+  return static_cast<long>(value);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  const long seed = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1;
-  GameHarness game(1700000000 + seed);
+  const std::optional<long> seed = argc == 1 ? 1L : argc == 2 ? ParseSeed(argv[1]) : std::nullopt;
+  if (!seed) {
+    std::fprintf(stderr, "usage: run_game [seed]  (seed: a whole number from 0 to %ld)\n", kMaxSeed);
+    return 2;
+  }
+  GameHarness game(1700000000 + *seed);
   const int ticks = game.Play(1, 20000);
   for (const std::string& line : game.sender.Transcript()) std::printf("%s\n", line.c_str());
   std::printf("\n== fans\n");
