@@ -27,7 +27,7 @@ BOOL GUISequenceProperty::removeKeyframe(GUIKeyframe* keyframe) {
 
 BOOL GUISequenceProperty::removeKeyframe(UINT frame) {
   const auto found = std::find_if(m_vctKeyframes.begin(), m_vctKeyframes.end(), [frame](const GUIKeyframe* k) {
-    return static_cast<UINT>(k->getTime() * 60.0) == frame;
+    return GUIKeyframe::frameOfTime(k->getTime()) == frame;
   });
   if (found == m_vctKeyframes.end()) return FALSE;
   delete *found;

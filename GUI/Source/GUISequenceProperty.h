@@ -30,8 +30,8 @@ class GUISequenceProperty {
   void insertKeyframe(GUIKeyframe* keyframe);
   // Deletes the keyframe; FALSE when it is not in the sequence.
   BOOL removeKeyframe(GUIKeyframe* keyframe);
-  // Deletes the first keyframe whose time x 60, truncated, is the frame;
-  // FALSE when none is.
+  // Deletes the first keyframe whose time is the frame (see
+  // GUIKeyframe::frameOfTime); FALSE when none is.
   BOOL removeKeyframe(UINT frame);
 
   // The order of keyframes: a's time below b's.

@@ -2,9 +2,10 @@
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/NumberText.h"
 #include "platform/engine/TextureCache.h"
 
-#include <cstdlib>
+#include <cmath>
 #include <sstream>
 
 namespace engine {
@@ -41,10 +42,40 @@ std::map<std::string, std::string> fieldsOf(const std::string& line, std::string
   return fields;
 }
 
-float number(const std::map<std::string, std::string>& fields, const char* key) {
-  const auto found = fields.find(key);
-  return found == fields.end() ? 0.0f : std::strtof(found->second.c_str(), nullptr);
-}
+constexpr double kMaxCoordinate = 16384;
+constexpr long long kMaxCharacter = 0x10FFFF;
+
+// The numbers of one line, each checked against its range before use; an
+// absent key reads 0. The first bad one is remembered for the file's one
+// log line.
+class Numbers {
+ public:
+  Numbers(const std::map<std::string, std::string>& fields, const char*& bad) : fields_(fields), bad_(bad) {}
+
+  float get(const char* key, double low, double high) const {
+    const auto found = fields_.find(key);
+    if (found == fields_.end()) return 0;
+    const auto value = numberIn(found->second, low, high);
+    if (!value) fail(key);
+    return value ? static_cast<float>(*value) : 0;
+  }
+  float coordinate(const char* key) const { return get(key, 0, kMaxCoordinate); }
+  float offset(const char* key) const { return get(key, -kMaxCoordinate, kMaxCoordinate); }
+  long long whole(const char* key, long long low, long long high) const {
+    const auto found = fields_.find(key);
+    if (found == fields_.end()) return 0;
+    const auto value = wholeNumberIn(found->second, low, high);
+    if (!value) fail(key);
+    return value.value_or(0);
+  }
+
+ private:
+  void fail(const char* key) const {
+    if (!bad_) bad_ = key;
+  }
+  const std::map<std::string, std::string>& fields_;
+  const char*& bad_;
+};
 
 std::map<std::string, std::shared_ptr<const BitmapFont>>& cache() {
   static std::map<std::string, std::shared_ptr<const BitmapFont>> fonts;
@@ -57,38 +88,46 @@ bool BitmapFont::parse(const std::string& text) {
   std::istringstream lines(text);
   std::string line;
   bool common = false;
-  while (std::getline(lines, line)) {
+  const char* bad = nullptr;
+  while (!bad && std::getline(lines, line)) {
     std::string word;
     const auto fields = fieldsOf(line, word);
+    const Numbers numbers(fields, bad);
     if (word == "info") {
-      size_ = static_cast<unsigned>(std::abs(number(fields, "size")));
+      // A negative size asks for the font's height rather than its em.
+      size_ = static_cast<unsigned>(std::abs(numbers.offset("size")));
     } else if (word == "common") {
-      lineHeight_ = number(fields, "lineHeight");
-      base_ = number(fields, "base");
+      lineHeight_ = numbers.coordinate("lineHeight");
+      base_ = numbers.offset("base");
       common = true;
     } else if (word == "page") {
-      const float id = number(fields, "id");
-      if (id < 0 || id >= kMaxPages) {
-        Log::print("BitmapFont: page %g is out of range", static_cast<double>(id));
-        return false;
-      }
-      if (static_cast<std::size_t>(id) >= pageFiles_.size()) pageFiles_.resize(static_cast<std::size_t>(id) + 1);
+      const auto id = static_cast<std::size_t>(numbers.whole("id", 0, kMaxPages - 1));
+      if (bad) break;
+      if (id >= pageFiles_.size()) pageFiles_.resize(id + 1);
       const auto file = fields.find("file");
-      if (file != fields.end()) pageFiles_[static_cast<std::size_t>(id)] = file->second;
+      if (file != fields.end()) pageFiles_[id] = file->second;
     } else if (word == "char") {
-      const float id = number(fields, "id");
-      if (id < 0 || id > 0xFFFF) continue;
+      const long long id = numbers.whole("id", 0, kMaxCharacter);
       Glyph glyph;
-      glyph.rect = {number(fields, "x"), number(fields, "y"), number(fields, "width"), number(fields, "height")};
-      glyph.xOffset = number(fields, "xoffset");
-      glyph.yOffset = number(fields, "yoffset");
-      glyph.xAdvance = number(fields, "xadvance");
-      glyph.page = static_cast<int>(number(fields, "page"));
-      glyphs_[static_cast<char16_t>(id)] = glyph;
+      glyph.rect = {numbers.coordinate("x"), numbers.coordinate("y"), numbers.coordinate("width"),
+                    numbers.coordinate("height")};
+      glyph.xOffset = numbers.offset("xoffset");
+      glyph.yOffset = numbers.offset("yoffset");
+      glyph.xAdvance = numbers.offset("xadvance");
+      glyph.page = static_cast<int>(numbers.whole("page", 0, kMaxPages - 1));
+      // Characters beyond 16 bits have no place in the label's text.
+      if (!bad && id <= 0xFFFF) glyphs_[static_cast<char16_t>(id)] = glyph;
     } else if (word == "kerning") {
-      kernings_[{static_cast<char16_t>(number(fields, "first")), static_cast<char16_t>(number(fields, "second"))}] =
-          number(fields, "amount");
+      const long long first = numbers.whole("first", 0, kMaxCharacter);
+      const long long second = numbers.whole("second", 0, kMaxCharacter);
+      const float amount = numbers.offset("amount");
+      if (!bad && first <= 0xFFFF && second <= 0xFFFF)
+        kernings_[{static_cast<char16_t>(first), static_cast<char16_t>(second)}] = amount;
     }
+  }
+  if (bad) {
+    Log::print("BitmapFont: a \"%s\" value is not a number in its range; font refused", bad);
+    return false;
   }
   return common && !pageFiles_.empty();
 }

@@ -4,6 +4,7 @@
 #include "platform/engine/Director.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/NumberText.h"
 #include "platform/engine/ProgramCache.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Texture2D.h"
@@ -11,9 +12,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
+#include <limits>
 #include <numbers>
+
+#include <tinyxml.h>
 
 namespace engine {
 namespace {
@@ -22,99 +25,83 @@ using Description = ParticleSystem::Description;
 
 float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
 
-// The description's keys in a file and where each goes. "mode" is 0 for
-// gravity and 1 for radial; "additive" is a boolean; every other value is a
-// number.
+// The description's keys in a file, where each goes and the values it may
+// take (beyond them a file is refused). "mode" is 0 for gravity and 1 for
+// radial; "additive" is a boolean; every other value is a number.
+constexpr double kLarge = 1e6;
 struct Key {
   const char* name;
   std::function<float&(Description&)> field;
+  double low, high;
 };
 
 #define FIELD(member) [](Description& d) -> float& { return d.member; }
 const Key kKeys[] = {
-    {"duration", FIELD(duration)},
-    {"emissionRate", FIELD(emissionRate)},
-    {"life", FIELD(life.value)},
-    {"lifeVariance", FIELD(life.variance)},
-    {"angle", FIELD(angle.value)},
-    {"angleVariance", FIELD(angle.variance)},
-    {"positionVarianceX", FIELD(positionVariance.x)},
-    {"positionVarianceY", FIELD(positionVariance.y)},
-    {"startSize", FIELD(startSize.value)},
-    {"startSizeVariance", FIELD(startSize.variance)},
-    {"endSize", FIELD(endSize.value)},
-    {"endSizeVariance", FIELD(endSize.variance)},
-    {"startSpin", FIELD(startSpin.value)},
-    {"startSpinVariance", FIELD(startSpin.variance)},
-    {"endSpin", FIELD(endSpin.value)},
-    {"endSpinVariance", FIELD(endSpin.variance)},
-    {"startColorRed", FIELD(startColor.r)},
-    {"startColorGreen", FIELD(startColor.g)},
-    {"startColorBlue", FIELD(startColor.b)},
-    {"startColorAlpha", FIELD(startColor.a)},
-    {"startColorVarianceRed", FIELD(startColorVariance.r)},
-    {"startColorVarianceGreen", FIELD(startColorVariance.g)},
-    {"startColorVarianceBlue", FIELD(startColorVariance.b)},
-    {"startColorVarianceAlpha", FIELD(startColorVariance.a)},
-    {"endColorRed", FIELD(endColor.r)},
-    {"endColorGreen", FIELD(endColor.g)},
-    {"endColorBlue", FIELD(endColor.b)},
-    {"endColorAlpha", FIELD(endColor.a)},
-    {"endColorVarianceRed", FIELD(endColorVariance.r)},
-    {"endColorVarianceGreen", FIELD(endColorVariance.g)},
-    {"endColorVarianceBlue", FIELD(endColorVariance.b)},
-    {"endColorVarianceAlpha", FIELD(endColorVariance.a)},
-    {"gravityX", FIELD(gravity.x)},
-    {"gravityY", FIELD(gravity.y)},
-    {"speed", FIELD(speed.value)},
-    {"speedVariance", FIELD(speed.variance)},
-    {"radialAcceleration", FIELD(radialAcceleration.value)},
-    {"radialAccelerationVariance", FIELD(radialAcceleration.variance)},
-    {"tangentialAcceleration", FIELD(tangentialAcceleration.value)},
-    {"tangentialAccelerationVariance", FIELD(tangentialAcceleration.variance)},
-    {"startRadius", FIELD(startRadius.value)},
-    {"startRadiusVariance", FIELD(startRadius.variance)},
-    {"endRadius", FIELD(endRadius.value)},
-    {"endRadiusVariance", FIELD(endRadius.variance)},
-    {"rotatePerSecond", FIELD(rotatePerSecond.value)},
-    {"rotatePerSecondVariance", FIELD(rotatePerSecond.variance)},
+    {"duration", FIELD(duration), -1, kLarge},
+    {"emissionRate", FIELD(emissionRate), 0, kLarge},
+    {"life", FIELD(life.value), 0, kLarge},
+    {"lifeVariance", FIELD(life.variance), 0, kLarge},
+    {"angle", FIELD(angle.value), -kLarge, kLarge},
+    {"angleVariance", FIELD(angle.variance), -kLarge, kLarge},
+    {"positionVarianceX", FIELD(positionVariance.x), -kLarge, kLarge},
+    {"positionVarianceY", FIELD(positionVariance.y), -kLarge, kLarge},
+    {"startSize", FIELD(startSize.value), 0, kLarge},
+    {"startSizeVariance", FIELD(startSize.variance), -kLarge, kLarge},
+    {"endSize", FIELD(endSize.value), -1, kLarge},
+    {"endSizeVariance", FIELD(endSize.variance), -kLarge, kLarge},
+    {"startSpin", FIELD(startSpin.value), -kLarge, kLarge},
+    {"startSpinVariance", FIELD(startSpin.variance), -kLarge, kLarge},
+    {"endSpin", FIELD(endSpin.value), -kLarge, kLarge},
+    {"endSpinVariance", FIELD(endSpin.variance), -kLarge, kLarge},
+    {"startColorRed", FIELD(startColor.r), 0, 1},
+    {"startColorGreen", FIELD(startColor.g), 0, 1},
+    {"startColorBlue", FIELD(startColor.b), 0, 1},
+    {"startColorAlpha", FIELD(startColor.a), 0, 1},
+    {"startColorVarianceRed", FIELD(startColorVariance.r), 0, 1},
+    {"startColorVarianceGreen", FIELD(startColorVariance.g), 0, 1},
+    {"startColorVarianceBlue", FIELD(startColorVariance.b), 0, 1},
+    {"startColorVarianceAlpha", FIELD(startColorVariance.a), 0, 1},
+    {"endColorRed", FIELD(endColor.r), 0, 1},
+    {"endColorGreen", FIELD(endColor.g), 0, 1},
+    {"endColorBlue", FIELD(endColor.b), 0, 1},
+    {"endColorAlpha", FIELD(endColor.a), 0, 1},
+    {"endColorVarianceRed", FIELD(endColorVariance.r), 0, 1},
+    {"endColorVarianceGreen", FIELD(endColorVariance.g), 0, 1},
+    {"endColorVarianceBlue", FIELD(endColorVariance.b), 0, 1},
+    {"endColorVarianceAlpha", FIELD(endColorVariance.a), 0, 1},
+    {"gravityX", FIELD(gravity.x), -kLarge, kLarge},
+    {"gravityY", FIELD(gravity.y), -kLarge, kLarge},
+    {"speed", FIELD(speed.value), -kLarge, kLarge},
+    {"speedVariance", FIELD(speed.variance), -kLarge, kLarge},
+    {"radialAcceleration", FIELD(radialAcceleration.value), -kLarge, kLarge},
+    {"radialAccelerationVariance", FIELD(radialAcceleration.variance), -kLarge, kLarge},
+    {"tangentialAcceleration", FIELD(tangentialAcceleration.value), -kLarge, kLarge},
+    {"tangentialAccelerationVariance", FIELD(tangentialAcceleration.variance), -kLarge, kLarge},
+    {"startRadius", FIELD(startRadius.value), -kLarge, kLarge},
+    {"startRadiusVariance", FIELD(startRadius.variance), -kLarge, kLarge},
+    {"endRadius", FIELD(endRadius.value), -kLarge, kLarge},
+    {"endRadiusVariance", FIELD(endRadius.variance), -kLarge, kLarge},
+    {"rotatePerSecond", FIELD(rotatePerSecond.value), -kLarge, kLarge},
+    {"rotatePerSecondVariance", FIELD(rotatePerSecond.variance), -kLarge, kLarge},
 };
 #undef FIELD
 
-// The text between <tag> and </tag> from position at; advances at past it.
-bool element(const std::string& xml, std::size_t& at, std::string& tag, std::string& text) {
-  const std::size_t open = xml.find('<', at);
-  if (open == std::string::npos) return false;
-  const std::size_t close = xml.find('>', open);
-  if (close == std::string::npos) return false;
-  tag = xml.substr(open + 1, close - open - 1);
-  if (!tag.empty() && tag.back() == '/') {  // <true/>, <false/>
-    tag.pop_back();
-    text.clear();
-    at = close + 1;
-    return true;
-  }
-  const std::string end = "</" + tag + ">";
-  const std::size_t stop = xml.find(end, close);
-  if (stop == std::string::npos) return false;
-  text = xml.substr(close + 1, stop - close - 1);
-  at = stop + end.size();
-  return true;
-}
-
-// The key/value pairs of the first <dict>, values as text ("true"/"false"
-// for booleans). False when there is no dictionary.
+// The key/value pairs of the top dictionary, values as text ("true" and
+// "false" for booleans, nested dictionaries and arrays left out). False when
+// the text is no XML or holds no dictionary.
 bool readDictionary(const std::string& xml, std::map<std::string, std::string>& values) {
-  const std::size_t dict = xml.find("<dict>");
-  if (dict == std::string::npos) return false;
-  std::size_t at = dict + 6;
-  const std::size_t end = xml.find("</dict>", at);
-  std::string tag, text;
-  while (at < end && element(xml, at, tag, text)) {
-    if (tag != "key") continue;
-    std::string valueTag, value;
-    if (!element(xml, at, valueTag, value)) break;
-    values[text] = valueTag == "true" || valueTag == "false" ? valueTag : value;
+  TiXmlDocument document;
+  document.Parse(xml.c_str());
+  if (document.Error()) return false;
+  const TiXmlElement* root = document.RootElement();
+  const TiXmlElement* dict = root && root->ValueStr() == "dict" ? root : root ? root->FirstChildElement("dict") : nullptr;
+  if (!dict) return false;
+  for (const TiXmlElement* key = dict->FirstChildElement("key"); key; key = key->NextSiblingElement("key")) {
+    const TiXmlElement* value = key->NextSiblingElement();
+    if (!value || value->ValueStr() == "key" || !key->GetText()) continue;
+    const std::string kind = value->ValueStr();
+    if (kind == "true" || kind == "false") values[key->GetText()] = kind;
+    else if (kind != "dict" && kind != "array") values[key->GetText()] = value->GetText() ? value->GetText() : "";
   }
   return true;
 }
@@ -315,14 +302,29 @@ bool ParticleSystem::initWithFile(const std::string& file) {
     return false;
   }
   Description description;
-  for (const Key& key : kKeys)
-    if (const auto found = values.find(key.name); found != values.end())
-      key.field(description) = std::strtof(found->second.c_str(), nullptr);
-  if (const auto total = values.find("totalParticles"); total != values.end())
-    description.totalParticles = static_cast<unsigned>(
-        std::clamp(std::strtol(total->second.c_str(), nullptr, 10), 0L, static_cast<long>(kMaxParticles) + 1));
-  if (const auto mode = values.find("mode"); mode != values.end())
-    description.mode = std::atoi(mode->second.c_str()) == 1 ? Mode::Radial : Mode::Gravity;
+  const char* bad = nullptr;
+  for (const Key& key : kKeys) {
+    if (const auto found = values.find(key.name); found != values.end()) {
+      const auto value = numberIn(found->second, key.low, key.high);
+      if (value) key.field(description) = static_cast<float>(*value);
+      else if (!bad) bad = key.name;
+    }
+  }
+  // A total beyond the limit is cut (with its log line) as for any caller.
+  if (const auto total = values.find("totalParticles"); total != values.end()) {
+    const auto value = wholeNumberIn(total->second, 0, std::numeric_limits<long long>::max());
+    if (value) description.totalParticles = static_cast<unsigned>(std::min<long long>(*value, kMaxParticles + 1LL));
+    else if (!bad) bad = "totalParticles";
+  }
+  if (const auto mode = values.find("mode"); mode != values.end()) {
+    const auto value = wholeNumberIn(mode->second, 0, 1);
+    if (value) description.mode = *value == 1 ? Mode::Radial : Mode::Gravity;
+    else if (!bad) bad = "mode";
+  }
+  if (bad) {
+    Log::print("ParticleSystem: %s: the \"%s\" value is not a number in its range; refused", file.c_str(), bad);
+    return false;
+  }
   if (const auto additive = values.find("additive"); additive != values.end())
     description.additive = additive->second == "true";
   return initWithDescription(description);

@@ -76,7 +76,8 @@ class ParticleSystem : public ColorNode {
   };
 
   // A system described by the file, handed to the release pool; null, with
-  // one log line, when the file cannot be read or holds no dictionary.
+  // one log line, when the file cannot be read, holds no dictionary or
+  // gives a number outside its range (or not finite).
   static ParticleSystem* create(const std::string& file);
   // A system of the given total with the default description.
   static ParticleSystem* createWithTotalParticles(unsigned total);

@@ -39,6 +39,13 @@ std::vector<char> Encode(const R& rec) {
 const std::map<int, const char*>& Names() {
   static const std::map<int, const char*> names = {
       {msgMessageBox::TYPE, "MessageBox"}, {msgShowBtn::TYPE, "ShowBtn"},
+      {msgTableData::TYPE, "TableData"},   {msgPlayerItem::TYPE, "PlayerItem"},
+      {msgPlayerData::TYPE, "PlayerData"}, {msgPlayerDataEx::TYPE, "PlayerDataEx"},
+      {msgPlayerEnter::TYPE, "PlayerEnter"}, {msgPlayerLeave::TYPE, "PlayerLeave"},
+      {msgPlayerTimer::TYPE, "PlayerTimer"}, {msgStarted::TYPE, "Started"},
+      {msgQueryAction::TYPE, "QueryAction"}, {msgReplyAction::TYPE, "ReplyAction"},
+      {msgReplyActionSetup::TYPE, "ReplyActionSetup"}, {msgAdUrl::TYPE, "AdUrl"},
+      {msgBtnToRoom::TYPE, "BtnToRoom"},   {msgTalkMsg::TYPE, "TalkMsg"},
       {msgEnding::TYPE, "Ending"},         {msgPlayerStart::TYPE, "PlayerStart"},
       {msgStartGame::TYPE, "StartGame"},   {msgEndGame::TYPE, "EndGame"},
       {msgTrust::TYPE, "Trust"},           {msgPower::TYPE, "Power"},
@@ -66,6 +73,11 @@ std::string Tiles(const MAHS& tiles) {
 }
 
 }  // namespace
+
+std::string ScriptedSender::PacketName(int type) {
+  const auto name = Names().find(type);
+  return name != Names().end() ? name->second : "Packet" + std::to_string(type);
+}
 
 std::string ScriptedSender::TileName(unsigned char tile) {
   const int suit = tile >> 4;
@@ -136,8 +148,7 @@ unsigned char ScriptedSender::ChooseDiscard() const {
 
 void ScriptedSender::Handle(int type, const std::vector<char>& body) {
   std::ostringstream line;
-  const auto name = Names().find(type);
-  line << (name != Names().end() ? name->second : "Packet" + std::to_string(type));
+  line << PacketName(type);
   switch (type) {
     case msgEnding::TYPE:
       Answer(msgPlayerStart{});

@@ -51,6 +51,8 @@ class ScriptedSender : public IConsoleSender {
   int Undecodable() const { return m_undecodable; }
   const MAHS& Hand() const { return m_hand; }
 
+  // The name of a packet type ("Play", "TableData"; "Packet<n>" unknown).
+  static std::string PacketName(int type);
   // The name of a tile: rank and suit ("5C", "EW", "Red", "F3"), "??" hidden.
   static std::string TileName(unsigned char tile);
 

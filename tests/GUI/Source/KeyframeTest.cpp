@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 namespace {
@@ -164,6 +166,36 @@ TEST_F(KeyframeTest, KeyframesStayInTimeOrderAndAreRemovedByFrame) {
   GUIKeyframe stranger;
   EXPECT_FALSE(sequence.removeKeyframe(&stranger));
   EXPECT_TRUE(sequence.removeKeyframe(left[0]));
+}
+
+// Every frame n of the first ten seconds, kept as the time n / 60 in single
+// precision, comes back as n, and so does the keyframe that holds it.
+TEST(KeyframeFrameTest, EveryStoredFrameTimeGivesItsFrameBack) {
+  for (UINT frame = 0; frame <= 600; ++frame) {
+    const auto time = static_cast<FLOAT>(frame / 60.0);
+    ASSERT_EQ(GUIKeyframe::frameOfTime(time), frame) << time;
+    GUISequenceProperty sequence;
+    auto* keyframe = new GUIKeyframe();
+    keyframe->setTime(time);
+    sequence.insertKeyframe(keyframe);
+    ASSERT_TRUE(sequence.removeKeyframe(frame)) << frame;
+  }
+}
+
+TEST(KeyframeFrameTest, TimesOutsideTheClockGiveItsEnds) {
+  const struct {
+    FLOAT time;
+    UINT frame;
+  } rows[] = {
+      {-1.0f, 0},
+      {-0.0f, 0},
+      {std::numeric_limits<FLOAT>::quiet_NaN(), 0},
+      {std::numeric_limits<FLOAT>::infinity(), std::numeric_limits<UINT>::max()},
+      {1e30f, std::numeric_limits<UINT>::max()},
+      {0.0166f, 0},
+      {0.49f, 29},
+  };
+  for (const auto& row : rows) EXPECT_EQ(GUIKeyframe::frameOfTime(row.time), row.frame) << row.time;
 }
 
 TEST_F(KeyframeTest, AFadeInStartsTransparentAndReportsItsEnd) {

@@ -82,7 +82,9 @@ void EchoPeer::acceptLoop() {
 }
 
 void EchoPeer::serve(int connection) {
-  bool open = writeAll(connection, greeting_.data(), greeting_.size()) && !closeAfterGreeting_;
+  const bool greeted = writeAll(connection, greeting_.data(), greeting_.size());
+  if (greeted) ++greeted_;
+  bool open = greeted && !closeAfterGreeting_;
   char buffer[4096];
   while (open) {
     const ssize_t got = recv(connection, buffer, sizeof buffer, 0);

@@ -22,6 +22,8 @@ class EchoPeer {
   int accepted() const { return accepted_; }
   // How many accepted connections the other side has closed.
   int endedByPeer() const { return ended_; }
+  // Whether some connection has had the whole greeting written.
+  bool sentAll() const { return greeted_ > 0; }
 
   // A loopback port where nothing listens.
   static unsigned short closedPort();
@@ -36,6 +38,7 @@ class EchoPeer {
   bool closeAfterGreeting_;
   std::atomic<int> accepted_{0};
   std::atomic<int> ended_{0};
+  std::atomic<int> greeted_{0};
   std::atomic<bool> stopping_{false};
   std::mutex mutex_;
   std::vector<int> connections_;

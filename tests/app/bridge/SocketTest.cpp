@@ -125,6 +125,46 @@ TEST_F(SocketTest, AnUnreadConnectionIsToldClosedOnlyOnceItsBytesAreTaken) {
   ASSERT_TRUE(pumpUntil([&] { return lastEventIs("close 1 after 0"); }));
 }
 
+// A peer that sends faster than the library takes: up to the bound every
+// byte waits; past it the connection is closed and told closed, and what
+// waited is gone.
+TEST_F(SocketTest, APeerFloodingAnUnreadConnectionLosesItPastTheBound) {
+  struct Case {
+    std::size_t sent;
+    bool closed;
+  };
+  const std::size_t bound = 4u << 20;
+  for (const Case& row : {Case{bound / 4, false}, Case{bound * 4, true}}) {
+    SCOPED_TRACE(row.sent);
+    const EchoPeer peer(0, std::string(row.sent, 'x'));
+    struct Silent : BNL::ISocketListener {
+      void OnSocketReceive(void*, int) override { ++receives; }
+      void OnSocketClose(void*, int) override { ++closes; }
+      int receives = 0;
+      int closes = 0;
+    } silent;
+    socket->AttachListener(&silent);
+    ASSERT_TRUE(socket->Connect(peer.port(), "127.0.0.1"));
+    std::vector<char> buffer(bound + 1);
+    std::size_t waiting = 0;
+    const auto take = [&] {
+      for (int got; (got = socket->Recv(buffer.data(), static_cast<int>(buffer.size()), 0)) > 0;)
+        waiting += static_cast<std::size_t>(got);
+    };
+    if (row.closed) {
+      ASSERT_TRUE(pumpUntil([&] { return silent.closes == 1; }));
+      take();
+      EXPECT_EQ(waiting, 0u);
+    } else {
+      // Taken only once the peer has sent it all, so that it all waited.
+      EXPECT_TRUE(pumpUntil([&] { return peer.sentAll(); }));
+      EXPECT_TRUE(pumpUntil([&] { return take(), waiting == row.sent; }));
+      EXPECT_EQ(silent.closes, 0);
+    }
+    socket->Close();
+  }
+}
+
 TEST_F(SocketTest, ReconnectingDropsTheOldConnectionSilently) {
   const EchoPeer first, second;
   ASSERT_TRUE(socket->Connect(first.port(), "127.0.0.1"));

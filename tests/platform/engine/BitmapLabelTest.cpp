@@ -148,6 +148,22 @@ TEST_F(BitmapLabelTest, MissingOrUnsafeFontsGiveNoLabel) {
       {"up.fnt", "common lineHeight=20\npage id=0 file=\"../fixture_font.png\"\n"},
       {"absolute.fnt", "common lineHeight=20\npage id=0 file=\"/etc/fixture_font.png\"\n"},
       {"far_page.fnt", "common lineHeight=20\npage id=900000000 file=\"fixture_font.png\"\n"},
+      {"nan_page.fnt", "common lineHeight=20\npage id=nan file=\"fixture_font.png\"\n"},
+      {"inf_page.fnt", "common lineHeight=20\npage id=inf file=\"fixture_font.png\"\n"},
+      {"negative_page.fnt", "common lineHeight=20\npage id=-1 file=\"fixture_font.png\"\n"},
+      {"fraction_page.fnt", "common lineHeight=20\npage id=0.5 file=\"fixture_font.png\"\n"},
+      {"nan_height.fnt", "common lineHeight=nan\npage id=0 file=\"fixture_font.png\"\n"},
+      {"huge_width.fnt",
+       "common lineHeight=20\npage id=0 file=\"fixture_font.png\"\nchar id=65 width=1e30\n"},
+      {"inf_advance.fnt",
+       "common lineHeight=20\npage id=0 file=\"fixture_font.png\"\nchar id=65 xadvance=-inf\n"},
+      {"glyph_page.fnt",
+       "common lineHeight=20\npage id=0 file=\"fixture_font.png\"\nchar id=65 page=-3\n"},
+      {"negative_char.fnt",
+       "common lineHeight=20\npage id=0 file=\"fixture_font.png\"\nchar id=-65\n"},
+      {"nan_kerning.fnt",
+       "common lineHeight=20\npage id=0 file=\"fixture_font.png\"\nkerning first=97 second=118 amount=nan\n"},
+      {"cut.fnt", "common lineHeight=20\npage id="},
   };
   for (const auto& font : fonts) {
     const std::string text = font.text;

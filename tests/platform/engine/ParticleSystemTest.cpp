@@ -68,6 +68,54 @@ TEST(ParticleSystemTest, ATotalBeyondTheLimitIsCut) {
   ReleasePool::instance().drain();
 }
 
+std::string plist(const std::string& entries) {
+  return "<?xml version=\"1.0\"?>\n<plist version=\"1.0\"><dict>" + entries + "</dict></plist>";
+}
+
+// Every key stays readable around comments and nested values.
+TEST(ParticleSystemTest, CommentsAndNestedValuesHideNoKey) {
+  const std::string path = test::scratchPath("nested.plist");
+  const std::string text = plist(
+      "<key>life</key><real>2</real><!-- <key>life</key><real>9</real> -->"
+      "<key>frames</key><dict><key>speed</key><real>7</real></dict>"
+      "<key>list</key><array><real>1</real></array>"
+      "<key>speed</key><real>33</real><key>mode</key><integer>1</integer><key>additive</key><false/>");
+  test::writeBytes(path, {text.begin(), text.end()});
+  ParticleSystem* system = ParticleSystem::create(path);
+  ASSERT_NE(system, nullptr);
+  EXPECT_FLOAT_EQ(system->getDescription().life.value, 2);
+  EXPECT_FLOAT_EQ(system->getDescription().speed.value, 33);
+  EXPECT_EQ(system->getDescription().mode, ParticleSystem::Mode::Radial);
+  EXPECT_FALSE(system->getDescription().additive);
+  ReleasePool::instance().drain();
+}
+
+TEST(ParticleSystemTest, AFileWithANumberOutOfItsRangeIsRefused) {
+  const struct {
+    const char* what;
+    std::string text;
+  } files[] = {
+      {"nan life", plist("<key>life</key><real>nan</real>")},
+      {"infinite speed", plist("<key>speed</key><real>inf</real>")},
+      {"huge gravity", plist("<key>gravityY</key><real>1e30</real>")},
+      {"negative life", plist("<key>life</key><real>-2</real>")},
+      {"negative total", plist("<key>totalParticles</key><integer>-5</integer>")},
+      {"fractional total", plist("<key>totalParticles</key><integer>2.5</integer>")},
+      {"colour beyond 1", plist("<key>startColorRed</key><real>255</real>")},
+      {"third mode", plist("<key>mode</key><integer>2</integer>")},
+      {"not a number", plist("<key>angle</key><real>ninety</real>")},
+      {"empty number", plist("<key>angle</key><real></real>")},
+      {"cut file", plist("<key>life</key><real>2</real>").substr(0, 60)},
+      {"no XML", "life = 2"},
+  };
+  for (const auto& file : files) {
+    const std::string path = test::scratchPath("bad.plist");
+    test::writeBytes(path, {file.text.begin(), file.text.end()});
+    EXPECT_EQ(ParticleSystem::create(path), nullptr) << file.what;
+  }
+  ReleasePool::instance().drain();
+}
+
 TEST(ParticleSystemTest, PresetsHaveDefaultCountsAndFillUp) {
   const unsigned defaults[ParticleSystem::kPresetCount] = {250, 1500, 350, 200, 250, 150, 500, 700, 200, 700, 1000};
   for (int preset = 0; preset < ParticleSystem::kPresetCount; ++preset) {

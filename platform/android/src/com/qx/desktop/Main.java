@@ -3,6 +3,7 @@ package com.qx.desktop;
 import com.qx.sysfunc.DesktopBackEnd;
 import com.qx.sysfunc.MainQueue;
 import com.qx.sysfunc.SysFunc;
+import java.nio.file.InvalidPathException;
 import java.nio.file.Path;
 import java.nio.file.Paths;
 
@@ -16,9 +17,14 @@ import java.nio.file.Paths;
  *   java -Djava.library.path=build -cp sysfunc.jar com.qx.desktop.Main \
  *       [--data FOLDER] [--frames COUNT]
  * </pre>
+ *
+ * Without --frames it runs until it is closed. A bad argument gets the usage
+ * line on standard error and exit status 2; --help prints it and exits 0.
  */
 public final class Main {
   private static final long FRAME_NANOS = 1_000_000_000L / 60;
+  private static final String USAGE =
+      "usage: Main [--help] [--data FOLDER] [--frames COUNT]  (FOLDER not empty, COUNT 1 or more)";
 
   private Main() {}
 
@@ -27,13 +33,15 @@ public final class Main {
     long frames = 0;
     for (int i = 0; i < args.length; ++i) {
       final boolean hasValue = i + 1 < args.length;
-      if (args[i].equals("--data") && hasValue) {
-        data = Paths.get(args[++i]);
+      if (args[i].equals("--help")) {
+        System.out.println(USAGE);
+        System.exit(0);
+      } else if (args[i].equals("--data") && hasValue) {
+        data = parseFolder(args[++i]);
       } else if (args[i].equals("--frames") && hasValue) {
         frames = parseCount(args[++i]);
       } else {
-        System.err.println("usage: Main [--data FOLDER] [--frames COUNT]");
-        System.exit(2);
+        refuse();
       }
     }
     System.loadLibrary("mahjong");
@@ -45,18 +53,35 @@ public final class Main {
     System.exit(0);
   }
 
+  private static void refuse() {
+    System.err.println(USAGE);
+    System.exit(2);
+  }
+
+  private static Path parseFolder(String text) {
+    try {
+      if (!text.isEmpty()) return Paths.get(text);
+    } catch (InvalidPathException notAPath) {
+      // Refused below like an empty name.
+    }
+    refuse();
+    return null;
+  }
+
   private static long parseCount(String text) {
     try {
-      return Math.max(0, Long.parseLong(text));
+      final long count = Long.parseLong(text);
+      if (count >= 1) return count;
     } catch (NumberFormatException notANumber) {
-      System.err.println("--frames takes a count");
-      System.exit(2);
-      return 0;
+      // Refused below like a count below 1.
     }
+    refuse();
+    return 0;
   }
 
   /**
-   * Runs frames until the limit (0: no limit), each draining the queue; the
+   * Runs frames until the limit (0: until the program is closed), each
+   * draining the queue; the
    * renderer's per-frame entry joins here once the engine has one.
    */
   private static void runFrames(MainQueue queue, long limit) throws InterruptedException {

@@ -13,10 +13,13 @@ import java.util.function.IntConsumer;
  * the library then takes the bytes with recv. The end of the connection is
  * told (haveBytes(1)) only once the last byte has been taken. A close asked
  * by the library tells nothing, and events of a replaced connection are
- * dropped.
+ * dropped. A peer that sends more than MAX_WAITING bytes the library has not
+ * taken loses the connection: the waiting bytes are dropped and the end is
+ * told as for the peer's own close; so is any failure of the reader thread.
  */
 public final class SocketBridge {
   public static final int CONNECT_TIMEOUT_MS = 10_000;
+  public static final int MAX_WAITING = 4 << 20;
   private static final int READ_SIZE = 4096;
 
   private final MainQueue queue;
@@ -108,30 +111,53 @@ public final class SocketBridge {
     }
 
     private void read() {
-      final ByteBuffer chunk = ByteBuffer.allocate(READ_SIZE);
       try {
-        while (channel.read(chunk) >= 0) {
-          chunk.flip();
-          keep(chunk);
-          chunk.clear();
-        }
+        final ByteBuffer chunk = ByteBuffer.allocate(READ_SIZE);
+        while (channel.read(chunk) >= 0 && keep(chunk.flip())) chunk.clear();
       } catch (IOException endOrClose) {
         // A reset or a close of ours ends the connection like the peer's close.
-      }
-      synchronized (this) {
-        ended = true;
-        tellLocked();
+      } catch (RuntimeException | Error failure) {
+        System.err.println("SocketBridge: the reader failed (" + failure.getClass().getSimpleName()
+            + "); connection closed");
+        drop();
+      } finally {
+        synchronized (this) {
+          ended = true;
+          tellLocked();
+        }
       }
     }
 
-    private synchronized void keep(ByteBuffer chunk) {
+    // Keeps the chunk; false when it would pass the bound, the connection
+    // then being closed.
+    private boolean keep(ByteBuffer chunk) {
       final int arrived = chunk.remaining();
-      if (count + arrived > buffer.length) {
-        buffer = Arrays.copyOf(buffer, Math.max(buffer.length * 2, count + arrived));
+      synchronized (this) {
+        if (arrived <= MAX_WAITING - count) {
+          if (count + arrived > buffer.length) {
+            final int grown = Math.max(buffer.length * 2, count + arrived);
+            buffer = Arrays.copyOf(buffer, Math.min(MAX_WAITING, grown));
+          }
+          chunk.get(buffer, count, arrived);
+          count += arrived;
+          tellLocked();
+          return true;
+        }
       }
-      chunk.get(buffer, count, arrived);
-      count += arrived;
-      tellLocked();
+      System.err.println("SocketBridge: more than " + MAX_WAITING
+          + " bytes waiting to be taken; connection closed");
+      drop();
+      return false;
+    }
+
+    // The waiting bytes cannot be trusted whole any more: they go, and so
+    // does the channel.
+    private void drop() {
+      synchronized (this) {
+        count = 0;
+        buffer = new byte[0];
+      }
+      closeQuietly(channel);
     }
 
     synchronized byte[] take(int capacity) {
