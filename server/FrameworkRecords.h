@@ -12,7 +12,8 @@
 // fields in order, numbers little-endian and strings with their length
 // prefix. A reader clears the record first, so every string ends with a
 // zero, and refuses a string as long as its field (biosexception 2); a body
-// that ends early throws as the stream does.
+// that ends early throws as the stream does. Each record's field list
+// stands below it; RecordFields.h makes its reader, writer and printer.
 //
 //   msgPlayerEnter rec{};
 //   rec.BrandID = user->getBrandID();
@@ -24,6 +25,7 @@
 //
 // Players are identified by the pair (brand id, number id).
 
+#include "server/RecordFields.h"
 #include "server/bistream.h"
 #include "server/bostream.h"
 
@@ -46,6 +48,19 @@ struct msgMessageBox {
   char Text[256];
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgMessageBox>& ar) {
+  ar("BrandID", &msgMessageBox::BrandID);
+  ar("NumberID", &msgMessageBox::NumberID);
+  ar("Method", &msgMessageBox::Method);
+  ar("Style", &msgMessageBox::Style);
+  ar("Action", &msgMessageBox::Action);
+  ar("Delay", &msgMessageBox::Delay);
+  ar("Color", &msgMessageBox::Color);
+  ar("Title", &msgMessageBox::Title);
+  ar("Text", &msgMessageBox::Text);
+}
+
 // Sent to an entering user.
 struct msgTableData {
   static constexpr unsigned short TYPE = 2, MAX_BODY = 16;
@@ -57,6 +72,16 @@ struct msgTableData {
   short Reserved;  // 0
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgTableData>& ar) {
+  ar("GameID", &msgTableData::GameID);
+  ar("RoomID", &msgTableData::RoomID);
+  ar("TableID", &msgTableData::TableID);
+  ar("RoomMode", &msgTableData::RoomMode);
+  ar("PlayType", &msgTableData::PlayType);
+  ar("Reserved", &msgTableData::Reserved);
+}
+
 // Which player-information items a seat shows, one byte per item.
 struct msgPlayerItem {
   static constexpr unsigned short TYPE = 3, MAX_BODY = 129;
@@ -64,6 +89,13 @@ struct msgPlayerItem {
   char ItemKinds[64];
   char ItemValues[64];
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgPlayerItem>& ar) {
+  ar("ItemCount", &msgPlayerItem::ItemCount);
+  ar("ItemKinds", &msgPlayerItem::ItemKinds);
+  ar("ItemValues", &msgPlayerItem::ItemValues);
+}
 
 // The full record of one player, from the IUser getters of the same names.
 // Fields from ClientEntered on are read only while bytes remain for them.
@@ -105,12 +137,58 @@ struct msgPlayerData {
   unsigned char Anonymity;
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgPlayerData>& ar) {
+  ar("BrandID", &msgPlayerData::BrandID);
+  ar("NumberID", &msgPlayerData::NumberID);
+  ar("NickName", &msgPlayerData::NickName);
+  ar("PTNumberID", &msgPlayerData::PTNumberID);
+  ar("Sex", &msgPlayerData::Sex);
+  ar("VipID", &msgPlayerData::VipID);
+  ar("BankRich", &msgPlayerData::BankRich);
+  ar("Right", &msgPlayerData::Right);
+  ar("Charm", &msgPlayerData::Charm);
+  ar("Contribution", &msgPlayerData::Contribution);
+  ar("YuanBao", &msgPlayerData::YuanBao);
+  ar("Family", &msgPlayerData::Family);
+  ar("FamilyDatePower", &msgPlayerData::FamilyDatePower);
+  ar("FaceID", &msgPlayerData::FaceID);
+  ar("PlayTypeScore", &msgPlayerData::PlayTypeScore);
+  ar("GameRich", &msgPlayerData::GameRich);
+  ar("GameScore", &msgPlayerData::GameScore);
+  ar("GameDou", &msgPlayerData::GameDou);
+  ar("GameExp", &msgPlayerData::GameExp);
+  ar("Win", &msgPlayerData::Win);
+  ar("Lose", &msgPlayerData::Lose);
+  ar("Draw", &msgPlayerData::Draw);
+  ar("Escape", &msgPlayerData::Escape);
+  ar("State", &msgPlayerData::State);
+  ar("Seat", &msgPlayerData::Seat);
+  ar.optional_tail();
+  ar("ClientEntered", &msgPlayerData::ClientEntered);
+  ar("IP", &msgPlayerData::IP);
+  ar("IPName", &msgPlayerData::IPName);
+  ar("NetSpeed", &msgPlayerData::NetSpeed);
+  ar("ClientType", &msgPlayerData::ClientType);
+  ar("HardWareFlag", &msgPlayerData::HardWareFlag);
+  ar("LeftBreakCount", &msgPlayerData::LeftBreakCount);
+  ar("Robot", &msgPlayerData::Robot);
+  ar("Anonymity", &msgPlayerData::Anonymity);
+}
+
 struct msgPlayerDataEx {
   static constexpr unsigned short TYPE = 5, MAX_BODY = 9;
   unsigned int BrandID;
   unsigned int NumberID;
   unsigned char PlayState;  // the framework's play state, 0 to 5
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgPlayerDataEx>& ar) {
+  ar("BrandID", &msgPlayerDataEx::BrandID);
+  ar("NumberID", &msgPlayerDataEx::NumberID);
+  ar("PlayState", &msgPlayerDataEx::PlayState);
+}
 
 struct msgPlayerEnter {
   static constexpr unsigned short TYPE = 6, MAX_BODY = 9;
@@ -119,12 +197,26 @@ struct msgPlayerEnter {
   unsigned char Relink;  // the host's re-link flag; 0 in the copies about others
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgPlayerEnter>& ar) {
+  ar("BrandID", &msgPlayerEnter::BrandID);
+  ar("NumberID", &msgPlayerEnter::NumberID);
+  ar("Relink", &msgPlayerEnter::Relink);
+}
+
 struct msgPlayerLeave {
   static constexpr unsigned short TYPE = 7, MAX_BODY = 72;
   unsigned int BrandID;
   unsigned int NumberID;
   char Reason[64];
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgPlayerLeave>& ar) {
+  ar("BrandID", &msgPlayerLeave::BrandID);
+  ar("NumberID", &msgPlayerLeave::NumberID);
+  ar("Reason", &msgPlayerLeave::Reason);
+}
 
 // Ready: sent by a seat, and by the server to everybody with Value 0.
 struct msgPlayerStart {
@@ -133,6 +225,13 @@ struct msgPlayerStart {
   unsigned int NumberID;
   unsigned int Value;
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgPlayerStart>& ar) {
+  ar("BrandID", &msgPlayerStart::BrandID);
+  ar("NumberID", &msgPlayerStart::NumberID);
+  ar("Value", &msgPlayerStart::Value);
+}
 
 struct msgPlayerTimer {
   static constexpr unsigned short TYPE = 9, MAX_BODY = 20;
@@ -143,15 +242,34 @@ struct msgPlayerTimer {
   unsigned int Value2;   // 0 from this server
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgPlayerTimer>& ar) {
+  ar("BrandID", &msgPlayerTimer::BrandID);
+  ar("NumberID", &msgPlayerTimer::NumberID);
+  ar("Seconds", &msgPlayerTimer::Seconds);
+  ar("Value1", &msgPlayerTimer::Value1);
+  ar("Value2", &msgPlayerTimer::Value2);
+}
+
 struct msgStarted {
   static constexpr unsigned short TYPE = 10, MAX_BODY = 4;
   unsigned int Value;  // 0
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgStarted>& ar) {
+  ar("Value", &msgStarted::Value);
+}
+
 struct msgEnding {
   static constexpr unsigned short TYPE = 11, MAX_BODY = 4;
   unsigned int EndKind;  // 1 after a forced exit, else 2
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgEnding>& ar) {
+  ar("EndKind", &msgEnding::EndKind);
+}
 
 // A looker asks a player to let him watch the player's hand.
 struct msgQueryAction {
@@ -164,6 +282,16 @@ struct msgQueryAction {
   unsigned int Value;
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgQueryAction>& ar) {
+  ar("TargetBrandID", &msgQueryAction::TargetBrandID);
+  ar("TargetNumberID", &msgQueryAction::TargetNumberID);
+  ar("AskerBrandID", &msgQueryAction::AskerBrandID);
+  ar("AskerNumberID", &msgQueryAction::AskerNumberID);
+  ar("QueryKind", &msgQueryAction::QueryKind);
+  ar("Value", &msgQueryAction::Value);
+}
+
 // The answer to a msgQueryAction: the first pair is the asking looker.
 struct msgReplyAction {
   static constexpr unsigned short TYPE = 13, MAX_BODY = 24;
@@ -175,12 +303,28 @@ struct msgReplyAction {
   unsigned int Answer;     // 1 allowed, 0 refused
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgReplyAction>& ar) {
+  ar("AskerBrandID", &msgReplyAction::AskerBrandID);
+  ar("AskerNumberID", &msgReplyAction::AskerNumberID);
+  ar("AnswerBrandID", &msgReplyAction::AnswerBrandID);
+  ar("AnswerNumberID", &msgReplyAction::AnswerNumberID);
+  ar("QueryKind", &msgReplyAction::QueryKind);
+  ar("Answer", &msgReplyAction::Answer);
+}
+
 // How a player's watch requests are answered from now on.
 struct msgReplyActionSetup {
   static constexpr unsigned short TYPE = 14, MAX_BODY = 8;
   unsigned int SetupKind;  // 1 watch permission
   unsigned int Value;      // 1 let every looker watch, else ask each time
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgReplyActionSetup>& ar) {
+  ar("SetupKind", &msgReplyActionSetup::SetupKind);
+  ar("Value", &msgReplyActionSetup::Value);
+}
 
 // Login data for the table's voice and video server.
 struct msgVideoLoginData {
@@ -192,6 +336,15 @@ struct msgVideoLoginData {
   unsigned int VideoRoomID;  // (room id x 100 + table id) x 4
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgVideoLoginData>& ar) {
+  ar("ServerAddr", &msgVideoLoginData::ServerAddr);
+  ar("ServerPort", &msgVideoLoginData::ServerPort);
+  ar("UserID", &msgVideoLoginData::UserID);
+  ar.secret("Password", &msgVideoLoginData::Password);
+  ar("VideoRoomID", &msgVideoLoginData::VideoRoomID);
+}
+
 struct msgVideoID {
   static constexpr unsigned short TYPE = 16, MAX_BODY = 13;
   unsigned int BrandID;
@@ -200,10 +353,23 @@ struct msgVideoID {
   unsigned char Flag;
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgVideoID>& ar) {
+  ar("BrandID", &msgVideoID::BrandID);
+  ar("NumberID", &msgVideoID::NumberID);
+  ar("VideoID", &msgVideoID::VideoID);
+  ar("Flag", &msgVideoID::Flag);
+}
+
 struct msgShowBtn {
   static constexpr unsigned short TYPE = 17, MAX_BODY = 1;
   unsigned char Flags;  // 1 start button, 2 match button
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgShowBtn>& ar) {
+  ar("Flags", &msgShowBtn::Flags);
+}
 
 struct msgAdUrl {
   static constexpr unsigned short TYPE = 18, MAX_BODY = 259;
@@ -211,10 +377,21 @@ struct msgAdUrl {
   char Url[256];
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgAdUrl>& ar) {
+  ar("Kind", &msgAdUrl::Kind);
+  ar("Url", &msgAdUrl::Url);
+}
+
 struct msgBtnToRoom {
   static constexpr unsigned short TYPE = 19, MAX_BODY = 1026;
   char Text[1024];
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgBtnToRoom>& ar) {
+  ar("Text", &msgBtnToRoom::Text);
+}
 
 // A canned talk phrase; the server checks its size and relays it.
 struct msgTalkMsg {
@@ -225,6 +402,15 @@ struct msgTalkMsg {
   unsigned int NumberID;
   short TalkValue;
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgTalkMsg>& ar) {
+  ar("TalkKind", &msgTalkMsg::TalkKind);
+  ar("PhraseNo", &msgTalkMsg::PhraseNo);
+  ar("BrandID", &msgTalkMsg::BrandID);
+  ar("NumberID", &msgTalkMsg::NumberID);
+  ar("TalkValue", &msgTalkMsg::TalkValue);
+}
 
 #pragma pack(pop)
 
@@ -249,43 +435,3 @@ static_assert(sizeof(msgAdUrl) == 257);
 static_assert(sizeof(msgBtnToRoom) == 1024);
 static_assert(sizeof(msgTalkMsg) == 15);
 
-bostream& operator<<(bostream& out, const msgMessageBox& rec);
-bistream& operator>>(bistream& in, msgMessageBox& rec);
-bostream& operator<<(bostream& out, const msgTableData& rec);
-bistream& operator>>(bistream& in, msgTableData& rec);
-bostream& operator<<(bostream& out, const msgPlayerItem& rec);
-bistream& operator>>(bistream& in, msgPlayerItem& rec);
-bostream& operator<<(bostream& out, const msgPlayerData& rec);
-bistream& operator>>(bistream& in, msgPlayerData& rec);
-bostream& operator<<(bostream& out, const msgPlayerDataEx& rec);
-bistream& operator>>(bistream& in, msgPlayerDataEx& rec);
-bostream& operator<<(bostream& out, const msgPlayerEnter& rec);
-bistream& operator>>(bistream& in, msgPlayerEnter& rec);
-bostream& operator<<(bostream& out, const msgPlayerLeave& rec);
-bistream& operator>>(bistream& in, msgPlayerLeave& rec);
-bostream& operator<<(bostream& out, const msgPlayerStart& rec);
-bistream& operator>>(bistream& in, msgPlayerStart& rec);
-bostream& operator<<(bostream& out, const msgPlayerTimer& rec);
-bistream& operator>>(bistream& in, msgPlayerTimer& rec);
-bostream& operator<<(bostream& out, const msgStarted& rec);
-bistream& operator>>(bistream& in, msgStarted& rec);
-bostream& operator<<(bostream& out, const msgEnding& rec);
-bistream& operator>>(bistream& in, msgEnding& rec);
-bostream& operator<<(bostream& out, const msgQueryAction& rec);
-bistream& operator>>(bistream& in, msgQueryAction& rec);
-bostream& operator<<(bostream& out, const msgReplyAction& rec);
-bistream& operator>>(bistream& in, msgReplyAction& rec);
-bostream& operator<<(bostream& out, const msgReplyActionSetup& rec);
-bistream& operator>>(bistream& in, msgReplyActionSetup& rec);
-bostream& operator<<(bostream& out, const msgVideoLoginData& rec);
-bistream& operator>>(bistream& in, msgVideoLoginData& rec);
-bostream& operator<<(bostream& out, const msgVideoID& rec);
-bistream& operator>>(bistream& in, msgVideoID& rec);
-bostream& operator<<(bostream& out, const msgShowBtn& rec);
-bistream& operator>>(bistream& in, msgShowBtn& rec);
-bostream& operator<<(bostream& out, const msgAdUrl& rec);
-bistream& operator>>(bistream& in, msgAdUrl& rec);
-bostream& operator<<(bostream& out, const msgBtnToRoom& rec);
-bistream& operator>>(bistream& in, msgBtnToRoom& rec);
-bostream& operator<<(bostream& out, const msgTalkMsg& rec);
-bistream& operator>>(bistream& in, msgTalkMsg& rec);

@@ -26,7 +26,8 @@
 // count byte and the entries (MahList); texts are length-prefixed strings
 // over zero-terminated arrays. The list and count bounds are the records'
 // own; writers refuse a count above them (biosexception 2) rather than read
-// past the array.
+// past the array. Each record's field list stands below it;
+// RecordFields.h makes its reader, writer and printer.
 
 #include "server/RecordFields.h"
 #include "server/bistream.h"
@@ -41,11 +42,21 @@ struct msgStartGame {
   unsigned char Value;  // 0
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgStartGame>& ar) {
+  ar("Value", &msgStartGame::Value);
+}
+
 // The game has ended, and how.
 struct msgEndGame {
   static constexpr unsigned short TYPE = 514, MAX_BODY = 1;
   unsigned char EndType;  // CMahData::get_end_type
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgEndGame>& ar) {
+  ar("EndType", &msgEndGame::EndType);
+}
 
 // A player re-enters a running game; the state messages follow.
 struct msgRelinkEnter {
@@ -53,11 +64,21 @@ struct msgRelinkEnter {
   unsigned char Value;  // 0
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgRelinkEnter>& ar) {
+  ar("Value", &msgRelinkEnter::Value);
+}
+
 // A looker enters; the state messages follow.
 struct msgLookerEnter {
   static constexpr unsigned short TYPE = 516, MAX_BODY = 1;
   unsigned char Value;  // 0
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgLookerEnter>& ar) {
+  ar("Value", &msgLookerEnter::Value);
+}
 
 // To the server: a player turns trust (automatic play) on or off for its own
 // seat. To the client: the seat's new trust state.
@@ -67,6 +88,12 @@ struct msgTrust {
   unsigned char Trust;  // 1 on, 0 off
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgTrust>& ar) {
+  ar("Seat", &msgTrust::Seat);
+  ar("Trust", &msgTrust::Trust);
+}
+
 // What the seat may do now (action power bits).
 struct msgPower {
   static constexpr unsigned short TYPE = 518, MAX_BODY = 5;
@@ -74,11 +101,22 @@ struct msgPower {
   unsigned int Power;  // CMahData::get_act_power
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgPower>& ar) {
+  ar("Seat", &msgPower::Seat);
+  ar("Power", &msgPower::Power);
+}
+
 // The table enters a step.
 struct msgGameStep {
   static constexpr unsigned short TYPE = 519, MAX_BODY = 1;
   unsigned char StepID;
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgGameStep>& ar) {
+  ar("StepID", &msgGameStep::StepID);
+}
 
 // Start of the turn clock.
 struct msgClock {
@@ -87,6 +125,12 @@ struct msgClock {
   unsigned char Seconds;
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgClock>& ar) {
+  ar("Seat", &msgClock::Seat);
+  ar("Seconds", &msgClock::Seconds);
+}
+
 // A player ends its wait in the current step.
 struct msgEndWait {
   static constexpr unsigned short TYPE = 521, MAX_BODY = 2;
@@ -94,17 +138,33 @@ struct msgEndWait {
   unsigned char Seat;
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgEndWait>& ar) {
+  ar("StepID", &msgEndWait::StepID);
+  ar("Seat", &msgEndWait::Seat);
+}
+
 // A player asks for the tile-specifying tool.
 struct msgSpecfReq {
   static constexpr unsigned short TYPE = 522, MAX_BODY = 1;
   unsigned char Seat;
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgSpecfReq>& ar) {
+  ar("Seat", &msgSpecfReq::Seat);
+}
+
 // The tiles that may be specified.
 struct msgSpecfData {
   static constexpr unsigned short TYPE = 523, MAX_BODY = 161;
   MahList<159> Mahs;
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgSpecfData>& ar) {
+  ar("Mahs", &msgSpecfData::Mahs);
+}
 
 // The seat's power over the tile-specifying tool.
 struct msgSpecfPower {
@@ -113,12 +173,24 @@ struct msgSpecfPower {
   unsigned char Power;  // 3 may specify its hand, 4 answer during play, 8 play has started
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgSpecfPower>& ar) {
+  ar("Seat", &msgSpecfPower::Seat);
+  ar("Power", &msgSpecfPower::Power);
+}
+
 // The hand a player specifies.
 struct msgSpecfHand {
   static constexpr unsigned short TYPE = 525, MAX_BODY = 24;
   unsigned char Seat;
   MahList<21> Mahs;
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgSpecfHand>& ar) {
+  ar("Seat", &msgSpecfHand::Seat);
+  ar("Mahs", &msgSpecfHand::Mahs);
+}
 
 // One single tile a player specifies.
 struct msgSpecfDanFang {
@@ -127,17 +199,33 @@ struct msgSpecfDanFang {
   unsigned char Mah;
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgSpecfDanFang>& ar) {
+  ar("Seat", &msgSpecfDanFang::Seat);
+  ar("Mah", &msgSpecfDanFang::Mah);
+}
+
 // The wall tiles a player specifies.
 struct msgSpecfWall {
   static constexpr unsigned short TYPE = 527, MAX_BODY = 161;
   MahList<159> Mahs;
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgSpecfWall>& ar) {
+  ar("Mahs", &msgSpecfWall::Mahs);
+}
+
 // The seat has finished specifying.
 struct msgSpecfEnd {
   static constexpr unsigned short TYPE = 528, MAX_BODY = 1;
   unsigned char Seat;
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgSpecfEnd>& ar) {
+  ar("Seat", &msgSpecfEnd::Seat);
+}
 
 // The wall's counters; positions are low bytes of 16-bit indices.
 struct msgWallMah {
@@ -150,12 +238,28 @@ struct msgWallMah {
   signed char Rebuild;  // 1 when the client rebuilds its wall
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgWallMah>& ar) {
+  ar("WallCount", &msgWallMah::WallCount);
+  ar("Asc", &msgWallMah::Asc);
+  ar("Desc", &msgWallMah::Desc);
+  ar("FirstAsc", &msgWallMah::FirstAsc);
+  ar("FirstDesc", &msgWallMah::FirstDesc);
+  ar("Rebuild", &msgWallMah::Rebuild);
+}
+
 // A wall tile turned face up.
 struct msgOpenWall {
   static constexpr unsigned short TYPE = 530, MAX_BODY = 2;
   unsigned char Pos;
   unsigned char Mah;
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgOpenWall>& ar) {
+  ar("Pos", &msgOpenWall::Pos);
+  ar("Mah", &msgOpenWall::Mah);
+}
 
 // A wall tile marked invalid.
 struct msgInvldWall {
@@ -164,6 +268,12 @@ struct msgInvldWall {
   unsigned char Mah;
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgInvldWall>& ar) {
+  ar("Pos", &msgInvldWall::Pos);
+  ar("Mah", &msgInvldWall::Mah);
+}
+
 // A throw of the dice and its values.
 struct msgThrowChip {
   static constexpr unsigned short TYPE = 532, MAX_BODY = 7;
@@ -171,11 +281,22 @@ struct msgThrowChip {
   MahList<4> Dice;
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgThrowChip>& ar) {
+  ar("Seat", &msgThrowChip::Seat);
+  ar("Dice", &msgThrowChip::Dice);
+}
+
 // The first take begins.
 struct msgTakeFirst {
   static constexpr unsigned short TYPE = 533, MAX_BODY = 1;
   unsigned char Value;  // 0
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgTakeFirst>& ar) {
+  ar("Value", &msgTakeFirst::Value);
+}
 
 // One seat's melds and hand, face up. On the wire the single tile follows
 // only when its flag is set.
@@ -189,6 +310,14 @@ struct msgPlayerMah {
   unsigned char DanFang;      // that tile
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgPlayerMah>& ar) {
+  ar("Seat", &msgPlayerMah::Seat);
+  ar.counted("CombCount", &msgPlayerMah::CombCount, "Combs", &msgPlayerMah::Combs);
+  ar("Hands", &msgPlayerMah::Hands);
+  ar("DanFangFlag", &msgPlayerMah::DanFangFlag);
+  ar("DanFang", &msgPlayerMah::DanFang);
+}
 
 // One seat's melds and the size of its hidden hand. Concealed kongs show
 // 114 for each tile.
@@ -201,6 +330,13 @@ struct msgPlayerBack {
   unsigned char DanFangCount;  // tiles in the set-aside list
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgPlayerBack>& ar) {
+  ar("Seat", &msgPlayerBack::Seat);
+  ar.counted("CombCount", &msgPlayerBack::CombCount, "Combs", &msgPlayerBack::Combs);
+  ar("HandCount", &msgPlayerBack::HandCount);
+  ar("DanFangCount", &msgPlayerBack::DanFangCount);
+}
 
 // The table's jokers and the tiles that stand in for them.
 struct msgJoker {
@@ -209,12 +345,24 @@ struct msgJoker {
   MahList<15> Instds;
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgJoker>& ar) {
+  ar("Jokers", &msgJoker::Jokers);
+  ar("Instds", &msgJoker::Instds);
+}
+
 // The seat replaces the tile (a flower).
 struct msgReplace {
   static constexpr unsigned short TYPE = 537, MAX_BODY = 2;
   unsigned char Seat;
   unsigned char Mah;
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgReplace>& ar) {
+  ar("Seat", &msgReplace::Seat);
+  ar("Mah", &msgReplace::Mah);
+}
 
 // The seat takes a tile from the wall.
 struct msgTake {
@@ -223,6 +371,12 @@ struct msgTake {
   unsigned char Mah;  // 114 for recipients that may not see it
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgTake>& ar) {
+  ar("Seat", &msgTake::Seat);
+  ar("Mah", &msgTake::Mah);
+}
+
 // The seat discards the tile.
 struct msgPlay {
   static constexpr unsigned short TYPE = 539, MAX_BODY = 2;
@@ -230,11 +384,22 @@ struct msgPlay {
   unsigned char Mah;
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgPlay>& ar) {
+  ar("Seat", &msgPlay::Seat);
+  ar("Mah", &msgPlay::Mah);
+}
+
 // A player passes on the offered actions.
 struct msgCancel {
   static constexpr unsigned short TYPE = 540, MAX_BODY = 1;
   unsigned char Seat;
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgCancel>& ar) {
+  ar("Seat", &msgCancel::Seat);
+}
 
 // To the server: a player declares a win. To the client: the seat wins.
 struct msgHu {
@@ -242,11 +407,21 @@ struct msgHu {
   unsigned char Seat;
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgHu>& ar) {
+  ar("Seat", &msgHu::Seat);
+}
+
 // The winning seats when a hand does not end with exactly one winner.
 struct msgHuEx {
   static constexpr unsigned short TYPE = 542, MAX_BODY = 9;
   MahList<7> Seats;
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgHuEx>& ar) {
+  ar("Seats", &msgHuEx::Seats);
+}
 
 // A chow, pung or kong made (to the client) or asked for (to the server).
 struct msgAction {
@@ -254,6 +429,12 @@ struct msgAction {
   unsigned char Seat;
   msgComb Comb;
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgAction>& ar) {
+  ar("Seat", &msgAction::Seat);
+  ar("Comb", &msgAction::Comb);
+}
 
 // The game's counters.
 struct msgPanData {
@@ -268,6 +449,18 @@ struct msgPanData {
   int BaseScore;
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgPanData>& ar) {
+  ar("Pan", &msgPanData::Pan);
+  ar("Quan", &msgPanData::Quan);
+  ar("Ju", &msgPanData::Ju);
+  ar("FirstBanker", &msgPanData::FirstBanker);
+  ar("QuanFeng", &msgPanData::QuanFeng);
+  ar("Banker", &msgPanData::Banker);
+  ar("LaoZhuang", &msgPanData::LaoZhuang);
+  ar("BaseScore", &msgPanData::BaseScore);
+}
+
 // The turn state.
 struct msgTurnData {
   static constexpr unsigned short TYPE = 545, MAX_BODY = 72;
@@ -281,6 +474,18 @@ struct msgTurnData {
   unsigned char WhoPlay;  // the seat to act
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgTurnData>& ar) {
+  ar("States", &msgTurnData::States);
+  ar("JustReplaced", &msgTurnData::JustReplaced);
+  ar("JustPlayed", &msgTurnData::JustPlayed);
+  ar("Hidden1", &msgTurnData::Hidden1);
+  ar("Hidden2", &msgTurnData::Hidden2);
+  ar("JustIndex", &msgTurnData::JustIndex);
+  ar("JustSeat", &msgTurnData::JustSeat);
+  ar("WhoPlay", &msgTurnData::WhoPlay);
+}
+
 // The seat's flowers.
 struct msgFlower {
   static constexpr unsigned short TYPE = 546, MAX_BODY = 54;
@@ -288,12 +493,24 @@ struct msgFlower {
   MahList<51> Flowers;
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgFlower>& ar) {
+  ar("Seat", &msgFlower::Seat);
+  ar("Flowers", &msgFlower::Flowers);
+}
+
 // The seat's discards.
 struct msgOutMah {
   static constexpr unsigned short TYPE = 547, MAX_BODY = 162;
   unsigned char Seat;
   MahList<159> Outs;
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgOutMah>& ar) {
+  ar("Seat", &msgOutMah::Seat);
+  ar("Outs", &msgOutMah::Outs);
+}
 
 // The fans of the seat's win.
 struct msgFanCnt {
@@ -307,6 +524,17 @@ struct msgFanCnt {
   Fan Fans[255];
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgFanCnt::Fan>& ar) {
+  ar("FanID", &msgFanCnt::Fan::FanID);
+  ar("Count", &msgFanCnt::Fan::Count);
+}
+
+template <template <class> class Archive>
+void fields(Archive<msgFanCnt>& ar) {
+  ar("Seat", &msgFanCnt::Seat);
+  ar.counted("FanCount", &msgFanCnt::FanCount, "Fans", &msgFanCnt::Fans);
+}
 
 // The hand's result text.
 struct msgEndResult {
@@ -314,11 +542,21 @@ struct msgEndResult {
   char Result[255];
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgEndResult>& ar) {
+  ar("Result", &msgEndResult::Result);
+}
+
 // To the server: a player declares ready. To the client: the seat waits.
 struct msgTWait {
   static constexpr unsigned short TYPE = 550, MAX_BODY = 1;
   unsigned char Seat;
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgTWait>& ar) {
+  ar("Seat", &msgTWait::Seat);
+}
 
 // The seat has just started waiting.
 struct msgJustWaiting {
@@ -326,11 +564,21 @@ struct msgJustWaiting {
   unsigned char Seat;
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgJustWaiting>& ar) {
+  ar("Seat", &msgJustWaiting::Seat);
+}
+
 // The seat is waiting.
 struct msgWaiting {
   static constexpr unsigned short TYPE = 552, MAX_BODY = 1;
   unsigned char Seat;
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgWaiting>& ar) {
+  ar("Seat", &msgWaiting::Seat);
+}
 
 // The seat's play-limit tiles.
 struct msgPlayLmts {
@@ -339,11 +587,22 @@ struct msgPlayLmts {
   MahList<159> Lmts;
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgPlayLmts>& ar) {
+  ar("Seat", &msgPlayLmts::Seat);
+  ar("Lmts", &msgPlayLmts::Lmts);
+}
+
 // The strength of the robots.
 struct msgRobotLevel {
   static constexpr unsigned short TYPE = 554, MAX_BODY = 1;
   unsigned char Level;  // 0 to 10
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgRobotLevel>& ar) {
+  ar("Level", &msgRobotLevel::Level);
+}
 
 // Each seat's score change of the hand, and the tile the hand ended on: the
 // tile drawn (end type 1), discarded (2) or of the kong just made (3); else 0.
@@ -353,6 +612,11 @@ struct msgResult {
   unsigned char ResultMah;
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgResult>& ar) {
+  ar("Scores", &msgResult::Scores);
+  ar("ResultMah", &msgResult::ResultMah);
+}
 
 // Three addresses; this server sends the first two empty.
 struct msgGameUrl {
@@ -362,11 +626,23 @@ struct msgGameUrl {
   char HelpUrl[256];  // the table's help address
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgGameUrl>& ar) {
+  ar("Url1", &msgGameUrl::Url1);
+  ar("Url2", &msgGameUrl::Url2);
+  ar("HelpUrl", &msgGameUrl::HelpUrl);
+}
+
 // The table closes for the player.
 struct msgGameClose {
   static constexpr unsigned short TYPE = 1029, MAX_BODY = 2;
   short Reason;  // 1 score below the minimum, 2 disbanded by vote
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgGameClose>& ar) {
+  ar("Reason", &msgGameClose::Reason);
+}
 
 // Whether the ZhuaDa rule is on.
 struct msgGameRuleZhuaDa {
@@ -374,11 +650,21 @@ struct msgGameRuleZhuaDa {
   unsigned char ZhuaDa;  // 1 on, 0 off
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgGameRuleZhuaDa>& ar) {
+  ar("ZhuaDa", &msgGameRuleZhuaDa::ZhuaDa);
+}
+
 // The seat's accumulated win and loss.
 struct msgAllWinLost {
   static constexpr unsigned short TYPE = 1031, MAX_BODY = 4;
   int WinLost;
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgAllWinLost>& ar) {
+  ar("WinLost", &msgAllWinLost::WinLost);
+}
 
 // A disband vote.
 struct msgGameReqJieSan {
@@ -387,11 +673,22 @@ struct msgGameReqJieSan {
   unsigned char Choice;  // 0 ask, 1 agree, 2 refuse; to a reconnecting player also 3 asked, 4 did not
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgGameReqJieSan>& ar) {
+  ar("Seat", &msgGameReqJieSan::Seat);
+  ar("Choice", &msgGameReqJieSan::Choice);
+}
+
 // The table's WaitLastReadyType.
 struct msgGameWaitLastType {
   static constexpr unsigned short TYPE = 1033, MAX_BODY = 1;
   unsigned char WaitLastReadyType;
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgGameWaitLastType>& ar) {
+  ar("WaitLastReadyType", &msgGameWaitLastType::WaitLastReadyType);
+}
 
 // Relayed by the server to all players unchanged.
 struct msgGameSpeak {
@@ -402,6 +699,14 @@ struct msgGameSpeak {
   int Value3;
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgGameSpeak>& ar) {
+  ar("Text", &msgGameSpeak::Text);
+  ar("Value1", &msgGameSpeak::Value1);
+  ar("Value2", &msgGameSpeak::Value2);
+  ar("Value3", &msgGameSpeak::Value3);
+}
+
 // The player's game score and the table's BaseScoreJF.
 struct msgShowScore {
   static constexpr unsigned short TYPE = 1035, MAX_BODY = 9;
@@ -410,11 +715,23 @@ struct msgShowScore {
   int BaseScoreJF;
 };
 
+template <template <class> class Archive>
+void fields(Archive<msgShowScore>& ar) {
+  ar("Flag", &msgShowScore::Flag);
+  ar("GameScore", &msgShowScore::GameScore);
+  ar("BaseScoreJF", &msgShowScore::BaseScoreJF);
+}
+
 // The seat's win or loss of the hand in points.
 struct msgJFResult {
   static constexpr unsigned short TYPE = 1037, MAX_BODY = 4;
   int WinLost;
 };
+
+template <template <class> class Archive>
+void fields(Archive<msgJFResult>& ar) {
+  ar("WinLost", &msgJFResult::WinLost);
+}
 
 #pragma pack(pop)
 
@@ -471,109 +788,11 @@ static_assert(sizeof(msgGameSpeak) == msgGameSpeak::MAX_BODY);
 static_assert(sizeof(msgShowScore) == msgShowScore::MAX_BODY);
 static_assert(sizeof(msgJFResult) == msgJFResult::MAX_BODY);
 
-bostream& operator<<(bostream& out, const msgStartGame& rec);
-bistream& operator>>(bistream& in, msgStartGame& rec);
-bostream& operator<<(bostream& out, const msgEndGame& rec);
-bistream& operator>>(bistream& in, msgEndGame& rec);
-bostream& operator<<(bostream& out, const msgRelinkEnter& rec);
-bistream& operator>>(bistream& in, msgRelinkEnter& rec);
-bostream& operator<<(bostream& out, const msgLookerEnter& rec);
-bistream& operator>>(bistream& in, msgLookerEnter& rec);
-bostream& operator<<(bostream& out, const msgTrust& rec);
-bistream& operator>>(bistream& in, msgTrust& rec);
-bostream& operator<<(bostream& out, const msgPower& rec);
-bistream& operator>>(bistream& in, msgPower& rec);
-bostream& operator<<(bostream& out, const msgGameStep& rec);
-bistream& operator>>(bistream& in, msgGameStep& rec);
-bostream& operator<<(bostream& out, const msgClock& rec);
-bistream& operator>>(bistream& in, msgClock& rec);
-bostream& operator<<(bostream& out, const msgEndWait& rec);
-bistream& operator>>(bistream& in, msgEndWait& rec);
-bostream& operator<<(bostream& out, const msgSpecfReq& rec);
-bistream& operator>>(bistream& in, msgSpecfReq& rec);
-bostream& operator<<(bostream& out, const msgSpecfData& rec);
-bistream& operator>>(bistream& in, msgSpecfData& rec);
-bostream& operator<<(bostream& out, const msgSpecfPower& rec);
-bistream& operator>>(bistream& in, msgSpecfPower& rec);
-bostream& operator<<(bostream& out, const msgSpecfHand& rec);
-bistream& operator>>(bistream& in, msgSpecfHand& rec);
-bostream& operator<<(bostream& out, const msgSpecfDanFang& rec);
-bistream& operator>>(bistream& in, msgSpecfDanFang& rec);
-bostream& operator<<(bostream& out, const msgSpecfWall& rec);
-bistream& operator>>(bistream& in, msgSpecfWall& rec);
-bostream& operator<<(bostream& out, const msgSpecfEnd& rec);
-bistream& operator>>(bistream& in, msgSpecfEnd& rec);
-bostream& operator<<(bostream& out, const msgWallMah& rec);
-bistream& operator>>(bistream& in, msgWallMah& rec);
-bostream& operator<<(bostream& out, const msgOpenWall& rec);
-bistream& operator>>(bistream& in, msgOpenWall& rec);
-bostream& operator<<(bostream& out, const msgInvldWall& rec);
-bistream& operator>>(bistream& in, msgInvldWall& rec);
-bostream& operator<<(bostream& out, const msgThrowChip& rec);
-bistream& operator>>(bistream& in, msgThrowChip& rec);
-bostream& operator<<(bostream& out, const msgTakeFirst& rec);
-bistream& operator>>(bistream& in, msgTakeFirst& rec);
-bostream& operator<<(bostream& out, const msgJoker& rec);
-bistream& operator>>(bistream& in, msgJoker& rec);
-bostream& operator<<(bostream& out, const msgReplace& rec);
-bistream& operator>>(bistream& in, msgReplace& rec);
-bostream& operator<<(bostream& out, const msgTake& rec);
-bistream& operator>>(bistream& in, msgTake& rec);
-bostream& operator<<(bostream& out, const msgPlay& rec);
-bistream& operator>>(bistream& in, msgPlay& rec);
-bostream& operator<<(bostream& out, const msgCancel& rec);
-bistream& operator>>(bistream& in, msgCancel& rec);
-bostream& operator<<(bostream& out, const msgHu& rec);
-bistream& operator>>(bistream& in, msgHu& rec);
-bostream& operator<<(bostream& out, const msgHuEx& rec);
-bistream& operator>>(bistream& in, msgHuEx& rec);
-bostream& operator<<(bostream& out, const msgAction& rec);
-bistream& operator>>(bistream& in, msgAction& rec);
-bostream& operator<<(bostream& out, const msgPanData& rec);
-bistream& operator>>(bistream& in, msgPanData& rec);
-bostream& operator<<(bostream& out, const msgTurnData& rec);
-bistream& operator>>(bistream& in, msgTurnData& rec);
-bostream& operator<<(bostream& out, const msgFlower& rec);
-bistream& operator>>(bistream& in, msgFlower& rec);
-bostream& operator<<(bostream& out, const msgOutMah& rec);
-bistream& operator>>(bistream& in, msgOutMah& rec);
-bostream& operator<<(bostream& out, const msgFanCnt& rec);
-bistream& operator>>(bistream& in, msgFanCnt& rec);
-bostream& operator<<(bostream& out, const msgEndResult& rec);
-bistream& operator>>(bistream& in, msgEndResult& rec);
-bostream& operator<<(bostream& out, const msgTWait& rec);
-bistream& operator>>(bistream& in, msgTWait& rec);
-bostream& operator<<(bostream& out, const msgJustWaiting& rec);
-bistream& operator>>(bistream& in, msgJustWaiting& rec);
-bostream& operator<<(bostream& out, const msgWaiting& rec);
-bistream& operator>>(bistream& in, msgWaiting& rec);
-bostream& operator<<(bostream& out, const msgPlayLmts& rec);
-bistream& operator>>(bistream& in, msgPlayLmts& rec);
-bostream& operator<<(bostream& out, const msgRobotLevel& rec);
-bistream& operator>>(bistream& in, msgRobotLevel& rec);
-bostream& operator<<(bostream& out, const msgResult& rec);
-bistream& operator>>(bistream& in, msgResult& rec);
-bostream& operator<<(bostream& out, const msgGameUrl& rec);
-bistream& operator>>(bistream& in, msgGameUrl& rec);
-bostream& operator<<(bostream& out, const msgGameClose& rec);
-bistream& operator>>(bistream& in, msgGameClose& rec);
-bostream& operator<<(bostream& out, const msgGameRuleZhuaDa& rec);
-bistream& operator>>(bistream& in, msgGameRuleZhuaDa& rec);
-bostream& operator<<(bostream& out, const msgAllWinLost& rec);
-bistream& operator>>(bistream& in, msgAllWinLost& rec);
-bostream& operator<<(bostream& out, const msgGameReqJieSan& rec);
-bistream& operator>>(bistream& in, msgGameReqJieSan& rec);
-bostream& operator<<(bostream& out, const msgGameWaitLastType& rec);
-bistream& operator>>(bistream& in, msgGameWaitLastType& rec);
-bostream& operator<<(bostream& out, const msgGameSpeak& rec);
-bistream& operator>>(bistream& in, msgGameSpeak& rec);
-bostream& operator<<(bostream& out, const msgShowScore& rec);
-bistream& operator>>(bistream& in, msgShowScore& rec);
-bostream& operator<<(bostream& out, const msgJFResult& rec);
-bistream& operator>>(bistream& in, msgJFResult& rec);
-
-// The seat records are the largest and most frequent game messages; inline,
-// a packet builder's stream keeps its cursor in a register through them.
+// msgPlayerMah keeps its own reader and writer: its DanFang stands on the
+// wire only behind a set flag, and it is the largest and most frequent game
+// message, so its reader clears it part by part instead of twice; inline, a
+// packet builder's stream keeps its cursor in a register through it. Its
+// field list above serves the printer.
 
 // A meld count above the records' nine slots would read or write past them.
 inline unsigned char CheckedCombCount(unsigned char count) {
@@ -601,22 +820,5 @@ RECORD_INLINE bistream& operator>>(bistream& in, msgPlayerMah& rec) {
   in >> rec.Hands;
   rec.DanFangFlag = Pull<unsigned char>(in);
   rec.DanFang = rec.DanFangFlag != 0 ? Pull<unsigned char>(in) : 0;
-  return in;
-}
-
-RECORD_INLINE bostream& operator<<(bostream& out, const msgPlayerBack& rec) {
-  out << rec.Seat << rec.CombCount;
-  for (int i = 0; i < CheckedCombCount(rec.CombCount); ++i) out << rec.Combs[i];
-  return out << rec.HandCount << rec.DanFangCount;
-}
-
-// Cleared part by part, as msgPlayerMah.
-RECORD_INLINE bistream& operator>>(bistream& in, msgPlayerBack& rec) {
-  rec.Seat = Pull<unsigned char>(in);
-  rec.CombCount = CheckedCombCount(Pull<unsigned char>(in));
-  for (int i = 0; i < rec.CombCount; ++i) in >> rec.Combs[i];
-  for (int i = rec.CombCount; i < 9; ++i) rec.Combs[i] = msgComb{};
-  rec.HandCount = Pull<unsigned char>(in);
-  rec.DanFangCount = Pull<unsigned char>(in);
   return in;
 }

@@ -1,13 +1,34 @@
 #pragma once
 // The field forms shared by every table record (FrameworkRecords.h,
-// MahMessages.h). Records are packed structures: their fields may stand at
-// odd places, so readers assign them from values rather than binding
-// references to them.
+// MahMessages.h), and the one field list per record from which its reader,
+// writer and printer are made.
 //
-//   rec.Seat = Pull<unsigned char>(in);
-//   ReadField(in, rec.NickName);      // a string into a char[64]
-//   WriteField(out, rec.NickName);
-//   in >> rec.Hands;                  // a tile list into a MahList<21>
+// Records are packed structures: their fields may stand at odd places, so
+// the field list names members by pointer and the archives assign them from
+// values rather than binding references to them.
+//
+//   template <template <class> class Archive>
+//   void fields(Archive<msgPlay>& ar) {
+//     ar("Seat", &msgPlay::Seat);
+//     ar("Mah", &msgPlay::Mah);
+//   }
+//
+//   out << play;                      // Seat, then Mah
+//   in >> play;                       // cleared, then Seat, then Mah
+//   RecordText(play);                 // "Seat=2 Mah=21"
+//
+// A field list may also hold:
+//   ar.counted("CombCount", &R::CombCount, "Combs", &R::Combs);
+//       a count, then that many entries of a fixed array; a count above the
+//       array's extent throws biosexception 2 on reading and on writing.
+//   ar.secret("Password", &R::Password);
+//       read and written as any field, never printed.
+//   ar.optional_tail();
+//       the fields behind it are read only while the body still holds them;
+//       the first one missing ends the record, the rest stay cleared.
+//
+// Records whose fields depend on other fields' values keep hand-written
+// stream operators; a field list beside them then serves the printer only.
 
 #include "rules/MahTile.h"
 #include "server/bistream.h"
@@ -15,6 +36,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
+#include <string>
+#include <type_traits>
 
 // The next number of the stream, of type T.
 template <typename T>
@@ -86,4 +110,265 @@ RECORD_INLINE bistream& operator>>(bistream& in, MahList<Bound>& list) {
   in.read(reinterpret_cast<char*>(list.mahs), n);
   list.count = n;
   return in;
+}
+
+template <class R>
+class FieldWriter;
+
+// A type with a field list: the records, and the parts they repeat.
+template <class R>
+concept FieldRecord = std::is_class_v<R> && requires(FieldWriter<R>& ar) { fields(ar); };
+
+// Numbers go through the stream's own operators; a signed byte travels as
+// the unsigned byte of the same bits.
+template <class T>
+using WireNumber = std::conditional_t<std::is_same_v<T, signed char>, unsigned char, T>;
+
+// A packed record may hold a number at any byte, so the archives copy
+// numbers in and out of their place and never bind a reference to one.
+// Texts, tile lists and inner records are all bytes (alignment 1), so those
+// are used in place.
+template <class T>
+T LoadAt(const void* at) {
+  T value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+
+template <class T>
+void StoreAt(void* at, const T& value) {
+  std::memcpy(at, &value, sizeof value);
+}
+
+// An array of numbers wider than a byte, whose entries are copied one by
+// one; a char array is a text instead.
+template <class T>
+constexpr bool kNumberArray =
+    std::is_array_v<T> && std::is_arithmetic_v<std::remove_extent_t<T>> &&
+    !std::is_same_v<std::remove_extent_t<T>, char>;
+
+template <class R>
+class FieldWriter {
+ public:
+  FieldWriter(bostream& out, const R& rec) : out_(out), rec_(rec) {}
+
+  template <class T>
+  void operator()(const char*, T R::*field) {
+    put<T>(&(rec_.*field));
+  }
+  template <class T>
+  void secret(const char* name, T R::*field) {
+    (*this)(name, field);
+  }
+  template <class C, class T, std::size_t N>
+  void counted(const char*, C R::*count, const char*, T (R::*items)[N]) {
+    const C n = LoadAt<C>(&(rec_.*count));
+    if (n > N) throw biosexception(biosexception::BIOS_BOUND_ERROR);
+    put<C>(&n);
+    const char* first = reinterpret_cast<const char*>(&(rec_.*items));
+    for (C i = 0; i < n; ++i) put<T>(first + i * sizeof(T));
+  }
+  void optional_tail() {}
+
+ private:
+  template <class T>
+  void put(const void* at) {
+    if constexpr (std::is_arithmetic_v<T>) {
+      out_ << static_cast<WireNumber<T>>(LoadAt<T>(at));
+    } else if constexpr (kNumberArray<T>) {
+      using E = std::remove_extent_t<T>;
+      for (std::size_t i = 0; i < std::extent_v<T>; ++i)
+        put<E>(static_cast<const char*>(at) + i * sizeof(E));
+    } else if constexpr (std::is_array_v<T>) {
+      WriteField(out_, *static_cast<const T*>(at));
+    } else {
+      static_assert(alignof(T) == 1);
+      out_ << *static_cast<const T*>(at);
+    }
+  }
+
+  bostream& out_;
+  const R& rec_;
+};
+
+// Reads into a record that has been cleared.
+template <class R>
+class FieldReader {
+ public:
+  FieldReader(bistream& in, R& rec) : in_(in), rec_(rec) {}
+
+  template <class T>
+  void operator()(const char*, T R::*field) {
+    if (ended<T>()) return;
+    get<T>(&(rec_.*field));
+  }
+  template <class T>
+  void secret(const char* name, T R::*field) {
+    (*this)(name, field);
+  }
+  template <class C, class T, std::size_t N>
+  void counted(const char*, C R::*count, const char*, T (R::*items)[N]) {
+    const C n = Pull<C>(in_);
+    if (n > N) throw biosexception(biosexception::BIOS_BOUND_ERROR);
+    StoreAt(&(rec_.*count), n);
+    char* first = reinterpret_cast<char*>(&(rec_.*items));
+    for (C i = 0; i < n; ++i) get<T>(first + i * sizeof(T));
+  }
+  void optional_tail() { optional_ = true; }
+
+ private:
+  // Behind optional_tail: true once a field finds fewer bytes than its
+  // smallest form (a number's width, a string's length byte).
+  template <class T>
+  bool ended() {
+    if (!optional_) return false;
+    constexpr long least = std::is_array_v<T> ? 1 : static_cast<long>(sizeof(T));
+    if (in_.avail() < least) ended_ = true;
+    return ended_;
+  }
+  template <class T>
+  void get(void* at) {
+    if constexpr (std::is_arithmetic_v<T>) {
+      StoreAt(at, static_cast<T>(Pull<WireNumber<T>>(in_)));
+    } else if constexpr (kNumberArray<T>) {
+      using E = std::remove_extent_t<T>;
+      for (std::size_t i = 0; i < std::extent_v<T>; ++i) get<E>(static_cast<char*>(at) + i * sizeof(E));
+    } else if constexpr (std::is_array_v<T>) {
+      ReadField(in_, *static_cast<T*>(at));
+    } else {
+      static_assert(alignof(T) == 1);
+      in_ >> *static_cast<T*>(at);
+    }
+  }
+
+  bistream& in_;
+  R& rec_;
+  bool optional_ = false;
+  bool ended_ = false;
+};
+
+// One line of name=value pairs, for transcripts and logs: numbers in
+// decimal, texts in quotes (bytes outside printable ASCII as \xNN), lists
+// and arrays in brackets, inner records in braces.
+template <class R>
+class FieldPrinter {
+ public:
+  FieldPrinter(std::string& text, const R& rec) : text_(text), rec_(rec) {}
+
+  template <class T>
+  void operator()(const char* name, T R::*field) {
+    label(name);
+    show<T>(&(rec_.*field));
+  }
+  void secret(const char* name, auto R::*) {
+    label(name);
+    text_ += "<hidden>";
+  }
+  template <class C, class T, std::size_t N>
+  void counted(const char* countName, C R::*count, const char* itemsName, T (R::*items)[N]) {
+    const C n = LoadAt<C>(&(rec_.*count));
+    label(countName);
+    show<C>(&n);
+    label(itemsName);
+    text_ += '[';
+    const char* first = reinterpret_cast<const char*>(&(rec_.*items));
+    for (std::size_t i = 0; i < std::min<std::size_t>(n, N); ++i) {
+      if (i > 0) text_ += ' ';
+      show<T>(first + i * sizeof(T));
+    }
+    text_ += ']';
+  }
+  void optional_tail() {}
+
+ private:
+  void label(const char* name) {
+    if (!text_.empty() && text_.back() != '{') text_ += ' ';
+    text_ += name;
+    text_ += '=';
+  }
+  template <class T>
+  void show(const void* at) {
+    if constexpr (std::is_arithmetic_v<T>) {
+      const T value = LoadAt<T>(at);
+      if constexpr (sizeof(T) == 1) {
+        text_ += std::to_string(static_cast<int>(value));
+      } else {
+        text_ += std::to_string(value);
+      }
+    } else if constexpr (kNumberArray<T>) {
+      using E = std::remove_extent_t<T>;
+      text_ += '[';
+      for (std::size_t i = 0; i < std::extent_v<T>; ++i) {
+        if (i > 0) text_ += ' ';
+        show<E>(static_cast<const char*>(at) + i * sizeof(E));
+      }
+      text_ += ']';
+    } else if constexpr (std::is_array_v<T>) {
+      text(*static_cast<const T*>(at));
+    } else {
+      static_assert(alignof(T) == 1);
+      inner(*static_cast<const T*>(at));
+    }
+  }
+  template <class T>
+  void inner(const T& rec) {
+    text_ += '{';
+    FieldPrinter<T> ar(text_, rec);
+    fields(ar);
+    text_ += '}';
+  }
+  template <std::size_t Bound>
+  void inner(const MahList<Bound>& list) {
+    text_ += '[';
+    for (std::size_t i = 0; i < std::min<std::size_t>(list.count, Bound); ++i) {
+      if (i > 0) text_ += ' ';
+      text_ += std::to_string(static_cast<int>(list.mahs[i]));
+    }
+    text_ += ']';
+  }
+  template <std::size_t N>
+  void text(const char (&field)[N]) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    text_ += '"';
+    for (const char* c = field; c != field + N && *c != '\0'; ++c) {
+      const auto byte = static_cast<unsigned char>(*c);
+      if (byte < 0x20 || byte >= 0x7F || byte == '"' || byte == '\\') {
+        text_ += "\\x";
+        text_ += hex[byte >> 4];
+        text_ += hex[byte & 15];
+      } else {
+        text_ += *c;
+      }
+    }
+    text_ += '"';
+  }
+
+  std::string& text_;
+  const R& rec_;
+};
+
+template <FieldRecord R>
+RECORD_INLINE bostream& operator<<(bostream& out, const R& rec) {
+  FieldWriter<R> ar(out, rec);
+  fields(ar);
+  return out;
+}
+
+// Clears the record, then reads its fields in order; a record whose reading
+// threw is never used.
+template <FieldRecord R>
+RECORD_INLINE bistream& operator>>(bistream& in, R& rec) {
+  rec = R{};
+  FieldReader<R> ar(in, rec);
+  fields(ar);
+  return in;
+}
+
+// The record as one line of name=value pairs.
+template <FieldRecord R>
+std::string RecordText(const R& rec) {
+  std::string text;
+  FieldPrinter<R> ar(text, rec);
+  fields(ar);
+  return text;
 }

@@ -21,17 +21,12 @@ struct msgComb {
 
 static_assert(sizeof(msgComb) == 48);
 
-// Inline with the meld records that repeat them, so that a packet builder's
-// stream keeps its cursor in a register through a whole seat record.
-RECORD_INLINE bostream& operator<<(bostream& out, const msgComb& rec) {
-  return out << rec.Kind << rec.Seat << rec.Mahs << rec.OutMahs;
-}
-
-RECORD_INLINE bistream& operator>>(bistream& in, msgComb& rec) {
-  rec = msgComb{};
-  rec.Kind = Pull<unsigned char>(in);
-  rec.Seat = Pull<unsigned char>(in);
-  return in >> rec.Mahs >> rec.OutMahs;
+template <template <class> class Archive>
+void fields(Archive<msgComb>& ar) {
+  ar("Kind", &msgComb::Kind);
+  ar("Seat", &msgComb::Seat);
+  ar("Mahs", &msgComb::Mahs);
+  ar("OutMahs", &msgComb::OutMahs);
 }
 
 // The meld as a record: kind, the seat's low byte, the tiles (mahs) and the

@@ -7,7 +7,7 @@
 #include "GUI/Source/GuiBridge.h"
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/HandleRegistry.h"
-#include "GUI/Source/WidgetDrawNode.h"
+#include "GUI/Source/WidgetRenderHooks.h"
 #include "GUI/Source/WidgetSprite.h"
 
 #include "platform/engine/Action.h"
@@ -148,8 +148,7 @@ BOOL GUI::OnAttachChild(HGUI, FLOAT, FLOAT) { return TRUE; }
 BOOL GUI::OnUpdate(FLOAT) { return TRUE; }
 
 void GUI::OnBeforeRender(FLOAT, FLOAT, FLOAT, FLOAT) {
-  if (auto* sprite = dynamic_cast<WidgetSprite*>(GetNode())) sprite->BeforeRender();
-  else if (auto* pen = dynamic_cast<WidgetDrawNode*>(GetNode())) pen->BeforeRender();
+  if (auto* hooks = dynamic_cast<WidgetRenderHooks*>(GetNode())) hooks->BeforeRender();
 }
 
 BOOL GUI::OnRender(FLOAT, FLOAT, FLOAT, FLOAT) {
@@ -158,8 +157,7 @@ BOOL GUI::OnRender(FLOAT, FLOAT, FLOAT, FLOAT) {
 }
 
 void GUI::OnAfterRender(FLOAT, FLOAT, FLOAT, FLOAT) {
-  if (auto* sprite = dynamic_cast<WidgetSprite*>(GetNode())) sprite->AfterRender();
-  else if (auto* pen = dynamic_cast<WidgetDrawNode*>(GetNode())) pen->AfterRender();
+  if (auto* hooks = dynamic_cast<WidgetRenderHooks*>(GetNode())) hooks->AfterRender();
 }
 
 BOOL GUI::OnMoving(FLOAT&, FLOAT&) { return FALSE; }
@@ -376,13 +374,11 @@ BOOL GUI::SetOutAnimation(GUIAnimation* animation) {
 }
 
 void GUI::Render() {
-  if (auto* sprite = dynamic_cast<WidgetSprite*>(GetNode())) sprite->Render();
-  else if (auto* pen = dynamic_cast<WidgetDrawNode*>(GetNode())) pen->Render();
+  if (auto* hooks = dynamic_cast<WidgetRenderHooks*>(GetNode())) hooks->Render();
 }
 
 void GUI::RenderChilds() {
-  if (auto* sprite = dynamic_cast<WidgetSprite*>(GetNode())) sprite->RenderChilds();
-  else if (auto* pen = dynamic_cast<WidgetDrawNode*>(GetNode())) pen->RenderChilds();
+  if (auto* hooks = dynamic_cast<WidgetRenderHooks*>(GetNode())) hooks->RenderChilds();
 }
 
 BOOL GUI::SetClipBound(LPRect rect) {

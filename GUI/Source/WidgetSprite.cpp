@@ -1,7 +1,5 @@
 #include "GUI/Source/WidgetSprite.h"
 
-#include "GUI/Source/GUI.h"
-
 #include "platform/engine/GLProgram.h"
 #include "platform/engine/ProgramCache.h"
 
@@ -35,14 +33,6 @@ WidgetSprite* WidgetSprite::create(const std::string& file, const engine::Rect& 
 }
 
 WidgetSprite::WidgetSprite() = default;
-
-WidgetSprite::~WidgetSprite() {
-  if (HGUI widget = GetWidget()) {
-    setUserData(nullptr);
-    widget->GetAtr()->RemoveGui();
-    delete widget;
-  }
-}
 
 bool WidgetSprite::initWithTexture(const std::shared_ptr<engine::Texture2D>& texture,
                                    const engine::Rect& rect) {
@@ -79,36 +69,4 @@ void WidgetSprite::setGray(BOOL gray) {
     if (program->link()) program->updateUniforms();
   }
   setProgram(std::move(program));
-}
-
-void WidgetSprite::visit() {
-  if (!isVisible()) return;
-  HGUI widget = GetWidget();
-  if (!widget) return;
-  const Point at = widget->GetWorldPos();
-  const Size size = widget->GetSize();
-  widget->OnBeforeRender(at.x, at.y, size.cx, size.cy);
-  if (widget->OnRender(at.x, at.y, size.cx, size.cy)) RenderChilds();
-  widget->OnAfterRender(at.x, at.y, size.cx, size.cy);
-}
-
-void WidgetSprite::BeforeRender() { pushTransform(); }
-
-void WidgetSprite::Render() {
-  sortAllChildren();
-  for (engine::Node* child : getChildren()) {
-    if (child->getLocalZOrder() >= 0) break;
-    visitChild(child);
-  }
-  draw();
-}
-
-void WidgetSprite::RenderChilds() {
-  for (engine::Node* child : getChildren())
-    if (child->getLocalZOrder() >= 0) visitChild(child);
-}
-
-void WidgetSprite::AfterRender() {
-  setOrderOfArrival(0);
-  popTransform();
 }

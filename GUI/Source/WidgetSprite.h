@@ -1,15 +1,6 @@
 #pragma once
-// The engine node of a plain widget. It carries its widget in its user
-// data, deletes that widget when the engine destroys the node, and splits
-// drawing into four steps so that the widget's render hooks run around
-// them:
-//
-//   OnBeforeRender -> BeforeRender()   push the transform
-//   OnRender       -> Render()         children below 0, then the node
-//   (OnRender TRUE)   RenderChilds()   children at 0 and above
-//   OnAfterRender  -> AfterRender()    pop the transform
-//
-// A hidden node, or one without widget, draws nothing. The sprite can
+// The engine node of a plain widget: a sprite that carries its widget and
+// runs the widget's render hooks around its drawing (WidgetNode). The sprite can
 // draw its texture in grey (setGray): a program of its own, made each time
 // grey is switched on, that ignores the tint and opacity and keeps the
 // texture's alpha.
@@ -22,12 +13,13 @@
 // thread only.
 
 #include "GUI/Source/GuiTypes.h"
+#include "GUI/Source/WidgetNode.h"
 
 #include "platform/engine/Sprite.h"
 
 #include <string>
 
-class WidgetSprite : public engine::Sprite {
+class WidgetSprite : public WidgetNode<engine::Sprite> {
  public:
   // An empty sprite, a whole image file, or a rectangle of it (texture
   // pixels, origin top-left); handed to the release pool, null when the
@@ -37,8 +29,6 @@ class WidgetSprite : public engine::Sprite {
   static WidgetSprite* create(const std::string& file, const engine::Rect& rect);
 
   WidgetSprite();
-  // Detaches the widget's record from this node and deletes the widget.
-  ~WidgetSprite() override;
 
   // Clears grey, then the engine's initialisation (which resets the
   // program).
@@ -52,17 +42,6 @@ class WidgetSprite : public engine::Sprite {
 
   // The grey fragment shader (over the engine's standard vertex shader).
   static const char* grayFragmentSource();
-
-  // The widget's drawing with its hooks (see above).
-  void visit() override;
-
-  virtual void BeforeRender();
-  virtual void Render();
-  virtual void RenderChilds();
-  virtual void AfterRender();
-
-  // The widget this node carries; null when none.
-  HGUI GetWidget() const { return static_cast<HGUI>(getUserData()); }
 
  private:
   BOOL m_bGray = FALSE;

@@ -58,6 +58,8 @@ AndroidLog::Hook AndroidLog::setHook(Hook hook) {
 
 void AndroidLog::write(int priority, const char* tag, const char* text) {
   const std::lock_guard lock(logMutex());
-  std::fprintf(stderr, "%c/%s: %s\n", priorityLetter(priority), tag ? tag : "", text);
-  if (installedHook()) installedHook()(priority, tag ? tag : "", text);
+  if (!tag) tag = "";
+  if (!text) text = "";
+  std::fprintf(stderr, "%c/%s: %s\n", priorityLetter(priority), tag, text);
+  if (installedHook()) installedHook()(priority, tag, text);
 }

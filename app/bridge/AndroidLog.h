@@ -1,8 +1,9 @@
 #pragma once
-// The Android log as this library sees it. On a phone it is the system log;
-// on the desktop every call writes one line to standard error,
-// "<priority letter>/<tag>: <text>", and hands the line to the installed hook
-// (tests read the log through it).
+// The Android log as this library sees it, and the one log writer of the
+// whole library: the engine's log and WriteLog forward to it. On a phone it
+// is the system log; on the desktop every call writes one line to standard
+// error, "<priority letter>/<tag>: <text>", and hands the line to the
+// installed hook (tests of every folder read the log through it).
 //
 //   AndroidLog::print(AndroidLog::DEBUG, "debug", "%s", "set gs_sysfunc");
 //   AndroidLog::debug("nNotifyID=%d,nIndex=%d", 3, 0);   // tag "debug"
@@ -25,10 +26,11 @@ class AndroidLog {
   // print with priority DEBUG and tag "debug", the bridge's own log.
   static void debug(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+  // The text as one line, unformatted (a percent sign is printed); a null
+  // tag is the empty tag.
+  static void write(int priority, const char* tag, const char* text);
+
   // Installs the hook (an empty one removes it); answers the previous hook.
   // Lines may come from any thread; the hook is called under a lock.
   static Hook setHook(Hook hook);
-
- private:
-  static void write(int priority, const char* tag, const char* text);
 };

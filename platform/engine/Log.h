@@ -2,20 +2,15 @@
 // The engine log. print() formats printf-style into a bounded buffer (a
 // longer message is cut, never overrun) and writes one line; write() takes a
 // text as it is, so percent signs in it are printed; debug() stands for the
-// Android log with a priority and a tag. Every line goes to standard error
-// as "<priority letter>/<tag>: <text>" and then to the sink, when one is
-// installed (tests capture the log through it). Any thread.
+// Android log with a priority and a tag. Every line goes to the library's
+// one log writer, the bridge's AndroidLog (standard error on the desktop,
+// and its hook, through which tests capture the log). Any thread.
 //
 //   engine::Log::print("texture %s missing", name.c_str());   // I/engine: ...
 //   engine::Log::write("100% loaded");                          // printed as is
 //   engine::Log::debug(engine::Log::Debug, "debug", "id=%d", 3);   // D/debug: id=3
-//
-//   std::vector<engine::Log::Record> lines;
-//   auto old = engine::Log::setSink([&](const engine::Log::Record& r) { lines.push_back(r); });
 
 #include <cstddef>
-#include <functional>
-#include <string>
 
 namespace engine {
 
@@ -23,13 +18,6 @@ class Log {
  public:
   // The Android log priorities.
   enum Priority { Verbose = 2, Debug = 3, Info = 4, Warn = 5, Error = 6 };
-
-  struct Record {
-    int priority;
-    std::string tag;
-    std::string text;
-  };
-  using Sink = std::function<void(const Record& record)>;
 
   // The size of the formatting buffer: formatted texts keep at most
   // kBufferSize - 1 bytes.
@@ -44,13 +32,6 @@ class Log {
   // A printf-style line with the priority and tag (null tag: "engine").
   static void debug(int priority, const char* tag, const char* format, ...)
       __attribute__((format(printf, 3, 4)));
-
-  // Installs the sink (empty: none); answers the previous one. The sink is
-  // called under the log's lock and must not log itself.
-  static Sink setSink(Sink sink);
-
- private:
-  static void emit(int priority, const char* tag, const char* text);
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "GUI/Source/GuiHelpers.h"
 
 #include "platform/engine/Files.h"
-#include "platform/engine/Log.h"
+#include "tests/app/bridge/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -62,25 +62,23 @@ TEST_F(TickCount, UnreadableClockGivesZeroAndKeepsTheBase) {
 }
 
 TEST(WriteLog, PercentSignsFromArgumentsArePrinted) {
-  std::vector<std::string> lines;
-  auto old = engine::Log::setSink([&](const engine::Log::Record& r) { lines.push_back(r.text); });
+  LogCapture log;
   testing::internal::CaptureStdout();
   WriteLog(7, "user %s joined", "100%s%d");
   const std::string out = testing::internal::GetCapturedStdout();
-  engine::Log::setSink(old);
+  const std::vector<std::string> lines = log.texts();
   EXPECT_EQ(out, "user 100%s%d joined\n");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "user 100%s%d joined");
 }
 
 TEST(WriteLog, LongMessagesAreCut) {
-  std::vector<std::string> lines;
-  auto old = engine::Log::setSink([&](const engine::Log::Record& r) { lines.push_back(r.text); });
+  LogCapture log;
   testing::internal::CaptureStdout();
   const std::string big(20000, 'x');
   WriteLog(0, "%s", big.c_str());
   const std::string out = testing::internal::GetCapturedStdout();
-  engine::Log::setSink(old);
+  const std::vector<std::string> lines = log.texts();
   EXPECT_EQ(out.size(), 10239u + 1);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0].size(), 10239u);

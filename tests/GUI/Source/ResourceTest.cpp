@@ -13,7 +13,7 @@
 #include "WidgetFixture.h"
 
 #include "platform/engine/AudioEngine.h"
-#include "platform/engine/Log.h"
+#include "tests/app/bridge/LogCapture.h"
 #include "platform/engine/TextureCache.h"
 
 #include <gtest/gtest.h>
@@ -97,9 +97,11 @@ TEST_F(ResourceTest, MalformedAndUnsafeEntriesAreSkipped) {
 
 TEST_F(ResourceTest, InlineAnimationIsNotReadFromItsFile) {
   std::vector<std::string> lines;
-  auto old = engine::Log::setSink([&](const engine::Log::Record& r) { lines.push_back(r.text); });
-  EXPECT_TRUE(res->parseXML("res_inline.xml"));
-  engine::Log::setSink(old);
+  {
+    LogCapture log;
+    EXPECT_TRUE(res->parseXML("res_inline.xml"));
+    lines = log.texts();
+  }
   for (const std::string& line : lines) EXPECT_EQ(line.find("never_read"), std::string::npos);
 
   for (const char* key : {"Inl.Body", "Fx.Inline"}) {

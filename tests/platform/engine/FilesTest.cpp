@@ -1,5 +1,5 @@
 #include "platform/engine/Files.h"
-#include "platform/engine/Log.h"
+#include "tests/app/bridge/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +23,8 @@ class FilesTest : public ::testing::Test {
     fs::create_directories(root / "pack");
     fs::create_directories(root / "base");
     saved = files().getSearchPaths();
-    previousSink = engine::Log::setSink([this](const engine::Log::Record& r) { log.push_back(r.text); });
   }
   void TearDown() override {
-    engine::Log::setSink(previousSink);
     files().setSearchPaths(saved);
     files().setMissingFileNotice(true);
     fs::remove_all(root);
@@ -39,8 +37,7 @@ class FilesTest : public ::testing::Test {
 
   fs::path root;
   std::vector<std::string> saved;
-  std::vector<std::string> log;
-  engine::Log::Sink previousSink;
+  LogCapture log;
 };
 
 TEST_F(FilesTest, FullPathIsTheFirstSearchPathThatHoldsTheName) {
@@ -97,13 +94,13 @@ TEST_F(FilesTest, ReadFileGivesTheWholeFileAndReportsMissingOnes) {
   out = "old";
   EXPECT_FALSE(files().readFile("nothing.bin", out));
   EXPECT_EQ(out, "old");
-  ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0], "Files: cannot read nothing.bin");
+  ASSERT_EQ(log.texts().size(), 1u);
+  EXPECT_EQ(log.texts()[0], "Files: cannot read nothing.bin");
 
   files().setMissingFileNotice(false);
   EXPECT_FALSE(files().readFile("nothing.bin", out));
   EXPECT_FALSE(files().readFile("pack", out));  // a directory
-  EXPECT_EQ(log.size(), 1u);
+  EXPECT_EQ(log.texts().size(), 1u);
   EXPECT_FALSE(Files::exists(at("base") + "nothing.bin"));
 }
 

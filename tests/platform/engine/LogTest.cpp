@@ -1,5 +1,7 @@
 #include "platform/engine/Log.h"
 
+#include "tests/app/bridge/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,23 +12,20 @@ namespace {
 
 using engine::Log;
 
+using Record = LogCapture::Record;
+
 class LogTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous = Log::setSink([this](const Log::Record& r) { records.push_back(r); });
-  }
-  void TearDown() override { Log::setSink(previous); }
-
-  std::vector<Log::Record> records;
-  Log::Sink previous;
+  LogCapture log;
 };
 
 TEST_F(LogTest, AnOverlongLineIsCutToTheBuffer) {
   const std::string longText(Log::kBufferSize * 2, 'x');
   Log::print("%s!", longText.c_str());
   Log::debug(Log::Warn, "debug", "%s", longText.c_str());
+  const std::vector<Record> records = log.records();
   ASSERT_EQ(records.size(), 2u);
-  for (const Log::Record& r : records) {
+  for (const Record& r : records) {
     EXPECT_EQ(r.text.size(), Log::kBufferSize - 1);
     EXPECT_EQ(r.text, longText.substr(0, Log::kBufferSize - 1));
   }
@@ -37,6 +36,7 @@ TEST_F(LogTest, LinesCarryPriorityAndTag) {
   Log::write("50% of %s");
   Log::debug(Log::Debug, "debug", "id=%d", 3);
   Log::debug(Log::Error, nullptr, "none");
+  const std::vector<Record> records = log.records();
   ASSERT_EQ(records.size(), 4u);
   EXPECT_EQ(records[0].text, "100%");
   EXPECT_EQ(records[0].tag, "engine");
@@ -55,8 +55,9 @@ TEST_F(LogTest, WorkerThreadsLogWholeLines) {
       for (int i = 0; i < 50; ++i) Log::debug(Log::Info, "worker", "w%d line %d", w, i);
     });
   for (std::thread& t : workers) t.join();
+  const std::vector<Record> records = log.records();
   EXPECT_EQ(records.size(), 200u);
-  for (const Log::Record& r : records) EXPECT_EQ(r.text.rfind("w", 0), 0u);
+  for (const Record& r : records) EXPECT_EQ(r.text.rfind("w", 0), 0u);
 }
 
 }  // namespace

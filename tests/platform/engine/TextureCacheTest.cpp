@@ -1,6 +1,6 @@
 #include "platform/engine/TextureCache.h"
 
-#include "platform/engine/Log.h"
+#include "tests/app/bridge/LogCapture.h"
 #include "platform/engine/Sprite.h"
 #include "tests/platform/engine/RenderFixture.h"
 
@@ -12,19 +12,6 @@ namespace engine {
 namespace {
 
 using test::RenderTest;
-
-// Lines the engine log writes while it lives.
-class LogCapture {
- public:
-  LogCapture() {
-    old_ = Log::setSink([this](const Log::Record& record) { lines.push_back(record.text); });
-  }
-  ~LogCapture() { Log::setSink(old_); }
-  std::vector<std::string> lines;
-
- private:
-  Log::Sink old_;
-};
 
 TEST_F(RenderTest, SyncLoadsAreCachedByPathAndUploaded) {
   TextureCache& cache = TextureCache::instance();
@@ -41,8 +28,9 @@ TEST_F(RenderTest, SyncLoadsAreCachedByPathAndUploaded) {
 TEST_F(RenderTest, AMissingFileGivesNullAndOneLogLine) {
   LogCapture log;
   EXPECT_EQ(TextureCache::instance().addImage(test::scratchPath("missing.png")), nullptr);
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_NE(log.lines[0].find("missing.png"), std::string::npos);
+  const std::vector<std::string> lines = log.texts();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("missing.png"), std::string::npos);
   EXPECT_EQ(TextureCache::instance().size(), 0u);
 }
 

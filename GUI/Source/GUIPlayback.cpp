@@ -1,3 +1,7 @@
+// The playback operations of GUI: keyframe animations (GUIAnimation) run on
+// the widget, frame animations of the resource manager, and their textures,
+// sizes and sounds.
+
 #include "GUI/Source/GUI.h"
 
 #include "GUI/Source/CResMgr.h"

@@ -1,3 +1,6 @@
+// GUIAnimation, its catalogue: handles, the animation map, the animation
+// file and the keyframe sequences read from it.
+
 #include "GUI/Source/GUIAnimation.h"
 
 #include "GUI/Source/HandleRegistry.h"

@@ -1,3 +1,6 @@
+// GUIAnimation, its actions: the engine actions built from the keyframe
+// sequences, eased, and the step-by-step driving of them.
+
 #include "GUI/Source/GUIAnimation.h"
 
 #include "GUI/Source/EaseInstant.h"
