@@ -24,7 +24,9 @@
 // Every operation but check, checkseat and checkcomb is virtual, declared
 // in slot order.
 
+#include "rules/ActionPower.h"
 #include "rules/CMahBaseFunc.h"
+#include "rules/JudgeResult.h"
 #include "rules/CMahFan.h"
 
 class CMahData;
@@ -32,22 +34,8 @@ class CMahRule;
 
 class CCMahJudge : public CMahBaseFunc {
  public:
-  // Action-power bits of a seat's power word.
-  enum : long {
-    POWER_CANCEL = 1,
-    POWER_PLAY = 2,
-    POWER_CHOW = 4,
-    POWER_PUNG = 8,
-    POWER_HU = 16,
-    POWER_MKONG = 32,
-    POWER_CKONG = 64,
-    POWER_TKONG = 128,
-    POWER_KONG = 224,
-    POWER_TWAIT = 256,
-    POWER_CWAIT = 512,
-    POWER_PWAIT = 1024,
-    POWER_REPLACE = 2048,
-  };
+  // The shared power bits, under the judge's own name too.
+  using enum ActionPower;
 
   CCMahJudge() = default;
   CCMahJudge(const CCMahJudge&) = delete;

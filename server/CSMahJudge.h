@@ -26,7 +26,9 @@
 // Every operation but check, checkseat, checkcomb and the factory is
 // virtual, in slot order.
 
+#include "rules/ActionPower.h"
 #include "rules/CMahBaseFunc.h"
+#include "rules/JudgeResult.h"
 #include "rules/TFANCNT.h"
 
 #include <vector>
@@ -37,45 +39,9 @@ class CMahRule;
 
 class CSMahJudge : public CMahBaseFunc {
  public:
-  // Result codes.
-  enum : int {
-    RES_OK = 0,
-    RES_NO_TABLE = 1,
-    RES_BAD_SEAT = 2,
-    RES_SWITCHED_OFF = 3,
-    RES_CANCELLED = 4,
-    RES_BAD_STATE = 5,
-    RES_BAD_WHO = 6,
-    RES_WAITING = 7,
-    RES_NOT_HELD = 8,
-    RES_LIMITED = 9,
-    RES_NO_MELD = 10,
-    RES_JOKER = 11,
-    RES_CAIDIAO = 12,
-    RES_NO_HU = 13,
-    RES_MIN_FAN = 14,
-    RES_NO_DANFANG = 16,
-    RES_NO_TWAIT = 17,
-    RES_NOT_HU = 18,
-    RES_RULESET = 19,
-    RES_HAVE_HU = 20,
-  };
-
-  // Action power bits.
-  enum : int {
-    POWER_CANCEL = 0x1,
-    POWER_PLAY = 0x2,
-    POWER_CHOW = 0x4,
-    POWER_PUNG = 0x8,
-    POWER_HU = 0x10,
-    POWER_MKONG = 0x20,
-    POWER_CKONG = 0x40,
-    POWER_TKONG = 0x80,
-    POWER_TWAIT = 0x100,
-    POWER_CWAIT = 0x200,
-    POWER_PWAIT = 0x400,
-    POWER_REPLACE = 0x800,
-  };
+  // The shared result codes and power bits, under the judge's own name too.
+  using enum JudgeResult;
+  using enum ActionPower;
 
   CSMahJudge() = default;
   CSMahJudge(const CSMahJudge&) = delete;
