@@ -4,6 +4,7 @@
 #include "rules/CMFTRecycMng.h"
 #include "rules/CMahData.h"
 #include "rules/CMahRule.h"
+#include "rules/HandType.h"
 #include "rules/MahJokerGroups.h"
 
 #include <algorithm>
@@ -12,9 +13,11 @@ namespace {
 
 constexpr unsigned char kEast = 0x41;
 constexpr unsigned char kNorth = 0x44;
-// Separation types that can make a ready hand, as bits over type numbers
-// 0-8: the joker-gathering hand (7) never does.
-constexpr unsigned kReadyTypes = 0x17E;
+// The hand types that can make a ready hand, as bits over the type numbers:
+// the joker hand never does.
+constexpr unsigned kReadyTypes = (1u << HAND_3N2) | (1u << HAND_2N) | (1u << HAND_2N1) |
+                                 (1u << HAND_BUDA) | (1u << HAND_BUKAO) | (1u << HAND_ZUHELONG) |
+                                 (1u << HAND_13YAO);
 
 }  // namespace
 
@@ -71,74 +74,74 @@ int CCMahJudge::test_act_power(short seat, long bit, COMBS& out) {
 
 int CCMahJudge::judgehu(short seat) {
   if (const int r = seatguard(seat)) return r;
-  if (md->iscancel(seat)) return 4;
-  if (md->gethulmting(seat)) return 3;
-  if (md->is_just_waiting(seat)) return 5;
+  if (md->iscancel(seat)) return RES_CANCELLED;
+  if (md->gethulmting(seat)) return RES_SWITCHED_OFF;
+  if (md->is_just_waiting(seat)) return RES_BAD_STATE;
   const short turn = md->get_who_play();
   switch (md->getstate(0)) {
-    case 3:
-      if (seat != turn) return 6;
+    case STATE_TOOK:
+      if (seat != turn) return RES_BAD_WHO;
       break;
-    case 2: {
+    case STATE_PLAYED: {
       const unsigned char played = md->get_just_played();
-      if (!md->candiscard()) return 19;
-      if (seat == md->get_just_seat()) return 6;
-      if (md->is_hu_lmt(seat, played)) return 9;
-      if (md->get_have_joker() && mr->isjoker(played, jokerdata())) return 11;
-      if (iscaidiao(seat)) return 12;
+      if (!md->candiscard()) return RES_RULESET;
+      if (seat == md->get_just_seat()) return RES_BAD_WHO;
+      if (md->is_hu_lmt(seat, played)) return RES_LIMITED;
+      if (md->get_have_joker() && mr->isjoker(played, jokerdata())) return RES_JOKER;
+      if (iscaidiao(seat)) return RES_CAIDIAO;
       break;
     }
-    case 6:
-    case 7:
-    case 8: {
+    case STATE_MKONG:
+    case STATE_CKONG:
+    case STATE_TKONG: {
       const unsigned char state = md->getstate(0);
-      const bool robbable = state == 6   ? md->can_rob_mkong()
-                            : state == 7 ? md->can_rob_ckong()
-                                         : md->can_rob_tkong();
-      if (!robbable) return 19;
-      if (seat == turn) return 6;
-      if (iscaidiao(seat)) return 12;
+      const bool robbable = state == STATE_MKONG   ? md->can_rob_mkong()
+                            : state == STATE_CKONG ? md->can_rob_ckong()
+                                                   : md->can_rob_tkong();
+      if (!robbable) return RES_RULESET;
+      if (seat == turn) return RES_BAD_WHO;
+      if (iscaidiao(seat)) return RES_CAIDIAO;
       break;
     }
-    case 1:
-      if (seat == turn) return 6;
-      if (iscaidiao(seat)) return 12;
+    case STATE_REPLACED:
+      if (seat == turn) return RES_BAD_WHO;
+      if (iscaidiao(seat)) return RES_CAIDIAO;
       break;
-    default: return 5;
+    default: return RES_BAD_STATE;
   }
-  if (!fixhu(seat)) return 13;
-  if (md->get_min_fan() >= 2 && !fix_min_fan(seat)) return 14;
-  return 0;
+  if (!fixhu(seat)) return RES_NO_HU;
+  if (md->get_min_fan() >= 2 && !fix_min_fan(seat)) return RES_MIN_FAN;
+  return RES_OK;
 }
 
 int CCMahJudge::judgereplace(short seat) {
   if (const int r = seatguard(seat)) return r;
-  if (mr->get_hua_num() == 0) return 3;
-  if (md->iscancel(seat)) return 4;
-  if (seat != md->get_who_play()) return 6;
-  if (md->getstate(0) != 3) return 5;
-  if (!mr->havehua(stands(seat))) return 8;
-  return 0;
+  if (mr->get_hua_num() == 0) return RES_SWITCHED_OFF;
+  if (md->iscancel(seat)) return RES_CANCELLED;
+  if (seat != md->get_who_play()) return RES_BAD_WHO;
+  if (md->getstate(0) != STATE_TOOK) return RES_BAD_STATE;
+  if (!mr->havehua(stands(seat))) return RES_NOT_HELD;
+  return RES_OK;
 }
 
 int CCMahJudge::judgeplay(short seat) {
   if (const int r = seatguard(seat)) return r;
   const unsigned char state = md->getstate(0);
-  if (state != 3 && state != 4 && state != 5) return 5;
-  if (seat != md->get_who_play()) return 6;
-  if (state == 3 && md->countdanfang(seat) != 1) return 16;
-  return 0;
+  if (state != STATE_TOOK && state != STATE_CHOW && state != STATE_PUNG) return RES_BAD_STATE;
+  if (seat != md->get_who_play()) return RES_BAD_WHO;
+  if (state == STATE_TOOK && md->countdanfang(seat) != 1) return RES_NO_DANFANG;
+  return RES_OK;
 }
 
 int CCMahJudge::judgeclaim(short seat, bool on, bool limited, bool joker_ok, bool discarder_ok) {
-  if (!on) return 3;
-  if (md->iscancel(seat)) return 4;
-  if (md->iswaiting(seat)) return 7;
-  if (md->getstate(0) != 2) return 5;
-  if (!discarder_ok) return 6;
-  if (limited) return 9;
-  if (!joker_ok && mr->isjoker(md->get_just_played(), jokerdata())) return 11;
-  return 0;
+  if (!on) return RES_SWITCHED_OFF;
+  if (md->iscancel(seat)) return RES_CANCELLED;
+  if (md->iswaiting(seat)) return RES_WAITING;
+  if (md->getstate(0) != STATE_PLAYED) return RES_BAD_STATE;
+  if (!discarder_ok) return RES_BAD_WHO;
+  if (limited) return RES_LIMITED;
+  if (!joker_ok && mr->isjoker(md->get_just_played(), jokerdata())) return RES_JOKER;
+  return RES_OK;
 }
 
 int CCMahJudge::judgechow(short seat) {
@@ -150,7 +153,7 @@ int CCMahJudge::judgechow(short seat) {
     return r;
   MAHS hand;
   md->gethands(seat, hand);
-  return mr->canchow(hand, tile) ? 0 : 10;
+  return mr->canchow(hand, tile) ? RES_OK : RES_NO_MELD;
 }
 
 int CCMahJudge::judgepung(short seat) {
@@ -161,7 +164,7 @@ int CCMahJudge::judgepung(short seat) {
     return r;
   MAHS hand;
   md->gethands(seat, hand);
-  return mr->canpung(hand, tile) ? 0 : 10;
+  return mr->canpung(hand, tile) ? RES_OK : RES_NO_MELD;
 }
 
 int CCMahJudge::judgemkong(short seat) {
@@ -172,18 +175,18 @@ int CCMahJudge::judgemkong(short seat) {
     return r;
   MAHS hand;
   md->gethands(seat, hand);
-  return mr->canmkong(hand, tile) ? 0 : 10;
+  return mr->canmkong(hand, tile) ? RES_OK : RES_NO_MELD;
 }
 
 int CCMahJudge::judgeownkong(short seat, bool on) {
-  if (!on) return 3;
-  if (md->iscancel(seat)) return 4;
-  if (md->iswaiting(seat)) return 7;
+  if (!on) return RES_SWITCHED_OFF;
+  if (md->iscancel(seat)) return RES_CANCELLED;
+  if (md->iswaiting(seat)) return RES_WAITING;
   const unsigned char state = md->getstate(0);
-  const bool after_claim = md->get_ckong_after() && (state == 4 || state == 5);
-  if (state != 3 && !after_claim) return 5;
-  if (seat != md->get_who_play()) return 6;
-  return 0;
+  const bool after_claim = md->get_ckong_after() && (state == STATE_CHOW || state == STATE_PUNG);
+  if (state != STATE_TOOK && !after_claim) return RES_BAD_STATE;
+  if (seat != md->get_who_play()) return RES_BAD_WHO;
+  return RES_OK;
 }
 
 int CCMahJudge::judgeckong(short seat) {
@@ -192,8 +195,8 @@ int CCMahJudge::judgeckong(short seat) {
   MAHS hand, danfang;
   md->gethands(seat, hand);
   md->getdanfang(seat, danfang);
-  if (danfang.size() != 1 || !mr->canckong(hand, danfang.front())) return 10;
-  return 0;
+  if (danfang.size() != 1 || !mr->canckong(hand, danfang.front())) return RES_NO_MELD;
+  return RES_OK;
 }
 
 int CCMahJudge::judgetkong(short seat) {
@@ -201,25 +204,25 @@ int CCMahJudge::judgetkong(short seat) {
   if (const int r = judgeownkong(seat, md->get_can_tkong())) return r;
   COMBS melds;
   md->getcombs(seat, melds);
-  return mr->cantkong(melds, stands(seat)) ? 0 : 10;
+  return mr->cantkong(melds, stands(seat)) ? RES_OK : RES_NO_MELD;
 }
 
-int CCMahJudge::judgekong(short) { return 3; }
-int CCMahJudge::judgewait(short) { return 3; }
+int CCMahJudge::judgekong(short) { return RES_SWITCHED_OFF; }
+int CCMahJudge::judgewait(short) { return RES_SWITCHED_OFF; }
 
 int CCMahJudge::judgetwait(short seat) {
   if (const int r = seatguard(seat)) return r;
-  if (!md->get_can_twait()) return 3;
-  if (md->iscancel(seat)) return 4;
-  if (md->is_just_waiting(seat)) return 5;
-  if (md->iswaiting(seat)) return 7;
-  if (md->getstate(0) != 3) return 5;
-  if (seat != md->get_who_play()) return 6;
-  return fixtwait(seat) ? 0 : 13;
+  if (!md->get_can_twait()) return RES_SWITCHED_OFF;
+  if (md->iscancel(seat)) return RES_CANCELLED;
+  if (md->is_just_waiting(seat)) return RES_BAD_STATE;
+  if (md->iswaiting(seat)) return RES_WAITING;
+  if (md->getstate(0) != STATE_TOOK) return RES_BAD_STATE;
+  if (seat != md->get_who_play()) return RES_BAD_WHO;
+  return fixtwait(seat) ? RES_OK : RES_NO_HU;
 }
 
-int CCMahJudge::judgecwait(short) { return 3; }
-int CCMahJudge::judgepwait(short) { return 3; }
+int CCMahJudge::judgecwait(short) { return RES_SWITCHED_OFF; }
+int CCMahJudge::judgepwait(short) { return RES_SWITCHED_OFF; }
 
 int CCMahJudge::testchow(short seat, COMBS& out) {
   out.clear();
@@ -280,7 +283,7 @@ bool CCMahJudge::is_ready_win(MAHS mahs, const std::vector<short>& types,
                               const TJOKERDATA& jokers) {
   mr->ordermahs(mahs, jokers);
   for (const short type : types) {
-    if (type < 0 || type > 8 || (kReadyTypes & (1u << type)) == 0) continue;
+    if (type < 0 || type > HAND_13YAO || (kReadyTypes & (1u << type)) == 0) continue;
     if (mr->has_sep_hu_stands(type, mahs, jokers)) return true;
   }
   return false;
@@ -293,8 +296,8 @@ CCMahJudge::Candidates CCMahJudge::candidates(const std::vector<short>& types,
   somes_ones(all, distinct);
   // Only the pairs and sets hands (types 1 and 2) are known to treat every
   // lone tile alike; with any other type in use every candidate is tried.
-  const bool plain_types = std::all_of(types.begin(), types.end(),
-                                       [](short type) { return type == 1 || type == 2; });
+  const bool plain_types = std::all_of(
+      types.begin(), types.end(), [](short type) { return type == HAND_3N2 || type == HAND_2N; });
   CLMR* grd = mr->getgrd();
   Candidates cands;
   for (const unsigned char mah : distinct) {
@@ -357,7 +360,7 @@ bool CCMahJudge::ready_discard(const MAHS& tiles, unsigned char out, const Candi
 
 int CCMahJudge::test_twait_outs(short seat, MAHS& outs) {
   outs.clear();
-  if (seatguard(seat) != 0) return 0;
+  if (seatguard(seat) != RES_OK) return RES_OK;
   const MAHS tiles = stands(seat);
   MAHS discards;
   somes_ones(tiles, discards);
@@ -368,12 +371,12 @@ int CCMahJudge::test_twait_outs(short seat, MAHS& outs) {
   for (const unsigned char out : discards) {
     if (ready_discard(tiles, out, cands, types, jokers)) outs.push_back(out);
   }
-  return 0;
+  return RES_OK;
 }
 
 int CCMahJudge::testtwait(short seat, MAHS& waits) {
   waits.clear();
-  if (seatguard(seat) != 0) return 0;
+  if (seatguard(seat) != RES_OK) return RES_OK;
   MAHS hand;
   md->gethands(seat, hand);
   std::vector<short> types;
@@ -382,11 +385,11 @@ int CCMahJudge::testtwait(short seat, MAHS& waits) {
   unsigned char win = 0;
   if (first_ready(std::move(hand), candidates(types, jokers), types, jokers, win))
     waits.push_back(win);
-  return 0;
+  return RES_OK;
 }
 
 bool CCMahJudge::iscaidiao(short seat) {
-  if (seatguard(seat) != 0) return false;
+  if (seatguard(seat) != RES_OK) return false;
   MAHS hand;
   md->gethands(seat, hand);
   unsigned char counts[MAH_COUNT_SIZE] = {};
@@ -406,7 +409,7 @@ bool CCMahJudge::fixhu(short seat) {
 }
 
 bool CCMahJudge::is_fix_3n2(short seat) {
-  if (seatguard(seat) != 0) return false;
+  if (seatguard(seat) != RES_OK) return false;
   MAHS tiles;
   md->get_hu_stands(seat, tiles);
   unsigned char counts[MAH_COUNT_SIZE] = {};
@@ -430,7 +433,7 @@ bool CCMahJudge::is_fix_13yao(short) { return false; }
 bool CCMahJudge::fix_min_fan(short) { return true; }
 
 bool CCMahJudge::fixtwait(short seat) {
-  if (seatguard(seat) != 0) return false;
+  if (seatguard(seat) != RES_OK) return false;
   const MAHS tiles = stands(seat);
   MAHS discards;
   somes_ones(tiles, discards);
@@ -584,21 +587,21 @@ void CCMahJudge::endgame() {
 int CCMahJudge::replace(short seat, unsigned char mah) {
   if (const int r = replace2(seat, mah)) return r;
   const int r = replace3(seat, mah);
-  if (r == 0) orderhand(seat);
+  if (r == RES_OK) orderhand(seat);
   return r;
 }
 
 int CCMahJudge::take(short seat, unsigned char mah) {
   if (const int r = take2(seat, mah)) return r;
   const int r = take3(seat, mah);
-  if (r == 0) orderhand(seat);
+  if (r == RES_OK) orderhand(seat);
   return r;
 }
 
 int CCMahJudge::play(short seat, unsigned char mah) {
   if (const int r = play2(seat, mah)) return r;
   const int r = play3(seat, mah);
-  if (r == 0) orderhand(seat);
+  if (r == RES_OK) orderhand(seat);
   return r;
 }
 
@@ -630,8 +633,8 @@ int CCMahJudge::tkong(short seat, const TCOMB& comb) {
 int CCMahJudge::cancel(short seat) {
   if (const int r = seatguard(seat)) return r;
   md->setcancel(seat, true);
-  md->set_act_power(seat, 0);
-  return 0;
+  md->set_act_power(seat, POWER_NONE);
+  return RES_OK;
 }
 
 int CCMahJudge::mahjong(short seat) {
@@ -639,8 +642,8 @@ int CCMahJudge::mahjong(short seat) {
   const short turn = md->get_who_play();
   unsigned char hutype = 0;
   switch (md->getstate(0)) {
-    case 3: hutype = 1; break;
-    case 2:
+    case STATE_TOOK: hutype = 1; break;
+    case STATE_PLAYED:
       if (seat == md->get_just_seat()) {
         hutype = 1;
       } else {
@@ -648,26 +651,26 @@ int CCMahJudge::mahjong(short seat) {
         md->setdiscard(seat, md->get_just_seat());
       }
       break;
-    case 6:
+    case STATE_MKONG:
       hutype = 3;
       md->setdiscard(seat, turn);
       md->add_invld_mkong(turn, 1);
       break;
-    case 7:
+    case STATE_CKONG:
       hutype = 3;
       md->setdiscard(seat, turn);
       md->add_invld_ckong(turn, 1);
       break;
-    case 8:
+    case STATE_TKONG:
       hutype = 3;
       md->setdiscard(seat, turn);
       md->add_invld_tkong(turn, 1);
       break;
-    case 1:
+    case STATE_REPLACED:
       hutype = 4;
       md->setdiscard(seat, turn);
       break;
-    default: return 5;
+    default: return RES_BAD_STATE;
   }
   md->set_hu_type(seat, hutype);
   COMBS groups;
@@ -680,7 +683,7 @@ int CCMahJudge::mahjong(short seat) {
   md->set_hu_fancnts(seat, fans);
   md->set_hu_ftpoint(seat, mf != nullptr ? mf->count_fan_point(fans) : 0);
   md->set_end_type(hutype);
-  return 0;
+  return RES_OK;
 }
 
 int CCMahJudge::twait(short seat, bool own) {
@@ -688,18 +691,18 @@ int CCMahJudge::twait(short seat, bool own) {
   if (own) {
     MAHS outs;
     test_twait_outs(seat, outs);
-    if (outs.empty()) return 17;
+    if (outs.empty()) return RES_NO_TWAIT;
     MAHS limits = stands(seat);
     delmahs(limits, outs);
     md->set_play_lmts(seat, limits);
   }
   md->set_just_waiting(seat, true);
-  return 0;
+  return RES_OK;
 }
 
 int CCMahJudge::huwait(short seat) {
   if (const int r = seatguard(seat)) return r;
-  if (!md->iswaiting(seat)) return 5;
+  if (!md->iswaiting(seat)) return RES_BAD_STATE;
   MAHS waits;
   md->getwaits(seat, waits);
   int best = 0;
@@ -724,15 +727,15 @@ int CCMahJudge::huwait(short seat) {
   md->set_hu_combs(seat, hucombs);
   md->set_hu_fancnts(seat, best_fans);
   md->set_hu_ftpoint(seat, best);
-  return 0;
+  return RES_OK;
 }
 
 int CCMahJudge::hu_all_wait() {
-  if (!check()) return 1;
+  if (!check()) return RES_NO_TABLE;
   for (short seat = 0; seat < get_max_player(); ++seat) {
     if (md->iswaiting(seat)) huwait(seat);
   }
-  return 0;
+  return RES_OK;
 }
 
 int CCMahJudge::waiting(short seat, bool own) {
@@ -745,7 +748,7 @@ int CCMahJudge::waiting(short seat, bool own) {
     testtwait(seat, waits);
     md->setwaits(seat, waits);
   }
-  return 0;
+  return RES_OK;
 }
 
 int CCMahJudge::replace1(short seat, unsigned char) { return judgereplace(seat); }
@@ -755,16 +758,16 @@ int CCMahJudge::replace3(short seat, unsigned char mah) {
   if (const int r = seatguard(seat)) return r;
   md->set_just_replaced(mah);
   md->addflower(seat, mah);
-  md->addstate(1);
+  md->addstate(STATE_REPLACED);
   md->set_who_play(seat);
   md->clear_all_cancel();
-  return 0;
+  return RES_OK;
 }
 
 int CCMahJudge::take1(short seat, unsigned char) {
   if (const int r = seatguard(seat)) return r;
   const unsigned char state = md->getstate(0);
-  return state == 4 || state == 5 ? 5 : 0;
+  return state == STATE_CHOW || state == STATE_PUNG ? RES_BAD_STATE : RES_OK;
 }
 
 int CCMahJudge::take2(short seat, unsigned char mah) {
@@ -780,43 +783,43 @@ int CCMahJudge::take2(short seat, unsigned char mah) {
   } else {
     md->addhand(seat, mah);
   }
-  if (md->getstate(0) == 2) {
+  if (md->getstate(0) == STATE_PLAYED) {
     md->addout(md->get_just_seat(), md->get_just_played());
     md->add_all_played(md->get_just_played());
   }
-  return 0;
+  return RES_OK;
 }
 
 int CCMahJudge::take3(short seat, unsigned char mah) {
   if (const int r = seatguard(seat)) return r;
   md->addtook(seat, mah);
-  md->addstate(3);
+  md->addstate(STATE_TOOK);
   md->set_who_play(seat);
   md->clear_all_cancel();
   md->set_just_took(mah);
-  return 0;
+  return RES_OK;
 }
 
 int CCMahJudge::play1(short seat, unsigned char mah) {
   if (const int r = seatguard(seat)) return r;
   const unsigned char state = md->getstate(0);
-  if (state != 3 && state != 4 && state != 5) return 5;
-  if (seat != md->get_who_play()) return 6;
-  if (md->count_play_lmts(seat) > 0 && md->is_play_lmt(seat, mah)) return 9;
-  return 0;
+  if (state != STATE_TOOK && state != STATE_CHOW && state != STATE_PUNG) return RES_BAD_STATE;
+  if (seat != md->get_who_play()) return RES_BAD_WHO;
+  if (md->count_play_lmts(seat) > 0 && md->is_play_lmt(seat, mah)) return RES_LIMITED;
+  return RES_OK;
 }
 
 int CCMahJudge::play2(short seat, unsigned char mah) {
   if (const int r = seatguard(seat)) return r;
   MAHS danfang;
   md->getdanfang(seat, danfang);
-  if (danfang.size() != 1) return md->del_hand_forc(seat, mah) ? 0 : 8;
+  if (danfang.size() != 1) return md->del_hand_forc(seat, mah) ? RES_OK : RES_NOT_HELD;
   if (danfang.front() != mah) {
-    if (!md->del_hand_forc(seat, mah)) return 8;
+    if (!md->del_hand_forc(seat, mah)) return RES_NOT_HELD;
     md->addhand(seat, danfang.front());
   }
   md->cleardanfang(seat);
-  return 0;
+  return RES_OK;
 }
 
 int CCMahJudge::play3(short seat, unsigned char mah) {
@@ -824,7 +827,7 @@ int CCMahJudge::play3(short seat, unsigned char mah) {
   md->set_just_played(mah);
   md->set_just_seat(seat);
   md->addplayed(seat, mah);
-  md->addstate(2);
+  md->addstate(STATE_PLAYED);
   md->set_who_play(nextplaying(md->get_who_play()));
   md->clear_all_cancel();
   if (mr->isjoker(mah, jokerdata())) {
@@ -840,28 +843,32 @@ int CCMahJudge::play3(short seat, unsigned char mah) {
     testtwait(seat, waits);
     md->setwaits(seat, waits);
   }
-  return 0;
+  return RES_OK;
 }
 
-int CCMahJudge::chow1(short seat, const TCOMB& comb) { return checkcomb(comb) ? judgechow(seat) : 2; }
-int CCMahJudge::pung1(short seat, const TCOMB& comb) { return checkcomb(comb) ? judgepung(seat) : 2; }
+int CCMahJudge::chow1(short seat, const TCOMB& comb) {
+  return checkcomb(comb) ? judgechow(seat) : RES_BAD_SEAT;
+}
+int CCMahJudge::pung1(short seat, const TCOMB& comb) {
+  return checkcomb(comb) ? judgepung(seat) : RES_BAD_SEAT;
+}
 int CCMahJudge::mkong1(short seat, const TCOMB& comb) {
-  return checkcomb(comb) ? judgemkong(seat) : 2;
+  return checkcomb(comb) ? judgemkong(seat) : RES_BAD_SEAT;
 }
 int CCMahJudge::ckong1(short seat, const TCOMB& comb) {
-  return checkcomb(comb) ? judgeckong(seat) : 2;
+  return checkcomb(comb) ? judgeckong(seat) : RES_BAD_SEAT;
 }
 int CCMahJudge::tkong1(short seat, const TCOMB& comb) {
-  return checkcomb(comb) ? judgetkong(seat) : 2;
+  return checkcomb(comb) ? judgetkong(seat) : RES_BAD_SEAT;
 }
 
 int CCMahJudge::layclaim(short seat, const TCOMB& comb) {
   if (const int r = seatguard(seat)) return r;
   MAHS taken = comb.mahs;
-  if (!delmahs(taken, comb.outmahs)) return 2;
-  if (!md->del_hands_forc(seat, taken)) return 8;
+  if (!delmahs(taken, comb.outmahs)) return RES_BAD_SEAT;
+  if (!md->del_hands_forc(seat, taken)) return RES_NOT_HELD;
   md->addcomb(seat, comb);
-  return 0;
+  return RES_OK;
 }
 
 int CCMahJudge::chow2(short seat, const TCOMB& comb) { return layclaim(seat, comb); }
@@ -870,39 +877,39 @@ int CCMahJudge::mkong2(short seat, const TCOMB& comb) { return layclaim(seat, co
 
 int CCMahJudge::ckong2(short seat, const TCOMB& comb) {
   if (const int r = seatguard(seat)) return r;
-  if (comb.mahs.empty()) return 2;
+  if (comb.mahs.empty()) return RES_BAD_SEAT;
   MAHS danfang;
   md->getdanfang(seat, danfang);
   if (danfang.size() != 1) {
-    if (!md->del_hands_forc(seat, comb.mahs)) return 8;
+    if (!md->del_hands_forc(seat, comb.mahs)) return RES_NOT_HELD;
   } else if (danfang.front() == comb.mahs.front()) {
     MAHS rest = comb.mahs;
     delmah(rest, danfang.front());
-    if (!md->del_hands_forc(seat, rest)) return 8;
+    if (!md->del_hands_forc(seat, rest)) return RES_NOT_HELD;
     md->cleardanfang(seat);
   } else {
-    if (!md->del_hands_forc(seat, comb.mahs)) return 8;
+    if (!md->del_hands_forc(seat, comb.mahs)) return RES_NOT_HELD;
     md->addhand(seat, danfang.front());
     md->cleardanfang(seat);
   }
   md->addcomb(seat, comb);
-  return 0;
+  return RES_OK;
 }
 
 int CCMahJudge::tkong2(short seat, const TCOMB& comb) {
   if (const int r = seatguard(seat)) return r;
-  if (comb.mahs.empty()) return 2;
+  if (comb.mahs.empty()) return RES_BAD_SEAT;
   const unsigned char added = comb.mahs.front();
   MAHS danfang;
   md->getdanfang(seat, danfang);
   if (danfang.size() == 1) {
     if (danfang.front() != added) {
-      if (!md->del_hand_forc(seat, added)) return 8;
+      if (!md->del_hand_forc(seat, added)) return RES_NOT_HELD;
       md->addhand(seat, danfang.front());
     }
     md->cleardanfang(seat);
   } else if (!md->del_hand_forc(seat, added)) {
-    return 8;
+    return RES_NOT_HELD;
   }
   COMBS melds;
   md->getcombs(seat, melds);
@@ -916,29 +923,36 @@ int CCMahJudge::tkong2(short seat, const TCOMB& comb) {
     pung->outmahs = comb.outmahs;
   }
   md->setcombs(seat, melds);
-  return 0;
+  return RES_OK;
 }
 
 int CCMahJudge::finishclaim(short seat, const TCOMB& comb, unsigned char state) {
   if (const int r = seatguard(seat)) return r;
   md->addstate(state);
   md->set_who_play(seat);
-  if (state == 6 && !comb.outmahs.empty()) md->set_just_kong(comb.outmahs.front());
-  if ((state == 7 || state == 8) && !comb.mahs.empty()) md->set_just_kong(comb.mahs.front());
+  if (state == STATE_MKONG && !comb.outmahs.empty()) md->set_just_kong(comb.outmahs.front());
+  if ((state == STATE_CKONG || state == STATE_TKONG) && !comb.mahs.empty())
+    md->set_just_kong(comb.mahs.front());
   md->clear_all_cancel();
   // A kong of the turn seat's own tiles takes nothing from anybody.
-  if (state == 4 || state == 5 || state == 6) {
+  if (state == STATE_CHOW || state == STATE_PUNG || state == STATE_MKONG) {
     countchengbao(seat, comb.seat);
     countfchengbao(comb.seat, seat);
   }
-  return 0;
+  return RES_OK;
 }
 
-int CCMahJudge::chow3(short seat, const TCOMB& comb) { return finishclaim(seat, comb, 4); }
-int CCMahJudge::pung3(short seat, const TCOMB& comb) { return finishclaim(seat, comb, 5); }
-int CCMahJudge::mkong3(short seat, const TCOMB& comb) { return finishclaim(seat, comb, 6); }
-int CCMahJudge::ckong3(short seat, const TCOMB& comb) { return finishclaim(seat, comb, 7); }
-int CCMahJudge::tkong3(short seat, const TCOMB& comb) { return finishclaim(seat, comb, 8); }
+int CCMahJudge::chow3(short seat, const TCOMB& comb) { return finishclaim(seat, comb, STATE_CHOW); }
+int CCMahJudge::pung3(short seat, const TCOMB& comb) { return finishclaim(seat, comb, STATE_PUNG); }
+int CCMahJudge::mkong3(short seat, const TCOMB& comb) {
+  return finishclaim(seat, comb, STATE_MKONG);
+}
+int CCMahJudge::ckong3(short seat, const TCOMB& comb) {
+  return finishclaim(seat, comb, STATE_CKONG);
+}
+int CCMahJudge::tkong3(short seat, const TCOMB& comb) {
+  return finishclaim(seat, comb, STATE_TKONG);
+}
 
 namespace {
 
@@ -967,7 +981,7 @@ void CCMahJudge::countfchengbao(short from, short seat) {
 }
 
 void CCMahJudge::orderhand(short seat) {
-  if (seatguard(seat) != 0) return;
+  if (seatguard(seat) != RES_OK) return;
   MAHS hand;
   md->gethands(seat, hand);
   mr->ordermahs(hand, jokerdata());
@@ -1050,8 +1064,8 @@ bool CCMahJudge::checkcomb(const TCOMB& comb) {
 }
 
 int CCMahJudge::seatguard(short seat) const {
-  if (!check()) return 1;
-  return checkseat(seat) ? 0 : 2;
+  if (!check()) return RES_NO_TABLE;
+  return checkseat(seat) ? RES_OK : RES_BAD_SEAT;
 }
 
 MAHS CCMahJudge::stands(short seat) const {

@@ -11,23 +11,21 @@
 //   CCMahJudge* mj = CCMahJudge::create_mah_judge();
 //   init_mah_cfg(...);                 // the client logic configures it
 //   mj->startgame();
-//   mj->take(seat, 0x15);              // 0 done, else a result code
+//   mj->take(seat, 0x15);              // RES_OK, else the refusing check
 //   CCMahJudge::release_mah_judge(mj);
 //
-// Result codes (0 done): 1 not created, 2 bad seat or malformed meld,
-// 3 switched off or win limited, 4 passed, 5 wrong turn state (or ready
-// pending, or not ready), 6 wrong seat, 7 already ready, 8 tiles not in the
-// hand, 9 tile limited, 10 no such meld, 11 joker refused, 12 joker single
-// wait, 13 no win or not ready, 14 below the minimum fan, 16 set-aside tile
-// missing, 17 no discard leaves a ready hand, 19 winning that way is off.
+// Operations answer the shared JudgeResult codes; the client's own readings
+// of them: RES_BAD_STATE also for a pending or missing ready declaration,
+// RES_WAITING for a seat already ready.
 //
 // Every operation but check, checkseat and checkcomb is virtual, declared
 // in slot order.
 
 #include "rules/ActionPower.h"
 #include "rules/CMahBaseFunc.h"
-#include "rules/JudgeResult.h"
 #include "rules/CMahFan.h"
+#include "rules/JudgeResult.h"
+#include "rules/TurnState.h"
 
 class CMahData;
 class CMahRule;

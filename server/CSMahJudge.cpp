@@ -263,7 +263,7 @@ bool CSMahJudge::takefirst() {
   const unsigned char last = md->takeasc();
   if (last != 0) md->setdanfang(banker, last);
   md->set_who_play(banker);
-  md->addstate(3);
+  md->addstate(STATE_TOOK);
   make_act_power();
   return true;
 }

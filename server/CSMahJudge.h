@@ -14,13 +14,8 @@
 //   if (judge->play(seat, tile) != 0) { /* refused, nothing changed */ }
 //   CSMahJudge::release_mah_judge(judge);
 //
-// Judge and step operations answer a result code: 0 possible or done, 1 no
-// table, 2 a bad seat or meld, 3 switched off or barred, 4 passed, 5 wrong
-// state, 6 wrong seat, 7 waiting, 8 tiles not held, 9 tile limited, 10 no
-// such meld, 11 joker refused, 12 a single joker as half of the pair, 13 no
-// win or no wait, 14 below the minimum fan, 16 no drawn tile held apart, 17
-// no discard leaves a wait, 18 not marked as winning, 19 refused by a rule
-// of the ruleset, 20 already won. Every action runs in three steps (check,
+// Judge and step operations answer a JudgeResult: RES_OK when possible or
+// done, else the first check that refused. Every action runs in three steps (check,
 // tiles, record) and changes nothing when one of them refuses.
 //
 // Every operation but check, checkseat, checkcomb and the factory is
@@ -30,6 +25,7 @@
 #include "rules/CMahBaseFunc.h"
 #include "rules/JudgeResult.h"
 #include "rules/TFANCNT.h"
+#include "rules/TurnState.h"
 
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include "rules/CMahData.h"
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
+#include "rules/HandType.h"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +21,9 @@ struct CSMahJudge::ClaimRule {
 
 namespace {
 
-bool separable_type(short type) { return (type >= 1 && type <= 6) || type == 8; }
+bool separable_type(short type) {
+  return (type >= HAND_3N2 && type <= HAND_ZUHELONG) || type == HAND_13YAO;
+}
 
 }  // namespace
 
@@ -45,7 +48,7 @@ bool CSMahJudge::test_act_power(short seat, int type, COMBS& out) {
     case POWER_MKONG: return testmkong(seat, out);
     case POWER_CKONG: return testckong(seat, out);
     case POWER_TKONG: return testtkong(seat, out);
-    case POWER_MKONG | POWER_CKONG | POWER_TKONG: return testkong(seat, out);
+    case POWER_KONG: return testkong(seat, out);
     default: return false;
   }
 }
@@ -57,7 +60,7 @@ int CSMahJudge::judgeclaim(short seat, const ClaimRule& rule) {
   if ((md->*rule.limited)(seat)) return RES_SWITCHED_OFF;
   if (md->get_hu_idx(seat) != 0) return RES_HAVE_HU;
   if (md->iswaiting(seat)) return RES_WAITING;
-  if (md->getstate(0) != 2) return RES_BAD_STATE;
+  if (md->getstate(0) != STATE_PLAYED) return RES_BAD_STATE;
   const short from = md->get_just_seat();
   if (rule.next_only ? seat != nextplaying(from) : seat == from) return RES_BAD_WHO;
   const unsigned char mah = md->get_just_played();
@@ -97,7 +100,8 @@ int CSMahJudge::judgeselfkong(short seat, bool on, bool limited, bool after, boo
   if (md->get_hu_idx(seat) != 0) return RES_HAVE_HU;
   if (md->iswaiting(seat)) return RES_WAITING;
   const unsigned char state = md->getstate(0);
-  if (state != 3 && !(after && (state == 4 || state == 5))) return RES_BAD_STATE;
+  if (state != STATE_TOOK && !(after && (state == STATE_CHOW || state == STATE_PUNG)))
+    return RES_BAD_STATE;
   if (seat != md->get_who_play()) return RES_BAD_WHO;
   MAHS hands;
   md->gethands(seat, hands);
@@ -146,7 +150,7 @@ int CSMahJudge::judgereplace(short seat) {
   if (md->iscancel(seat)) return RES_CANCELLED;
   if (seat != md->get_who_play()) return RES_BAD_WHO;
   if (md->get_hu_idx(seat) != 0) return RES_HAVE_HU;
-  if (md->getstate(0) != 3) return RES_BAD_STATE;
+  if (md->getstate(0) != STATE_TOOK) return RES_BAD_STATE;
   MAHS stands;
   md->getstands(seat, stands);
   return mr->havehua(stands) ? RES_OK : RES_NOT_HELD;
@@ -156,9 +160,9 @@ int CSMahJudge::judgeplay(short seat) {
   if (const int code = opening(seat)) return code;
   if (md->get_hu_idx(seat) != 0) return RES_HAVE_HU;
   const unsigned char state = md->getstate(0);
-  if (state != 3 && state != 4 && state != 5) return RES_BAD_STATE;
+  if (state != STATE_TOOK && state != STATE_CHOW && state != STATE_PUNG) return RES_BAD_STATE;
   if (seat != md->get_who_play()) return RES_BAD_WHO;
-  if (state == 3 && md->countdanfang(seat) != 1) return RES_NO_DANFANG;
+  if (state == STATE_TOOK && md->countdanfang(seat) != 1) return RES_NO_DANFANG;
   return RES_OK;
 }
 
@@ -169,7 +173,7 @@ int CSMahJudge::judgetwait(short seat) {
   if (md->get_hu_idx(seat) != 0) return RES_HAVE_HU;
   if (md->is_just_waiting(seat)) return RES_BAD_STATE;
   if (md->iswaiting(seat)) return RES_WAITING;
-  if (md->getstate(0) != 3) return RES_BAD_STATE;
+  if (md->getstate(0) != STATE_TOOK) return RES_BAD_STATE;
   if (seat != md->get_who_play()) return RES_BAD_WHO;
   return fixtwait(seat) ? RES_OK : RES_NO_HU;
 }
@@ -183,10 +187,10 @@ int CSMahJudge::judgehu(short seat) {
   const unsigned char state = md->getstate(0);
   bool robbed = false;
   switch (state) {
-    case 3:
+    case STATE_TOOK:
       if (seat != md->get_who_play()) return RES_BAD_WHO;
       break;
-    case 2: {
+    case STATE_PLAYED: {
       if (!md->candiscard()) return RES_RULESET;
       if (seat == md->get_just_seat()) return RES_BAD_WHO;
       const unsigned char mah = md->get_just_played();
@@ -197,13 +201,13 @@ int CSMahJudge::judgehu(short seat) {
       if (iscaidiao(seat)) return RES_CAIDIAO;
       break;
     }
-    case 6: robbed = md->can_rob_mkong(); break;
-    case 7: robbed = md->can_rob_ckong(); break;
-    case 8: robbed = md->can_rob_tkong(); break;
-    case 1: robbed = true; break;
+    case STATE_MKONG: robbed = md->can_rob_mkong(); break;
+    case STATE_CKONG: robbed = md->can_rob_ckong(); break;
+    case STATE_TKONG: robbed = md->can_rob_tkong(); break;
+    case STATE_REPLACED: robbed = true; break;
     default: return RES_BAD_STATE;
   }
-  if (state == 1 || (state >= 6 && state <= 8)) {
+  if (state == STATE_REPLACED || (state >= STATE_MKONG && state <= STATE_TKONG)) {
     if (!robbed) return RES_RULESET;
     if (seat == md->get_who_play()) return RES_BAD_WHO;
     if (iscaidiao(seat)) return RES_CAIDIAO;
@@ -216,21 +220,21 @@ int CSMahJudge::judgehu(short seat) {
 bool CSMahJudge::make_act_power() {
   if (!check()) return false;
   for (short seat = 0; seat < get_max_player(); ++seat) {
-    int mask = 0;
-    if (judgehu(seat) == 0) mask |= POWER_HU;
-    if (judgereplace(seat) == 0) mask |= POWER_REPLACE;
-    if (judgechow(seat) == 0) mask |= POWER_CHOW;
-    if (judgepung(seat) == 0) mask |= POWER_PUNG;
-    if (judgemkong(seat) == 0) mask |= POWER_MKONG;
-    if (judgeckong(seat) == 0) mask |= POWER_CKONG;
-    if (judgetkong(seat) == 0) mask |= POWER_TKONG;
-    if (judgetwait(seat) == 0) mask |= POWER_TWAIT;
-    if (judgecwait(seat) == 0) mask |= POWER_CWAIT;
-    if (judgepwait(seat) == 0)
+    long mask = POWER_NONE;
+    if (judgehu(seat) == RES_OK) mask |= POWER_HU;
+    if (judgereplace(seat) == RES_OK) mask |= POWER_REPLACE;
+    if (judgechow(seat) == RES_OK) mask |= POWER_CHOW;
+    if (judgepung(seat) == RES_OK) mask |= POWER_PUNG;
+    if (judgemkong(seat) == RES_OK) mask |= POWER_MKONG;
+    if (judgeckong(seat) == RES_OK) mask |= POWER_CKONG;
+    if (judgetkong(seat) == RES_OK) mask |= POWER_TKONG;
+    if (judgetwait(seat) == RES_OK) mask |= POWER_TWAIT;
+    if (judgecwait(seat) == RES_OK) mask |= POWER_CWAIT;
+    if (judgepwait(seat) == RES_OK)
       mask |= POWER_PWAIT | POWER_CANCEL;
     else if (mask != 0)
       mask |= POWER_CANCEL;
-    if (judgeplay(seat) == 0) mask |= POWER_PLAY;
+    if (judgeplay(seat) == RES_OK) mask |= POWER_PLAY;
     md->set_act_power(seat, mask);
   }
   return true;
@@ -290,7 +294,7 @@ bool CSMahJudge::testkong(short seat, COMBS& out) {
   addcombs(out, found);
   testtkong(seat, found);
   addcombs(out, found);
-  return can_act_power(seat, POWER_MKONG | POWER_CKONG | POWER_TKONG);
+  return can_act_power(seat, POWER_KONG);
 }
 
 // Win forms.
@@ -306,7 +310,7 @@ bool CSMahJudge::fixhu(short seat) {
   std::vector<short> types;
   md->get_sep_types(types);
   for (const short type : types) {
-    if (type >= 1 && type <= 8) {
+    if (type >= HAND_3N2 && type <= HAND_13YAO) {
       if (mr->has_sep_hu_stands(type, mahs, jokers)) return true;
       continue;
     }
@@ -394,7 +398,7 @@ CSMahJudge::WaitSearch CSMahJudge::wait_search() {
   search.rank.fill(-1);
   for (std::size_t i = 0; i < ordered.size(); ++i) search.rank[ordered[i]] = static_cast<short>(i);
   const bool standard = std::all_of(search.types.begin(), search.types.end(),
-                                    [](short type) { return type == 1 || type == 2; });
+                                    [](short type) { return type == HAND_3N2 || type == HAND_2N; });
   if (standard && !search.jokers.jokers.empty()) search.wild = search.jokers.jokers.front();
   return search;
 }
