@@ -24,6 +24,7 @@
 #include "rules/ActionPower.h"
 #include "rules/CMahBaseFunc.h"
 #include "rules/JudgeResult.h"
+#include "rules/MahJudgeCore.h"
 #include "rules/TFANCNT.h"
 #include "rules/TurnState.h"
 
@@ -213,21 +214,12 @@ class CSMahJudge : public CMahBaseFunc {
   // The common opening of every judge and step: 1 without a table, 2 for a
   // bad seat, else 0.
   int opening(short seat);
-  // The claim judges on a discard share their order of tests.
-  struct ClaimRule;
-  int judgeclaim(short seat, const ClaimRule& rule);
-  int judgeselfkong(short seat, bool on, bool limited, bool after, bool melds);
-  // The melds that the rule object's test offers the seat on the discard
-  // now on the table, when the seat has the power.
-  bool test_claim(short seat, int power,
-                  bool (CMahRule::*test)(const MAHS&, unsigned char, short, COMBS&), COMBS& out);
-  struct WaitSearch;
-  WaitSearch wait_search();
-  // Puts the tile into a hand in the rule object's order, keeping it so.
-  void put_in_order(const WaitSearch& search, MAHS& tiles, unsigned char mah);
-  // Does some separation type of the table win with these ordered tiles?
-  bool wins_as_any_type(const WaitSearch& search, const MAHS& mahs);
-  bool fixwait(short seat, MAHS* outs);
+  // The rules core over this judge's table.
+  MahJudgeCore core();
+  int judgeclaim(short seat, MahJudgeCore::Claim claim);
+  // The melds that the claim offers the seat on the discard now on the
+  // table, when the seat has the power.
+  bool test_claim(short seat, MahJudgeCore::Claim claim, COMBS& out);
   int claim1(short seat, const TCOMB& comb, int judged, unsigned char kind);
   int claim2(short seat, const TCOMB& comb);
   void claim3(short seat, const TCOMB& comb, unsigned char state);
