@@ -25,6 +25,7 @@
 #include "rules/CMahBaseFunc.h"
 #include "rules/CMahFan.h"
 #include "rules/JudgeResult.h"
+#include "rules/MahJudgeCore.h"
 #include "rules/TurnState.h"
 
 class CMahData;
@@ -211,28 +212,11 @@ class CCMahJudge : public CMahBaseFunc {
   // Standing tiles plus the set-aside tile.
   MAHS stands(short seat) const;
   TJOKERDATA jokerdata() const;
-  // Does some separation type in use that can make a ready hand (1-6, 8)
-  // separate the tiles?
-  bool is_ready_win(MAHS mahs, const std::vector<short>& types, const TJOKERDATA& jokers);
-  // A candidate tile of the ready searches: the tiles it meets in the
-  // rule object's chows, and whether it must always be tried.
-  struct Candidate {
-    unsigned char mah;
-    bool always;
-    MAHS partners;
-  };
-  typedef std::vector<Candidate> Candidates;
-  // The distinct tiles of the full tile set, ascending.
-  Candidates candidates(const std::vector<short>& types, const TJOKERDATA& jokers);
-  // The lowest candidate with which the tiles win, into win; false when none.
-  bool first_ready(MAHS hand, const Candidates& cands, const std::vector<short>& types,
-                   const TJOKERDATA& jokers, unsigned char& win);
-  // Does discarding `out` from the tiles leave a ready hand?
-  bool ready_discard(const MAHS& tiles, unsigned char out, const Candidates& cands,
-                     const std::vector<short>& types, const TJOKERDATA& jokers);
-  // The claim tests' common columns after the switch.
-  int judgeclaim(short seat, bool on, bool limited, bool joker_ok, bool discarder_ok);
-  int judgeownkong(short seat, bool on);
+  // The rules core over this judge's table.
+  MahJudgeCore core() const;
+  int judgeclaim(short seat, MahJudgeCore::Claim claim);
+  // The melds that the claim offers the seat, when it has the power.
+  int testclaim(short seat, MahJudgeCore::Claim claim, COMBS& out);
   // Removes the tiles the meld took from the hand and lays the meld down.
   int layclaim(short seat, const TCOMB& comb);
   int finishclaim(short seat, const TCOMB& comb, unsigned char state);
