@@ -103,20 +103,7 @@ void CCMahJudge::initpan() {
 
 bool CCMahJudge::initgroups() {
   if (!check()) return false;
-  MAHGROUPS groups;
-  mr->clearchows();
-  md->getchows(groups);
-  mr->addchows(groups);
-  mr->clearpungs();
-  md->getpungs(groups);
-  mr->addpungs(groups);
-  mr->clearmkongs();
-  mr->clearckongs();
-  mr->cleartkongs();
-  md->getkongs(groups);
-  mr->addmkongs(groups);
-  mr->addckongs(groups);
-  mr->addtkongs(groups);
+  core().initgroups();
   return true;
 }
 

@@ -372,37 +372,15 @@ int CCMahJudge::tkong3(short seat, const TCOMB& comb) {
   return finishclaim(seat, comb, STATE_TKONG);
 }
 
-namespace {
-
-// The seat's melds of kinds 1, 2, 3 and 5 taken from `from`.
-int melds_from(const CMahData& md, short seat, short from) {
-  COMBS melds;
-  md.getcombs(seat, melds);
-  return static_cast<int>(std::count_if(melds.begin(), melds.end(), [&](const TCOMB& meld) {
-    return meld.kind != TCOMB::KIND_CKONG && meld.kind >= TCOMB::KIND_CHOW &&
-           meld.kind <= TCOMB::KIND_TKONG && meld.seat == from;
-  }));
-}
-
-}  // namespace
-
 void CCMahJudge::countchengbao(short seat, short from) {
-  if (!check()) return;
-  if (melds_from(*md, seat, from) == md->getchengbao() && !md->iscbseat(seat, from))
-    md->addcbseat(seat, from);
+  if (check()) core().countchengbao(seat, from);
 }
 
 void CCMahJudge::countfchengbao(short from, short seat) {
-  if (!check()) return;
-  if (melds_from(*md, seat, from) == md->getfchengbao() && !md->isfcbseat(from, seat))
-    md->addfcbseat(from, seat);
+  if (check()) core().countfchengbao(from, seat);
 }
 
 void CCMahJudge::orderhand(short seat) {
-  if (seatguard(seat) != RES_OK) return;
-  MAHS hand;
-  md->gethands(seat, hand);
-  mr->ordermahs(hand, jokerdata());
-  md->sethands(seat, hand);
+  if (seatguard(seat) == RES_OK) core().orderhand(seat);
 }
 

@@ -219,6 +219,52 @@ bool MahJudgeCore::iscaidiao(short seat) {
   return md.countcombs(seat) == 0 && mr.HuTest_2n(counts, rest);
 }
 
+// The hand.
+
+void MahJudgeCore::initgroups() {
+  MAHGROUPS groups;
+  mr.clearchows();
+  md.getchows(groups);
+  mr.addchows(groups);
+  mr.clearpungs();
+  md.getpungs(groups);
+  mr.addpungs(groups);
+  md.getkongs(groups);
+  mr.clearmkongs();
+  mr.addmkongs(groups);
+  mr.clearckongs();
+  mr.addckongs(groups);
+  mr.cleartkongs();
+  mr.addtkongs(groups);
+}
+
+void MahJudgeCore::orderhand(short seat) {
+  MAHS hands;
+  md.gethands(seat, hands);
+  mr.ordermahs(hands, jokerdata());
+  md.sethands(seat, hands);
+}
+
+short MahJudgeCore::count_melds_from(short seat, short from) {
+  COMBS combs;
+  md.getcombs(seat, combs);
+  return static_cast<short>(std::count_if(combs.begin(), combs.end(), [&](const TCOMB& comb) {
+    const bool taken = comb.kind == TCOMB::KIND_CHOW || comb.kind == TCOMB::KIND_PUNG ||
+                       comb.kind == TCOMB::KIND_MKONG || comb.kind == TCOMB::KIND_TKONG;
+    return taken && comb.seat == from;
+  }));
+}
+
+void MahJudgeCore::countchengbao(short seat, short from) {
+  if (count_melds_from(seat, from) == md.getchengbao() && !md.iscbseat(seat, from))
+    md.addcbseat(seat, from);
+}
+
+void MahJudgeCore::countfchengbao(short from, short seat) {
+  if (count_melds_from(seat, from) == md.getfchengbao() && !md.isfcbseat(from, seat))
+    md.addfcbseat(from, seat);
+}
+
 // First steps.
 
 int MahJudgeCore::take1() {

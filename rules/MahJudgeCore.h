@@ -1,14 +1,16 @@
 #pragma once
 // The rules that both judges (the table server's and the client's) apply,
 // written once over one table: its data model, rule object and fan engine.
-// It answers the shared JudgeResult codes and changes nothing; the judges
-// keep their own slots and differences and call it:
+// It answers the shared JudgeResult codes; only the hand set-up and the
+// liable-payer lists write to the table. The judges keep their own slots
+// and differences and call it:
 //   - the judge tests of every action, in their order of checks; the
 //     server also refuses a seat that has won or is barred from the action
 //     (SeatChecks), the client leaves that to the server;
 //   - the claims on a discard, driven by one row per claim (ClaimRule);
 //   - the win forms and the ready searches;
-//   - the first-step checks that a draw and a discard share.
+//   - the first-step checks that a draw and a discard share;
+//   - the groups of a hand, the order of a hand, the liable payers.
 // What a judge may override (the win and ready tests, the next seat) it
 // hands in as a Judge, so that an override is still called.
 //
@@ -106,6 +108,19 @@ class MahJudgeCore {
   bool is_fix_3n2(short seat);
   bool is_fix_2n(short seat);
   bool iscaidiao(short seat);
+
+  // The rule object's groups from the table data's catalogues.
+  void initgroups();
+  // Sorts the seat's standing tiles in the rule object's order.
+  void orderhand(short seat);
+  // The seat's melds taken from `from` (chows, pungs, kongs on a discard
+  // and the added kongs made of them).
+  short count_melds_from(short seat, short from);
+  // Liable payers: when those melds reach the table's threshold exactly,
+  // `from` enters the seat's list (countchengbao) or the seat enters the
+  // list of `from` (countfchengbao).
+  void countchengbao(short seat, short from);
+  void countfchengbao(short from, short seat);
 
   // First steps that only read the turn.
   int take1();

@@ -278,20 +278,7 @@ bool CSMahJudge::initjokers() {
 
 bool CSMahJudge::initgroups() {
   if (!check()) return false;
-  MAHGROUPS groups;
-  mr->clearchows();
-  md->getchows(groups);
-  mr->addchows(groups);
-  mr->clearpungs();
-  md->getpungs(groups);
-  mr->addpungs(groups);
-  md->getkongs(groups);
-  mr->clearmkongs();
-  mr->addmkongs(groups);
-  mr->clearckongs();
-  mr->addckongs(groups);
-  mr->cleartkongs();
-  mr->addtkongs(groups);
+  core().initgroups();
   return true;
 }
 

@@ -497,38 +497,19 @@ int CSMahJudge::hu_all_wait() {
 }
 
 void CSMahJudge::orderhand(short seat) {
-  if (opening(seat) != RES_OK) return;
-  MAHS hands;
-  md->gethands(seat, hands);
-  TJOKERDATA jokers;
-  md->get_joker_data(jokers);
-  mr->ordermahs(hands, jokers);
-  md->sethands(seat, hands);
+  if (opening(seat) == RES_OK) core().orderhand(seat);
 }
 
 // Liable payer.
 
 short CSMahJudge::count_melds_from(short seat, short from) {
-  if (!check()) return 0;
-  COMBS combs;
-  md->getcombs(seat, combs);
-  short count = 0;
-  for (const TCOMB& comb : combs) {
-    const bool taken = comb.kind == TCOMB::KIND_CHOW || comb.kind == TCOMB::KIND_PUNG ||
-                       comb.kind == TCOMB::KIND_MKONG || comb.kind == TCOMB::KIND_TKONG;
-    if (taken && comb.seat == from) ++count;
-  }
-  return count;
+  return check() ? core().count_melds_from(seat, from) : 0;
 }
 
 void CSMahJudge::countchengbao(short seat, short from) {
-  if (!check()) return;
-  if (count_melds_from(seat, from) == md->getchengbao() && !md->iscbseat(seat, from))
-    md->addcbseat(seat, from);
+  if (check()) core().countchengbao(seat, from);
 }
 
 void CSMahJudge::countfchengbao(short from, short seat) {
-  if (!check()) return;
-  if (count_melds_from(seat, from) == md->getfchengbao() && !md->isfcbseat(from, seat))
-    md->addfcbseat(from, seat);
+  if (check()) core().countfchengbao(from, seat);
 }
