@@ -5,7 +5,6 @@
 #include "rules/CMFTRecycMng.h"
 #include "rules/CMahData.h"
 #include "rules/CMahRule.h"
-#include "rules/MahJokerGroups.h"
 
 namespace {
 
@@ -118,47 +117,23 @@ bool CCMahJudge::init_joker_groups() {
   return true;
 }
 
-bool CCMahJudge::init_joker_chows() {
+bool CCMahJudge::joker_step(MahJudgeCore::JokerStep step) {
   if (!check()) return false;
-  if (md->can_joker_chow() || md->can_chow_joker()) return true;
-  MahJokerGroups::del_joker_chows(*md, *mr);
+  core().joker_step(step);
   return true;
 }
 
-bool CCMahJudge::init_joker_pungs() {
-  if (!check()) return false;
-  if (md->can_joker_pung()) return true;
-  MahJokerGroups::del_joker_melds(*md, *mr, 3, &CMahRule::delpung);
-  return true;
-}
+bool CCMahJudge::init_joker_chows() { return joker_step(MahJudgeCore::JOKER_CHOWS); }
 
-bool CCMahJudge::init_joker_mkongs() {
-  if (!check()) return false;
-  if (md->can_joker_mkong()) return true;
-  MahJokerGroups::del_joker_melds(*md, *mr, 4, &CMahRule::delmkong);
-  return true;
-}
+bool CCMahJudge::init_joker_pungs() { return joker_step(MahJudgeCore::JOKER_PUNGS); }
 
-bool CCMahJudge::init_joker_ckongs() {
-  if (!check()) return false;
-  if (md->can_joker_ckong()) return true;
-  MahJokerGroups::del_joker_melds(*md, *mr, 4, &CMahRule::delckong);
-  return true;
-}
+bool CCMahJudge::init_joker_mkongs() { return joker_step(MahJudgeCore::JOKER_MKONGS); }
 
-bool CCMahJudge::init_joker_tkongs() {
-  if (!check()) return false;
-  if (md->can_joker_tkong()) return true;
-  MahJokerGroups::del_joker_melds(*md, *mr, 4, &CMahRule::deltkong);
-  return true;
-}
+bool CCMahJudge::init_joker_ckongs() { return joker_step(MahJudgeCore::JOKER_CKONGS); }
 
-bool CCMahJudge::init_instd_chows() {
-  if (!check()) return false;
-  if (!md->get_have_instd()) return true;
-  MahJokerGroups::add_instd_chows(*md, *mr);
-  return true;
-}
+bool CCMahJudge::init_joker_tkongs() { return joker_step(MahJudgeCore::JOKER_TKONGS); }
+
+bool CCMahJudge::init_instd_chows() { return joker_step(MahJudgeCore::INSTD_CHOWS); }
 
 void CCMahJudge::startgame() {
   resetpan();

@@ -217,6 +217,9 @@ class CCMahJudge : public CMahBaseFunc {
   int judgeclaim(short seat, MahJudgeCore::Claim claim);
   // The melds that the claim offers the seat, when it has the power.
   int testclaim(short seat, MahJudgeCore::Claim claim, COMBS& out);
+  // One change of the groups for the jokers; true whenever the judge
+  // exists, also when the table's switch leaves the groups as they are.
+  bool joker_step(MahJudgeCore::JokerStep step);
   // Removes the tiles the meld took from the hand and lays the meld down.
   int layclaim(short seat, const TCOMB& comb);
   int finishclaim(short seat, const TCOMB& comb, unsigned char state);

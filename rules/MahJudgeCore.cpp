@@ -6,6 +6,7 @@
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
 #include "rules/HandType.h"
+#include "rules/MahJokerGroups.h"
 #include "rules/TurnState.h"
 
 #include <algorithm>
@@ -236,6 +237,42 @@ void MahJudgeCore::initgroups() {
   mr.addckongs(groups);
   mr.cleartkongs();
   mr.addtkongs(groups);
+}
+
+bool MahJudgeCore::joker_step(JokerStep step) {
+  switch (step) {
+    case JOKER_CHOWS:
+      if (md.can_joker_chow() || md.can_chow_joker()) return false;
+      MahJokerGroups::del_joker_chows(md, mr);
+      return true;
+    case JOKER_PUNGS:
+      if (md.can_joker_pung()) return false;
+      MahJokerGroups::del_joker_melds(md, mr, 3, &CMahRule::delpung);
+      return true;
+    case JOKER_MKONGS:
+      if (md.can_joker_mkong()) return false;
+      MahJokerGroups::del_joker_melds(md, mr, 4, &CMahRule::delmkong);
+      return true;
+    case JOKER_CKONGS:
+      if (md.can_joker_ckong()) return false;
+      MahJokerGroups::del_joker_melds(md, mr, 4, &CMahRule::delckong);
+      return true;
+    case JOKER_TKONGS:
+      if (md.can_joker_tkong()) return false;
+      MahJokerGroups::del_joker_melds(md, mr, 4, &CMahRule::deltkong);
+      return true;
+    case INSTD_CHOWS:
+      if (!md.get_have_instd()) return false;
+      MahJokerGroups::add_instd_chows(md, mr);
+      return true;
+  }
+  return false;
+}
+
+void MahJudgeCore::init_joker_groups() {
+  for (const JokerStep step :
+       {JOKER_CHOWS, JOKER_PUNGS, JOKER_MKONGS, JOKER_CKONGS, JOKER_TKONGS, INSTD_CHOWS})
+    joker_step(step);
 }
 
 void MahJudgeCore::orderhand(short seat) {

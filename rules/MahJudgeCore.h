@@ -111,6 +111,20 @@ class MahJudgeCore {
 
   // The rule object's groups from the table data's catalogues.
   void initgroups();
+  // The changes the game's jokers make to the groups, in the order they
+  // are made; each applies only when the table's switch asks for it, and
+  // answers whether it did.
+  enum JokerStep {
+    JOKER_CHOWS,
+    JOKER_PUNGS,
+    JOKER_MKONGS,
+    JOKER_CKONGS,
+    JOKER_TKONGS,
+    INSTD_CHOWS
+  };
+  bool joker_step(JokerStep step);
+  // Every step in order.
+  void init_joker_groups();
   // Sorts the seat's standing tiles in the rule object's order.
   void orderhand(short seat);
   // The seat's melds taken from `from` (chows, pungs, kongs on a discard
