@@ -11,43 +11,30 @@
 //   CCMahJudge* mj = CCMahJudge::create_mah_judge();
 //   init_mah_cfg(...);                 // the client logic configures it
 //   mj->startgame();
-//   mj->take(seat, 0x15);              // 0 done, else a result code
+//   mj->take(seat, 0x15);              // RES_OK, else the refusing check
 //   CCMahJudge::release_mah_judge(mj);
 //
-// Result codes (0 done): 1 not created, 2 bad seat or malformed meld,
-// 3 switched off or win limited, 4 passed, 5 wrong turn state (or ready
-// pending, or not ready), 6 wrong seat, 7 already ready, 8 tiles not in the
-// hand, 9 tile limited, 10 no such meld, 11 joker refused, 12 joker single
-// wait, 13 no win or not ready, 14 below the minimum fan, 16 set-aside tile
-// missing, 17 no discard leaves a ready hand, 19 winning that way is off.
+// Operations answer the shared JudgeResult codes; the client's own readings
+// of them: RES_BAD_STATE also for a pending or missing ready declaration,
+// RES_WAITING for a seat already ready.
 //
 // Every operation but check, checkseat and checkcomb is virtual, declared
 // in slot order.
 
+#include "rules/ActionPower.h"
 #include "rules/CMahBaseFunc.h"
 #include "rules/CMahFan.h"
+#include "rules/JudgeResult.h"
+#include "rules/MahJudgeCore.h"
+#include "rules/TurnState.h"
 
 class CMahData;
 class CMahRule;
 
 class CCMahJudge : public CMahBaseFunc {
  public:
-  // Action-power bits of a seat's power word.
-  enum : long {
-    POWER_CANCEL = 1,
-    POWER_PLAY = 2,
-    POWER_CHOW = 4,
-    POWER_PUNG = 8,
-    POWER_HU = 16,
-    POWER_MKONG = 32,
-    POWER_CKONG = 64,
-    POWER_TKONG = 128,
-    POWER_KONG = 224,
-    POWER_TWAIT = 256,
-    POWER_CWAIT = 512,
-    POWER_PWAIT = 1024,
-    POWER_REPLACE = 2048,
-  };
+  // The shared power bits, under the judge's own name too.
+  using enum ActionPower;
 
   CCMahJudge() = default;
   CCMahJudge(const CCMahJudge&) = delete;
@@ -225,28 +212,14 @@ class CCMahJudge : public CMahBaseFunc {
   // Standing tiles plus the set-aside tile.
   MAHS stands(short seat) const;
   TJOKERDATA jokerdata() const;
-  // Does some separation type in use that can make a ready hand (1-6, 8)
-  // separate the tiles?
-  bool is_ready_win(MAHS mahs, const std::vector<short>& types, const TJOKERDATA& jokers);
-  // A candidate tile of the ready searches: the tiles it meets in the
-  // rule object's chows, and whether it must always be tried.
-  struct Candidate {
-    unsigned char mah;
-    bool always;
-    MAHS partners;
-  };
-  typedef std::vector<Candidate> Candidates;
-  // The distinct tiles of the full tile set, ascending.
-  Candidates candidates(const std::vector<short>& types, const TJOKERDATA& jokers);
-  // The lowest candidate with which the tiles win, into win; false when none.
-  bool first_ready(MAHS hand, const Candidates& cands, const std::vector<short>& types,
-                   const TJOKERDATA& jokers, unsigned char& win);
-  // Does discarding `out` from the tiles leave a ready hand?
-  bool ready_discard(const MAHS& tiles, unsigned char out, const Candidates& cands,
-                     const std::vector<short>& types, const TJOKERDATA& jokers);
-  // The claim tests' common columns after the switch.
-  int judgeclaim(short seat, bool on, bool limited, bool joker_ok, bool discarder_ok);
-  int judgeownkong(short seat, bool on);
+  // The rules core over this judge's table.
+  MahJudgeCore core() const;
+  int judgeclaim(short seat, MahJudgeCore::Claim claim);
+  // The melds that the claim offers the seat, when it has the power.
+  int testclaim(short seat, MahJudgeCore::Claim claim, COMBS& out);
+  // One change of the groups for the jokers; true whenever the judge
+  // exists, also when the table's switch leaves the groups as they are.
+  bool joker_step(MahJudgeCore::JokerStep step);
   // Removes the tiles the meld took from the hand and lays the meld down.
   int layclaim(short seat, const TCOMB& comb);
   int finishclaim(short seat, const TCOMB& comb, unsigned char state);

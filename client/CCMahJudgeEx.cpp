@@ -16,7 +16,7 @@ int CCMahJudgeEx::play(short seat, unsigned char mah) {
 
 int CCMahJudgeEx::mahjong(short seat) {
   const int r = CCMahJudge::mahjong(seat);
-  if (r == 0) haveSomeOneHu = seat;
+  if (r == RES_OK) haveSomeOneHu = seat;
   return r;
 }
 

@@ -5,33 +5,23 @@
 #include "rules/CLMR.h"
 
 #include "rules/CMahRule.h"
+#include "rules/HandType.h"
 
 #include <cstdint>
 #include <cstring>
 
 namespace {
 
-enum : short {
-  TYPE_3N2 = 1,
-  TYPE_2N = 2,
-  TYPE_2N1 = 3,
-  TYPE_BUDA = 4,
-  TYPE_BUKAO = 5,
-  TYPE_ZUHELONG = 6,
-  TYPE_CAISHENHUI = 7,
-  TYPE_13YAO = 8,
-};
-
 bool size_fits(short type, std::size_t size) {
   switch (type) {
-    case TYPE_3N2:
-    case TYPE_ZUHELONG:
-    case TYPE_CAISHENHUI: return true;
-    case TYPE_2N:
-    case TYPE_13YAO: return size == 14;
-    case TYPE_2N1: return size == 17;
-    case TYPE_BUDA:
-    case TYPE_BUKAO: return size == 14 || size == 17;
+    case HAND_3N2:
+    case HAND_ZUHELONG:
+    case HAND_CAISHENHUI: return true;
+    case HAND_2N:
+    case HAND_13YAO: return size == 14;
+    case HAND_2N1: return size == 17;
+    case HAND_BUDA:
+    case HAND_BUKAO: return size == 14 || size == 17;
     default: return false;
   }
 }
@@ -140,14 +130,14 @@ bool CLMR::sep_hu_stands(short type, const MAHS& mahs, const TJOKERDATA& jokers,
   TSEPFOREST forest;
   forest.type = type;
   switch (type) {
-    case TYPE_3N2: sep_to_3n2(mahs, jokers, forest.trees); break;
-    case TYPE_2N: sep_to_2n(mahs, jokers, forest.trees); break;
-    case TYPE_2N1: sep_to_2n1(mahs, jokers, forest.trees); break;
-    case TYPE_BUDA: sep_to_buda(mahs, jokers, forest.trees); break;
-    case TYPE_BUKAO: sep_to_bukao(mahs, jokers, forest.trees); break;
-    case TYPE_ZUHELONG: sep_to_zuhelong(mahs, jokers, forest.trees); break;
-    case TYPE_CAISHENHUI: sep_to_caishenhui(mahs, jokers, forest.trees); break;
-    case TYPE_13YAO: sep_to_13yao(mahs, jokers, forest.trees); break;
+    case HAND_3N2: sep_to_3n2(mahs, jokers, forest.trees); break;
+    case HAND_2N: sep_to_2n(mahs, jokers, forest.trees); break;
+    case HAND_2N1: sep_to_2n1(mahs, jokers, forest.trees); break;
+    case HAND_BUDA: sep_to_buda(mahs, jokers, forest.trees); break;
+    case HAND_BUKAO: sep_to_bukao(mahs, jokers, forest.trees); break;
+    case HAND_ZUHELONG: sep_to_zuhelong(mahs, jokers, forest.trees); break;
+    case HAND_CAISHENHUI: sep_to_caishenhui(mahs, jokers, forest.trees); break;
+    case HAND_13YAO: sep_to_13yao(mahs, jokers, forest.trees); break;
     default: break;
   }
   if (forest.trees.empty()) return false;
@@ -466,7 +456,7 @@ bool CLMR::exists_3n2(const MAHS& mahs, const TJOKERDATA& jokers) {
   const FastGroups& groups = fast_groups();
   if (!groups.three_only) {
     SEPFORESTS forests;
-    return sep_hu_stands(TYPE_3N2, mahs, jokers, forests);
+    return sep_hu_stands(HAND_3N2, mahs, jokers, forests);
   }
   CountedHand hand;
   count_hand(mahs, jokers, hand);
@@ -493,8 +483,8 @@ bool CLMR::exists_3n2(const MAHS& mahs, const TJOKERDATA& jokers) {
 
 bool CLMR::has_sep_hu_stands(short type, const MAHS& mahs, const TJOKERDATA& jokers) {
   if (!size_fits(type, mahs.size())) return false;
-  if (type == TYPE_3N2) return exists_3n2(mahs, jokers);
-  if (type == TYPE_2N) {
+  if (type == HAND_3N2) return exists_3n2(mahs, jokers);
+  if (type == HAND_2N) {
     // The pairs step never branches: every value held an odd number of
     // times takes one joker, and the jokers left pair up.
     const std::bitset<256>& is_joker = joker_table(jokers);

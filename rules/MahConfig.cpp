@@ -3,6 +3,7 @@
 #include "rules/CMahDataEx.h"
 #include "rules/CMahFanEx.h"
 #include "rules/CMahRuleEx.h"
+#include "rules/HandType.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ constexpr FanPair kCons[] = {
 void init_mah_cfg(CMahDataEx* md, CMahRuleEx* mr, CMahFanEx* mf) {
   if (md == nullptr || mr == nullptr || mf == nullptr) return;
   for (unsigned char suit = 1; suit <= 5; ++suit) mr->add_by_suit(suit);
-  md->add_sep_type(1);
-  md->add_sep_type(2);
+  md->add_sep_type(HAND_3N2);
+  md->add_sep_type(HAND_2N);
   for (unsigned char suit = 1; suit <= 3; ++suit) md->add_chow_by_suit(suit);
   for (unsigned char suit = 1; suit <= 5; ++suit) {
     md->add_pung_by_suit(suit);

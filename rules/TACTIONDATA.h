@@ -3,20 +3,11 @@
 // turn.
 
 #include "rules/MahTile.h"
+#include "rules/TurnState.h"
 
 struct TACTIONDATA {
-  // State codes, pushed by the judge and the server steps.
-  enum : unsigned char {
-    STATE_REPLACED = 1,  // a flower replaced
-    STATE_PLAYED = 2,
-    STATE_TOOK = 3,  // a tile drawn
-    STATE_CHOW = 4,
-    STATE_PUNG = 5,
-    STATE_MKONG = 6,  // kong on a discard
-    STATE_CKONG = 7,  // concealed kong
-    STATE_TKONG = 8,  // kong added to a pung
-    STATE_HU = 9,     // a win
-  };
+  // The state codes, under the record's own name too.
+  using enum TurnState;
 
   unsigned int max_state = 30;  // the most states the list keeps
   MAHS states;                  // most recent first

@@ -5,7 +5,6 @@
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
 #include "rules/MahChance.h"
-#include "rules/MahJokerGroups.h"
 #include "server/CSMahJudgeEx.h"
 
 #include <algorithm>
@@ -263,7 +262,7 @@ bool CSMahJudge::takefirst() {
   const unsigned char last = md->takeasc();
   if (last != 0) md->setdanfang(banker, last);
   md->set_who_play(banker);
-  md->addstate(3);
+  md->addstate(STATE_TOOK);
   make_act_power();
   return true;
 }
@@ -278,20 +277,7 @@ bool CSMahJudge::initjokers() {
 
 bool CSMahJudge::initgroups() {
   if (!check()) return false;
-  MAHGROUPS groups;
-  mr->clearchows();
-  md->getchows(groups);
-  mr->addchows(groups);
-  mr->clearpungs();
-  md->getpungs(groups);
-  mr->addpungs(groups);
-  md->getkongs(groups);
-  mr->clearmkongs();
-  mr->addmkongs(groups);
-  mr->clearckongs();
-  mr->addckongs(groups);
-  mr->cleartkongs();
-  mr->addtkongs(groups);
+  core().initgroups();
   return true;
 }
 
@@ -306,39 +292,27 @@ bool CSMahJudge::init_joker_groups() {
 }
 
 bool CSMahJudge::init_joker_chows() {
-  if (!check() || md->can_joker_chow() || md->can_chow_joker()) return false;
-  MahJokerGroups::del_joker_chows(*md, *mr);
-  return true;
+  return check() && core().joker_step(MahJudgeCore::JOKER_CHOWS);
 }
 
 bool CSMahJudge::init_joker_pungs() {
-  if (!check() || md->can_joker_pung()) return false;
-  MahJokerGroups::del_joker_melds(*md, *mr, 3, &CMahRule::delpung);
-  return true;
+  return check() && core().joker_step(MahJudgeCore::JOKER_PUNGS);
 }
 
 bool CSMahJudge::init_joker_mkongs() {
-  if (!check() || md->can_joker_mkong()) return false;
-  MahJokerGroups::del_joker_melds(*md, *mr, 4, &CMahRule::delmkong);
-  return true;
+  return check() && core().joker_step(MahJudgeCore::JOKER_MKONGS);
 }
 
 bool CSMahJudge::init_joker_ckongs() {
-  if (!check() || md->can_joker_ckong()) return false;
-  MahJokerGroups::del_joker_melds(*md, *mr, 4, &CMahRule::delckong);
-  return true;
+  return check() && core().joker_step(MahJudgeCore::JOKER_CKONGS);
 }
 
 bool CSMahJudge::init_joker_tkongs() {
-  if (!check() || md->can_joker_tkong()) return false;
-  MahJokerGroups::del_joker_melds(*md, *mr, 4, &CMahRule::deltkong);
-  return true;
+  return check() && core().joker_step(MahJudgeCore::JOKER_TKONGS);
 }
 
 bool CSMahJudge::init_instd_chows() {
-  if (!check() || !md->get_have_instd()) return false;
-  MahJokerGroups::add_instd_chows(*md, *mr);
-  return true;
+  return check() && core().joker_step(MahJudgeCore::INSTD_CHOWS);
 }
 
 bool CSMahJudge::isdrawn() { return check() && md->countwalls() <= md->get_drawn_cnt(); }

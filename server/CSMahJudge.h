@@ -14,20 +14,19 @@
 //   if (judge->play(seat, tile) != 0) { /* refused, nothing changed */ }
 //   CSMahJudge::release_mah_judge(judge);
 //
-// Judge and step operations answer a result code: 0 possible or done, 1 no
-// table, 2 a bad seat or meld, 3 switched off or barred, 4 passed, 5 wrong
-// state, 6 wrong seat, 7 waiting, 8 tiles not held, 9 tile limited, 10 no
-// such meld, 11 joker refused, 12 a single joker as half of the pair, 13 no
-// win or no wait, 14 below the minimum fan, 16 no drawn tile held apart, 17
-// no discard leaves a wait, 18 not marked as winning, 19 refused by a rule
-// of the ruleset, 20 already won. Every action runs in three steps (check,
+// Judge and step operations answer a JudgeResult: RES_OK when possible or
+// done, else the first check that refused. Every action runs in three steps (check,
 // tiles, record) and changes nothing when one of them refuses.
 //
 // Every operation but check, checkseat, checkcomb and the factory is
 // virtual, in slot order.
 
+#include "rules/ActionPower.h"
 #include "rules/CMahBaseFunc.h"
+#include "rules/JudgeResult.h"
+#include "rules/MahJudgeCore.h"
 #include "rules/TFANCNT.h"
+#include "rules/TurnState.h"
 
 #include <vector>
 
@@ -37,45 +36,9 @@ class CMahRule;
 
 class CSMahJudge : public CMahBaseFunc {
  public:
-  // Result codes.
-  enum : int {
-    RES_OK = 0,
-    RES_NO_TABLE = 1,
-    RES_BAD_SEAT = 2,
-    RES_SWITCHED_OFF = 3,
-    RES_CANCELLED = 4,
-    RES_BAD_STATE = 5,
-    RES_BAD_WHO = 6,
-    RES_WAITING = 7,
-    RES_NOT_HELD = 8,
-    RES_LIMITED = 9,
-    RES_NO_MELD = 10,
-    RES_JOKER = 11,
-    RES_CAIDIAO = 12,
-    RES_NO_HU = 13,
-    RES_MIN_FAN = 14,
-    RES_NO_DANFANG = 16,
-    RES_NO_TWAIT = 17,
-    RES_NOT_HU = 18,
-    RES_RULESET = 19,
-    RES_HAVE_HU = 20,
-  };
-
-  // Action power bits.
-  enum : int {
-    POWER_CANCEL = 0x1,
-    POWER_PLAY = 0x2,
-    POWER_CHOW = 0x4,
-    POWER_PUNG = 0x8,
-    POWER_HU = 0x10,
-    POWER_MKONG = 0x20,
-    POWER_CKONG = 0x40,
-    POWER_TKONG = 0x80,
-    POWER_TWAIT = 0x100,
-    POWER_CWAIT = 0x200,
-    POWER_PWAIT = 0x400,
-    POWER_REPLACE = 0x800,
-  };
+  // The shared result codes and power bits, under the judge's own name too.
+  using enum JudgeResult;
+  using enum ActionPower;
 
   CSMahJudge() = default;
   CSMahJudge(const CSMahJudge&) = delete;
@@ -251,21 +214,12 @@ class CSMahJudge : public CMahBaseFunc {
   // The common opening of every judge and step: 1 without a table, 2 for a
   // bad seat, else 0.
   int opening(short seat);
-  // The claim judges on a discard share their order of tests.
-  struct ClaimRule;
-  int judgeclaim(short seat, const ClaimRule& rule);
-  int judgeselfkong(short seat, bool on, bool limited, bool after, bool melds);
-  // The melds that the rule object's test offers the seat on the discard
-  // now on the table, when the seat has the power.
-  bool test_claim(short seat, int power,
-                  bool (CMahRule::*test)(const MAHS&, unsigned char, short, COMBS&), COMBS& out);
-  struct WaitSearch;
-  WaitSearch wait_search();
-  // Puts the tile into a hand in the rule object's order, keeping it so.
-  void put_in_order(const WaitSearch& search, MAHS& tiles, unsigned char mah);
-  // Does some separation type of the table win with these ordered tiles?
-  bool wins_as_any_type(const WaitSearch& search, const MAHS& mahs);
-  bool fixwait(short seat, MAHS* outs);
+  // The rules core over this judge's table.
+  MahJudgeCore core();
+  int judgeclaim(short seat, MahJudgeCore::Claim claim);
+  // The melds that the claim offers the seat on the discard now on the
+  // table, when the seat has the power.
+  bool test_claim(short seat, MahJudgeCore::Claim claim, COMBS& out);
   int claim1(short seat, const TCOMB& comb, int judged, unsigned char kind);
   int claim2(short seat, const TCOMB& comb);
   void claim3(short seat, const TCOMB& comb, unsigned char state);

@@ -39,7 +39,7 @@ bool CSMahJudgeEx::IsOnCaiPiaoZhong(int seat, bool all) {
 short CSMahJudgeEx::coutchipenggangnum(short seat, short from) { return count_melds_from(seat, from); }
 
 int CSMahJudgeEx::refuse_claim(short seat, int judged) {
-  if (judged != 0) return judged;
+  if (judged != RES_OK) return judged;
   if (IsOnCaiPiaoZhong(seat, false)) return RES_RULESET;
   CMahData* md = getmd();
   const short banker = md->getbanker();
@@ -56,26 +56,27 @@ int CSMahJudgeEx::judgemkong(short seat) { return refuse_claim(seat, CSMahJudge:
 
 int CSMahJudgeEx::judgetkong(short seat) {
   const int judged = CSMahJudge::judgetkong(seat);
-  if (judged != 0) return judged;
+  if (judged != RES_OK) return judged;
   return IsOnCaiPiaoZhong(seat, false) ? RES_RULESET : RES_OK;
 }
 
 int CSMahJudgeEx::judgehu(short seat) {
   const int judged = CSMahJudge::judgehu(seat);
-  if (judged != 0) return judged;
+  if (judged != RES_OK) return judged;
   CMahData* md = getmd();
   const short banker = md->getbanker();
   switch (md->getstate(0)) {
-    case 2:
+    case STATE_PLAYED:
       if (san_lao_zhuang_zimo) return RES_RULESET;
       if (md->get_lao_zhuang() <= 2) return RES_RULESET;
       if (seat != banker && md->get_just_seat() != banker) return RES_RULESET;
       if (is_zhua_da != 0 && IsOnCaiPiaoZhong(seat, true)) return RES_RULESET;
       return RES_OK;
-    case 8:
+    case STATE_TKONG:
       if (qiang_gang_hu == 0) return RES_OK;
       if (md->get_lao_zhuang() <= 1) return RES_RULESET;
-      if (md->get_just_kong() == md->get_just_played() && md->getstate(1) == 5) return RES_RULESET;
+      if (md->get_just_kong() == md->get_just_played() && md->getstate(1) == STATE_PUNG)
+        return RES_RULESET;
       return RES_OK;
     default:
       return RES_OK;
@@ -190,5 +191,5 @@ bool CSMahJudgeEx::initjokers() {
 }
 
 bool CSMahJudgeEx::isdrawn() {
-  return CSMahJudge::isdrawn() && judgehu(getmd()->get_who_play()) != 0;
+  return CSMahJudge::isdrawn() && judgehu(getmd()->get_who_play()) != RES_OK;
 }

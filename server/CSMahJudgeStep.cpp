@@ -49,13 +49,13 @@ int CSMahJudge::replace1(short seat, unsigned char mah) {
 int CSMahJudge::take1(short seat, unsigned char) {
   if (const int code = opening(seat)) return code;
   const unsigned char state = md->getstate(0);
-  return state == 4 || state == 5 ? RES_BAD_STATE : RES_OK;
+  return state == STATE_CHOW || state == STATE_PUNG ? RES_BAD_STATE : RES_OK;
 }
 
 int CSMahJudge::play1(short seat, unsigned char mah) {
   if (const int code = opening(seat)) return code;
   const unsigned char state = md->getstate(0);
-  if (state != 3 && state != 4 && state != 5) return RES_BAD_STATE;
+  if (state != STATE_TOOK && state != STATE_CHOW && state != STATE_PUNG) return RES_BAD_STATE;
   if (seat != md->get_who_play()) return RES_BAD_WHO;
   if (md->count_play_lmts(seat) > 0 && md->is_play_lmt(seat, mah)) return RES_LIMITED;
   return md->havestand(seat, mah) ? RES_OK : RES_NOT_HELD;
@@ -154,7 +154,7 @@ int CSMahJudge::take2(short seat, unsigned char mah) {
     hands.push_back(mah);
   }
   md->sethands(seat, hands);
-  if (md->getstate(0) == 2) {
+  if (md->getstate(0) == STATE_PLAYED) {
     md->addout(md->get_just_seat(), md->get_just_played());
     md->add_all_played(md->get_just_played());
   }
@@ -259,14 +259,14 @@ int CSMahJudge::replace3(short seat, unsigned char mah) {
   if (const int code = opening(seat)) return code;
   md->set_just_replaced(mah);
   md->addflower(seat, mah);
-  finish_turn(seat, 1);
+  finish_turn(seat, STATE_REPLACED);
   return RES_OK;
 }
 
 int CSMahJudge::take3(short seat, unsigned char mah) {
   if (const int code = opening(seat)) return code;
   md->addtook(seat, mah);
-  finish_turn(seat, 3);
+  finish_turn(seat, STATE_TOOK);
   return RES_OK;
 }
 
@@ -275,7 +275,7 @@ int CSMahJudge::play3(short seat, unsigned char mah) {
   md->set_just_played(mah);
   md->set_just_seat(seat);
   md->addplayed(seat, mah);
-  finish_turn(nextplaying(md->get_who_play()), 2);
+  finish_turn(nextplaying(md->get_who_play()), STATE_PLAYED);
   if (md->isjoker(mah)) {
     md->add_played_joker(seat, mah);
   } else {
@@ -295,43 +295,44 @@ int CSMahJudge::play3(short seat, unsigned char mah) {
 }
 
 void CSMahJudge::claim3(short seat, const TCOMB& comb, unsigned char state) {
-  if (state == 6 || state == 7 || state == 8) md->set_just_kong(comb.mahs.front());
+  if (state == STATE_MKONG || state == STATE_CKONG || state == STATE_TKONG)
+    md->set_just_kong(comb.mahs.front());
   finish_turn(seat, state);
-  if (state == 7 || state == 8) return;
+  if (state == STATE_CKONG || state == STATE_TKONG) return;
   countchengbao(seat, comb.seat);
   countfchengbao(comb.seat, seat);
 }
 
 int CSMahJudge::chow3(short seat, TCOMB comb) {
   if (const int code = opening(seat)) return code;
-  claim3(seat, comb, 4);
+  claim3(seat, comb, STATE_CHOW);
   return RES_OK;
 }
 
 int CSMahJudge::pung3(short seat, TCOMB comb) {
   if (const int code = opening(seat)) return code;
-  claim3(seat, comb, 5);
+  claim3(seat, comb, STATE_PUNG);
   return RES_OK;
 }
 
 int CSMahJudge::mkong3(short seat, TCOMB comb) {
   if (const int code = opening(seat)) return code;
   if (comb.mahs.empty()) return RES_BAD_SEAT;
-  claim3(seat, comb, 6);
+  claim3(seat, comb, STATE_MKONG);
   return RES_OK;
 }
 
 int CSMahJudge::ckong3(short seat, TCOMB comb) {
   if (const int code = opening(seat)) return code;
   if (comb.mahs.empty()) return RES_BAD_SEAT;
-  claim3(seat, comb, 7);
+  claim3(seat, comb, STATE_CKONG);
   return RES_OK;
 }
 
 int CSMahJudge::tkong3(short seat, TCOMB comb) {
   if (const int code = opening(seat)) return code;
   if (comb.mahs.empty()) return RES_BAD_SEAT;
-  claim3(seat, comb, 8);
+  claim3(seat, comb, STATE_TKONG);
   return RES_OK;
 }
 
@@ -345,7 +346,7 @@ int run_steps(CSMahJudge& judge, short seat, const Arg& arg, Step1 s1, Step2 s2,
   if (const int code = (judge.*s2)(seat, arg)) return code;
   if (const int code = (judge.*s3)(seat, arg)) return code;
   judge.make_act_power();
-  return 0;
+  return RES_OK;
 }
 
 }  // namespace
@@ -399,7 +400,7 @@ int CSMahJudge::tkong(short seat, TCOMB comb) {
 int CSMahJudge::cancel(short seat) {
   if (const int code = opening(seat)) return code;
   md->setcancel(seat, true);
-  md->set_act_power(seat, 0);
+  md->set_act_power(seat, POWER_NONE);
   return RES_OK;
 }
 
@@ -433,21 +434,21 @@ int CSMahJudge::mahjong(short seat) {
   const unsigned char state = md->getstate(0);
   const short maker = md->get_who_play();
   switch (state) {
-    case 3: md->set_hu_type(seat, 1); break;
-    case 2:
+    case STATE_TOOK: md->set_hu_type(seat, 1); break;
+    case STATE_PLAYED:
       md->set_hu_type(seat, 2);
       md->setdiscard(seat, md->get_just_seat());
       break;
-    case 6:
-    case 7:
-    case 8:
+    case STATE_MKONG:
+    case STATE_CKONG:
+    case STATE_TKONG:
       md->set_hu_type(seat, 3);
       md->setdiscard(seat, maker);
-      if (state == 6) md->add_invld_mkong(maker, 1);
-      if (state == 7) md->add_invld_ckong(maker, 1);
-      if (state == 8) md->add_invld_tkong(maker, 1);
+      if (state == STATE_MKONG) md->add_invld_mkong(maker, 1);
+      if (state == STATE_CKONG) md->add_invld_ckong(maker, 1);
+      if (state == STATE_TKONG) md->add_invld_tkong(maker, 1);
       break;
-    case 1:
+    case STATE_REPLACED:
       md->set_hu_type(seat, 4);
       md->setdiscard(seat, maker);
       break;
@@ -496,38 +497,19 @@ int CSMahJudge::hu_all_wait() {
 }
 
 void CSMahJudge::orderhand(short seat) {
-  if (opening(seat) != RES_OK) return;
-  MAHS hands;
-  md->gethands(seat, hands);
-  TJOKERDATA jokers;
-  md->get_joker_data(jokers);
-  mr->ordermahs(hands, jokers);
-  md->sethands(seat, hands);
+  if (opening(seat) == RES_OK) core().orderhand(seat);
 }
 
 // Liable payer.
 
 short CSMahJudge::count_melds_from(short seat, short from) {
-  if (!check()) return 0;
-  COMBS combs;
-  md->getcombs(seat, combs);
-  short count = 0;
-  for (const TCOMB& comb : combs) {
-    const bool taken = comb.kind == TCOMB::KIND_CHOW || comb.kind == TCOMB::KIND_PUNG ||
-                       comb.kind == TCOMB::KIND_MKONG || comb.kind == TCOMB::KIND_TKONG;
-    if (taken && comb.seat == from) ++count;
-  }
-  return count;
+  return check() ? core().count_melds_from(seat, from) : 0;
 }
 
 void CSMahJudge::countchengbao(short seat, short from) {
-  if (!check()) return;
-  if (count_melds_from(seat, from) == md->getchengbao() && !md->iscbseat(seat, from))
-    md->addcbseat(seat, from);
+  if (check()) core().countchengbao(seat, from);
 }
 
 void CSMahJudge::countfchengbao(short from, short seat) {
-  if (!check()) return;
-  if (count_melds_from(seat, from) == md->getfchengbao() && !md->isfcbseat(from, seat))
-    md->addfcbseat(from, seat);
+  if (check()) core().countfchengbao(from, seat);
 }

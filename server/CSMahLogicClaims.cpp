@@ -83,7 +83,7 @@ void CSMahLogic::DoConAction(int power, short seat, int, short msgID, const char
       getmd()->get_sub_step_id() != SUB_WAIT)
     return;
   SetWaitConAction(power, seat, msgID, data, size);
-  for (short s = 0; s < get_max_player(); ++s) getmd()->set_act_power(s, 0);
+  for (short s = 0; s < get_max_player(); ++s) getmd()->set_act_power(s, POWER_NONE);
   StopSubStep(SUB_WAIT);
 }
 

@@ -177,7 +177,7 @@ void CSMahLogicEx::StopSubStepCKong() {
 }
 
 bool CSMahLogicEx::GetNormalAutoPlay(short seat, unsigned char& tile) {
-  if (Check() && getmd()->getstate(0) == 3 && getmd()->get_just_took() != 0) {
+  if (Check() && getmd()->getstate(0) == STATE_TOOK && getmd()->get_just_took() != 0) {
     tile = getmd()->get_just_took();
     return true;
   }

@@ -211,7 +211,7 @@ int CSMahLogic::OnMsgReplace(RefPtr<IUser> user, const char* record, int size) {
   const msgReplace* rec = Record<msgReplace>(record, size);
   if (!rec) return 0;
   if (!CheckPlayer(user, rec->Seat) || !HaveActionPower(rec->Seat, CSMahJudge::POWER_REPLACE) ||
-      getmj()->replace1(rec->Seat, rec->Mah) != 0)
+      getmj()->replace1(rec->Seat, rec->Mah) != RES_OK)
     return 2;
   return Claim(rec->Seat, CSMahJudge::POWER_REPLACE, msgReplace::TYPE, record, size);
 }
@@ -220,7 +220,7 @@ int CSMahLogic::OnMsgPlay(RefPtr<IUser> user, const char* record, int size) {
   const msgPlay* rec = Record<msgPlay>(record, size);
   if (!rec) return 0;
   if (!CheckPlayer(user, rec->Seat) || !HaveActionPower(rec->Seat, CSMahJudge::POWER_PLAY) ||
-      getmj()->play1(rec->Seat, rec->Mah) != 0)
+      getmj()->play1(rec->Seat, rec->Mah) != RES_OK)
     return 2;
   return Claim(rec->Seat, CSMahJudge::POWER_PLAY, msgPlay::TYPE, record, size);
 }
@@ -229,7 +229,7 @@ int CSMahLogic::OnMsgCancel(RefPtr<IUser> user, const char* record, int size) {
   const msgCancel* rec = Record<msgCancel>(record, size);
   if (!rec) return 0;
   if (!CheckPlayer(user, rec->Seat) || !HaveActionPower(rec->Seat, CSMahJudge::POWER_CANCEL) ||
-      getmj()->cancel(rec->Seat) != 0)
+      getmj()->cancel(rec->Seat) != RES_OK)
     return 2;
   return Claim(rec->Seat, CSMahJudge::POWER_CANCEL, msgCancel::TYPE, record, size);
 }

@@ -4,6 +4,7 @@
 
 #include "rules/CMahData.h"
 #include "rules/CMahRule.h"
+#include "rules/TurnState.h"
 #include "server/CBaseLogic.h"
 #include "server/CSLML.h"
 #include "server/CSMahJudge.h"
@@ -143,7 +144,7 @@ void CSMahLogic::StartStepFirstReplace() {
     bool refused = false;
     while (getmj()->gethuas(seat, flowers) && !flowers.empty()) {
       const unsigned char flower = flowers.front();
-      if (getmj()->replace(seat, flower) != 0) {
+      if (getmj()->replace(seat, flower) != RES_OK) {
         refused = true;
         break;
       }
@@ -334,16 +335,16 @@ void CSMahLogic::StartSubStepTake() {
   }
   unsigned char tile = 0;
   switch (md->getstate(0)) {
-    case 1:
-    case 6:
-    case 7:
-    case 8: tile = md->takedesc(); break;
-    case 2:
-    case 9: tile = md->takeasc(); break;
+    case STATE_REPLACED:
+    case STATE_MKONG:
+    case STATE_CKONG:
+    case STATE_TKONG: tile = md->takedesc(); break;
+    case STATE_PLAYED:
+    case STATE_HU: tile = md->takeasc(); break;
     default: return;
   }
   const short seat = md->get_who_play();
-  if (getmj()->take(seat, tile) != 0) return;
+  if (getmj()->take(seat, tile) != RES_OK) return;
   SendTake(seat, tile, {}, false);
   StopSubStep(SUB_TAKE);
 }
@@ -356,7 +357,7 @@ void CSMahLogic::StartSubStepPlay() {
   if (power != CSMahJudge::POWER_PLAY || size != 2) return;
   const short seat = static_cast<unsigned char>(data[0]);
   const unsigned char tile = static_cast<unsigned char>(data[1]);
-  if (getmj()->play(seat, tile) != 0) return;
+  if (getmj()->play(seat, tile) != RES_OK) return;
   SendPlay(seat, tile);
   StopSubStep(SUB_PLAY);
 }
@@ -410,7 +411,7 @@ void CSMahLogic::StartSubStepReplace() {
   if (power != CSMahJudge::POWER_REPLACE || size != 2) return;
   const short seat = static_cast<unsigned char>(data[0]);
   const unsigned char flower = static_cast<unsigned char>(data[1]);
-  if (getmj()->replace(seat, flower) != 0) return;
+  if (getmj()->replace(seat, flower) != RES_OK) return;
   SendReplace(seat, flower);
   SetWaitingConAction(0);
   StopSubStep(SUB_REPLACE);
@@ -423,7 +424,7 @@ void CSMahLogic::StartSubStepTWait() {
   GetWaitConAction(&power, nullptr, nullptr, &data, &size);
   if (power != CSMahJudge::POWER_TWAIT || size != 1) return;
   const short seat = static_cast<unsigned char>(data[0]);
-  if (getmj()->twait(seat) != 0) return;
+  if (getmj()->twait(seat) != RES_OK) return;
   getmj()->make_act_power();
   SendTWait(seat);
   StopSubStep(SUB_TWAIT);
@@ -458,7 +459,7 @@ void CSMahLogic::StartSubStepHu() {
   for (short seat = 0; seat < get_max_player(); ++seat) md->set_just_hu(seat, false);
   if (md->get_hu_type(md->get_who_play()) != 0)
     md->set_who_play(getmj()->nextplaying(md->get_who_play()));
-  md->addstate(9);
+  md->addstate(STATE_HU);
   if (winners.size() == 1) SendHu(winners.front());
   else SendHuEx(winners);
   StopSubStep(SUB_HU);
@@ -495,14 +496,14 @@ void CSMahLogic::StopSubStepWait() {
     default: break;
   }
   switch (getmd()->getstate(0)) {
-    case 3:
-    case 4:
-    case 5: StartSubStep(SUB_PLAY); break;
-    case 1:
-    case 2:
-    case 6:
-    case 7:
-    case 8: StartSubStep(SUB_TAKE); break;
+    case STATE_TOOK:
+    case STATE_CHOW:
+    case STATE_PUNG: StartSubStep(SUB_PLAY); break;
+    case STATE_REPLACED:
+    case STATE_PLAYED:
+    case STATE_MKONG:
+    case STATE_CKONG:
+    case STATE_TKONG: StartSubStep(SUB_TAKE); break;
     default: break;
   }
 }

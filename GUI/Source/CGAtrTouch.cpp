@@ -3,6 +3,7 @@
 #include "GUI/Source/CBaseScene.h"
 #include "GUI/Source/GUI.h"
 #include "GUI/Source/GuiBridge.h"
+#include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/WidgetEditBox.h"
 
 #include "platform/engine/Director.h"
@@ -40,9 +41,9 @@ BOOL CGAtr::DispatchTouchBegan(const engine::Touches& touches) {
   SetFocus();
   ms_lpDown = widget;
   widget->OnMouseEnter();
-  widget->SendChildCommand(33, 0, 0);
+  widget->SendChildCommand(GUICMD_ENTER, 0, 0);
   widget->OnMouseLButton(local.x, local.y, 1);
-  widget->SendChildCommand(36, 1, 0);
+  widget->SendChildCommand(GUICMD_BUTTON, BUTTON_PRESSED, 0);
   if (m_bDragDrop) {
     ms_ptDragPos = ms_pTouches;
     ms_ptDragWorldPos = widget->GetWorldPos();
@@ -58,11 +59,11 @@ void CGAtr::FollowFocus(const tagPoint& local) {
   if (!old || old == widget) return;
   ms_lpFocus = widget;
   old->OnMouseLButton(local.x, local.y, 4);
-  old->SendChildCommand(36, 4, 0);
+  old->SendChildCommand(GUICMD_BUTTON, BUTTON_LOST, 0);
   old->OnMouseLeave();
-  old->SendChildCommand(35, 0, 0);
+  old->SendChildCommand(GUICMD_LEAVE, 0, 0);
   widget->OnMouseEnter();
-  widget->SendChildCommand(33, 0, 0);
+  widget->SendChildCommand(GUICMD_ENTER, 0, 0);
   widget->OnCursorEnter();
 }
 
@@ -101,12 +102,12 @@ BOOL CGAtr::DispatchTouchEnded(const engine::Touches& touches) {
   const tagPoint local = localOf(m_lpNode, touches);
   FollowFocus(local);
   widget->OnMouseLButton(local.x, local.y, 0);
-  widget->SendChildCommand(36, 0, 0);
+  widget->SendChildCommand(GUICMD_BUTTON, BUTTON_RELEASED, 0);
   widget->OnMouseLeave();
-  widget->SendChildCommand(35, 0, 0);
+  widget->SendChildCommand(GUICMD_LEAVE, 0, 0);
   if (ms_lpDown == widget) {
     widget->OnMouseLButton(local.x, local.y, 2);
-    widget->SendChildCommand(36, 2, 0);
+    widget->SendChildCommand(GUICMD_BUTTON, BUTTON_CLICKED, 0);
   }
   if (engine::EditBox* box = editBoxOf(m_lpNode)) box->onTouchEnded(touches.front());
   return TRUE;
@@ -147,12 +148,12 @@ void CGAtr::SetFocus() {
   if (auto* box = dynamic_cast<WidgetEditBox*>(m_lpNode)) box->editTouchBegan();
   if (ms_lpFocus == widget) return;
   if (HGUI old = ms_lpFocus) {
-    old->OnFocusStatus(128, FALSE);
-    old->SendChildCommand(128, 0, 0);
+    old->OnFocusStatus(GUICMD_FOCUS, FALSE);
+    old->SendChildCommand(GUICMD_FOCUS, 0, 0);
   }
   ms_lpFocus = widget;
-  widget->OnFocusStatus(128, TRUE);
-  widget->SendChildCommand(128, 1, 0);
+  widget->OnFocusStatus(GUICMD_FOCUS, TRUE);
+  widget->SendChildCommand(GUICMD_FOCUS, 1, 0);
 }
 
 void CGAtr::prepareDrag(engine::Node* node) {
@@ -161,7 +162,7 @@ void CGAtr::prepareDrag(engine::Node* node) {
   ms_lpFocus = widget;
   ms_lpDown = widget;
   widget->OnMouseEnter();
-  widget->SendChildCommand(33, 0, 0);
+  widget->SendChildCommand(GUICMD_ENTER, 0, 0);
   ms_ptDragPos = ms_pTouches;
   ms_ptDragWorldPos = widget->GetWorldPos();
   ms_lpDrag = widget;

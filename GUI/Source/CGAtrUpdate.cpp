@@ -1,6 +1,7 @@
 #include "GUI/Source/CGAtr.h"
 
 #include "GUI/Source/GUI.h"
+#include "GUI/Source/GuiCommand.h"
 
 #include "platform/engine/Node.h"
 
@@ -24,7 +25,7 @@ void CGAtr::OnUpdate(FLOAT dt) {
     if (m_dequePaths.empty()) {
       m_bMoving = FALSE;
       widget->OnAutoMoveFinish();
-      widget->SendChildCommand(240, 0, 0);
+      widget->SendChildCommand(GUICMD_MOVE_END, 0, 0);
     }
   }
   if (node) node->release();

@@ -5,6 +5,7 @@
 #include "GUI/Source/CResMgr.h"
 #include "GUI/Source/GUIAnimation.h"
 #include "GUI/Source/GuiBridge.h"
+#include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/HandleRegistry.h"
 #include "GUI/Source/WidgetRenderHooks.h"
@@ -290,7 +291,7 @@ BOOL GUI::SetVisible(BOOL visible) {
   GetNode()->setVisible(visible != FALSE);
   OnShow(visible);
   if (HGUI parent = GetParent()) parent->OnChildShow(this, visible);
-  if (IsNotifyInVisible()) SendChildCommand(144, visible ? 1 : 0, 0);
+  if (IsNotifyInVisible()) SendChildCommand(GUICMD_VISIBLE, visible ? 1 : 0, 0);
   return TRUE;
 }
 

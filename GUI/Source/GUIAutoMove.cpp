@@ -3,6 +3,7 @@
 #include "GUI/Source/FadeInWithChildren.h"
 #include "GUI/Source/FadeOutWithChildren.h"
 #include "GUI/Source/GuiBridge.h"
+#include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/GuiNotifier.h"
 #include "GUI/Source/SizeToAction.h"
 
@@ -48,7 +49,7 @@ UINT GUI::RunAuto(UINT id, UINT delay, std::vector<engine::Action*> effect, Auto
 
 UINT GUI::RunMove(UINT delay, engine::Action* move) {
   m_lpAtr->SetMoving(TRUE);
-  return RunAuto(240, delay, {move}, &GuiNotifier::SpriteMoveFinished);
+  return RunAuto(GUICMD_MOVE_END, delay, {move}, &GuiNotifier::SpriteMoveFinished);
 }
 
 BOOL GUI::StopAction(UINT id) {
@@ -64,18 +65,18 @@ FLOAT GUI::GetActionElapsed(UINT id) {
 }
 
 UINT GUI::AutoMoveTo(FLOAT x, FLOAT y, UINT frames, UINT delay) {
-  if (!HasNode("AutoMoveTo")) return 240;
+  if (!HasNode("AutoMoveTo")) return GUICMD_MOVE_END;
   return RunMove(delay, engine::MoveTo::create(seconds(frames), GuiBridge::nodePosGUIToEngine(this, x, y)));
 }
 
 UINT GUI::AutoSpeedUpMoveTo(FLOAT x, FLOAT y, UINT frames, UINT delay) {
-  if (!HasNode("AutoSpeedUpMoveTo")) return 240;
+  if (!HasNode("AutoSpeedUpMoveTo")) return GUICMD_MOVE_END;
   return RunMove(delay, engine::Ease::create(engine::MoveTo::create(seconds(frames), GuiBridge::nodePosGUIToEngine(this, x, y)),
                                              engine::Ease::Curve::ExponentialIn));
 }
 
 UINT GUI::AutoSlowDownMoveTo(FLOAT x, FLOAT y, UINT frames, UINT delay) {
-  if (!HasNode("AutoSlowDownMoveTo")) return 240;
+  if (!HasNode("AutoSlowDownMoveTo")) return GUICMD_MOVE_END;
   return RunMove(delay, engine::Ease::create(engine::MoveTo::create(seconds(frames), GuiBridge::nodePosGUIToEngine(this, x, y)),
                                              engine::Ease::Curve::ExponentialOut));
 }
@@ -84,47 +85,53 @@ UINT GUI::AutoFaceIn(UINT frames, UINT delay, BOOL withChildren, BOOL showFirst)
   std::vector<engine::Action*> effect;
   if (showFirst) effect.push_back(engine::Show::create());
   effect.push_back(FadeInWithChildren::create(seconds(frames), withChildren != FALSE));
-  return RunAuto(241, delay, effect, &GuiNotifier::SpriteFadeInFinished);
+  return RunAuto(GUICMD_FADE_END, delay, effect, &GuiNotifier::SpriteFadeInFinished);
 }
 
 UINT GUI::AutoFaceOut(UINT frames, UINT delay, BOOL withChildren, BOOL hide) {
-  return RunAuto(241, delay, {FadeOutWithChildren::create(seconds(frames), withChildren != FALSE)},
-                 hide ? &GuiNotifier::SpriteFadeOutFinished : &GuiNotifier::SpriteFadeOutFinishedNoChangeRender);
+  return RunAuto(GUICMD_FADE_END, delay,
+                 {FadeOutWithChildren::create(seconds(frames), withChildren != FALSE)},
+                 hide ? &GuiNotifier::SpriteFadeOutFinished
+                      : &GuiNotifier::SpriteFadeOutFinishedNoChangeRender);
 }
 
 UINT GUI::AutoSizeTo(UINT frames, const Size& size, UINT delay) {
-  return RunAuto(245, delay, {SizeToAction::create(seconds(frames), {size.cx, size.cy})},
+  return RunAuto(GUICMD_SIZE_END, delay,
+                 {SizeToAction::create(seconds(frames), {size.cx, size.cy})},
                  &GuiNotifier::SpriteSizeFinished);
 }
 
 UINT GUI::AutoScaleTo(UINT frames, FLOAT sx, FLOAT sy, UINT delay) {
-  return RunAuto(242, delay, {engine::ScaleTo::create(seconds(frames), sx, sy)}, &GuiNotifier::SpriteScaleFinished);
+  return RunAuto(GUICMD_SCALE_END, delay, {engine::ScaleTo::create(seconds(frames), sx, sy)},
+                 &GuiNotifier::SpriteScaleFinished);
 }
 
 UINT GUI::AutoTwiceScaleTo(UINT frames1, FLOAT sx1, FLOAT sy1, UINT frames2, FLOAT sx2, FLOAT sy2, UINT delay) {
-  return RunAuto(242, delay,
+  return RunAuto(GUICMD_SCALE_END, delay,
                  {engine::ScaleTo::create(seconds(frames1), sx1, sy1),
                   engine::ScaleTo::create(seconds(frames2), sx2, sy2)},
                  &GuiNotifier::SpriteTwiceScaleFinished);
 }
 
 UINT GUI::AutoRotateTo(UINT frames, FLOAT angle, UINT delay) {
-  return RunAuto(243, delay, {engine::RotateTo::create(seconds(frames), angle)}, &GuiNotifier::SpriteRotateFinished);
+  return RunAuto(GUICMD_ROTATE_END, delay, {engine::RotateTo::create(seconds(frames), angle)},
+                 &GuiNotifier::SpriteRotateFinished);
 }
 
 UINT GUI::AutoJumpTo(UINT frames, const Point& p, FLOAT height, int jumps, UINT delay) {
-  if (!HasNode("AutoJumpTo")) return 240;
+  if (!HasNode("AutoJumpTo")) return GUICMD_MOVE_END;
   return RunMove(delay, engine::JumpTo::create(seconds(frames), GuiBridge::nodePosGUIToEngine(this, p.x, p.y), height, jumps));
 }
 
 UINT GUI::AutoBezierTo(UINT frames, const Point& c1, const Point& c2, const Point& end, UINT delay) {
-  if (!HasNode("AutoBezierTo")) return 240;
+  if (!HasNode("AutoBezierTo")) return GUICMD_MOVE_END;
   return RunMove(delay, engine::BezierTo::create(seconds(frames), GuiBridge::nodePosGUIToEngine(this, c1.x, c1.y), GuiBridge::nodePosGUIToEngine(this, c2.x, c2.y),
                                                  GuiBridge::nodePosGUIToEngine(this, end.x, end.y)));
 }
 
 UINT GUI::AutoTintTo(UINT frames, DWORD colour, UINT delay) {
-  return RunAuto(244, delay, {engine::TintTo::create(seconds(frames), GuiBridge::getColor(colour))},
+  return RunAuto(GUICMD_TINT_END, delay,
+                 {engine::TintTo::create(seconds(frames), GuiBridge::getColor(colour))},
                  &GuiNotifier::SpriteTintFinished);
 }
 
@@ -133,9 +140,10 @@ UINT GUI::AutoBlink(UINT frames, UINT times, UINT delay) {
   const UINT count = times == 0 ? 1 : times;
   const float half = seconds(frames) / static_cast<float>(count) / 2;
   auto* pair = engine::Sequence::create({engine::FadeIn::create(half), engine::FadeOut::create(half)});
-  const UINT id = RunAuto(246, delay, {engine::Repeat::create(pair, static_cast<int>(count))},
-                          &GuiNotifier::SpriteBlinkFinished);
-  if (GetNode()) GetNode()->setUserObject(m_lpAtr->GetAction(246));
+  const UINT id =
+      RunAuto(GUICMD_BLINK_END, delay, {engine::Repeat::create(pair, static_cast<int>(count))},
+              &GuiNotifier::SpriteBlinkFinished);
+  if (GetNode()) GetNode()->setUserObject(m_lpAtr->GetAction(GUICMD_BLINK_END));
   return id;
 }
 

@@ -2,6 +2,7 @@
 
 #include "GUI/Source/CGAtr.h"
 #include "GUI/Source/GUI.h"
+#include "GUI/Source/GuiCommand.h"
 
 #include "platform/engine/Director.h"
 
@@ -72,9 +73,9 @@ void GuiBridge::TouchEnded(HGUI root, const engine::Touches& touches) {
   if (HGUI focus = CGAtr::ms_lpFocus;
       focus && (at.x < 0 || at.x > window.width || at.y < 0 || at.y > window.height)) {
     focus->OnMouseLButton(at.x, at.y, 4);
-    focus->SendChildCommand(36, 4, 0);
+    focus->SendChildCommand(GUICMD_BUTTON, BUTTON_LOST, 0);
     focus->OnMouseLeave();
-    focus->SendChildCommand(35, 0, 0);
+    focus->SendChildCommand(GUICMD_LEAVE, 0, 0);
   }
   CGAtr::ms_mapCursors.clear();
   if (HGUI dragged = CGAtr::ms_lpDrag; dragged && dragged->GetNode() && dragged->GetParent()) {

@@ -4,6 +4,7 @@
 #include "GUI/Source/CTickTimer.h"
 #include "GUI/Source/GUI.h"
 #include "GUI/Source/GUIAnimation.h"
+#include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/ISceneAnimation.h"
 #include "GUI/Source/NodeWidget.h"
 
@@ -57,22 +58,26 @@ void GuiNotifier::SpriteMoveFinished(engine::Node* node) {
   if (!widget) return;
   widget->GetAtr()->SetMoving(FALSE);
   widget->OnAutoMoveFinish();
-  Finish(node, 240, 0);
+  Finish(node, GUICMD_MOVE_END, 0);
 }
 
-void GuiNotifier::SpriteFadeInFinished(engine::Node* node) { Finish(node, 241, 1); }
+void GuiNotifier::SpriteFadeInFinished(engine::Node* node) { Finish(node, GUICMD_FADE_END, 1); }
 
 void GuiNotifier::SpriteFadeOutFinished(engine::Node* node) {
-  if (HGUI widget = Finish(node, 241, 0)) widget->SetVisible(FALSE);
+  if (HGUI widget = Finish(node, GUICMD_FADE_END, 0)) widget->SetVisible(FALSE);
 }
 
-void GuiNotifier::SpriteFadeOutFinishedNoChangeRender(engine::Node* node) { Finish(node, 241, 0); }
-void GuiNotifier::SpriteScaleFinished(engine::Node* node) { Finish(node, 242, 0); }
-void GuiNotifier::SpriteTwiceScaleFinished(engine::Node* node) { Finish(node, 242, 1); }
-void GuiNotifier::SpriteRotateFinished(engine::Node* node) { Finish(node, 243, 0); }
-void GuiNotifier::SpriteTintFinished(engine::Node* node) { Finish(node, 244, 0); }
-void GuiNotifier::SpriteSizeFinished(engine::Node* node) { Finish(node, 245, 0); }
-void GuiNotifier::SpriteBlinkFinished(engine::Node* node) { Finish(node, 246, 0); }
+void GuiNotifier::SpriteFadeOutFinishedNoChangeRender(engine::Node* node) {
+  Finish(node, GUICMD_FADE_END, 0);
+}
+void GuiNotifier::SpriteScaleFinished(engine::Node* node) { Finish(node, GUICMD_SCALE_END, 0); }
+void GuiNotifier::SpriteTwiceScaleFinished(engine::Node* node) {
+  Finish(node, GUICMD_SCALE_END, 1);
+}
+void GuiNotifier::SpriteRotateFinished(engine::Node* node) { Finish(node, GUICMD_ROTATE_END, 0); }
+void GuiNotifier::SpriteTintFinished(engine::Node* node) { Finish(node, GUICMD_TINT_END, 0); }
+void GuiNotifier::SpriteSizeFinished(engine::Node* node) { Finish(node, GUICMD_SIZE_END, 0); }
+void GuiNotifier::SpriteBlinkFinished(engine::Node* node) { Finish(node, GUICMD_BLINK_END, 0); }
 
 void GuiNotifier::SpriteActionFinished(engine::Node* node, void* data, engine::Action* ended) {
   HGUI widget = NodeWidget(node);
@@ -82,7 +87,7 @@ void GuiNotifier::SpriteActionFinished(engine::Node* node, void* data, engine::A
     record->SetAniAction(nullptr);
     widget->SetVisible(FALSE);
     widget->OnAniPlayFinish();
-    pushNotfiyMsg(widget, 224, widget->GetHandle(), 0);
+    pushNotfiyMsg(widget, GUICMD_FRAMES_END, widget->GetHandle(), 0);
     return;
   }
   auto* animation = static_cast<GUIAnimation*>(data);
@@ -92,7 +97,8 @@ void GuiNotifier::SpriteActionFinished(engine::Node* node, void* data, engine::A
   }
   if (animation && animation == record->GetInAnimationPtr()) record->SetInAction(nullptr);
   if (ended && record->GetAniAction() == ended) record->SetAniAction(nullptr);
-  pushNotfiyMsg(widget, 247, widget->GetHandle(), animation ? animation->GetHandle() : 0);
+  pushNotfiyMsg(widget, GUICMD_KEYFRAME_END, widget->GetHandle(),
+                animation ? animation->GetHandle() : 0);
 }
 
 void GuiNotifier::SceneInFinished(ISceneAnimation* listener) {

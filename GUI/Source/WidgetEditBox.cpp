@@ -1,6 +1,7 @@
 #include "GUI/Source/WidgetEditBox.h"
 
 #include "GUI/Source/GUI.h"
+#include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/NineSliceSprite.h"
 #include "GUI/Source/uiEditCtrl.h"
 
@@ -87,14 +88,14 @@ HGUI WidgetEditBox::EditWidget(const engine::EditBox* box) const {
 }
 
 void WidgetEditBox::editBoxReturn(engine::EditBox* box) {
-  if (HGUI widget = EditWidget(box)) widget->SendChildCommand(528, 0, 0);
+  if (HGUI widget = EditWidget(box)) widget->SendChildCommand(GUICMD_EDIT_RETURN, 0, 0);
 }
 
 void WidgetEditBox::editBoxEditingDidEnd(engine::EditBox* box) {
   HGUI widget = EditWidget(box);
   if (!widget) return;
-  widget->OnFocusStatus(128, FALSE);
-  widget->SendChildCommand(128, 0, 0);
+  widget->OnFocusStatus(GUICMD_FOCUS, FALSE);
+  widget->SendChildCommand(GUICMD_FOCUS, 0, 0);
   CGAtr::ms_lpFocus = nullptr;
 }
 

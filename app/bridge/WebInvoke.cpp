@@ -1,6 +1,7 @@
 #include "app/bridge/WebInvoke.h"
 
 #include "app/bridge/JniCall.h"
+#include "app/bridge/WebOperation.h"
 
 #include <string>
 
@@ -26,19 +27,19 @@ std::string cutToWholeCharacters(std::string text, std::size_t limit) {
 
 }  // namespace
 
-void WebInvoke::openURL(const char* url) { toJava(url, "name", 0, 0, 0, -1, 0, 0, 1); }
+void WebInvoke::openURL(const char* url) { toJava(url, "name", 0, 0, 0, -1, 0, 0, WEB_OPEN_URL); }
 
 void WebInvoke::requestWebPage(const char* url, int p1, int p2, int p3, int p4, int p5, int p6) {
-  toJava(url, "name", p2, p1, p3, p4, p5, p6, 2);
+  toJava(url, "name", p2, p1, p3, p4, p5, p6, WEB_REQUEST_PAGE);
 }
 
-void WebInvoke::cancelWebPage() { toJava("url", "name", 0, 0, 0, -1, 0, 0, 3); }
+void WebInvoke::cancelWebPage() { toJava("url", "name", 0, 0, 0, -1, 0, 0, WEB_CANCEL_PAGE); }
 
-void WebInvoke::refresh() { toJava("url", "name", 0, 0, 0, -1, 0, 0, 4); }
+void WebInvoke::refresh() { toJava("url", "name", 0, 0, 0, -1, 0, 0, WEB_REFRESH); }
 
 void WebInvoke::requestLocalWebPage(const char* base, const char* ext, const char* name, int p1,
                                     int p2, int p3, int p4, int p5, int p6, bool /*flag*/) {
   const std::string local = cutToWholeCharacters(
       std::string(base ? base : "") + "." + (ext ? ext : ""), LOCAL_NAME_LIMIT);
-  toJava(local.c_str(), name, p1, p2, p3, p4, p5, p6, 5);
+  toJava(local.c_str(), name, p1, p2, p3, p4, p5, p6, WEB_REQUEST_LOCAL_PAGE);
 }

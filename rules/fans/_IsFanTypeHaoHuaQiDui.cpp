@@ -1,7 +1,8 @@
 #include "rules/FanTypes.h"
 
+#include "rules/HandType.h"
 #include "rules/fans/FanRules.h"
 
 short _IsFanTypeHaoHuaQiDui::operator()(short, bool) {
-  return getmf()->get_sep_type() == 2 && fanrules::has_doubled_group(*getmf()) ? 1 : 0;
+  return getmf()->get_sep_type() == HAND_2N && fanrules::has_doubled_group(*getmf()) ? 1 : 0;
 }

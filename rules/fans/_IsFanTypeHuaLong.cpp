@@ -1,6 +1,7 @@
 #include "rules/FanTypes.h"
 
 #include "rules/CMahFan.h"
+#include "rules/HandType.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +15,7 @@ short _IsFanTypeHuaLong::operator()(short, bool) {
                                                                             {0x31, 0x24, 0x17},
                                                                             {0x31, 0x14, 0x27}}};
   CMahFan* mf = getmf();
-  if (mf->get_sep_type() != 1) return 0;
+  if (mf->get_sep_type() != HAND_3N2) return 0;
   for (const auto& dragon : kDragons) {
     if (std::all_of(dragon.begin(), dragon.end(),
                     [mf](unsigned char mah) { return mf->get_chow_cnt(mah) > 0; })) {

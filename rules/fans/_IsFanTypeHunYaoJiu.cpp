@@ -1,12 +1,13 @@
 #include "rules/FanTypes.h"
 
 #include "rules/CMahRule.h"
+#include "rules/HandType.h"
 #include "rules/fans/FanScansB.h"
 
 #include <algorithm>
 
 short _IsFanTypeHunYaoJiu::operator()(short, bool) {
-  if (getmf()->get_sep_type() != 1) return 0;
+  if (getmf()->get_sep_type() != HAND_3N2) return 0;
   CMahRule* mr = getmr();
   const MAHS tiles = fanrules::meld_tiles(*getmf());
   const auto terminal = [mr](unsigned char mah) { return mr->isyao(mah) || mr->isjiu(mah); };

@@ -1,11 +1,12 @@
 #include "rules/FanTypes.h"
 
 #include "rules/CMahFan.h"
+#include "rules/HandType.h"
 #include "rules/fans/FanScansA.h"
 
 short _IsFanTypeLianQiDui::operator()(short, bool) {
   CMahFan& mf = *getmf();
-  if (mf.get_sep_type() != 2) return 0;
+  if (mf.get_sep_type() != HAND_2N) return 0;
   for (unsigned char suit = 1; suit <= 3; ++suit) {
     for (unsigned char first = 1; first <= 3; ++first) {
       bool run = true;

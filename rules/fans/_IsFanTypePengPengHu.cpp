@@ -1,11 +1,12 @@
 #include "rules/FanTypes.h"
 
 #include "rules/CMahFan.h"
+#include "rules/HandType.h"
 #include "rules/fans/FanScansA.h"
 
 short _IsFanTypePengPengHu::operator()(short, bool) {
   CMahFan& mf = *getmf();
-  if (mf.get_sep_type() != 1) return 0;
+  if (mf.get_sep_type() != HAND_3N2) return 0;
   COMBS melds;
   mf.getcombs(melds);
   if (fanscans::has_kind(melds, {TCOMB::KIND_CHOW, TCOMB::KIND_SEP_CHOW})) return 0;

@@ -2,11 +2,12 @@
 
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
+#include "rules/HandType.h"
 #include "rules/fans/FanScansA.h"
 
 short _IsFanTypeQingYaoJiu::operator()(short, bool) {
   CMahFan& mf = *getmf();
-  if (mf.get_sep_type() != 1) return 0;
+  if (mf.get_sep_type() != HAND_3N2) return 0;
   CMahRule& mr = *getmr();
   COMBS melds;
   mf.getcombs(melds);

@@ -1,10 +1,11 @@
 #include "rules/FanTypes.h"
 
 #include "rules/CMahRule.h"
+#include "rules/HandType.h"
 #include "rules/fans/FanScansB.h"
 
 short _IsFanTypeQuanShuangKe::operator()(short, bool) {
-  if (getmf()->get_sep_type() != 1) return 0;
+  if (getmf()->get_sep_type() != HAND_3N2) return 0;
   CMahRule* mr = getmr();
   return fanrules::every_meld(*getmf(),
                               [mr](const TCOMB& comb) {

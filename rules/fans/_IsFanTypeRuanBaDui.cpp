@@ -1,8 +1,9 @@
 #include "rules/FanTypes.h"
 
 #include "rules/CMahFan.h"
+#include "rules/HandType.h"
 #include "rules/fans/FanScansA.h"
 
 short _IsFanTypeRuanBaDui::operator()(short, bool) {
-  return getmf()->get_sep_type() == 3 && fanscans::has_mixed_pair(*getmf()) ? 1 : 0;
+  return getmf()->get_sep_type() == HAND_2N1 && fanscans::has_mixed_pair(*getmf()) ? 1 : 0;
 }

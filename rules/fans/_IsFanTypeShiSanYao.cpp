@@ -1,5 +1,8 @@
 #include "rules/FanTypes.h"
 
 #include "rules/CMahFan.h"
+#include "rules/HandType.h"
 
-short _IsFanTypeShiSanYao::operator()(short, bool) { return getmf()->get_sep_type() == 8 ? 1 : 0; }
+short _IsFanTypeShiSanYao::operator()(short, bool) {
+  return getmf()->get_sep_type() == HAND_13YAO ? 1 : 0;
+}

@@ -2,13 +2,14 @@
 
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
+#include "rules/HandType.h"
 
 #include <algorithm>
 
 short _IsFanTypeZuHeLong::operator()(short, bool) {
   CMahFan* mf = getmf();
-  if (mf->get_sep_type() == 6) return 1;
-  if (mf->get_sep_type() != 5) return 0;
+  if (mf->get_sep_type() == HAND_ZUHELONG) return 1;
+  if (mf->get_sep_type() != HAND_BUKAO) return 0;
   COMBS melds;
   mf->getcombs(melds);
   if (melds.empty()) return 0;

@@ -20,8 +20,8 @@ TEST_F(JudgeTest, CreationSetsTheMatchCountersAndANewJudgeWithoutObjectsRefuses)
   CCMahJudge bare;
   EXPECT_FALSE(bare.check());
   EXPECT_EQ(bare.get_max_player(), 4);
-  EXPECT_EQ(bare.take(0, 0x11), 1);
-  EXPECT_EQ(bare.judgehu(0), 1);
+  EXPECT_EQ(bare.take(0, 0x11), RES_NO_TABLE);
+  EXPECT_EQ(bare.judgehu(0), RES_NO_TABLE);
   EXPECT_FALSE(bare.can_act_power(0, 2));
   EXPECT_FALSE(bare.fixhu(0));
   CCMahJudge::release_mah_judge(nullptr);
@@ -29,12 +29,12 @@ TEST_F(JudgeTest, CreationSetsTheMatchCountersAndANewJudgeWithoutObjectsRefuses)
 
 TEST_F(JudgeTest, BadSeatsAnswerTwo) {
   for (const short seat : {short(-1), short(4)}) {
-    EXPECT_EQ(mj->take(seat, 0x11), 2);
-    EXPECT_EQ(mj->play(seat, 0x11), 2);
-    EXPECT_EQ(mj->cancel(seat), 2);
-    EXPECT_EQ(mj->mahjong(seat), 2);
-    EXPECT_EQ(mj->judgehu(seat), 2);
-    EXPECT_EQ(mj->chow(seat, meld(1, {0x11, 0x12, 0x13}, {0x11}, 0)), 2);
+    EXPECT_EQ(mj->take(seat, 0x11), RES_BAD_SEAT);
+    EXPECT_EQ(mj->play(seat, 0x11), RES_BAD_SEAT);
+    EXPECT_EQ(mj->cancel(seat), RES_BAD_SEAT);
+    EXPECT_EQ(mj->mahjong(seat), RES_BAD_SEAT);
+    EXPECT_EQ(mj->judgehu(seat), RES_BAD_SEAT);
+    EXPECT_EQ(mj->chow(seat, meld(1, {0x11, 0x12, 0x13}, {0x11}, 0)), RES_BAD_SEAT);
   }
 }
 
@@ -50,8 +50,8 @@ TEST_F(JudgeTest, TakeSetsTheTileAsideOnlyAtThreeNPlusOne) {
   for (const Row& row : rows) {
     md->sethands(1, MAHS(row.standing, 0x11));
     md->setdanfang(1, row.before_danfang);
-    turn(5, 1);
-    ASSERT_EQ(mj->take(1, 0x29), 0) << row.standing;
+    turn(STATE_PUNG, 1);
+    ASSERT_EQ(mj->take(1, 0x29), RES_OK) << row.standing;
     const size_t merged = row.standing + row.before_danfang.size();
     if (row.aside) {
       EXPECT_THAT(danfang(1), ElementsAre(0x29)) << row.standing;
@@ -68,18 +68,18 @@ TEST_F(JudgeTest, TakeSetsTheTileAsideOnlyAtThreeNPlusOne) {
 
 TEST_F(JudgeTest, TakeAfterAnUnclaimedDiscardLaysItOnTheTable) {
   md->sethands(2, kHidden13);
-  turn(2, 2, 1, 0x17);
-  ASSERT_EQ(mj->take(2, MAH_HIDDEN), 0);
+  turn(STATE_PLAYED, 2, 1, 0x17);
+  ASSERT_EQ(mj->take(2, MAH_HIDDEN), RES_OK);
   MAHS outs, all;
   md->getouts(1, outs);
   md->get_all_playeds(all);
   EXPECT_THAT(outs, ElementsAre(0x17));
   EXPECT_THAT(all, ElementsAre(0x17));
   // After a replacement (state 1) nothing moves to the table.
-  turn(1, 2, 1, 0x18);
+  turn(STATE_REPLACED, 2, 1, 0x18);
   md->cleardanfang(2);
   md->sethands(2, kHidden13);
-  ASSERT_EQ(mj->take(2, MAH_HIDDEN), 0);
+  ASSERT_EQ(mj->take(2, MAH_HIDDEN), RES_OK);
   md->getouts(1, outs);
   EXPECT_THAT(outs, ElementsAre(0x17));
 }
@@ -87,8 +87,8 @@ TEST_F(JudgeTest, TakeAfterAnUnclaimedDiscardLaysItOnTheTable) {
 TEST_F(JudgeTest, PlayingTheSetAsideTileOnlyClearsItAndAnotherMergesIt) {
   md->sethands(0, {0x11, 0x12, 0x13});
   md->setdanfang(0, 0x19);
-  turn(3, 0);
-  ASSERT_EQ(mj->play(0, 0x19), 0);
+  turn(STATE_TOOK, 0);
+  ASSERT_EQ(mj->play(0, 0x19), RES_OK);
   EXPECT_THAT(hands(0), ElementsAre(0x11, 0x12, 0x13));
   EXPECT_THAT(danfang(0), IsEmpty());
   EXPECT_EQ(md->get_just_played(), 0x19);
@@ -97,27 +97,27 @@ TEST_F(JudgeTest, PlayingTheSetAsideTileOnlyClearsItAndAnotherMergesIt) {
   EXPECT_EQ(md->getstate(0), 2);
 
   md->setdanfang(0, 0x19);
-  turn(3, 0);
-  ASSERT_EQ(mj->play(0, 0x12), 0);
+  turn(STATE_TOOK, 0);
+  ASSERT_EQ(mj->play(0, 0x12), RES_OK);
   EXPECT_THAT(hands(0), ElementsAre(0x11, 0x13, 0x19));  // sorted again
   EXPECT_THAT(danfang(0), IsEmpty());
 }
 
 TEST_F(JudgeTest, PlaceholderHandsLoseOneTileWhateverIsNamedAndFailOnlyEmpty) {
   md->sethands(3, MAHS(2, MAH_HIDDEN));
-  turn(3, 3);
-  EXPECT_EQ(mj->play(3, 0x33), 0);
+  turn(STATE_TOOK, 3);
+  EXPECT_EQ(mj->play(3, 0x33), RES_OK);
   EXPECT_EQ(hands(3).size(), 1u);
-  EXPECT_EQ(mj->play(3, 0x34), 0);
+  EXPECT_EQ(mj->play(3, 0x34), RES_OK);
   EXPECT_THAT(hands(3), IsEmpty());
   const unsigned char state = md->getstate(0);
-  EXPECT_EQ(mj->play(3, 0x35), 8);
+  EXPECT_EQ(mj->play(3, 0x35), RES_NOT_HELD);
   EXPECT_EQ(md->getstate(0), state);  // step 3 did not run
 }
 
 TEST_F(JudgeTest, RulesetPlayEndsTheKongRunEvenWhenThePlayFails) {
   ex->getmdx()->kong_runs[2] = 3;
-  EXPECT_EQ(mj->play(2, 0x11), 8);  // empty hand
+  EXPECT_EQ(mj->play(2, 0x11), RES_NOT_HELD);  // empty hand
   EXPECT_EQ(ex->getmdx()->kong_runs[2], 0);
 }
 
@@ -125,8 +125,8 @@ TEST_F(JudgeTest, ReplaceRecordsTheFlowerAndClearsEveryPass) {
   md->sethands(1, {0x11, 0x12});
   md->setdanfang(1, 0x61);
   md->setcancel(3, true);
-  turn(3, 1);
-  ASSERT_EQ(mj->replace(1, 0x61), 0);
+  turn(STATE_TOOK, 1);
+  ASSERT_EQ(mj->replace(1, 0x61), RES_OK);
   MAHS flowers;
   md->getflowers(1, flowers);
   EXPECT_THAT(flowers, ElementsAre(0x61));
@@ -142,14 +142,14 @@ TEST_F(JudgeTest, ClaimsRemoveTheHandTilesAndRecordTheTurn) {
     unsigned char state;
     unsigned char kong;
   } rows[] = {
-      {1, meld(1, {0x12, 0x13, 0x14}, {0x12}, 0), 4, 0},
-      {2, meld(2, {0x15, 0x15, 0x15}, {0x15}, 0), 5, 0},
-      {3, meld(3, {0x16, 0x16, 0x16, 0x16}, {0x16}, 0), 6, 0x16},
+      {1, meld(1, {0x12, 0x13, 0x14}, {0x12}, 0), STATE_CHOW, 0},
+      {2, meld(2, {0x15, 0x15, 0x15}, {0x15}, 0), STATE_PUNG, 0},
+      {3, meld(3, {0x16, 0x16, 0x16, 0x16}, {0x16}, 0), STATE_MKONG, 0x16},
   };
   for (const Row& row : rows) {
     md->sethands(1, {0x13, 0x14, 0x15, 0x15, 0x16, 0x16, 0x16, 0x21});
     md->clearcombs(1);
-    turn(2, 2, 0, row.comb.outmahs.front());
+    turn(STATE_PLAYED, 2, 0, row.comb.outmahs.front());
     int r = 0;
     if (row.kind == 1) r = mj->chow(1, row.comb);
     if (row.kind == 2) r = mj->pung(1, row.comb);
@@ -167,12 +167,12 @@ TEST_F(JudgeTest, ClaimsRemoveTheHandTilesAndRecordTheTurn) {
 
 TEST_F(JudgeTest, AMeldWhoseOutsideTileIsNotAmongItsTilesIsMalformed) {
   md->sethands(1, {0x13, 0x14});
-  EXPECT_EQ(mj->chow(1, meld(1, {0x12, 0x13, 0x14}, {0x19}, 0)), 2);
+  EXPECT_EQ(mj->chow(1, meld(1, {0x12, 0x13, 0x14}, {0x19}, 0)), RES_BAD_SEAT);
   EXPECT_THAT(hands(1), ElementsAre(0x13, 0x14));
   EXPECT_FALSE(CCMahJudge::checkcomb(meld(3, {0x16, 0x16, 0x16, 0x16}, {}, 0)));
   EXPECT_TRUE(CCMahJudge::checkcomb(meld(4, {0x16, 0x16, 0x16, 0x16}, {}, -1)));
-  turn(2, 2, 0, 0x16);
-  EXPECT_EQ(mj->mkong1(1, meld(3, {0x16, 0x16, 0x16, 0x16}, {}, 0)), 2);
+  turn(STATE_PLAYED, 2, 0, 0x16);
+  EXPECT_EQ(mj->mkong1(1, meld(3, {0x16, 0x16, 0x16, 0x16}, {}, 0)), RES_BAD_SEAT);
 }
 
 TEST_F(JudgeTest, ConcealedKongTakesTheSetAsideTileWhenItMatches) {
@@ -189,8 +189,8 @@ TEST_F(JudgeTest, ConcealedKongTakesTheSetAsideTileWhenItMatches) {
     md->sethands(0, row.hand);
     md->setdanfang(0, row.danfang);
     md->clearcombs(0);
-    turn(3, 0);
-    ASSERT_EQ(mj->ckong(0, meld(4, MAHS(4, 0x16), {}, 0)), 0);
+    turn(STATE_TOOK, 0);
+    ASSERT_EQ(mj->ckong(0, meld(4, MAHS(4, 0x16), {}, 0)), RES_OK);
     EXPECT_THAT(hands(0), ElementsAreArray(row.after));
     EXPECT_THAT(danfang(0), IsEmpty());
     EXPECT_EQ(md->getstate(0), 7);
@@ -203,8 +203,8 @@ TEST_F(JudgeTest, AddedKongTurnsTheFirstMatchingPungIntoKindFive) {
                    meld(2, {0x27, 0x27, 0x27}, {0x27}, 3)});
   md->sethands(2, {0x31});
   md->setdanfang(2, 0x27);
-  turn(3, 2);
-  ASSERT_EQ(mj->tkong(2, meld(5, MAHS(4, 0x27), {0x27, 0x27, 0x27}, 1)), 0);
+  turn(STATE_TOOK, 2);
+  ASSERT_EQ(mj->tkong(2, meld(5, MAHS(4, 0x27), {0x27, 0x27, 0x27}, 1)), RES_OK);
   const COMBS melds = combs(2);
   ASSERT_EQ(melds.size(), 3u);
   EXPECT_EQ(melds[1].kind, 5);
@@ -224,8 +224,8 @@ TEST_F(JudgeTest, LiablePayerEntersOnceAtTheThresholdAndConcealedKongsNeverCount
                          meld(1, {0x17, 0x18, 0x19}, {0x17}, 0), meld(1, {0x21, 0x22, 0x23}, {0x21}, 0)};
   std::vector<short> cb, fcb;
   for (int i = 0; i < 4; ++i) {
-    turn(2, 2, 0, chows[i].outmahs.front());
-    ASSERT_EQ(mj->chow(1, chows[i]), 0);
+    turn(STATE_PLAYED, 2, 0, chows[i].outmahs.front());
+    ASSERT_EQ(mj->chow(1, chows[i]), RES_OK);
     md->getcbseats(1, cb);
     md->getfcbseats(0, fcb);
     if (i < 2) {
@@ -237,8 +237,8 @@ TEST_F(JudgeTest, LiablePayerEntersOnceAtTheThresholdAndConcealedKongsNeverCount
   }
   md->sethands(2, MAHS(13, MAH_HIDDEN));
   for (unsigned char t : {0x31, 0x32, 0x33}) {
-    turn(3, 2);
-    ASSERT_EQ(mj->ckong(2, meld(4, MAHS(4, t), {}, 0)), 0);
+    turn(STATE_TOOK, 2);
+    ASSERT_EQ(mj->ckong(2, meld(4, MAHS(4, t), {}, 0)), RES_OK);
   }
   md->getcbseats(2, cb);
   EXPECT_THAT(cb, IsEmpty());
@@ -250,14 +250,15 @@ TEST_F(JudgeTest, WinRecordsHuTypeAndDiscardSeatByState) {
     short winner;
     unsigned char hutype;
     short discard;
-  } rows[] = {{3, 1, 1, 0}, {2, 1, 1, 0}, {2, 0, 2, 1}, {6, 0, 3, 2}, {7, 0, 3, 2}, {8, 0, 3, 2},
-              {1, 0, 4, 2}};
+  } rows[] = {{STATE_TOOK, 1, 1, 0},    {STATE_PLAYED, 1, 1, 0}, {STATE_PLAYED, 0, 2, 1},
+              {STATE_MKONG, 0, 3, 2},   {STATE_CKONG, 0, 3, 2},  {STATE_TKONG, 0, 3, 2},
+              {STATE_REPLACED, 0, 4, 2}};
   for (const Row& row : rows) {
     mj->startgame();
     md->sethands(row.winner, {0x11, 0x11, 0x12, 0x13, 0x14});
     md->setdanfang(row.winner, 0x15);
     turn(row.state, 2, 1, 0x15);
-    ASSERT_EQ(mj->mahjong(row.winner), 0) << int(row.state);
+    ASSERT_EQ(mj->mahjong(row.winner), RES_OK) << int(row.state);
     EXPECT_EQ(md->get_hu_type(row.winner), row.hutype) << int(row.state);
     EXPECT_EQ(md->getdiscard(row.winner), row.discard) << int(row.state);
     EXPECT_EQ(md->get_end_type(), row.hutype);
@@ -267,8 +268,8 @@ TEST_F(JudgeTest, WinRecordsHuTypeAndDiscardSeatByState) {
       EXPECT_EQ(md->get_invld_mkong(2), 0);
     }
   }
-  turn(4, 2);
-  EXPECT_EQ(mj->mahjong(3), 5);
+  turn(STATE_CHOW, 2);
+  EXPECT_EQ(mj->mahjong(3), RES_BAD_STATE);
 }
 
 TEST_F(JudgeTest, WinScoresTheHandWithItsMeldsFirst) {
@@ -276,9 +277,9 @@ TEST_F(JudgeTest, WinScoresTheHandWithItsMeldsFirst) {
   md->setcombs(0, {pung});
   md->sethands(0, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x22});
   md->setdanfang(0, 0x22);
-  turn(3, 0);
+  turn(STATE_TOOK, 0);
   md->set_just_took(0x22);
-  ASSERT_EQ(mj->mahjong(0), 0);
+  ASSERT_EQ(mj->mahjong(0), RES_OK);
   COMBS hucombs;
   md->get_hu_combs(0, hucombs);
   ASSERT_GT(hucombs.size(), 1u);
@@ -333,14 +334,14 @@ TEST_F(JudgeTest, DrawnMarksEverySeatWithoutAWin) {
 
 TEST_F(JudgeTest, CancelSetsThePassAndClearsThePowers) {
   md->set_act_power(1, 16 | 1);
-  EXPECT_EQ(mj->cancel(1), 0);
+  EXPECT_EQ(mj->cancel(1), RES_OK);
   EXPECT_TRUE(md->iscancel(1));
   EXPECT_FALSE(mj->can_act_power(1, 0xFFFF));
 }
 
 TEST_F(JudgeTest, StartGameClearsTheHandAndFilesTheGroups) {
   md->sethands(0, {0x11});
-  md->addstate(3);
+  md->addstate(STATE_TOOK);
   md->settrust(2, true);
   mj->startgame();
   EXPECT_THAT(hands(0), IsEmpty());
@@ -353,19 +354,19 @@ TEST_F(JudgeTest, StartGameClearsTheHandAndFilesTheGroups) {
 }
 
 TEST_F(JudgeTest, StepOneTestsTheTurn) {
-  turn(4, 1);
-  EXPECT_EQ(mj->take1(1, 0x11), 5);
-  turn(2, 1);
-  EXPECT_EQ(mj->take1(1, 0x11), 0);
-  turn(2, 1);
-  EXPECT_EQ(mj->play1(1, 0x11), 5);
-  turn(3, 2);
-  EXPECT_EQ(mj->play1(1, 0x11), 6);
+  turn(STATE_CHOW, 1);
+  EXPECT_EQ(mj->take1(1, 0x11), RES_BAD_STATE);
+  turn(STATE_PLAYED, 1);
+  EXPECT_EQ(mj->take1(1, 0x11), RES_OK);
+  turn(STATE_PLAYED, 1);
+  EXPECT_EQ(mj->play1(1, 0x11), RES_BAD_STATE);
+  turn(STATE_TOOK, 2);
+  EXPECT_EQ(mj->play1(1, 0x11), RES_BAD_WHO);
   md->set_play_lmts(1, {0x11});
   md->sethands(1, {0x11, 0x12});
-  turn(3, 1);
-  EXPECT_EQ(mj->play1(1, 0x11), 9);
-  EXPECT_EQ(mj->play1(1, 0x12), 0);
+  turn(STATE_TOOK, 1);
+  EXPECT_EQ(mj->play1(1, 0x11), RES_LIMITED);
+  EXPECT_EQ(mj->play1(1, 0x12), RES_OK);
 }
 
 }  // namespace

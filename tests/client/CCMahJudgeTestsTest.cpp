@@ -23,23 +23,33 @@ TEST_F(JudgeTest, WinTestCodesByStateInOrder) {
     void (*setup)(CMahData*);
     int code;
   } rows[] = {
-      {"passed before limited", 3, 1, [](CMahData* d) { d->setcancel(1, true); d->sethulmting(1, true); }, 4},
-      {"win limited", 3, 1, [](CMahData* d) { d->sethulmting(1, true); }, 3},
-      {"ready pending", 3, 1, [](CMahData* d) { d->set_just_waiting(1, true); }, 5},
-      {"take by another seat", 3, 2, nullptr, 6},
-      {"discard switch off", 2, 2, [](CMahData* d) { d->set_can_discard(false); }, 19},
-      {"own discard", 2, 1, nullptr, 6},
-      {"discard limited", 2, 2, [](CMahData* d) { d->add_hu_lmt(2, 0x29); }, 9},
-      {"discarded joker", 2, 2, [](CMahData* d) { d->set_just_played(0x25); }, 11},
-      {"mkong not robbable", 6, 2, nullptr, 19},
-      {"ckong not robbable", 7, 2, nullptr, 19},
-      {"own tkong", 8, 1, nullptr, 6},
-      {"own replacement", 1, 1, nullptr, 6},
-      {"after a chow", 4, 2, nullptr, 5},
-      {"no win", 2, 2, [](CMahData* d) { d->set_just_played(0x31); }, 13},
-      {"win on discard", 2, 2, nullptr, 0},
-      {"robbed tkong", 8, 2, nullptr, 0},
-      {"on another's replacement", 1, 2, nullptr, 0},
+      {"passed before limited", STATE_TOOK, 1,
+       [](CMahData* d) {
+         d->setcancel(1, true);
+         d->sethulmting(1, true);
+       },
+       RES_CANCELLED},
+      {"win limited", STATE_TOOK, 1, [](CMahData* d) { d->sethulmting(1, true); },
+       RES_SWITCHED_OFF},
+      {"ready pending", STATE_TOOK, 1, [](CMahData* d) { d->set_just_waiting(1, true); },
+       RES_BAD_STATE},
+      {"take by another seat", STATE_TOOK, 2, nullptr, RES_BAD_WHO},
+      {"discard switch off", STATE_PLAYED, 2, [](CMahData* d) { d->set_can_discard(false); },
+       RES_RULESET},
+      {"own discard", STATE_PLAYED, 1, nullptr, RES_BAD_WHO},
+      {"discard limited", STATE_PLAYED, 2, [](CMahData* d) { d->add_hu_lmt(2, 0x29); },
+       RES_LIMITED},
+      {"discarded joker", STATE_PLAYED, 2, [](CMahData* d) { d->set_just_played(0x25); },
+       RES_JOKER},
+      {"mkong not robbable", STATE_MKONG, 2, nullptr, RES_RULESET},
+      {"ckong not robbable", STATE_CKONG, 2, nullptr, RES_RULESET},
+      {"own tkong", STATE_TKONG, 1, nullptr, RES_BAD_WHO},
+      {"own replacement", STATE_REPLACED, 1, nullptr, RES_BAD_WHO},
+      {"after a chow", STATE_CHOW, 2, nullptr, RES_BAD_STATE},
+      {"no win", STATE_PLAYED, 2, [](CMahData* d) { d->set_just_played(0x31); }, RES_NO_HU},
+      {"win on discard", STATE_PLAYED, 2, nullptr, RES_OK},
+      {"robbed tkong", STATE_TKONG, 2, nullptr, RES_OK},
+      {"on another's replacement", STATE_REPLACED, 2, nullptr, RES_OK},
   };
   for (const Row& row : rows) {
     mj->startgame();
@@ -68,7 +78,10 @@ TEST_F(JudgeTest, JokerSingleWaitWinsOnlyOnItsOwnTake) {
     unsigned char state;
     short seat;
     int code;
-  } rows[] = {{3, 1, 0}, {2, 2, 12}, {1, 2, 12}, {8, 2, 12}};
+  } rows[] = {{STATE_TOOK, 1, RES_OK},
+              {STATE_PLAYED, 2, RES_CAIDIAO},
+              {STATE_REPLACED, 2, RES_CAIDIAO},
+              {STATE_TKONG, 2, RES_CAIDIAO}};
   for (const Row& row : rows) {
     turn(row.state, 1, 1, 0x31);
     md->set_just_took(0x31);
@@ -88,24 +101,33 @@ TEST_F(JudgeTest, ClaimTestCodesInColumnOrder) {
     void (*setup)(CMahData*);
     int code;
   } rows[] = {
-      {"chow", &CCMahJudge::judgechow, 2, nullptr, 0},
-      {"chow switch", &CCMahJudge::judgechow, 2, [](CMahData* d) { d->set_can_chow(false); }, 3},
-      {"chow passed", &CCMahJudge::judgechow, 2, [](CMahData* d) { d->setcancel(2, true); }, 4},
-      {"chow ready", &CCMahJudge::judgechow, 2, [](CMahData* d) { d->setwaiting(2, true); }, 7},
-      {"chow state", &CCMahJudge::judgechow, 2, [](CMahData* d) { d->addstate(3); }, 5},
-      {"chow not next", &CCMahJudge::judgechow, 3, nullptr, 6},
-      {"chow limit", &CCMahJudge::judgechow, 2, [](CMahData* d) { d->add_chow_lmt(2, 0x14); }, 9},
-      {"chow meld", &CCMahJudge::judgechow, 2, [](CMahData* d) { d->sethands(2, {0x31}); }, 10},
-      {"pung", &CCMahJudge::judgepung, 3, nullptr, 0},
-      {"pung discarder", &CCMahJudge::judgepung, 1, nullptr, 6},
-      {"pung limit", &CCMahJudge::judgepung, 3, [](CMahData* d) { d->add_pung_lmt(3, 0x14); }, 9},
-      {"mkong", &CCMahJudge::judgemkong, 3, nullptr, 0},
-      {"mkong switch", &CCMahJudge::judgemkong, 3, [](CMahData* d) { d->set_can_mkong(false); }, 3},
-      {"mkong limit", &CCMahJudge::judgemkong, 3, [](CMahData* d) { d->add_kong_lmt(3, 0x14); }, 9},
-      {"kong", &CCMahJudge::judgekong, 3, nullptr, 3},
-      {"wait", &CCMahJudge::judgewait, 3, nullptr, 3},
-      {"cwait", &CCMahJudge::judgecwait, 3, nullptr, 3},
-      {"pwait", &CCMahJudge::judgepwait, 3, nullptr, 3},
+      {"chow", &CCMahJudge::judgechow, 2, nullptr, RES_OK},
+      {"chow switch", &CCMahJudge::judgechow, 2, [](CMahData* d) { d->set_can_chow(false); },
+       RES_SWITCHED_OFF},
+      {"chow passed", &CCMahJudge::judgechow, 2, [](CMahData* d) { d->setcancel(2, true); },
+       RES_CANCELLED},
+      {"chow ready", &CCMahJudge::judgechow, 2, [](CMahData* d) { d->setwaiting(2, true); },
+       RES_WAITING},
+      {"chow state", &CCMahJudge::judgechow, 2, [](CMahData* d) { d->addstate(STATE_TOOK); },
+       RES_BAD_STATE},
+      {"chow not next", &CCMahJudge::judgechow, 3, nullptr, RES_BAD_WHO},
+      {"chow limit", &CCMahJudge::judgechow, 2, [](CMahData* d) { d->add_chow_lmt(2, 0x14); },
+       RES_LIMITED},
+      {"chow meld", &CCMahJudge::judgechow, 2, [](CMahData* d) { d->sethands(2, {0x31}); },
+       RES_NO_MELD},
+      {"pung", &CCMahJudge::judgepung, 3, nullptr, RES_OK},
+      {"pung discarder", &CCMahJudge::judgepung, 1, nullptr, RES_BAD_WHO},
+      {"pung limit", &CCMahJudge::judgepung, 3, [](CMahData* d) { d->add_pung_lmt(3, 0x14); },
+       RES_LIMITED},
+      {"mkong", &CCMahJudge::judgemkong, 3, nullptr, RES_OK},
+      {"mkong switch", &CCMahJudge::judgemkong, 3, [](CMahData* d) { d->set_can_mkong(false); },
+       RES_SWITCHED_OFF},
+      {"mkong limit", &CCMahJudge::judgemkong, 3, [](CMahData* d) { d->add_kong_lmt(3, 0x14); },
+       RES_LIMITED},
+      {"kong", &CCMahJudge::judgekong, 3, nullptr, RES_SWITCHED_OFF},
+      {"wait", &CCMahJudge::judgewait, 3, nullptr, RES_SWITCHED_OFF},
+      {"cwait", &CCMahJudge::judgecwait, 3, nullptr, RES_SWITCHED_OFF},
+      {"pwait", &CCMahJudge::judgepwait, 3, nullptr, RES_SWITCHED_OFF},
   };
   for (const Row& row : rows) {
     mj->startgame();
@@ -113,7 +135,7 @@ TEST_F(JudgeTest, ClaimTestCodesInColumnOrder) {
     md->set_can_mkong(true);
     md->sethands(2, {0x12, 0x13, 0x21});
     md->sethands(3, {0x14, 0x14, 0x14, 0x21});
-    turn(2, 2, 1, 0x14);
+    turn(STATE_PLAYED, 2, 1, 0x14);
     if (row.setup != nullptr) row.setup(md);
     EXPECT_EQ((mj->*row.test)(row.seat), row.code) << row.what;
   }
@@ -122,9 +144,9 @@ TEST_F(JudgeTest, ClaimTestCodesInColumnOrder) {
 TEST_F(JudgeTest, DiscardedJokerIsRefusedUnlessItsSwitchIsOn) {
   jokers();
   md->sethands(3, {0x25, 0x25, 0x25, 0x23, 0x24});
-  turn(2, 2, 1, 0x25);
-  EXPECT_EQ(mj->judgepung(3), 11);
-  EXPECT_EQ(mj->judgechow(2), 11);
+  turn(STATE_PLAYED, 2, 1, 0x25);
+  EXPECT_EQ(mj->judgepung(3), RES_JOKER);
+  EXPECT_EQ(mj->judgechow(2), RES_JOKER);
   md->set_joker_pung(true);
   EXPECT_NE(mj->judgepung(3), 11);
 }
@@ -132,51 +154,51 @@ TEST_F(JudgeTest, DiscardedJokerIsRefusedUnlessItsSwitchIsOn) {
 TEST_F(JudgeTest, OwnKongsOfTheTurnSeat) {
   md->sethands(0, {0x16, 0x16, 0x16, 0x21});
   md->setdanfang(0, 0x16);
-  turn(3, 0);
-  EXPECT_EQ(mj->judgeckong(0), 0);
-  EXPECT_EQ(mj->judgeckong(1), 6);
+  turn(STATE_TOOK, 0);
+  EXPECT_EQ(mj->judgeckong(0), RES_OK);
+  EXPECT_EQ(mj->judgeckong(1), RES_BAD_WHO);
   md->cleardanfang(0);
-  EXPECT_EQ(mj->judgeckong(0), 10);
+  EXPECT_EQ(mj->judgeckong(0), RES_NO_MELD);
   md->setdanfang(0, 0x16);
-  turn(5, 0);
+  turn(STATE_PUNG, 0);
   md->set_ckong_after(false);
-  EXPECT_EQ(mj->judgeckong(0), 5);
+  EXPECT_EQ(mj->judgeckong(0), RES_BAD_STATE);
   md->set_ckong_after(true);
-  EXPECT_EQ(mj->judgeckong(0), 0);
+  EXPECT_EQ(mj->judgeckong(0), RES_OK);
   md->set_can_ckong(false);
-  EXPECT_EQ(mj->judgeckong(0), 3);
+  EXPECT_EQ(mj->judgeckong(0), RES_SWITCHED_OFF);
 
   md->setcombs(0, {meld(2, {0x21, 0x21, 0x21}, {0x21}, 2)});
-  turn(3, 0);
-  EXPECT_EQ(mj->judgetkong(0), 0);
+  turn(STATE_TOOK, 0);
+  EXPECT_EQ(mj->judgetkong(0), RES_OK);
   md->setcombs(0, {meld(2, {0x31, 0x31, 0x31}, {0x31}, 2)});
-  EXPECT_EQ(mj->judgetkong(0), 10);
+  EXPECT_EQ(mj->judgetkong(0), RES_NO_MELD);
 }
 
 TEST_F(JudgeTest, ReplaceAndPlayTests) {
   md->sethands(1, {0x11});
   md->setdanfang(1, 0x61);
-  turn(3, 1);
-  EXPECT_EQ(mj->judgereplace(1), 3);  // this ruleset has no flowers
+  turn(STATE_TOOK, 1);
+  EXPECT_EQ(mj->judgereplace(1), RES_SWITCHED_OFF);  // this ruleset has no flowers
   mj->getmr()->add_by_suit(6);
-  EXPECT_EQ(mj->judgereplace(1), 0);
-  EXPECT_EQ(mj->judgereplace(2), 6);
+  EXPECT_EQ(mj->judgereplace(1), RES_OK);
+  EXPECT_EQ(mj->judgereplace(2), RES_BAD_WHO);
   md->setdanfang(1, 0x12);
-  EXPECT_EQ(mj->judgereplace(1), 8);
-  EXPECT_EQ(mj->judgeplay(1), 0);
+  EXPECT_EQ(mj->judgereplace(1), RES_NOT_HELD);
+  EXPECT_EQ(mj->judgeplay(1), RES_OK);
   md->cleardanfang(1);
-  EXPECT_EQ(mj->judgeplay(1), 16);
-  turn(4, 1);
-  EXPECT_EQ(mj->judgeplay(1), 0);
-  turn(2, 1);
-  EXPECT_EQ(mj->judgeplay(1), 5);
+  EXPECT_EQ(mj->judgeplay(1), RES_NO_DANFANG);
+  turn(STATE_CHOW, 1);
+  EXPECT_EQ(mj->judgeplay(1), RES_OK);
+  turn(STATE_PLAYED, 1);
+  EXPECT_EQ(mj->judgeplay(1), RES_BAD_STATE);
 }
 
 TEST_F(JudgeTest, MeldListsNeedTheirPowerAndKongsComeInKindOrder) {
   md->sethands(2, {0x14, 0x14, 0x14, 0x21, 0x21, 0x21, 0x21});
   md->setcombs(2, {meld(2, {0x35, 0x35, 0x35}, {0x35}, 0)});
   md->setdanfang(2, 0x35);
-  turn(2, 2, 1, 0x14);
+  turn(STATE_PLAYED, 2, 1, 0x14);
   COMBS out = {meld(1, {0x11}, {}, 0)};
   EXPECT_EQ(mj->testpung(2, out), 0);
   EXPECT_THAT(out, IsEmpty());
@@ -231,7 +253,7 @@ TEST_F(JudgeTest, JokerChowsStayWhenJokersMayBeChowed) {
 
 TEST_F(JudgeTest, WinShapeTests) {
   md->sethands(0, kReady13);
-  turn(3, 0);
+  turn(STATE_TOOK, 0);
   md->set_just_took(0x29);
   EXPECT_TRUE(mj->fixhu(0));
   EXPECT_TRUE(mj->is_fix_3n2(0));
@@ -253,61 +275,61 @@ TEST_F(JudgeTest, ReadyTests) {
   md->sethands(1, kReady13);
   md->setdanfang(1, 0x31);
   MAHS outs;
-  EXPECT_EQ(mj->test_twait_outs(1, outs), 0);
+  EXPECT_EQ(mj->test_twait_outs(1, outs), RES_OK);
   EXPECT_THAT(outs, ElementsAre(0x29, 0x31));
   EXPECT_TRUE(mj->fixtwait(1));
   // Waiting on 0x29 and on 0x21/0x25 ... only the lowest is given.
   md->cleardanfang(1);
   md->sethands(1, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x22, 0x23, 0x29, 0x29});
   MAHS waits;
-  EXPECT_EQ(mj->testtwait(1, waits), 0);
+  EXPECT_EQ(mj->testtwait(1, waits), RES_OK);
   EXPECT_THAT(waits, ElementsAre(0x21));
   md->sethands(1, {0x11, 0x14, 0x17, 0x22, 0x25, 0x28, 0x33, 0x36, 0x39, 0x41, 0x42, 0x43, 0x44});
   md->setdanfang(1, 0x51);
   EXPECT_FALSE(mj->fixtwait(1));
   md->set_can_twait(true);
-  turn(3, 1);
-  EXPECT_EQ(mj->judgetwait(1), 13);
+  turn(STATE_TOOK, 1);
+  EXPECT_EQ(mj->judgetwait(1), RES_NO_HU);
 }
 
 TEST_F(JudgeTest, JudgeTwaitCodes) {
   md->set_can_twait(true);
   md->sethands(1, kReady13);
   md->setdanfang(1, 0x31);
-  turn(3, 1);
-  EXPECT_EQ(mj->judgetwait(1), 0);
-  EXPECT_EQ(mj->judgetwait(2), 6);
+  turn(STATE_TOOK, 1);
+  EXPECT_EQ(mj->judgetwait(1), RES_OK);
+  EXPECT_EQ(mj->judgetwait(2), RES_BAD_WHO);
   md->set_just_waiting(1, true);
-  EXPECT_EQ(mj->judgetwait(1), 5);
+  EXPECT_EQ(mj->judgetwait(1), RES_BAD_STATE);
   md->set_just_waiting(1, false);
   md->setwaiting(1, true);
-  EXPECT_EQ(mj->judgetwait(1), 7);
+  EXPECT_EQ(mj->judgetwait(1), RES_WAITING);
   md->set_can_twait(false);
-  EXPECT_EQ(mj->judgetwait(1), 3);
+  EXPECT_EQ(mj->judgetwait(1), RES_SWITCHED_OFF);
 }
 
 TEST_F(JudgeTest, TwaitWithoutAReadyDiscardAnswers17AndChangesNothing) {
   md->sethands(1, {0x11, 0x14, 0x17, 0x22, 0x25, 0x28, 0x33, 0x36, 0x39, 0x41, 0x42, 0x43, 0x44});
   md->setdanfang(1, 0x51);
-  EXPECT_EQ(mj->twait(1, true), 17);
+  EXPECT_EQ(mj->twait(1, true), RES_NO_TWAIT);
   EXPECT_FALSE(md->is_just_waiting(1));
   EXPECT_EQ(md->count_play_lmts(1), 0);
   // Another seat's declaration is only marked pending.
-  EXPECT_EQ(mj->twait(2, false), 0);
+  EXPECT_EQ(mj->twait(2, false), RES_OK);
   EXPECT_TRUE(md->is_just_waiting(2));
 }
 
 TEST_F(JudgeTest, ReadyDeclarationIsConfirmedByThePlay) {
   md->sethands(1, kReady13);
   md->setdanfang(1, 0x31);
-  ASSERT_EQ(mj->twait(1, true), 0);
+  ASSERT_EQ(mj->twait(1, true), RES_OK);
   MAHS limits;
   md->get_play_lmts(1, limits);
   EXPECT_THAT(limits, ElementsAre(0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x22, 0x23, 0x24));
   EXPECT_TRUE(md->is_just_waiting(1));
-  turn(3, 1);
-  EXPECT_EQ(mj->judgehu(1), 5);
-  ASSERT_EQ(mj->play(1, 0x31), 0);
+  turn(STATE_TOOK, 1);
+  EXPECT_EQ(mj->judgehu(1), RES_BAD_STATE);
+  ASSERT_EQ(mj->play(1, 0x31), RES_OK);
   EXPECT_FALSE(md->is_just_waiting(1));
   EXPECT_TRUE(md->iswaiting(1));
   MAHS waits;
@@ -320,24 +342,24 @@ TEST_F(JudgeTest, ReadyDeclarationIsConfirmedByThePlay) {
 TEST_F(JudgeTest, WaitingConfirmsAndForTheLocalSeatComputesTheWaits) {
   md->sethands(1, kReady13);
   md->set_just_waiting(1, true);
-  EXPECT_EQ(mj->waiting(1, true), 0);
+  EXPECT_EQ(mj->waiting(1, true), RES_OK);
   EXPECT_TRUE(md->iswaiting(1));
   EXPECT_FALSE(md->is_just_waiting(1));
   MAHS waits;
   md->getwaits(1, waits);
   EXPECT_THAT(waits, ElementsAre(0x29));
-  EXPECT_EQ(mj->waiting(2, false), 0);
+  EXPECT_EQ(mj->waiting(2, false), RES_OK);
   md->getwaits(2, waits);
   EXPECT_THAT(waits, IsEmpty());
 }
 
 TEST_F(JudgeTest, HuWaitScoresTheBestTileOrNothing) {
-  EXPECT_EQ(mj->huwait(1), 5);
+  EXPECT_EQ(mj->huwait(1), RES_BAD_STATE);
   md->sethands(1, kReady13);
   md->setwaiting(1, true);
   md->setwaits(1, {0x29});
   mj->drawn();
-  EXPECT_EQ(mj->hu_all_wait(), 0);
+  EXPECT_EQ(mj->hu_all_wait(), RES_OK);
   EXPECT_EQ(md->get_hu_type(1), 6);
   EXPECT_GT(md->get_hu_ftpoint(1), 0);
   EXPECT_THAT(danfang(1), ElementsAre(0x29));
@@ -345,7 +367,7 @@ TEST_F(JudgeTest, HuWaitScoresTheBestTileOrNothing) {
   md->sethands(2, {0x11, 0x14, 0x17, 0x22, 0x25, 0x28, 0x33, 0x36, 0x39, 0x41, 0x42, 0x43, 0x44});
   md->setwaiting(2, true);
   md->setwaits(2, {0x31});
-  EXPECT_EQ(mj->huwait(2), 0);
+  EXPECT_EQ(mj->huwait(2), RES_OK);
   FANCNTS fans;
   md->get_hu_fancnts(2, fans);
   EXPECT_TRUE(fans.empty());

@@ -100,7 +100,7 @@ End play_hand(JudgeTable& t, const MAHS& all) {
     check_table(t, all, "step " + std::to_string(step));
     if (const short s = winner(t); s >= 0) {
       t.md->set_just_hu(s, true);
-      EXPECT_EQ(t.judge->mahjong(s), 0);
+      EXPECT_EQ(t.judge->mahjong(s), RES_OK);
       return End::Win;
     }
     const unsigned char state = t.md->getstate(0);

@@ -66,106 +66,559 @@ TEST_P(JudgeCodeTest, ResultCode) {
 
 const JudgeCase kCases[] = {
     // Chow.
-    {"chow_ok", [](JudgeTable& t) { t.seat(1, "18'19'65"); discarded(t, 0x11); }, 1, J(judgechow), 0},
-    {"chow_bad_seat", [](JudgeTable& t) { discarded(t, 0x11); }, 4, J(judgechow), 2},
-    {"chow_off", [](JudgeTable& t) { t.seat(1, "18'19"); discarded(t, 0x11); t.md->set_can_chow(false); }, 1, J(judgechow), 3},
-    {"chow_passed", [](JudgeTable& t) { t.seat(1, "18'19"); discarded(t, 0x11); t.md->setcancel(1, true); }, 1, J(judgechow), 4},
-    {"chow_barred", [](JudgeTable& t) { t.seat(1, "18'19"); discarded(t, 0x11); t.md->set_chow_lmting(1, true); }, 1, J(judgechow), 3},
-    {"chow_won", [](JudgeTable& t) { t.seat(1, "18'19"); discarded(t, 0x11); t.md->set_hu_idx(1, 1); }, 1, J(judgechow), 20},
-    {"chow_waiting", [](JudgeTable& t) { t.seat(1, "18'19"); discarded(t, 0x11); t.md->setwaiting(1, true); }, 1, J(judgechow), 7},
-    {"chow_after_draw", [](JudgeTable& t) { t.seat(1, "18'19"); t.turn("3", 1, 0, 0x17); }, 1, J(judgechow), 5},
-    {"chow_not_next", [](JudgeTable& t) { t.seat(2, "18'19"); discarded(t, 0x11); }, 2, J(judgechow), 6},
-    {"chow_next_skips_winner", [](JudgeTable& t) { t.seat(2, "18'19"); discarded(t, 0x11); t.md->set_hu_type(1, 1); }, 2, J(judgechow), 0},
-    {"chow_limited", [](JudgeTable& t) { t.seat(1, "18'19"); discarded(t, 0x11); t.md->add_chow_lmt(1, 0x11); }, 1, J(judgechow), 9},
-    {"chow_joker", [](JudgeTable& t) { t.seat(1, "81'82"); discarded(t, 0x53); }, 1, J(judgechow), 11},
-    {"chow_no_meld", [](JudgeTable& t) { t.seat(1, "18'25"); discarded(t, 0x11); }, 1, J(judgechow), 10},
+    {"chow_ok",
+     [](JudgeTable& t) {
+       t.seat(1, "18'19'65");
+       discarded(t, 0x11);
+     },
+     1, J(judgechow), RES_OK},
+    {"chow_bad_seat", [](JudgeTable& t) { discarded(t, 0x11); }, 4, J(judgechow), RES_BAD_SEAT},
+    {"chow_off",
+     [](JudgeTable& t) {
+       t.seat(1, "18'19");
+       discarded(t, 0x11);
+       t.md->set_can_chow(false);
+     },
+     1, J(judgechow), RES_SWITCHED_OFF},
+    {"chow_passed",
+     [](JudgeTable& t) {
+       t.seat(1, "18'19");
+       discarded(t, 0x11);
+       t.md->setcancel(1, true);
+     },
+     1, J(judgechow), RES_CANCELLED},
+    {"chow_barred",
+     [](JudgeTable& t) {
+       t.seat(1, "18'19");
+       discarded(t, 0x11);
+       t.md->set_chow_lmting(1, true);
+     },
+     1, J(judgechow), RES_SWITCHED_OFF},
+    {"chow_won",
+     [](JudgeTable& t) {
+       t.seat(1, "18'19");
+       discarded(t, 0x11);
+       t.md->set_hu_idx(1, 1);
+     },
+     1, J(judgechow), RES_HAVE_HU},
+    {"chow_waiting",
+     [](JudgeTable& t) {
+       t.seat(1, "18'19");
+       discarded(t, 0x11);
+       t.md->setwaiting(1, true);
+     },
+     1, J(judgechow), RES_WAITING},
+    {"chow_after_draw",
+     [](JudgeTable& t) {
+       t.seat(1, "18'19");
+       t.turn("3", 1, 0, 0x17);
+     },
+     1, J(judgechow), RES_BAD_STATE},
+    {"chow_not_next",
+     [](JudgeTable& t) {
+       t.seat(2, "18'19");
+       discarded(t, 0x11);
+     },
+     2, J(judgechow), RES_BAD_WHO},
+    {"chow_next_skips_winner",
+     [](JudgeTable& t) {
+       t.seat(2, "18'19");
+       discarded(t, 0x11);
+       t.md->set_hu_type(1, 1);
+     },
+     2, J(judgechow), RES_OK},
+    {"chow_limited",
+     [](JudgeTable& t) {
+       t.seat(1, "18'19");
+       discarded(t, 0x11);
+       t.md->add_chow_lmt(1, 0x11);
+     },
+     1, J(judgechow), RES_LIMITED},
+    {"chow_joker",
+     [](JudgeTable& t) {
+       t.seat(1, "81'82");
+       discarded(t, 0x53);
+     },
+     1, J(judgechow), RES_JOKER},
+    {"chow_no_meld",
+     [](JudgeTable& t) {
+       t.seat(1, "18'25");
+       discarded(t, 0x11);
+     },
+     1, J(judgechow), RES_NO_MELD},
     // Pung and kong on a discard.
-    {"pung_any_seat", [](JudgeTable& t) { t.seat(2, "23'23'65"); discarded(t, 0x17); }, 2, J(judgepung), 0},
-    {"pung_discarder", [](JudgeTable& t) { t.seat(0, "23'23'65"); discarded(t, 0x17); }, 0, J(judgepung), 6},
-    {"pung_off", [](JudgeTable& t) { t.seat(2, "23'23"); discarded(t, 0x17); t.md->set_can_pung(false); }, 2, J(judgepung), 3},
-    {"pung_limited", [](JudgeTable& t) { t.seat(2, "23'23"); discarded(t, 0x17); t.md->add_pung_lmt(2, 0x17); }, 2, J(judgepung), 9},
-    {"pung_no_meld", [](JudgeTable& t) { t.seat(2, "23'24"); discarded(t, 0x17); }, 2, J(judgepung), 10},
-    {"mkong_ok", [](JudgeTable& t) { t.seat(3, "23'23'23'65"); discarded(t, 0x17); }, 3, J(judgemkong), 0},
-    {"mkong_two_only", [](JudgeTable& t) { t.seat(3, "23'23'65"); discarded(t, 0x17); }, 3, J(judgemkong), 10},
-    {"mkong_limited", [](JudgeTable& t) { t.seat(3, "23'23'23"); discarded(t, 0x17); t.md->add_kong_lmt(3, 0x17); }, 3, J(judgemkong), 9},
-    {"mkong_barred", [](JudgeTable& t) { t.seat(3, "23'23'23"); discarded(t, 0x17); t.md->set_mkong_lmting(3, true); }, 3, J(judgemkong), 3},
+    {"pung_any_seat",
+     [](JudgeTable& t) {
+       t.seat(2, "23'23'65");
+       discarded(t, 0x17);
+     },
+     2, J(judgepung), RES_OK},
+    {"pung_discarder",
+     [](JudgeTable& t) {
+       t.seat(0, "23'23'65");
+       discarded(t, 0x17);
+     },
+     0, J(judgepung), RES_BAD_WHO},
+    {"pung_off",
+     [](JudgeTable& t) {
+       t.seat(2, "23'23");
+       discarded(t, 0x17);
+       t.md->set_can_pung(false);
+     },
+     2, J(judgepung), RES_SWITCHED_OFF},
+    {"pung_limited",
+     [](JudgeTable& t) {
+       t.seat(2, "23'23");
+       discarded(t, 0x17);
+       t.md->add_pung_lmt(2, 0x17);
+     },
+     2, J(judgepung), RES_LIMITED},
+    {"pung_no_meld",
+     [](JudgeTable& t) {
+       t.seat(2, "23'24");
+       discarded(t, 0x17);
+     },
+     2, J(judgepung), RES_NO_MELD},
+    {"mkong_ok",
+     [](JudgeTable& t) {
+       t.seat(3, "23'23'23'65");
+       discarded(t, 0x17);
+     },
+     3, J(judgemkong), RES_OK},
+    {"mkong_two_only",
+     [](JudgeTable& t) {
+       t.seat(3, "23'23'65");
+       discarded(t, 0x17);
+     },
+     3, J(judgemkong), RES_NO_MELD},
+    {"mkong_limited",
+     [](JudgeTable& t) {
+       t.seat(3, "23'23'23");
+       discarded(t, 0x17);
+       t.md->add_kong_lmt(3, 0x17);
+     },
+     3, J(judgemkong), RES_LIMITED},
+    {"mkong_barred",
+     [](JudgeTable& t) {
+       t.seat(3, "23'23'23");
+       discarded(t, 0x17);
+       t.md->set_mkong_lmting(3, true);
+     },
+     3, J(judgemkong), RES_SWITCHED_OFF},
     // Kongs of the seat to play.
-    {"ckong_drawn", [](JudgeTable& t) { t.seat(0, "33'33'33'65", "", "33"); t.turn("3", 0, 3, 0x21); }, 0, J(judgeckong), 0},
-    {"ckong_after_pung", [](JudgeTable& t) { t.seat(0, "33'33'33'33'65"); t.turn("5'2", 0, 3, 0x41); }, 0, J(judgeckong), 0},
-    {"ckong_after_pung_off", [](JudgeTable& t) { t.seat(0, "33'33'33'33'65"); t.turn("5'2", 0, 3, 0x41); t.md->set_ckong_after(false); }, 0, J(judgeckong), 5},
-    {"ckong_other_seat", [](JudgeTable& t) { t.seat(1, "33'33'33'65", "", "33"); t.turn("3", 0, 3, 0x21); }, 1, J(judgeckong), 6},
-    {"ckong_on_discard", [](JudgeTable& t) { t.seat(1, "33'33'33'65"); discarded(t, 0x33); }, 1, J(judgeckong), 5},
-    {"ckong_three", [](JudgeTable& t) { t.seat(0, "33'33'65", "", "51"); t.turn("3", 0, 3, 0x33); }, 0, J(judgeckong), 10},
-    {"ckong_empty_hand", [](JudgeTable& t) { t.seat(0, "", "", "51"); t.turn("3", 0, 3, 0x33); }, 0, J(judgeckong), 10},
-    {"ckong_waiting", [](JudgeTable& t) { t.seat(0, "33'33'33'65", "", "33"); t.turn("3", 0, 3, 0x21); t.md->setwaiting(0, true); }, 0, J(judgeckong), 7},
-    {"tkong_ok", [](JudgeTable& t) { t.seat(0, "65'66", "33'33'33.33.2.2", "33"); t.turn("3", 0, 3, 0x21); }, 0, J(judgetkong), 0},
-    {"tkong_none", [](JudgeTable& t) { t.seat(0, "65'66", "33'33'33.33.2.2", "52"); t.turn("3", 0, 3, 0x52); }, 0, J(judgetkong), 10},
-    {"tkong_off", [](JudgeTable& t) { t.seat(0, "65'66", "33'33'33.33.2.2", "33"); t.turn("3", 0, 3, 0x21); t.md->set_can_tkong(false); }, 0, J(judgetkong), 3},
+    {"ckong_drawn",
+     [](JudgeTable& t) {
+       t.seat(0, "33'33'33'65", "", "33");
+       t.turn("3", 0, 3, 0x21);
+     },
+     0, J(judgeckong), RES_OK},
+    {"ckong_after_pung",
+     [](JudgeTable& t) {
+       t.seat(0, "33'33'33'33'65");
+       t.turn("5'2", 0, 3, 0x41);
+     },
+     0, J(judgeckong), RES_OK},
+    {"ckong_after_pung_off",
+     [](JudgeTable& t) {
+       t.seat(0, "33'33'33'33'65");
+       t.turn("5'2", 0, 3, 0x41);
+       t.md->set_ckong_after(false);
+     },
+     0, J(judgeckong), RES_BAD_STATE},
+    {"ckong_other_seat",
+     [](JudgeTable& t) {
+       t.seat(1, "33'33'33'65", "", "33");
+       t.turn("3", 0, 3, 0x21);
+     },
+     1, J(judgeckong), RES_BAD_WHO},
+    {"ckong_on_discard",
+     [](JudgeTable& t) {
+       t.seat(1, "33'33'33'65");
+       discarded(t, 0x33);
+     },
+     1, J(judgeckong), RES_BAD_STATE},
+    {"ckong_three",
+     [](JudgeTable& t) {
+       t.seat(0, "33'33'65", "", "51");
+       t.turn("3", 0, 3, 0x33);
+     },
+     0, J(judgeckong), RES_NO_MELD},
+    {"ckong_empty_hand",
+     [](JudgeTable& t) {
+       t.seat(0, "", "", "51");
+       t.turn("3", 0, 3, 0x33);
+     },
+     0, J(judgeckong), RES_NO_MELD},
+    {"ckong_waiting",
+     [](JudgeTable& t) {
+       t.seat(0, "33'33'33'65", "", "33");
+       t.turn("3", 0, 3, 0x21);
+       t.md->setwaiting(0, true);
+     },
+     0, J(judgeckong), RES_WAITING},
+    {"tkong_ok",
+     [](JudgeTable& t) {
+       t.seat(0, "65'66", "33'33'33.33.2.2", "33");
+       t.turn("3", 0, 3, 0x21);
+     },
+     0, J(judgetkong), RES_OK},
+    {"tkong_none",
+     [](JudgeTable& t) {
+       t.seat(0, "65'66", "33'33'33.33.2.2", "52");
+       t.turn("3", 0, 3, 0x52);
+     },
+     0, J(judgetkong), RES_NO_MELD},
+    {"tkong_off",
+     [](JudgeTable& t) {
+       t.seat(0, "65'66", "33'33'33.33.2.2", "33");
+       t.turn("3", 0, 3, 0x21);
+       t.md->set_can_tkong(false);
+     },
+     0, J(judgetkong), RES_SWITCHED_OFF},
     // Discard and flowers.
-    {"play_drawn", [](JudgeTable& t) { t.seat(0, "65'66", "", "17"); t.turn("3", 0, 3, 0x11); }, 0, J(judgeplay), 0},
-    {"play_no_danfang", [](JudgeTable& t) { t.seat(0, "65'66'17"); t.turn("3", 0, 3, 0x11); }, 0, J(judgeplay), 16},
-    {"play_after_chow", [](JudgeTable& t) { t.seat(0, "65'66'17"); t.turn("4'2", 0, 3, 0x11); }, 0, J(judgeplay), 0},
-    {"play_after_pung", [](JudgeTable& t) { t.seat(0, "65'66'17"); t.turn("5'2", 0, 3, 0x11); }, 0, J(judgeplay), 0},
-    {"play_on_discard", [](JudgeTable& t) { t.seat(0, "65'66'17"); discarded(t, 0x11); }, 0, J(judgeplay), 5},
-    {"play_other_seat", [](JudgeTable& t) { t.seat(1, "65'66", "", "17"); t.turn("3", 0, 3, 0x11); }, 1, J(judgeplay), 6},
-    {"play_won", [](JudgeTable& t) { t.seat(0, "65'66", "", "17"); t.turn("3", 0, 3, 0x11); t.md->set_hu_idx(0, 1); }, 0, J(judgeplay), 20},
-    {"replace_no_flowers", [](JudgeTable& t) { t.seat(0, "65'66", "", "17"); t.turn("3", 0, 3, 0x11); }, 0, J(judgereplace), 3},
+    {"play_drawn",
+     [](JudgeTable& t) {
+       t.seat(0, "65'66", "", "17");
+       t.turn("3", 0, 3, 0x11);
+     },
+     0, J(judgeplay), RES_OK},
+    {"play_no_danfang",
+     [](JudgeTable& t) {
+       t.seat(0, "65'66'17");
+       t.turn("3", 0, 3, 0x11);
+     },
+     0, J(judgeplay), RES_NO_DANFANG},
+    {"play_after_chow",
+     [](JudgeTable& t) {
+       t.seat(0, "65'66'17");
+       t.turn("4'2", 0, 3, 0x11);
+     },
+     0, J(judgeplay), RES_OK},
+    {"play_after_pung",
+     [](JudgeTable& t) {
+       t.seat(0, "65'66'17");
+       t.turn("5'2", 0, 3, 0x11);
+     },
+     0, J(judgeplay), RES_OK},
+    {"play_on_discard",
+     [](JudgeTable& t) {
+       t.seat(0, "65'66'17");
+       discarded(t, 0x11);
+     },
+     0, J(judgeplay), RES_BAD_STATE},
+    {"play_other_seat",
+     [](JudgeTable& t) {
+       t.seat(1, "65'66", "", "17");
+       t.turn("3", 0, 3, 0x11);
+     },
+     1, J(judgeplay), RES_BAD_WHO},
+    {"play_won",
+     [](JudgeTable& t) {
+       t.seat(0, "65'66", "", "17");
+       t.turn("3", 0, 3, 0x11);
+       t.md->set_hu_idx(0, 1);
+     },
+     0, J(judgeplay), RES_HAVE_HU},
+    {"replace_no_flowers",
+     [](JudgeTable& t) {
+       t.seat(0, "65'66", "", "17");
+       t.turn("3", 0, 3, 0x11);
+     },
+     0, J(judgereplace), RES_SWITCHED_OFF},
     // Fixed refusals.
-    {"kong_fixed", [](JudgeTable&) {}, 0, J(judgekong), 3},
-    {"wait_fixed", [](JudgeTable&) {}, 0, J(judgewait), 3},
-    {"cwait_fixed", [](JudgeTable&) {}, 0, J(judgecwait), 3},
-    {"pwait_fixed", [](JudgeTable&) {}, 0, J(judgepwait), 3},
+    {"kong_fixed", [](JudgeTable&) {}, 0, J(judgekong), RES_SWITCHED_OFF},
+    {"wait_fixed", [](JudgeTable&) {}, 0, J(judgewait), RES_SWITCHED_OFF},
+    {"cwait_fixed", [](JudgeTable&) {}, 0, J(judgecwait), RES_SWITCHED_OFF},
+    {"pwait_fixed", [](JudgeTable&) {}, 0, J(judgepwait), RES_SWITCHED_OFF},
     // Declaring a wait.
-    {"twait_off", [](JudgeTable& t) { t.seat(0, kReady, "", "82"); t.turn("3", 0, 3, 0x52); }, 0, J(judgetwait), 3},
-    {"twait_ok", [](JudgeTable& t) { t.md->set_can_twait(true); t.seat(0, kReady, "", "82"); t.turn("3", 0, 3, 0x52); }, 0, J(judgetwait), 0},
-    {"twait_hopeless", [](JudgeTable& t) { t.md->set_can_twait(true); t.seat(0, "17'19'21'35'37'39'49'52'55'65'66'67'68", "", "81"); t.turn("3", 0, 3, 0x51); }, 0, J(judgetwait), 13},
-    {"twait_declaring", [](JudgeTable& t) { t.md->set_can_twait(true); t.seat(0, kReady, "", "82"); t.turn("3", 0, 3, 0x52); t.md->set_just_waiting(0, true); }, 0, J(judgetwait), 5},
-    {"twait_waiting", [](JudgeTable& t) { t.md->set_can_twait(true); t.seat(0, kReady, "", "82"); t.turn("3", 0, 3, 0x52); t.md->setwaiting(0, true); }, 0, J(judgetwait), 7},
-    {"twait_on_discard", [](JudgeTable& t) { t.md->set_can_twait(true); t.seat(1, kReady); discarded(t, 0x52); }, 1, J(judgetwait), 5},
-    {"twait_other_seat", [](JudgeTable& t) { t.md->set_can_twait(true); t.seat(1, kReady, "", "82"); t.turn("3", 0, 3, 0x52); }, 1, J(judgetwait), 6},
+    {"twait_off",
+     [](JudgeTable& t) {
+       t.seat(0, kReady, "", "82");
+       t.turn("3", 0, 3, 0x52);
+     },
+     0, J(judgetwait), RES_SWITCHED_OFF},
+    {"twait_ok",
+     [](JudgeTable& t) {
+       t.md->set_can_twait(true);
+       t.seat(0, kReady, "", "82");
+       t.turn("3", 0, 3, 0x52);
+     },
+     0, J(judgetwait), RES_OK},
+    {"twait_hopeless",
+     [](JudgeTable& t) {
+       t.md->set_can_twait(true);
+       t.seat(0, "17'19'21'35'37'39'49'52'55'65'66'67'68", "", "81");
+       t.turn("3", 0, 3, 0x51);
+     },
+     0, J(judgetwait), RES_NO_HU},
+    {"twait_declaring",
+     [](JudgeTable& t) {
+       t.md->set_can_twait(true);
+       t.seat(0, kReady, "", "82");
+       t.turn("3", 0, 3, 0x52);
+       t.md->set_just_waiting(0, true);
+     },
+     0, J(judgetwait), RES_BAD_STATE},
+    {"twait_waiting",
+     [](JudgeTable& t) {
+       t.md->set_can_twait(true);
+       t.seat(0, kReady, "", "82");
+       t.turn("3", 0, 3, 0x52);
+       t.md->setwaiting(0, true);
+     },
+     0, J(judgetwait), RES_WAITING},
+    {"twait_on_discard",
+     [](JudgeTable& t) {
+       t.md->set_can_twait(true);
+       t.seat(1, kReady);
+       discarded(t, 0x52);
+     },
+     1, J(judgetwait), RES_BAD_STATE},
+    {"twait_other_seat",
+     [](JudgeTable& t) {
+       t.md->set_can_twait(true);
+       t.seat(1, kReady, "", "82");
+       t.turn("3", 0, 3, 0x52);
+     },
+     1, J(judgetwait), RES_BAD_WHO},
     // Win on the own draw.
-    {"hu_drawn", drew_win, 0, J(judgehu), 0},
-    {"hu_drawn_caidiao", [](JudgeTable& t) { t.seat(0, kCaidiao, "", "17"); t.turn("3", 0, 3, 0x11); }, 0, J(judgehu), 0},
-    {"hu_drawn_other_seat", [](JudgeTable& t) { drew_win(t); t.seat(1, kReady); }, 1, J(judgehu), 6},
-    {"hu_passed", [](JudgeTable& t) { drew_win(t); t.md->setcancel(0, true); }, 0, J(judgehu), 4},
-    {"hu_barred", [](JudgeTable& t) { drew_win(t); t.md->sethulmting(0, true); }, 0, J(judgehu), 3},
-    {"hu_declaring", [](JudgeTable& t) { drew_win(t); t.md->set_just_waiting(0, true); }, 0, J(judgehu), 5},
-    {"hu_won", [](JudgeTable& t) { drew_win(t); t.md->set_hu_idx(0, 1); }, 0, J(judgehu), 20},
-    {"hu_no_win", [](JudgeTable& t) { t.seat(0, kReady, "", "82"); t.turn("3", 0, 3, 0x52); }, 0, J(judgehu), 13},
-    {"hu_min_fan", [](JudgeTable& t) { drew_win(t); t.md->set_min_fan(2); }, 0, J(judgehu), 14},
-    {"hu_bad_state", [](JudgeTable& t) { drew_win(t); t.turn("9", 0, 3, 0x51); }, 0, J(judgehu), 5},
-    {"hu_empty_state", [](JudgeTable& t) { drew_win(t); t.turn("", 0, 3, 0x51); }, 0, J(judgehu), 5},
+    {"hu_drawn", drew_win, 0, J(judgehu), RES_OK},
+    {"hu_drawn_caidiao",
+     [](JudgeTable& t) {
+       t.seat(0, kCaidiao, "", "17");
+       t.turn("3", 0, 3, 0x11);
+     },
+     0, J(judgehu), RES_OK},
+    {"hu_drawn_other_seat",
+     [](JudgeTable& t) {
+       drew_win(t);
+       t.seat(1, kReady);
+     },
+     1, J(judgehu), RES_BAD_WHO},
+    {"hu_passed",
+     [](JudgeTable& t) {
+       drew_win(t);
+       t.md->setcancel(0, true);
+     },
+     0, J(judgehu), RES_CANCELLED},
+    {"hu_barred",
+     [](JudgeTable& t) {
+       drew_win(t);
+       t.md->sethulmting(0, true);
+     },
+     0, J(judgehu), RES_SWITCHED_OFF},
+    {"hu_declaring",
+     [](JudgeTable& t) {
+       drew_win(t);
+       t.md->set_just_waiting(0, true);
+     },
+     0, J(judgehu), RES_BAD_STATE},
+    {"hu_won",
+     [](JudgeTable& t) {
+       drew_win(t);
+       t.md->set_hu_idx(0, 1);
+     },
+     0, J(judgehu), RES_HAVE_HU},
+    {"hu_no_win",
+     [](JudgeTable& t) {
+       t.seat(0, kReady, "", "82");
+       t.turn("3", 0, 3, 0x52);
+     },
+     0, J(judgehu), RES_NO_HU},
+    {"hu_min_fan",
+     [](JudgeTable& t) {
+       drew_win(t);
+       t.md->set_min_fan(2);
+     },
+     0, J(judgehu), RES_MIN_FAN},
+    {"hu_bad_state",
+     [](JudgeTable& t) {
+       drew_win(t);
+       t.turn("9", 0, 3, 0x51);
+     },
+     0, J(judgehu), RES_BAD_STATE},
+    {"hu_empty_state",
+     [](JudgeTable& t) {
+       drew_win(t);
+       t.turn("", 0, 3, 0x51);
+     },
+     0, J(judgehu), RES_BAD_STATE},
     // Win on a discard: the base codes, then the ruleset's.
-    {"hu_discard_ok", discard_win, 1, J(judgehu), 0},
-    {"hu_discard_off", [](JudgeTable& t) { discard_win(t); t.md->set_can_discard(false); }, 1, J(judgehu), 19},
-    {"hu_discarder", [](JudgeTable& t) { discard_win(t); t.seat(0, kReady); }, 0, J(judgehu), 6},
-    {"hu_discard_limited", [](JudgeTable& t) { discard_win(t); t.md->add_hu_lmt(1, 0x51); }, 1, J(judgehu), 9},
-    {"hu_discard_joker", [](JudgeTable& t) { discard_win(t); discarded(t, 0x53); }, 1, J(judgehu), 11},
-    {"hu_discard_caidiao", [](JudgeTable& t) { discard_win(t); t.seat(1, kCaidiao); discarded(t, 0x11); }, 1, J(judgehu), 12},
-    {"hu_self_draw_only", [](JudgeTable& t) { discard_win(t); t.judge->san_lao_zhuang_zimo = true; }, 1, J(judgehu), 19},
-    {"hu_discard_level_2", [](JudgeTable& t) { discard_win(t); t.md->set_lao_zhuang(2); }, 1, J(judgehu), 19},
-    {"hu_discard_no_banker", [](JudgeTable& t) { discard_win(t); t.md->setbanker(2); }, 1, J(judgehu), 19},
-    {"hu_discard_banker_wins", [](JudgeTable& t) { discard_win(t); t.md->setbanker(1); }, 1, J(judgehu), 0},
-    {"hu_discard_joker_run", [](JudgeTable& t) { discard_win(t); t.md->add_played_joker(1, 0x53); }, 1, J(judgehu), 19},
-    {"hu_discard_joker_run_rule_off", [](JudgeTable& t) { discard_win(t); t.md->add_played_joker(1, 0x53); t.judge->is_zhua_da = 0; }, 1, J(judgehu), 0},
+    {"hu_discard_ok", discard_win, 1, J(judgehu), RES_OK},
+    {"hu_discard_off",
+     [](JudgeTable& t) {
+       discard_win(t);
+       t.md->set_can_discard(false);
+     },
+     1, J(judgehu), RES_RULESET},
+    {"hu_discarder",
+     [](JudgeTable& t) {
+       discard_win(t);
+       t.seat(0, kReady);
+     },
+     0, J(judgehu), RES_BAD_WHO},
+    {"hu_discard_limited",
+     [](JudgeTable& t) {
+       discard_win(t);
+       t.md->add_hu_lmt(1, 0x51);
+     },
+     1, J(judgehu), RES_LIMITED},
+    {"hu_discard_joker",
+     [](JudgeTable& t) {
+       discard_win(t);
+       discarded(t, 0x53);
+     },
+     1, J(judgehu), RES_JOKER},
+    {"hu_discard_caidiao",
+     [](JudgeTable& t) {
+       discard_win(t);
+       t.seat(1, kCaidiao);
+       discarded(t, 0x11);
+     },
+     1, J(judgehu), RES_CAIDIAO},
+    {"hu_self_draw_only",
+     [](JudgeTable& t) {
+       discard_win(t);
+       t.judge->san_lao_zhuang_zimo = true;
+     },
+     1, J(judgehu), RES_RULESET},
+    {"hu_discard_level_2",
+     [](JudgeTable& t) {
+       discard_win(t);
+       t.md->set_lao_zhuang(2);
+     },
+     1, J(judgehu), RES_RULESET},
+    {"hu_discard_no_banker",
+     [](JudgeTable& t) {
+       discard_win(t);
+       t.md->setbanker(2);
+     },
+     1, J(judgehu), RES_RULESET},
+    {"hu_discard_banker_wins",
+     [](JudgeTable& t) {
+       discard_win(t);
+       t.md->setbanker(1);
+     },
+     1, J(judgehu), RES_OK},
+    {"hu_discard_joker_run",
+     [](JudgeTable& t) {
+       discard_win(t);
+       t.md->add_played_joker(1, 0x53);
+     },
+     1, J(judgehu), RES_RULESET},
+    {"hu_discard_joker_run_rule_off",
+     [](JudgeTable& t) {
+       discard_win(t);
+       t.md->add_played_joker(1, 0x53);
+       t.judge->is_zhua_da = 0;
+     },
+     1, J(judgehu), RES_OK},
     // Robbing a kong.
-    {"hu_rob_tkong", added_kong, 1, J(judgehu), 0},
-    {"hu_rob_tkong_level_1", [](JudgeTable& t) { added_kong(t); t.md->set_lao_zhuang(1); }, 1, J(judgehu), 19},
-    {"hu_rob_tkong_after_pung", [](JudgeTable& t) { added_kong(t); t.turn("8'5", 0, 3, 0x51); }, 1, J(judgehu), 19},
-    {"hu_rob_tkong_data_off", [](JudgeTable& t) { added_kong(t); t.md->set_can_rob_tkong(false); }, 1, J(judgehu), 19},
-    {"hu_rob_tkong_maker", [](JudgeTable& t) { added_kong(t); t.seat(0, kReady); }, 0, J(judgehu), 6},
-    {"hu_rob_tkong_caidiao", [](JudgeTable& t) { added_kong(t); t.seat(1, kCaidiao); }, 1, J(judgehu), 12},
-    {"hu_rob_mkong_off", [](JudgeTable& t) { added_kong(t); t.turn("6'2", 0, 3, 0x51); }, 1, J(judgehu), 19},
-    {"hu_rob_ckong_on", [](JudgeTable& t) { added_kong(t); t.turn("7'3", 0, 3, 0x51); t.md->set_can_rob_ckong(true); }, 1, J(judgehu), 0},
+    {"hu_rob_tkong", added_kong, 1, J(judgehu), RES_OK},
+    {"hu_rob_tkong_level_1",
+     [](JudgeTable& t) {
+       added_kong(t);
+       t.md->set_lao_zhuang(1);
+     },
+     1, J(judgehu), RES_RULESET},
+    {"hu_rob_tkong_after_pung",
+     [](JudgeTable& t) {
+       added_kong(t);
+       t.turn("8'5", 0, 3, 0x51);
+     },
+     1, J(judgehu), RES_RULESET},
+    {"hu_rob_tkong_data_off",
+     [](JudgeTable& t) {
+       added_kong(t);
+       t.md->set_can_rob_tkong(false);
+     },
+     1, J(judgehu), RES_RULESET},
+    {"hu_rob_tkong_maker",
+     [](JudgeTable& t) {
+       added_kong(t);
+       t.seat(0, kReady);
+     },
+     0, J(judgehu), RES_BAD_WHO},
+    {"hu_rob_tkong_caidiao",
+     [](JudgeTable& t) {
+       added_kong(t);
+       t.seat(1, kCaidiao);
+     },
+     1, J(judgehu), RES_CAIDIAO},
+    {"hu_rob_mkong_off",
+     [](JudgeTable& t) {
+       added_kong(t);
+       t.turn("6'2", 0, 3, 0x51);
+     },
+     1, J(judgehu), RES_RULESET},
+    {"hu_rob_ckong_on",
+     [](JudgeTable& t) {
+       added_kong(t);
+       t.turn("7'3", 0, 3, 0x51);
+       t.md->set_can_rob_ckong(true);
+     },
+     1, J(judgehu), RES_OK},
     // The ruleset's refusals of claims.
-    {"chow_joker_run", [](JudgeTable& t) { t.seat(1, "18'19"); discarded(t, 0x11); t.md->add_played_joker(2, 0x53); }, 1, J(judgechow), 19},
-    {"pung_on_own_joker_run", [](JudgeTable& t) { t.seat(2, "23'23"); discarded(t, 0x17); t.md->add_played_joker(2, 0x53); }, 2, J(judgepung), 0},
-    {"mkong_joker_run", [](JudgeTable& t) { t.seat(3, "23'23'23"); discarded(t, 0x17); t.md->add_played_joker(0, 0x53); }, 3, J(judgemkong), 19},
-    {"tkong_joker_run", [](JudgeTable& t) { t.seat(0, "65'66", "33'33'33.33.2.2", "33"); t.turn("3", 0, 3, 0x21); t.md->add_played_joker(1, 0x53); }, 0, J(judgetkong), 19},
-    {"third_claim_refused", [](JudgeTable& t) { t.md->setbanker(3); t.md->set_lao_zhuang(2); t.seat(2, "23'23", "17'17'17.17.0.2,18'18'18.18.0.2"); discarded(t, 0x17); }, 2, J(judgepung), 19},
-    {"third_claim_low_level", [](JudgeTable& t) { t.md->setbanker(3); t.md->set_lao_zhuang(1); t.seat(2, "23'23", "17'17'17.17.0.2,18'18'18.18.0.2"); discarded(t, 0x17); }, 2, J(judgepung), 0},
-    {"third_claim_by_banker", [](JudgeTable& t) { t.md->setbanker(2); t.md->set_lao_zhuang(3); t.seat(2, "23'23", "17'17'17.17.0.2,18'18'18.18.0.2"); discarded(t, 0x17); }, 2, J(judgepung), 0},
-    {"third_claim_mixed_seats", [](JudgeTable& t) { t.md->setbanker(3); t.md->set_lao_zhuang(3); t.seat(2, "23'23", "17'17'17.17.0.2,18'18'18.18.1.2"); discarded(t, 0x17); }, 2, J(judgepung), 0},
+    {"chow_joker_run",
+     [](JudgeTable& t) {
+       t.seat(1, "18'19");
+       discarded(t, 0x11);
+       t.md->add_played_joker(2, 0x53);
+     },
+     1, J(judgechow), RES_RULESET},
+    {"pung_on_own_joker_run",
+     [](JudgeTable& t) {
+       t.seat(2, "23'23");
+       discarded(t, 0x17);
+       t.md->add_played_joker(2, 0x53);
+     },
+     2, J(judgepung), RES_OK},
+    {"mkong_joker_run",
+     [](JudgeTable& t) {
+       t.seat(3, "23'23'23");
+       discarded(t, 0x17);
+       t.md->add_played_joker(0, 0x53);
+     },
+     3, J(judgemkong), RES_RULESET},
+    {"tkong_joker_run",
+     [](JudgeTable& t) {
+       t.seat(0, "65'66", "33'33'33.33.2.2", "33");
+       t.turn("3", 0, 3, 0x21);
+       t.md->add_played_joker(1, 0x53);
+     },
+     0, J(judgetkong), RES_RULESET},
+    {"third_claim_refused",
+     [](JudgeTable& t) {
+       t.md->setbanker(3);
+       t.md->set_lao_zhuang(2);
+       t.seat(2, "23'23", "17'17'17.17.0.2,18'18'18.18.0.2");
+       discarded(t, 0x17);
+     },
+     2, J(judgepung), RES_RULESET},
+    {"third_claim_low_level",
+     [](JudgeTable& t) {
+       t.md->setbanker(3);
+       t.md->set_lao_zhuang(1);
+       t.seat(2, "23'23", "17'17'17.17.0.2,18'18'18.18.0.2");
+       discarded(t, 0x17);
+     },
+     2, J(judgepung), RES_OK},
+    {"third_claim_by_banker",
+     [](JudgeTable& t) {
+       t.md->setbanker(2);
+       t.md->set_lao_zhuang(3);
+       t.seat(2, "23'23", "17'17'17.17.0.2,18'18'18.18.0.2");
+       discarded(t, 0x17);
+     },
+     2, J(judgepung), RES_OK},
+    {"third_claim_mixed_seats",
+     [](JudgeTable& t) {
+       t.md->setbanker(3);
+       t.md->set_lao_zhuang(3);
+       t.seat(2, "23'23", "17'17'17.17.0.2,18'18'18.18.1.2");
+       discarded(t, 0x17);
+     },
+     2, J(judgepung), RES_OK},
 };
 
 #undef J
@@ -181,8 +634,8 @@ TEST(JudgeBareTest, WithoutTableEveryJudgeAnswersOne) {
                             &CSMahJudge::judgemkong, &CSMahJudge::judgeckong, &CSMahJudge::judgetkong,
                             &CSMahJudge::judgeplay, &CSMahJudge::judgereplace, &CSMahJudge::judgetwait,
                             &CSMahJudge::cancel, &CSMahJudge::mahjong, &CSMahJudge::huwait})
-    EXPECT_EQ((bare.*judge)(0), 1);
-  EXPECT_EQ(bare.play(0, 0x11), 1);
+    EXPECT_EQ((bare.*judge)(0), RES_NO_TABLE);
+  EXPECT_EQ(bare.play(0, 0x11), RES_NO_TABLE);
   EXPECT_FALSE(bare.make_act_power());
   EXPECT_FALSE(bare.isdrawn());
   EXPECT_FALSE(bare.drawn());
@@ -210,23 +663,32 @@ TEST_P(PowerTest, Masks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PowerTest,
-    ::testing::Values(
-        PowerCase{"discard_only", [](JudgeTable& t) { t.seat(0, "17'19'21'35'37'39'49'52'55'65'66'67'68", "", "81"); t.turn("3", 0, 3, 0x51); }, {0x2, 0, 0, 0}},
-        PowerCase{"win_and_discard", drew_win, {0x13, 0, 0, 0}},
-        PowerCase{"claims_on_a_discard",
-                  [](JudgeTable& t) {
-                    t.seat(1, "18'19'65");
-                    t.seat(2, "17'17'66");
-                    t.seat(3, "17'17'17'67");
-                    discarded(t, 0x11);
-                  },
-                  {0, 0x5, 0x9, 0x29}},
-        PowerCase{"kongs_of_the_drawer",
-                  [](JudgeTable& t) {
-                    t.seat(0, "65'65'65'65'66", "33'33'33.33.2.2", "33");
-                    t.turn("3", 0, 3, 0x21);
-                  },
-                  {0xC3, 0, 0, 0}}),
+    ::testing::Values(PowerCase{"discard_only",
+                                [](JudgeTable& t) {
+                                  t.seat(0, "17'19'21'35'37'39'49'52'55'65'66'67'68", "", "81");
+                                  t.turn("3", 0, 3, 0x51);
+                                },
+                                {POWER_PLAY, POWER_NONE, POWER_NONE, POWER_NONE}},
+                      PowerCase{"win_and_discard",
+                                drew_win,
+                                {POWER_CANCEL | POWER_PLAY | POWER_HU, POWER_NONE, POWER_NONE,
+                                 POWER_NONE}},
+                      PowerCase{"claims_on_a_discard",
+                                [](JudgeTable& t) {
+                                  t.seat(1, "18'19'65");
+                                  t.seat(2, "17'17'66");
+                                  t.seat(3, "17'17'17'67");
+                                  discarded(t, 0x11);
+                                },
+                                {POWER_NONE, POWER_CANCEL | POWER_CHOW, POWER_CANCEL | POWER_PUNG,
+                                 POWER_CANCEL | POWER_PUNG | POWER_MKONG}},
+                      PowerCase{"kongs_of_the_drawer",
+                                [](JudgeTable& t) {
+                                  t.seat(0, "65'65'65'65'66", "33'33'33.33.2.2", "33");
+                                  t.turn("3", 0, 3, 0x21);
+                                },
+                                {POWER_CANCEL | POWER_PLAY | POWER_CKONG | POWER_TKONG, POWER_NONE,
+                                 POWER_NONE, POWER_NONE}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(JudgeMeldListTest, ListsFollowTheStoredPowers) {
@@ -254,7 +716,7 @@ TEST(JudgeWinFormTest, WaitsAndOuts) {
   // Waits on 0x14 and 0x17 (0x15 0x16 in the hand): only the first stays.
   t.seat(0, "33'33'33'34'35'36'50'50'50'65'65'21'22");
   MAHS waits;
-  EXPECT_EQ(t.judge->testtwait(0, waits), 0);
+  EXPECT_EQ(t.judge->testtwait(0, waits), RES_OK);
   EXPECT_EQ(waits, MAHS({0x14}));
   t.seat(0, kReady, "", "82");
   t.turn("3", 0, 3, 0x52);

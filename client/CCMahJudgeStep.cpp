@@ -1,0 +1,386 @@
+// The client judge's actions and their steps, the win record and the liable
+// payer.
+#include "client/CCMahJudge.h"
+
+#include "rules/CMahData.h"
+#include "rules/CMahRule.h"
+
+#include <algorithm>
+
+int CCMahJudge::replace(short seat, unsigned char mah) {
+  if (const int r = replace2(seat, mah)) return r;
+  const int r = replace3(seat, mah);
+  if (r == RES_OK) orderhand(seat);
+  return r;
+}
+
+int CCMahJudge::take(short seat, unsigned char mah) {
+  if (const int r = take2(seat, mah)) return r;
+  const int r = take3(seat, mah);
+  if (r == RES_OK) orderhand(seat);
+  return r;
+}
+
+int CCMahJudge::play(short seat, unsigned char mah) {
+  if (const int r = play2(seat, mah)) return r;
+  const int r = play3(seat, mah);
+  if (r == RES_OK) orderhand(seat);
+  return r;
+}
+
+int CCMahJudge::chow(short seat, const TCOMB& comb) {
+  if (const int r = chow2(seat, TCOMB(comb))) return r;
+  return chow3(seat, TCOMB(comb));
+}
+
+int CCMahJudge::pung(short seat, const TCOMB& comb) {
+  if (const int r = pung2(seat, TCOMB(comb))) return r;
+  return pung3(seat, TCOMB(comb));
+}
+
+int CCMahJudge::mkong(short seat, const TCOMB& comb) {
+  if (const int r = mkong2(seat, TCOMB(comb))) return r;
+  return mkong3(seat, TCOMB(comb));
+}
+
+int CCMahJudge::ckong(short seat, const TCOMB& comb) {
+  if (const int r = ckong2(seat, TCOMB(comb))) return r;
+  return ckong3(seat, TCOMB(comb));
+}
+
+int CCMahJudge::tkong(short seat, const TCOMB& comb) {
+  if (const int r = tkong2(seat, TCOMB(comb))) return r;
+  return tkong3(seat, TCOMB(comb));
+}
+
+int CCMahJudge::cancel(short seat) {
+  if (const int r = seatguard(seat)) return r;
+  md->setcancel(seat, true);
+  md->set_act_power(seat, POWER_NONE);
+  return RES_OK;
+}
+
+int CCMahJudge::mahjong(short seat) {
+  if (const int r = seatguard(seat)) return r;
+  const short turn = md->get_who_play();
+  unsigned char hutype = 0;
+  switch (md->getstate(0)) {
+    case STATE_TOOK: hutype = 1; break;
+    case STATE_PLAYED:
+      if (seat == md->get_just_seat()) {
+        hutype = 1;
+      } else {
+        hutype = 2;
+        md->setdiscard(seat, md->get_just_seat());
+      }
+      break;
+    case STATE_MKONG:
+      hutype = 3;
+      md->setdiscard(seat, turn);
+      md->add_invld_mkong(turn, 1);
+      break;
+    case STATE_CKONG:
+      hutype = 3;
+      md->setdiscard(seat, turn);
+      md->add_invld_ckong(turn, 1);
+      break;
+    case STATE_TKONG:
+      hutype = 3;
+      md->setdiscard(seat, turn);
+      md->add_invld_tkong(turn, 1);
+      break;
+    case STATE_REPLACED:
+      hutype = 4;
+      md->setdiscard(seat, turn);
+      break;
+    default: return RES_BAD_STATE;
+  }
+  md->set_hu_type(seat, hutype);
+  COMBS groups;
+  FANCNTS fans;
+  countfan(seat, groups, fans);
+  COMBS hucombs;
+  md->getcombs(seat, hucombs);
+  addcombs(hucombs, groups);
+  md->set_hu_combs(seat, hucombs);
+  md->set_hu_fancnts(seat, fans);
+  md->set_hu_ftpoint(seat, mf != nullptr ? mf->count_fan_point(fans) : 0);
+  md->set_end_type(hutype);
+  return RES_OK;
+}
+
+int CCMahJudge::twait(short seat, bool own) {
+  if (const int r = seatguard(seat)) return r;
+  if (own) {
+    MAHS outs;
+    test_twait_outs(seat, outs);
+    if (outs.empty()) return RES_NO_TWAIT;
+    MAHS limits = stands(seat);
+    delmahs(limits, outs);
+    md->set_play_lmts(seat, limits);
+  }
+  md->set_just_waiting(seat, true);
+  return RES_OK;
+}
+
+int CCMahJudge::huwait(short seat) {
+  if (const int r = seatguard(seat)) return r;
+  if (!md->iswaiting(seat)) return RES_BAD_STATE;
+  MAHS waits;
+  md->getwaits(seat, waits);
+  int best = 0;
+  COMBS best_groups;
+  FANCNTS best_fans;
+  for (const unsigned char wait : waits) {
+    md->setdanfang(seat, wait);
+    COMBS groups;
+    FANCNTS fans;
+    countfan(seat, groups, fans);
+    const int points = mf != nullptr ? mf->count_fan_point(fans) : 0;
+    if (points > best) {
+      best = points;
+      best_groups = std::move(groups);
+      best_fans = std::move(fans);
+    }
+  }
+  md->set_hu_type(seat, 6);
+  COMBS hucombs;
+  md->getcombs(seat, hucombs);
+  addcombs(hucombs, best_groups);
+  md->set_hu_combs(seat, hucombs);
+  md->set_hu_fancnts(seat, best_fans);
+  md->set_hu_ftpoint(seat, best);
+  return RES_OK;
+}
+
+int CCMahJudge::hu_all_wait() {
+  if (!check()) return RES_NO_TABLE;
+  for (short seat = 0; seat < get_max_player(); ++seat) {
+    if (md->iswaiting(seat)) huwait(seat);
+  }
+  return RES_OK;
+}
+
+int CCMahJudge::waiting(short seat, bool own) {
+  if (const int r = seatguard(seat)) return r;
+  md->set_just_waiting(seat, false);
+  md->setwaiting(seat, true);
+  if (own) {
+    md->set_play_lmts(seat, stands(seat));
+    MAHS waits;
+    testtwait(seat, waits);
+    md->setwaits(seat, waits);
+  }
+  return RES_OK;
+}
+
+int CCMahJudge::replace1(short seat, unsigned char) { return judgereplace(seat); }
+int CCMahJudge::replace2(short seat, unsigned char mah) { return play2(seat, mah); }
+
+int CCMahJudge::replace3(short seat, unsigned char mah) {
+  if (const int r = seatguard(seat)) return r;
+  md->set_just_replaced(mah);
+  md->addflower(seat, mah);
+  md->addstate(STATE_REPLACED);
+  md->set_who_play(seat);
+  md->clear_all_cancel();
+  return RES_OK;
+}
+
+int CCMahJudge::take1(short seat, unsigned char) {
+  if (const int r = seatguard(seat)) return r;
+  return core().take1();
+}
+
+int CCMahJudge::take2(short seat, unsigned char mah) {
+  if (const int r = seatguard(seat)) return r;
+  MAHS danfang;
+  md->getdanfang(seat, danfang);
+  if (danfang.size() == 1) {
+    md->addhand(seat, danfang.front());
+    md->cleardanfang(seat);
+  }
+  if (md->counthands(seat) % 3 == 1) {
+    md->setdanfang(seat, mah);
+  } else {
+    md->addhand(seat, mah);
+  }
+  if (md->getstate(0) == STATE_PLAYED) {
+    md->addout(md->get_just_seat(), md->get_just_played());
+    md->add_all_played(md->get_just_played());
+  }
+  return RES_OK;
+}
+
+int CCMahJudge::take3(short seat, unsigned char mah) {
+  if (const int r = seatguard(seat)) return r;
+  md->addtook(seat, mah);
+  md->addstate(STATE_TOOK);
+  md->set_who_play(seat);
+  md->clear_all_cancel();
+  md->set_just_took(mah);
+  return RES_OK;
+}
+
+int CCMahJudge::play1(short seat, unsigned char mah) {
+  if (const int r = seatguard(seat)) return r;
+  return core().play1(seat, mah);
+}
+
+int CCMahJudge::play2(short seat, unsigned char mah) {
+  if (const int r = seatguard(seat)) return r;
+  MAHS danfang;
+  md->getdanfang(seat, danfang);
+  if (danfang.size() != 1) return md->del_hand_forc(seat, mah) ? RES_OK : RES_NOT_HELD;
+  if (danfang.front() != mah) {
+    if (!md->del_hand_forc(seat, mah)) return RES_NOT_HELD;
+    md->addhand(seat, danfang.front());
+  }
+  md->cleardanfang(seat);
+  return RES_OK;
+}
+
+int CCMahJudge::play3(short seat, unsigned char mah) {
+  if (const int r = seatguard(seat)) return r;
+  md->set_just_played(mah);
+  md->set_just_seat(seat);
+  md->addplayed(seat, mah);
+  md->addstate(STATE_PLAYED);
+  md->set_who_play(nextplaying(md->get_who_play()));
+  md->clear_all_cancel();
+  if (mr->isjoker(mah, jokerdata())) {
+    md->add_played_joker(seat, mah);
+  } else {
+    md->clear_played_jokers(seat);
+  }
+  if (md->is_just_waiting(seat)) {
+    md->set_just_waiting(seat, false);
+    md->setwaiting(seat, true);
+    md->set_play_lmts(seat, stands(seat));
+    MAHS waits;
+    testtwait(seat, waits);
+    md->setwaits(seat, waits);
+  }
+  return RES_OK;
+}
+
+int CCMahJudge::chow1(short seat, const TCOMB& comb) {
+  return checkcomb(comb) ? judgechow(seat) : RES_BAD_SEAT;
+}
+int CCMahJudge::pung1(short seat, const TCOMB& comb) {
+  return checkcomb(comb) ? judgepung(seat) : RES_BAD_SEAT;
+}
+int CCMahJudge::mkong1(short seat, const TCOMB& comb) {
+  return checkcomb(comb) ? judgemkong(seat) : RES_BAD_SEAT;
+}
+int CCMahJudge::ckong1(short seat, const TCOMB& comb) {
+  return checkcomb(comb) ? judgeckong(seat) : RES_BAD_SEAT;
+}
+int CCMahJudge::tkong1(short seat, const TCOMB& comb) {
+  return checkcomb(comb) ? judgetkong(seat) : RES_BAD_SEAT;
+}
+
+int CCMahJudge::layclaim(short seat, const TCOMB& comb) {
+  if (const int r = seatguard(seat)) return r;
+  MAHS taken = comb.mahs;
+  if (!delmahs(taken, comb.outmahs)) return RES_BAD_SEAT;
+  if (!md->del_hands_forc(seat, taken)) return RES_NOT_HELD;
+  md->addcomb(seat, comb);
+  return RES_OK;
+}
+
+int CCMahJudge::chow2(short seat, const TCOMB& comb) { return layclaim(seat, comb); }
+int CCMahJudge::pung2(short seat, const TCOMB& comb) { return layclaim(seat, comb); }
+int CCMahJudge::mkong2(short seat, const TCOMB& comb) { return layclaim(seat, comb); }
+
+int CCMahJudge::ckong2(short seat, const TCOMB& comb) {
+  if (const int r = seatguard(seat)) return r;
+  if (comb.mahs.empty()) return RES_BAD_SEAT;
+  MAHS danfang;
+  md->getdanfang(seat, danfang);
+  if (danfang.size() != 1) {
+    if (!md->del_hands_forc(seat, comb.mahs)) return RES_NOT_HELD;
+  } else if (danfang.front() == comb.mahs.front()) {
+    MAHS rest = comb.mahs;
+    delmah(rest, danfang.front());
+    if (!md->del_hands_forc(seat, rest)) return RES_NOT_HELD;
+    md->cleardanfang(seat);
+  } else {
+    if (!md->del_hands_forc(seat, comb.mahs)) return RES_NOT_HELD;
+    md->addhand(seat, danfang.front());
+    md->cleardanfang(seat);
+  }
+  md->addcomb(seat, comb);
+  return RES_OK;
+}
+
+int CCMahJudge::tkong2(short seat, const TCOMB& comb) {
+  if (const int r = seatguard(seat)) return r;
+  if (comb.mahs.empty()) return RES_BAD_SEAT;
+  const unsigned char added = comb.mahs.front();
+  MAHS danfang;
+  md->getdanfang(seat, danfang);
+  if (danfang.size() == 1) {
+    if (danfang.front() != added) {
+      if (!md->del_hand_forc(seat, added)) return RES_NOT_HELD;
+      md->addhand(seat, danfang.front());
+    }
+    md->cleardanfang(seat);
+  } else if (!md->del_hand_forc(seat, added)) {
+    return RES_NOT_HELD;
+  }
+  COMBS melds;
+  md->getcombs(seat, melds);
+  const auto pung = std::find_if(melds.begin(), melds.end(), [&](const TCOMB& meld) {
+    return meld.kind == TCOMB::KIND_PUNG && !meld.mahs.empty() && meld.mahs.front() == added;
+  });
+  if (pung != melds.end()) {
+    pung->kind = TCOMB::KIND_TKONG;
+    pung->mahs.push_back(added);
+    pung->valmahs.push_back(added);
+    pung->outmahs = comb.outmahs;
+  }
+  md->setcombs(seat, melds);
+  return RES_OK;
+}
+
+int CCMahJudge::finishclaim(short seat, const TCOMB& comb, unsigned char state) {
+  if (const int r = seatguard(seat)) return r;
+  md->addstate(state);
+  md->set_who_play(seat);
+  if (state == STATE_MKONG && !comb.outmahs.empty()) md->set_just_kong(comb.outmahs.front());
+  if ((state == STATE_CKONG || state == STATE_TKONG) && !comb.mahs.empty())
+    md->set_just_kong(comb.mahs.front());
+  md->clear_all_cancel();
+  // A kong of the turn seat's own tiles takes nothing from anybody.
+  if (state == STATE_CHOW || state == STATE_PUNG || state == STATE_MKONG) {
+    countchengbao(seat, comb.seat);
+    countfchengbao(comb.seat, seat);
+  }
+  return RES_OK;
+}
+
+int CCMahJudge::chow3(short seat, const TCOMB& comb) { return finishclaim(seat, comb, STATE_CHOW); }
+int CCMahJudge::pung3(short seat, const TCOMB& comb) { return finishclaim(seat, comb, STATE_PUNG); }
+int CCMahJudge::mkong3(short seat, const TCOMB& comb) {
+  return finishclaim(seat, comb, STATE_MKONG);
+}
+int CCMahJudge::ckong3(short seat, const TCOMB& comb) {
+  return finishclaim(seat, comb, STATE_CKONG);
+}
+int CCMahJudge::tkong3(short seat, const TCOMB& comb) {
+  return finishclaim(seat, comb, STATE_TKONG);
+}
+
+void CCMahJudge::countchengbao(short seat, short from) {
+  if (check()) core().countchengbao(seat, from);
+}
+
+void CCMahJudge::countfchengbao(short from, short seat) {
+  if (check()) core().countfchengbao(from, seat);
+}
+
+void CCMahJudge::orderhand(short seat) {
+  if (seatguard(seat) == RES_OK) core().orderhand(seat);
+}
+

@@ -1,0 +1,449 @@
+#include "rules/MahJudgeCore.h"
+
+#include "rules/CLMR.h"
+#include "rules/CMahBaseFunc.h"
+#include "rules/CMahData.h"
+#include "rules/CMahFan.h"
+#include "rules/CMahRule.h"
+#include "rules/HandType.h"
+#include "rules/MahJokerGroups.h"
+#include "rules/TurnState.h"
+
+#include <algorithm>
+
+namespace {
+
+// The hand types a ready hand can be read as: the joker hand never is one.
+bool ready_type(short type) {
+  return (type >= HAND_3N2 && type <= HAND_ZUHELONG) || type == HAND_13YAO;
+}
+
+const MahJudgeCore::ClaimRule kClaims[] = {
+    {POWER_CHOW, &CMahData::get_can_chow, &CMahData::get_chow_lmting, &CMahData::is_chow_lmt,
+     &CMahData::can_chow_joker, &CMahRule::canchow, &CMahRule::testchow, true},
+    {POWER_PUNG, &CMahData::get_can_pung, &CMahData::get_pung_lmting, &CMahData::is_pung_lmt,
+     &CMahData::can_joker_pung, &CMahRule::canpung, &CMahRule::testpung, false},
+    {POWER_MKONG, &CMahData::get_can_mkong, &CMahData::get_mkong_lmting, &CMahData::is_kong_lmt,
+     &CMahData::can_joker_mkong, &CMahRule::canmkong, &CMahRule::testmkong, false},
+};
+
+}  // namespace
+
+const MahJudgeCore::ClaimRule& MahJudgeCore::claim_rule(Claim claim) { return kClaims[claim]; }
+
+TJOKERDATA MahJudgeCore::jokerdata() const {
+  TJOKERDATA jokers;
+  md.get_joker_data(jokers);
+  return jokers;
+}
+
+// Judge tests.
+
+int MahJudgeCore::judgehu(short seat, Judge& judge, SeatChecks checks) {
+  if (md.iscancel(seat)) return RES_CANCELLED;
+  if (md.gethulmting(seat)) return RES_SWITCHED_OFF;
+  if (md.is_just_waiting(seat)) return RES_BAD_STATE;
+  if (checks.won && md.get_hu_idx(seat) != 0) return RES_HAVE_HU;
+  const unsigned char state = md.getstate(0);
+  bool robbed = false;
+  switch (state) {
+    case STATE_TOOK:
+      if (seat != md.get_who_play()) return RES_BAD_WHO;
+      break;
+    case STATE_PLAYED: {
+      if (!md.candiscard()) return RES_RULESET;
+      if (seat == md.get_just_seat()) return RES_BAD_WHO;
+      const unsigned char mah = md.get_just_played();
+      if (md.is_hu_lmt(seat, mah)) return RES_LIMITED;
+      if (md.get_have_joker() && md.isjoker(mah)) return RES_JOKER;
+      if (judge.iscaidiao(seat)) return RES_CAIDIAO;
+      break;
+    }
+    case STATE_MKONG: robbed = md.can_rob_mkong(); break;
+    case STATE_CKONG: robbed = md.can_rob_ckong(); break;
+    case STATE_TKONG: robbed = md.can_rob_tkong(); break;
+    case STATE_REPLACED: robbed = true; break;
+    default: return RES_BAD_STATE;
+  }
+  if (state == STATE_REPLACED || (state >= STATE_MKONG && state <= STATE_TKONG)) {
+    if (!robbed) return RES_RULESET;
+    if (seat == md.get_who_play()) return RES_BAD_WHO;
+    if (judge.iscaidiao(seat)) return RES_CAIDIAO;
+  }
+  if (!judge.fixhu(seat)) return RES_NO_HU;
+  if (md.get_min_fan() >= 2 && !judge.fix_min_fan(seat)) return RES_MIN_FAN;
+  return RES_OK;
+}
+
+int MahJudgeCore::judgereplace(short seat, SeatChecks checks) {
+  if (mr.get_hua_num() == 0) return RES_SWITCHED_OFF;
+  if (md.iscancel(seat)) return RES_CANCELLED;
+  if (seat != md.get_who_play()) return RES_BAD_WHO;
+  if (checks.won && md.get_hu_idx(seat) != 0) return RES_HAVE_HU;
+  if (md.getstate(0) != STATE_TOOK) return RES_BAD_STATE;
+  MAHS stands;
+  md.getstands(seat, stands);
+  return mr.havehua(stands) ? RES_OK : RES_NOT_HELD;
+}
+
+int MahJudgeCore::judgeplay(short seat, SeatChecks checks) {
+  if (checks.won && md.get_hu_idx(seat) != 0) return RES_HAVE_HU;
+  const unsigned char state = md.getstate(0);
+  if (state != STATE_TOOK && state != STATE_CHOW && state != STATE_PUNG) return RES_BAD_STATE;
+  if (seat != md.get_who_play()) return RES_BAD_WHO;
+  if (state == STATE_TOOK && md.countdanfang(seat) != 1) return RES_NO_DANFANG;
+  return RES_OK;
+}
+
+int MahJudgeCore::judgetwait(short seat, Judge& judge, SeatChecks checks) {
+  if (!md.get_can_twait()) return RES_SWITCHED_OFF;
+  if (md.iscancel(seat)) return RES_CANCELLED;
+  if (checks.won && md.get_hu_idx(seat) != 0) return RES_HAVE_HU;
+  if (md.is_just_waiting(seat)) return RES_BAD_STATE;
+  if (md.iswaiting(seat)) return RES_WAITING;
+  if (md.getstate(0) != STATE_TOOK) return RES_BAD_STATE;
+  if (seat != md.get_who_play()) return RES_BAD_WHO;
+  return judge.fixtwait(seat) ? RES_OK : RES_NO_HU;
+}
+
+int MahJudgeCore::judgeclaim(short seat, Claim claim, Judge& judge, SeatChecks checks) {
+  const ClaimRule& rule = claim_rule(claim);
+  if (!(md.*rule.on)()) return RES_SWITCHED_OFF;
+  if (md.iscancel(seat)) return RES_CANCELLED;
+  if (checks.barred && (md.*rule.barred)(seat)) return RES_SWITCHED_OFF;
+  if (checks.won && md.get_hu_idx(seat) != 0) return RES_HAVE_HU;
+  if (md.iswaiting(seat)) return RES_WAITING;
+  if (md.getstate(0) != STATE_PLAYED) return RES_BAD_STATE;
+  const short from = md.get_just_seat();
+  if (rule.next_only ? seat != judge.nextplaying(from) : seat == from) return RES_BAD_WHO;
+  const unsigned char mah = md.get_just_played();
+  if ((md.*rule.limit)(seat, mah)) return RES_LIMITED;
+  if (md.isjoker(mah) && !(md.*rule.joker)()) return RES_JOKER;
+  MAHS hands;
+  md.gethands(seat, hands);
+  return (mr.*rule.can)(hands, mah) ? RES_OK : RES_NO_MELD;
+}
+
+int MahJudgeCore::judgeownkong(short seat, bool on, bool barred, bool after,
+                               SeatChecks checks) {
+  if (!on) return RES_SWITCHED_OFF;
+  if (md.iscancel(seat)) return RES_CANCELLED;
+  if (checks.barred && barred) return RES_SWITCHED_OFF;
+  if (checks.won && md.get_hu_idx(seat) != 0) return RES_HAVE_HU;
+  if (md.iswaiting(seat)) return RES_WAITING;
+  const unsigned char state = md.getstate(0);
+  if (state != STATE_TOOK && !(after && (state == STATE_CHOW || state == STATE_PUNG)))
+    return RES_BAD_STATE;
+  if (seat != md.get_who_play()) return RES_BAD_WHO;
+  return RES_OK;
+}
+
+// Meld lists.
+
+void MahJudgeCore::claim_offers(short seat, Claim claim, COMBS& out) {
+  MAHS hands;
+  md.gethands(seat, hands);
+  (mr.*claim_rule(claim).offers)(hands, md.get_just_played(), md.get_just_seat(), out);
+}
+
+void MahJudgeCore::ckong_offers(short seat, COMBS& out) {
+  MAHS stands;
+  md.getstands(seat, stands);
+  mr.testckong(stands, seat, out);
+}
+
+void MahJudgeCore::tkong_offers(short seat, COMBS& out) {
+  COMBS combs;
+  MAHS stands;
+  md.getcombs(seat, combs);
+  md.getstands(seat, stands);
+  mr.testtkong(combs, stands, out);
+}
+
+// Win forms.
+
+void MahJudgeCore::counts_of(const MAHS& mahs, unsigned char (&counts)[MAH_COUNT_SIZE],
+                             unsigned char& jokercnt) {
+  std::fill(std::begin(counts), std::end(counts), 0);
+  jokercnt = 0;
+  mr.format_each_count(mahs, jokerdata(), counts, jokercnt);
+}
+
+bool MahJudgeCore::fixhu(short seat) {
+  if (mf == nullptr) return false;
+  MAHS mahs;
+  md.get_hu_stands(seat, mahs);
+  const TJOKERDATA jokers = jokerdata();
+  mr.ordermahs(mahs, jokers);
+  std::vector<short> types;
+  md.get_sep_types(types);
+  for (const short type : types) {
+    if (type >= HAND_3N2 && type <= HAND_13YAO) {
+      if (mr.has_sep_hu_stands(type, mahs, jokers)) return true;
+      continue;
+    }
+    SEPHANDS found;
+    if (mf->sep_to_extend_septype(seat, type, found) && !found.empty()) return true;
+  }
+  return false;
+}
+
+bool MahJudgeCore::is_fix_3n2(short seat) {
+  MAHS mahs;
+  md.get_hu_stands(seat, mahs);
+  unsigned char counts[MAH_COUNT_SIZE];
+  unsigned char jokercnt = 0;
+  counts_of(mahs, counts, jokercnt);
+  return md.get_zi_chow() ? mr.HuTest_3n2Ex(counts, jokercnt) : mr.HuTest_3n2(counts, jokercnt);
+}
+
+bool MahJudgeCore::is_fix_2n(short seat) {
+  if (md.countcombs(seat) != 0) return false;
+  MAHS mahs;
+  md.get_hu_stands(seat, mahs);
+  unsigned char counts[MAH_COUNT_SIZE];
+  unsigned char jokercnt = 0;
+  counts_of(mahs, counts, jokercnt);
+  return mr.HuTest_2n(counts, jokercnt);
+}
+
+bool MahJudgeCore::iscaidiao(short seat) {
+  MAHS hands;
+  md.gethands(seat, hands);
+  unsigned char counts[MAH_COUNT_SIZE];
+  unsigned char jokercnt = 0;
+  counts_of(hands, counts, jokercnt);
+  if (jokercnt == 0) return false;
+  // One joker set aside as half of the pair: the rest must be complete.
+  const int rest = jokercnt - 1;
+  if (md.get_zi_chow() ? mr.HuTest_3nEx(counts, rest) : mr.HuTest_3n(counts, rest)) return true;
+  return md.countcombs(seat) == 0 && mr.HuTest_2n(counts, rest);
+}
+
+// The hand.
+
+void MahJudgeCore::initgroups() {
+  MAHGROUPS groups;
+  mr.clearchows();
+  md.getchows(groups);
+  mr.addchows(groups);
+  mr.clearpungs();
+  md.getpungs(groups);
+  mr.addpungs(groups);
+  md.getkongs(groups);
+  mr.clearmkongs();
+  mr.addmkongs(groups);
+  mr.clearckongs();
+  mr.addckongs(groups);
+  mr.cleartkongs();
+  mr.addtkongs(groups);
+}
+
+bool MahJudgeCore::joker_step(JokerStep step) {
+  switch (step) {
+    case JOKER_CHOWS:
+      if (md.can_joker_chow() || md.can_chow_joker()) return false;
+      MahJokerGroups::del_joker_chows(md, mr);
+      return true;
+    case JOKER_PUNGS:
+      if (md.can_joker_pung()) return false;
+      MahJokerGroups::del_joker_melds(md, mr, 3, &CMahRule::delpung);
+      return true;
+    case JOKER_MKONGS:
+      if (md.can_joker_mkong()) return false;
+      MahJokerGroups::del_joker_melds(md, mr, 4, &CMahRule::delmkong);
+      return true;
+    case JOKER_CKONGS:
+      if (md.can_joker_ckong()) return false;
+      MahJokerGroups::del_joker_melds(md, mr, 4, &CMahRule::delckong);
+      return true;
+    case JOKER_TKONGS:
+      if (md.can_joker_tkong()) return false;
+      MahJokerGroups::del_joker_melds(md, mr, 4, &CMahRule::deltkong);
+      return true;
+    case INSTD_CHOWS:
+      if (!md.get_have_instd()) return false;
+      MahJokerGroups::add_instd_chows(md, mr);
+      return true;
+  }
+  return false;
+}
+
+void MahJudgeCore::init_joker_groups() {
+  for (const JokerStep step :
+       {JOKER_CHOWS, JOKER_PUNGS, JOKER_MKONGS, JOKER_CKONGS, JOKER_TKONGS, INSTD_CHOWS})
+    joker_step(step);
+}
+
+void MahJudgeCore::orderhand(short seat) {
+  MAHS hands;
+  md.gethands(seat, hands);
+  mr.ordermahs(hands, jokerdata());
+  md.sethands(seat, hands);
+}
+
+short MahJudgeCore::count_melds_from(short seat, short from) {
+  COMBS combs;
+  md.getcombs(seat, combs);
+  return static_cast<short>(std::count_if(combs.begin(), combs.end(), [&](const TCOMB& comb) {
+    const bool taken = comb.kind == TCOMB::KIND_CHOW || comb.kind == TCOMB::KIND_PUNG ||
+                       comb.kind == TCOMB::KIND_MKONG || comb.kind == TCOMB::KIND_TKONG;
+    return taken && comb.seat == from;
+  }));
+}
+
+void MahJudgeCore::countchengbao(short seat, short from) {
+  if (count_melds_from(seat, from) == md.getchengbao() && !md.iscbseat(seat, from))
+    md.addcbseat(seat, from);
+}
+
+void MahJudgeCore::countfchengbao(short from, short seat) {
+  if (count_melds_from(seat, from) == md.getfchengbao() && !md.isfcbseat(from, seat))
+    md.addfcbseat(from, seat);
+}
+
+// First steps.
+
+int MahJudgeCore::take1() {
+  const unsigned char state = md.getstate(0);
+  return state == STATE_CHOW || state == STATE_PUNG ? RES_BAD_STATE : RES_OK;
+}
+
+int MahJudgeCore::play1(short seat, unsigned char mah) {
+  const unsigned char state = md.getstate(0);
+  if (state != STATE_TOOK && state != STATE_CHOW && state != STATE_PUNG) return RES_BAD_STATE;
+  if (seat != md.get_who_play()) return RES_BAD_WHO;
+  if (md.count_play_lmts(seat) > 0 && md.is_play_lmt(seat, mah)) return RES_LIMITED;
+  return RES_OK;
+}
+
+// The ready searches.
+
+MahJudgeCore::ReadySearch::ReadySearch(MahJudgeCore& core, Order order) : mr(core.mr) {
+  jokers = core.jokerdata();
+  core.md.get_sep_types(types);
+  std::erase_if(types, [](short type) { return !ready_type(type); });
+  MAHS all;
+  mr.get_all_mahs(all);
+  MAHS distinct;
+  if (order == Order::ASCENDING) {
+    CMahBaseFunc::somes_ones(all, distinct);
+  } else {
+    for (const unsigned char k : all) {
+      if (std::find(distinct.begin(), distinct.end(), k) == distinct.end()) distinct.push_back(k);
+    }
+  }
+  MAHS ordered = distinct;
+  mr.ordermahs(ordered, jokers);
+  rank.fill(-1);
+  for (std::size_t i = 0; i < ordered.size(); ++i) rank[ordered[i]] = static_cast<short>(i);
+  // Only the standard and the pairs hands are known to treat alike every
+  // tile that a joker could also be, and every lone tile.
+  const bool plain = std::all_of(types.begin(), types.end(),
+                                 [](short type) { return type == HAND_3N2 || type == HAND_2N; });
+  if (plain && !jokers.jokers.empty()) wild = jokers.jokers.front();
+  const CLMR* grd = mr.getgrd();
+  for (const unsigned char mah : distinct) {
+    Kind kind{mah, true, {}};
+    if (plain && grd != nullptr && !mr.isjoker(mah, jokers) && !mr.isinstd(mah, jokers)) {
+      const auto pungs = grd->pungs.find(mah);
+      kind.always = pungs == grd->pungs.end() ||
+                    std::none_of(pungs->second.begin(), pungs->second.end(),
+                                 [&](const MAHS& g) { return g == MAHS(3, mah); });
+      if (const auto chows = grd->chows.find(mah); chows != grd->chows.end()) {
+        for (const MAHS& chow : chows->second) {
+          for (const unsigned char other : chow) {
+            if (other != mah) kind.partners.push_back(other);
+          }
+        }
+      }
+    }
+    kinds.push_back(std::move(kind));
+  }
+}
+
+void MahJudgeCore::ReadySearch::put_in_order(MAHS& tiles, unsigned char mah) const {
+  const auto unranked = [&](unsigned char m) { return rank[m] < 0; };
+  if (unranked(mah) || std::any_of(tiles.begin(), tiles.end(), unranked)) {
+    tiles.push_back(mah);
+    mr.ordermahs(tiles, jokers);
+    return;
+  }
+  const auto after = std::find_if(tiles.begin(), tiles.end(),
+                                  [&](unsigned char m) { return rank[m] > rank[mah]; });
+  tiles.insert(after, mah);
+}
+
+bool MahJudgeCore::ReadySearch::wins_with(MAHS& tiles, const MAHS& hand, unsigned char mah) {
+  tiles = hand;
+  put_in_order(tiles, mah);
+  return std::any_of(types.begin(), types.end(),
+                     [&](short type) { return mr.has_sep_hu_stands(type, tiles, jokers); });
+}
+
+unsigned char MahJudgeCore::ReadySearch::first_wait(const MAHS& hand) {
+  MAHS ordered = hand;
+  mr.ordermahs(ordered, jokers);
+  MAHS tiles;
+  // Whatever tile wins in a place, the wild joker wins there too.
+  if (wild != 0 && !wins_with(tiles, ordered, wild)) return MAH_NONE;
+  unsigned char counts[256] = {};
+  for (const unsigned char mah : ordered) ++counts[mah];
+  // A kind that the hand neither holds nor meets in a filed chow can only
+  // stand in a pair or a set with jokers, where its pung does as well as
+  // any chow: all such lone kinds win alike, so the first one answers for
+  // the rest.
+  int lone = -1;
+  for (const Kind& kind : kinds) {
+    const bool alone = !kind.always && counts[kind.mah] == 0 &&
+                       std::none_of(kind.partners.begin(), kind.partners.end(),
+                                    [&](unsigned char other) { return counts[other] != 0; });
+    bool wins = false;
+    if (alone && lone >= 0) {
+      wins = lone != 0;
+    } else {
+      wins = wins_with(tiles, ordered, kind.mah);
+      if (alone) lone = wins ? 1 : 0;
+    }
+    if (wins) return kind.mah;
+  }
+  return MAH_NONE;
+}
+
+void MahJudgeCore::discard_candidates(const MAHS& tiles, Order order, MAHS& ordered,
+                                      MAHS& distinct) {
+  ordered = tiles;
+  mr.ordermahs(ordered, jokerdata());
+  distinct.clear();
+  if (order == Order::ASCENDING) {
+    CMahBaseFunc::somes_ones(tiles, distinct);
+    return;
+  }
+  for (const unsigned char d : ordered) {
+    if (std::find(distinct.begin(), distinct.end(), d) == distinct.end()) distinct.push_back(d);
+  }
+}
+
+bool MahJudgeCore::leaves_wait(ReadySearch& search, const MAHS& ordered, unsigned char out) {
+  MAHS rest = ordered;
+  rest.erase(std::find(rest.begin(), rest.end(), out));
+  return search.waits(rest);
+}
+
+MAHS MahJudgeCore::ready_discards(const MAHS& tiles, Order order) {
+  MAHS ordered, distinct, outs;
+  discard_candidates(tiles, order, ordered, distinct);
+  ReadySearch search(*this, order);
+  for (const unsigned char out : distinct) {
+    if (leaves_wait(search, ordered, out)) outs.push_back(out);
+  }
+  return outs;
+}
+
+bool MahJudgeCore::has_ready_discard(const MAHS& tiles, Order order) {
+  MAHS ordered, distinct;
+  discard_candidates(tiles, order, ordered, distinct);
+  ReadySearch search(*this, order);
+  return std::any_of(distinct.begin(), distinct.end(),
+                     [&](unsigned char out) { return leaves_wait(search, ordered, out); });
+}

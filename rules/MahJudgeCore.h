@@ -1,0 +1,197 @@
+#pragma once
+// The rules that both judges (the table server's and the client's) apply,
+// written once over one table: its data model, rule object and fan engine.
+// It answers the shared JudgeResult codes; only the hand set-up and the
+// liable-payer lists write to the table. The judges keep their own slots
+// and differences and call it:
+//   - the judge tests of every action, in their order of checks; the
+//     server also refuses a seat that has won or is barred from the action
+//     (SeatChecks), the client leaves that to the server;
+//   - the claims on a discard, driven by one row per claim (ClaimRule);
+//   - the win forms and the ready searches;
+//   - the first-step checks that a draw and a discard share;
+//   - the groups of a hand, the order of a hand, the liable payers.
+// What a judge may override (the win and ready tests, the next seat) it
+// hands in as a Judge, so that an override is still called.
+//
+//   MahJudgeCore core(*md, *mr, mf);
+//   MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
+//   const int code = core.judgeclaim(seat, MahJudgeCore::CHOW, slots, {true, true});
+
+#include "rules/ActionPower.h"
+#include "rules/JudgeResult.h"
+#include "rules/MahTile.h"
+#include "rules/TCOMB.h"
+#include "rules/TJOKERDATA.h"
+
+#include <array>
+#include <vector>
+
+class CMahData;
+class CMahFan;
+class CMahRule;
+
+class MahJudgeCore {
+ public:
+  // The judge's slots that the tests consult.
+  class Judge {
+   public:
+    virtual bool fixhu(short seat) = 0;
+    virtual bool iscaidiao(short seat) = 0;
+    virtual bool fix_min_fan(short seat) = 0;
+    virtual bool fixtwait(short seat) = 0;
+    virtual short nextplaying(short seat) = 0;
+
+   protected:
+    ~Judge() = default;
+  };
+  // A judge's own slots as the Judge the tests consult.
+  template <class J>
+  class SlotsOf final : public Judge {
+   public:
+    explicit SlotsOf(J& judge) : judge(judge) {}
+    bool fixhu(short seat) override { return judge.fixhu(seat); }
+    bool iscaidiao(short seat) override { return judge.iscaidiao(seat); }
+    bool fix_min_fan(short seat) override { return judge.fix_min_fan(seat); }
+    bool fixtwait(short seat) override { return judge.fixtwait(seat); }
+    short nextplaying(short seat) override { return judge.nextplaying(seat); }
+
+   private:
+    J& judge;
+  };
+
+  // The checks only the server makes: a seat that has already won, and a
+  // seat barred from the action (its *_lmting flag), are refused.
+  struct SeatChecks {
+    bool won;
+    bool barred;
+  };
+
+  // The claims on a discard.
+  enum Claim { CHOW, PUNG, MKONG };
+
+  // What differs between the claims: one row each.
+  struct ClaimRule {
+    long power;
+    bool (CMahData::*on)() const;
+    bool (CMahData::*barred)(short);
+    bool (CMahData::*limit)(short, unsigned char);
+    bool (CMahData::*joker)() const;  // may the discard be a joker?
+    bool (CMahRule::*can)(const MAHS&, unsigned char);
+    bool (CMahRule::*offers)(const MAHS&, unsigned char, short, COMBS&);
+    bool next_only;  // only the next playing seat after the discarder
+  };
+  static const ClaimRule& claim_rule(Claim claim);
+
+  MahJudgeCore(CMahData& md, CMahRule& mr, CMahFan* mf) : md(md), mr(mr), mf(mf) {}
+
+  // Judge tests.
+  int judgehu(short seat, Judge& judge, SeatChecks checks);
+  int judgereplace(short seat, SeatChecks checks);
+  int judgeplay(short seat, SeatChecks checks);
+  int judgetwait(short seat, Judge& judge, SeatChecks checks);
+  int judgeclaim(short seat, Claim claim, Judge& judge, SeatChecks checks);
+  // The checks a concealed or added kong opens with, up to the seat's
+  // turn: on, not passed, not barred, not won, not waiting, right after a
+  // draw (or a chow or pung when after allows), the seat's turn. The meld
+  // test that follows is each judge's own.
+  int judgeownkong(short seat, bool on, bool barred, bool after, SeatChecks checks);
+
+  // The melds a claim could form on the discard now on the table.
+  void claim_offers(short seat, Claim claim, COMBS& out);
+  void ckong_offers(short seat, COMBS& out);
+  void tkong_offers(short seat, COMBS& out);
+
+  // Win forms. fixhu asks only whether the fan engine would find a
+  // decomposition of the winning hand; false without a fan engine.
+  bool fixhu(short seat);
+  bool is_fix_3n2(short seat);
+  bool is_fix_2n(short seat);
+  bool iscaidiao(short seat);
+
+  // The rule object's groups from the table data's catalogues.
+  void initgroups();
+  // The changes the game's jokers make to the groups, in the order they
+  // are made; each applies only when the table's switch asks for it, and
+  // answers whether it did.
+  enum JokerStep {
+    JOKER_CHOWS,
+    JOKER_PUNGS,
+    JOKER_MKONGS,
+    JOKER_CKONGS,
+    JOKER_TKONGS,
+    INSTD_CHOWS
+  };
+  bool joker_step(JokerStep step);
+  // Every step in order.
+  void init_joker_groups();
+  // Sorts the seat's standing tiles in the rule object's order.
+  void orderhand(short seat);
+  // The seat's melds taken from `from` (chows, pungs, kongs on a discard
+  // and the added kongs made of them).
+  short count_melds_from(short seat, short from);
+  // Liable payers: when those melds reach the table's threshold exactly,
+  // `from` enters the seat's list (countchengbao) or the seat enters the
+  // list of `from` (countfchengbao).
+  void countchengbao(short seat, short from);
+  void countfchengbao(short from, short seat);
+
+  // First steps that only read the turn.
+  int take1();
+  // The turn, the seat and the play limits, before the tile is looked for.
+  int play1(short seat, unsigned char mah);
+
+  // The ready searches. Tiles are tried in the order given (the server's
+  // rule order, the client's ascending codes); the answers do not depend
+  // on the shortcuts taken.
+  enum class Order { RULE, ASCENDING };
+  class ReadySearch {
+   public:
+    ReadySearch(MahJudgeCore& core, Order order);
+    // The first tile, in the search's order, with which the hand wins;
+    // 0 when none.
+    unsigned char first_wait(const MAHS& hand);
+    // Does the hand win with some tile?
+    bool waits(const MAHS& hand) { return first_wait(hand) != 0; }
+
+   private:
+    bool wins_with(MAHS& tiles, const MAHS& hand, unsigned char mah);
+    void put_in_order(MAHS& tiles, unsigned char mah) const;
+
+    CMahRule& mr;
+    TJOKERDATA jokers;
+    std::vector<short> types;  // the hand types that can make a ready hand
+    // The place of each tile code in the rule object's hand order, -1 for
+    // a code outside the tile set.
+    std::array<short, 256> rank;
+    struct Kind {
+      unsigned char mah;
+      // A kind that is not always tried is a lone one when the hand neither
+      // holds it nor any partner it has in a filed chow.
+      bool always;
+      MAHS partners;
+    };
+    std::vector<Kind> kinds;
+    // A joker of the table when every type is a standard or a pairs hand:
+    // where it does not win, no tile does.
+    unsigned char wild = 0;
+  };
+  // The distinct tiles of `tiles` whose discard leaves a wait, in the
+  // rule object's hand order or ascending.
+  MAHS ready_discards(const MAHS& tiles, Order order);
+  // Does some discard of `tiles` leave a wait?
+  bool has_ready_discard(const MAHS& tiles, Order order);
+
+ private:
+  // The distinct tiles in the order's sequence, and the tiles ordered.
+  void discard_candidates(const MAHS& tiles, Order order, MAHS& ordered, MAHS& distinct);
+  bool leaves_wait(ReadySearch& search, const MAHS& ordered, unsigned char out);
+  // The seat's tiles counted as the rule object counts them.
+  void counts_of(const MAHS& mahs, unsigned char (&counts)[MAH_COUNT_SIZE],
+                 unsigned char& jokercnt);
+  TJOKERDATA jokerdata() const;
+
+  CMahData& md;
+  CMahRule& mr;
+  CMahFan* mf;
+};
