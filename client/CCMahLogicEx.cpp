@@ -92,7 +92,8 @@ int CCMahLogicEx::OnMsgEndGame(const msgEndGame* msg, int size) {
 
 int CCMahLogicEx::OnMsgPower(const msgPower* msg, int size) {
   const int result = CCMahLogic::OnMsgPower(msg, size);
-  if (result == 0 || !check() || msg->Seat != GetMySeatNo()) return result;
+  if (result == 0 || !check() || msg->Seat >= get_max_player() || msg->Seat != GetMySeatNo())
+    return result;
   const short seat = msg->Seat;
   if ((msg->Power & CCMahJudge::POWER_HU) != 0) ShowFanTip(seat);
   if ((msg->Power & CCMahJudge::POWER_PLAY) != 0 && getmd()->getstate(0) == STATE_TOOK)
@@ -122,7 +123,7 @@ int CCMahLogicEx::OnMsgJoker(const msgJoker* msg, int size) {
 
 int CCMahLogicEx::OnMsgAction(const msgAction* msg, int size) {
   const int result = CCMahLogic::OnMsgAction(msg, size);
-  if (Opening(msg, size, sizeof *msg)) PutAwayDiscardGuides(msg->Seat, true);
+  if (result != 0) PutAwayDiscardGuides(msg->Seat, true);
   return result;
 }
 
@@ -133,8 +134,7 @@ int CCMahLogicEx::OnMsgTake(const msgTake* msg, int size) {
 
 int CCMahLogicEx::OnMsgPlay(const msgPlay* msg, int size) {
   const int result = CCMahLogic::OnMsgPlay(msg, size);
-  if (!Opening(msg, size, sizeof *msg)) return 0;
-  PutAwayDiscardGuides(msg->Seat, false);
+  if (result != 0) PutAwayDiscardGuides(msg->Seat, false);
   return result;
 }
 
