@@ -101,6 +101,7 @@ class TableTest : public WidgetTest {
     return logic.OnReceivePacket(Record::TYPE, body, static_cast<unsigned short>(out.length()));
   }
   RecordingView& view() { return frame->view; }
+  static void frame_step() { WidgetTest::frame(); }
   CMahData* md() { return logic.getmd(); }
   WidgetModel& at(const std::string& key) { return frame->view.model[key]; }
 
