@@ -275,6 +275,7 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
   // Runs show(local) for every local seat when local is the seat count.
   template <class Show>
   bool FanOut(short local, Show show);
+  void ShowSeatMark(const char* prefix, short local, signed char show, bool named);
   // Melds as the views show them: a concealed kong shows three backs.
   static COMBS MaskConcealedKongs(COMBS combs);
   // Marks in the view the tiles it shares with the limits, taking them

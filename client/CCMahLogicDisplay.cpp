@@ -32,31 +32,29 @@ GUI* CCMahLogic::FindGui(const std::string& view, const std::string& key) {
 
 // Seat displays.
 
-void CCMahLogic::ShowPlayerName(short local, signed char show) {
-  if (!check() || FanOut(local, [&](short each) { ShowPlayerName(each, show); })) return;
-  const std::string key = SeatKey("KW_PLAYER_NAME_", local);
+// A seat's name plate or ready mark; a seat without a playing player
+// keeps it as it was.
+void CCMahLogic::ShowSeatMark(const char* prefix, short local, signed char show, bool named) {
+  const std::string key = SeatKey(prefix, local);
   if (show == 0) {
     SetRender(key, 0);
     return;
   }
   GCFW::IPLAYER* player = nullptr;
   if (!m_pFrame->GetPlayingPlayerBySeat(GetSeatByLocal(local), player) || player == nullptr) return;
-  SetText(key, player->getNickName());
+  if (named) SetText(key, player->getNickName());
   SetRender(key, 1);
   Relayout("", key);
 }
 
+void CCMahLogic::ShowPlayerName(short local, signed char show) {
+  if (!check() || FanOut(local, [&](short each) { ShowPlayerName(each, show); })) return;
+  ShowSeatMark("KW_PLAYER_NAME_", local, show, true);
+}
+
 void CCMahLogic::ShowPlayerReady(short local, signed char show) {
   if (!check() || FanOut(local, [&](short each) { ShowPlayerReady(each, show); })) return;
-  const std::string key = SeatKey("KW_PLAYER_READY_", local);
-  if (show == 0) {
-    SetRender(key, 0);
-    return;
-  }
-  GCFW::IPLAYER* player = nullptr;
-  if (!m_pFrame->GetPlayingPlayerBySeat(GetSeatByLocal(local), player) || player == nullptr) return;
-  SetRender(key, 1);
-  Relayout("", key);
+  ShowSeatMark("KW_PLAYER_READY_", local, show, false);
 }
 
 void CCMahLogic::ShowWaitSign(short local, signed char show) {

@@ -168,6 +168,35 @@ TEST_F(DisplayTest, ConcealedKongsShowThreeBacksAndLimitsDarkenTiles) {
   EXPECT_EQ(choices[0].mahs, (MAHS{0x31, 0x31, 0x31, 0x31}));
 }
 
+TEST_F(DisplayTest, PlayerTilesOnAnyWidget) {
+  const COMBS melds = {Meld(2, {0x21, 0x21, 0x21}, {0x21}, 3), Meld(1, {0x11, 0x12, 0x13}, {0x11}, 0)};
+  // Melds from-seats relative to the reference; limits on the hand first.
+  logic.CCMahLogic::ShowPlayerMahs("KW_END_MAH_1", melds, {0x12, 0x19}, {0x21}, {0x21, 0x19}, 3);
+  WidgetModel& w = at("KW_END_MAH_1");
+  EXPECT_EQ(w.melds[0].from, 1);
+  EXPECT_EQ(Disabled(w.hand), (std::vector<int>{0, 1}));
+  EXPECT_EQ(Disabled(w.danfang), (std::vector<int>{1}));
+  EXPECT_EQ(w.mode, 0);
+  EXPECT_EQ(view().log.back(), "arrange KW_END_MAH_1");
+  // The ruleset marks the limits in the melds when the hand is laid out in
+  // melds only; the base leaves them unmarked.
+  logic.CCMahLogic::ShowPlayerMahs("KW_END_MAH_1", melds, {}, {}, {0x21, 0x12}, 3);
+  EXPECT_EQ(Disabled(w.melds[0].mahs), (std::vector<int>{0, 0, 0}));
+  logic.ShowPlayerMahs("KW_END_MAH_1", melds, {}, {}, {0x21, 0x12}, 3);
+  EXPECT_EQ(Disabled(w.melds[0].mahs), (std::vector<int>{1, 0, 0}));
+  EXPECT_EQ(Disabled(w.melds[1].mahs), (std::vector<int>{0, 1, 0}));
+  EXPECT_THAT(w.hand, IsEmpty());
+}
+
+TEST_F(DisplayTest, Nicknames) {
+  std::string name = "old";
+  logic.GetNickName(1, name);
+  EXPECT_EQ(name, "p1");
+  frame->players.erase(1001);
+  logic.GetNickName(1, name);
+  EXPECT_EQ(name, "");
+}
+
 TEST_F(DisplayTest, ConversionsAndJokerMarks) {
   md()->setjokers({0x35, 0x36});
   TMAHS_C views;
