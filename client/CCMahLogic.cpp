@@ -94,29 +94,56 @@ int CCMahLogic::OnFrameworkCreated() {
   return 0;
 }
 
+namespace {
+
+constexpr MessageRoute<CCMahLogic> kRoutes[] = {
+    Route<CCMahLogic, &CCMahLogic::OnMsgStartGame>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgEndGame>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgRelinkEnter>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgLookEnter>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgTrust>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgPower>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgGameStep>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgClock>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgSpecfData>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgSpecfPower>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgSpecfEnd>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgWallMah>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgOpenWall>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgInvldWall>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgThrowChip>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgTakeFirst>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgPlayerMah>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgPlayerBack>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgJoker>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgReplace>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgTake>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgPlay>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgHu>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgHuEx>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgAction>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgPanData>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgTurnData>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgFlower>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgOutMah>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgFanCnt>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgEndResult>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgTWait>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgJustWaiting>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgWaiting>(),
+    Route<CCMahLogic, &CCMahLogic::OnMsgPlayLmts>(),
+};
+
+}  // namespace
+
 int CCMahLogic::OnMahLogicMsg(unsigned short type, const char* body, unsigned short length) {
-  switch (type) {
-#define CCMAHLOGIC_DISPATCH(id, record, handler) \
-  case id: return Dispatch(body, length, &CCMahLogic::handler);
-    CCMAHLOGIC_MESSAGES(CCMAHLOGIC_DISPATCH)
-#undef CCMAHLOGIC_DISPATCH
-    default: return 0;
-  }
+  const MessageRoute<CCMahLogic>* route = FindRoute(kRoutes, type);
+  return route != nullptr ? route->deliver(*this, body, length) : 0;
 }
 
 bool CCMahLogic::Opening(const void* msg, int size, int expected) const {
   return msg != nullptr && size == expected && check();
 }
-
-// What each handler applies is the table-server message handling's; here
-// every handler has its opening only.
-#define CCMAHLOGIC_HANDLER_DEF(id, record, handler)              \
-  int CCMahLogic::handler(const record* msg, int size) {         \
-    if (!Opening(msg, size, static_cast<int>(sizeof(record)))) return 0; \
-    return 0;                                                    \
-  }
-CCMAHLOGIC_MESSAGES(CCMAHLOGIC_HANDLER_DEF)
-#undef CCMAHLOGIC_HANDLER_DEF
 
 template <class Record>
 void CCMahLogic::SendStreamPacket(const Record& record) {

@@ -25,7 +25,10 @@
 #include "client/CCMahJudge.h"
 #include "client/LCCFunc.h"
 #include "client/uiFrameworkInterface.h"
+#include "client/TCOMB_C.h"
+#include "client/TMAH_C.h"
 #include "rules/CMahBaseFunc.h"
+#include "rules/TCHIPGROUP.h"
 #include "server/MahMessages.h"
 
 #include <functional>
@@ -34,44 +37,6 @@
 class CMahData;
 class CMahRule;
 class CMahFan;
-
-// The game messages of the generic dispatch: X(id, record, handler).
-#define CCMAHLOGIC_MESSAGES(X)                   \
-  X(513, msgStartGame, OnMsgStartGame)           \
-  X(514, msgEndGame, OnMsgEndGame)               \
-  X(515, msgRelinkEnter, OnMsgRelinkEnter)       \
-  X(516, msgLookerEnter, OnMsgLookEnter)         \
-  X(517, msgTrust, OnMsgTrust)                   \
-  X(518, msgPower, OnMsgPower)                   \
-  X(519, msgGameStep, OnMsgGameStep)             \
-  X(520, msgClock, OnMsgClock)                   \
-  X(523, msgSpecfData, OnMsgSpecfData)           \
-  X(524, msgSpecfPower, OnMsgSpecfPower)         \
-  X(528, msgSpecfEnd, OnMsgSpecfEnd)             \
-  X(529, msgWallMah, OnMsgWallMah)               \
-  X(530, msgOpenWall, OnMsgOpenWall)             \
-  X(531, msgInvldWall, OnMsgInvldWall)           \
-  X(532, msgThrowChip, OnMsgThrowChip)           \
-  X(533, msgTakeFirst, OnMsgTakeFirst)           \
-  X(534, msgPlayerMah, OnMsgPlayerMah)           \
-  X(535, msgPlayerBack, OnMsgPlayerBack)         \
-  X(536, msgJoker, OnMsgJoker)                   \
-  X(537, msgReplace, OnMsgReplace)               \
-  X(538, msgTake, OnMsgTake)                     \
-  X(539, msgPlay, OnMsgPlay)                     \
-  X(541, msgHu, OnMsgHu)                         \
-  X(542, msgHuEx, OnMsgHuEx)                     \
-  X(543, msgAction, OnMsgAction)                 \
-  X(544, msgPanData, OnMsgPanData)               \
-  X(545, msgTurnData, OnMsgTurnData)             \
-  X(546, msgFlower, OnMsgFlower)                 \
-  X(547, msgOutMah, OnMsgOutMah)                 \
-  X(548, msgFanCnt, OnMsgFanCnt)                 \
-  X(549, msgEndResult, OnMsgEndResult)           \
-  X(550, msgTWait, OnMsgTWait)                   \
-  X(551, msgJustWaiting, OnMsgJustWaiting)       \
-  X(552, msgWaiting, OnMsgWaiting)               \
-  X(553, msgPlayLmts, OnMsgPlayLmts)
 
 class CCMahLogic : public CMahBaseFunc, public LCCFunc {
  public:
@@ -112,9 +77,47 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
   // The generic dispatch; 0 for an id it does not handle.
   virtual int OnMahLogicMsg(unsigned short type, const char* body, unsigned short length);
 
-#define CCMAHLOGIC_HANDLER_DECL(id, record, handler) virtual int handler(const record* msg, int size);
-  CCMAHLOGIC_MESSAGES(CCMAHLOGIC_HANDLER_DECL)
-#undef CCMAHLOGIC_HANDLER_DECL
+  // Table-server messages (CCMahLogicMessages.cpp). The answer is 1 when
+  // the record was applied and 0 when the opening stopped it, unless told.
+  virtual int OnMsgStartGame(const msgStartGame* msg, int size);  // 0
+  virtual int OnMsgEndGame(const msgEndGame* msg, int size);      // 0
+  // Neither tests the size nor check(); 1.
+  virtual int OnMsgRelinkEnter(const msgRelinkEnter* msg, int size);
+  virtual int OnMsgLookEnter(const msgLookerEnter* msg, int size);
+  // Size and record only.
+  virtual int OnMsgTrust(const msgTrust* msg, int size);
+  // Size and record; 1 also when check() fails.
+  virtual int OnMsgGameStep(const msgGameStep* msg, int size);
+  virtual int OnMsgPower(const msgPower* msg, int size);
+  virtual int OnMsgClock(const msgClock* msg, int size);           // 0
+  virtual int OnMsgThrowChip(const msgThrowChip* msg, int size);   // 0
+  virtual int OnMsgTakeFirst(const msgTakeFirst* msg, int size);   // 0
+  virtual int OnMsgPlayerMah(const msgPlayerMah* msg, int size);
+  virtual int OnMsgPlayerBack(const msgPlayerBack* msg, int size);
+  virtual int OnMsgWallMah(const msgWallMah* msg, int size);
+  virtual int OnMsgOpenWall(const msgOpenWall* msg, int size);
+  virtual int OnMsgInvldWall(const msgInvldWall* msg, int size);
+  virtual int OnMsgJoker(const msgJoker* msg, int size);
+  virtual int OnMsgAction(const msgAction* msg, int size);
+  virtual int OnMsgTake(const msgTake* msg, int size);
+  virtual int OnMsgPlay(const msgPlay* msg, int size);
+  virtual int OnMsgHu(const msgHu* msg, int size);
+  virtual int OnMsgHuEx(const msgHuEx* msg, int size);
+  virtual int OnMsgPanData(const msgPanData* msg, int size);
+  virtual int OnMsgTurnData(const msgTurnData* msg, int size);
+  virtual int OnMsgFlower(const msgFlower* msg, int size);
+  virtual int OnMsgOutMah(const msgOutMah* msg, int size);
+  // The tile-specifying tool's messages.
+  virtual int OnMsgSpecfData(const msgSpecfData* msg, int size);
+  virtual int OnMsgSpecfPower(const msgSpecfPower* msg, int size);
+  virtual int OnMsgSpecfEnd(const msgSpecfEnd* msg, int size);
+  virtual int OnMsgFanCnt(const msgFanCnt* msg, int size);
+  virtual int OnMsgEndResult(const msgEndResult* msg, int size);
+  virtual int OnMsgTWait(const msgTWait* msg, int size);
+  virtual int OnMsgJustWaiting(const msgJustWaiting* msg, int size);
+  virtual int OnMsgWaiting(const msgWaiting* msg, int size);
+  virtual int OnMsgReplace(const msgReplace* msg, int size);
+  virtual int OnMsgPlayLmts(const msgPlayLmts* msg, int size);
 
   // Requests. Each goes out only when its guard holds (the local player is
   // not a looker and, where named, holds the power bit); SendRobotLevel
@@ -130,15 +133,97 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
   virtual void SendReplace(unsigned char mah);
   virtual void SendRobotLevel(unsigned char level);
 
+  // Table display (CCMahLogicDisplay.cpp). Local seats; the seat count as
+  // a local seat redraws every seat. Guarded operations do nothing without
+  // check(); the others need the table data and do nothing without it.
+  virtual int ShowBtn(const std::string& key, signed char show, signed char enabled);
+  virtual void ShowClock(short local, short seconds);
+  // There is one clock; the seat is not used.
+  virtual void KillClock(short local);
+  using LCCFunc::KillClock;
+  // Every table widget back to hidden; 1.
+  virtual int ClearTable();
+  virtual void SetTrust(signed char on);
+  virtual void ShowPlayerName(short local, signed char show);
+  virtual void ShowPlayerReady(short local, signed char show);
+  virtual void ThrowChip(const TCHIPGROUP& group);
+  virtual void ShowWall(signed char show);
+  virtual void ShowWall(short local, const MAHS& mahs, signed char show);
+  // Modes: 0 redraw, 1 first deal, 2 sorted, 3 chow or pung, 4 kong, 5
+  // marks only, 6 jokers, 7 a take, 8 every hand shown, 9 cleared.
+  virtual void ShowPlayerMahs(short local, signed char show, unsigned char mode);
+  // Modes: 0 set, 1 set and refresh, 2 clear.
+  virtual void ShowOutMahs(short local, signed char show, unsigned char mode);
+  virtual void ShowWaitSign(short local, signed char show);
+  // Modes: 0 stays, 1 flies to the claimer, 2 to the discarder's discards,
+  // 3 to the winner.
+  virtual void ShowShowingMah(signed char show, unsigned char mode, short seat);
+  virtual void ShowHintMahsExist(short local, signed char show, unsigned char area);
+  virtual void ShowHintMahsAlready4(short local, signed char show, unsigned char area);
+  virtual void ShowFlowers(short local, signed char show);
+  virtual void ShowCombList(const COMBS& combs);
+  virtual void ShowCombList(signed char show);
+  virtual void ShowActionPanel(signed char show);
+  virtual void ShowQuanFeng(signed char show);
+  virtual void ShowMenFeng(signed char show);
+  virtual void ShowLaoZhuang(signed char show);
+  virtual void ShowBaseScore(signed char show);
+  virtual void ShowMenFeng(short local, unsigned char frame);
   virtual bool HaveActionPower(long bits);
   virtual void ClearWaitAniKey();
   virtual void SetWaitAniKey(const std::string& key);
   virtual bool TestWaitAniKey(const std::string& key);
+  // The sounds and animations of tiles and actions come with their own
+  // tables; until then these do nothing.
+  virtual void PlayMahSound(short local, unsigned char mah);
+  virtual void PlayActSound(short local, long action);
+  virtual void PlayActAni(short local, long action);
   // The frame window's self player is a looker; no check().
   virtual bool IsSelfLooker();
   virtual bool IsGameing();
+  virtual void ShowOutMahs(const std::string& key, const MAHS& mahs);
+  virtual void ShowHandMahs(const std::string& key, const MAHS& mahs);
+  // A player's tiles on any widget; melds' from-seats relative to reference.
+  virtual void ShowPlayerMahs(const std::string& key, const COMBS& combs, const MAHS& hands,
+                              const MAHS& danfang, const MAHS& limits, short reference);
+  virtual void PushMovingMsg(const std::string& text);
+  // The result panel's; nothing until it comes.
+  virtual void ShowEndPanel(signed char show);
+  // The end panel's fan list; the base has none.
+  virtual void SetFanInfo(short seat);
+  // The nickname of the playing player at the server seat; empty for none.
+  virtual void GetNickName(short seat, std::string& name);
+  // The tile-specifying tool's views.
+  virtual void HideToSpecfUIs();
+  virtual void HideSpecfUIs();
+  virtual void HideSpecfWallUIs();
+  // Waiting-tile hints (CCMahLogicHints.cpp): a hand tile chosen (show) or
+  // put back.
+  virtual void OnHintMahExist(signed char show, unsigned char mah);
   // The input side's robot-level scroll handler.
   virtual int OnRobotScroll(int pos);
+  // joker := 1 + the tile's place in the table's joker list, 0 for none.
+  virtual void SetJoker(TMAH_C& mah);
+  virtual void SetJoker(TMAHS_C& mahs);
+  // Four or more of the tile lie in melds and discards.
+  virtual bool CheckAlready4(unsigned char mah);
+
+  // Conversions between the rules' forms and the views' forms.
+  virtual void MAH_MAHC(unsigned char mah, TMAH_C& out);
+  virtual void MAHS_MAHCS(const MAHS& mahs, TMAHS_C& out);
+  virtual void COMB_COMBC(const TCOMB& comb, TCOMB_C& out, short reference);
+  virtual void COMBS_COMBCS(const COMBS& combs, TCOMBS_C& out, short reference);
+  virtual void MAHC_MAH(const TMAH_C& mah, unsigned char& out);
+  virtual void MAHCS_MAHS(const TMAHS_C& mahs, MAHS& out);
+  virtual void COMBC_COMB(const TCOMB_C& comb, TCOMB& out);
+  virtual void COMBCS_COMBS(const TCOMBS_C& combs, COMBS& out);
+  // Marks the first unmarked view of the tile; false when there is none.
+  virtual bool DISABLE_MAHC(TMAHS_C& mahs, unsigned char mah);
+  // Every tile or none.
+  virtual bool DISABLE_MAHCS(TMAHS_C& mahs, const MAHS& disabled);
+  // The record's meld and back; both true.
+  virtual bool Comb_Comb(const msgComb& from, TCOMB& to);
+  virtual bool Comb_Comb(const TCOMB& from, msgComb& to);
   // The ruleset's configuration and tables.
   virtual int OnInit() = 0;
 
@@ -156,6 +241,16 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
   GCFW::IPLAYER* GetPlayerBySeat(short seat);
   GCFW::IPLAYER* GetPlayerByLocal(short local);
 
+  // Decodes the body into a zero-filled record with the server's reader
+  // and calls the handler with it; a body that does not decode is dropped
+  // with one log line and answers 0.
+  template <class Record, class Logic>
+  int Dispatch(const char* body, unsigned short length, int (Logic::*handler)(const Record*, int));
+
+  // The seat of a message, or -1 (logged) when it is not below the seat
+  // count: a bad seat would reach every seat's display.
+  short MessageSeat(unsigned char seat, unsigned short type);
+
   unsigned short GetSendLength() const { return m_nSendLength; }
   unsigned char GetSelfPlayFlag() const { return m_bySelfPlay; }
   void SetSelfPlayFlag(unsigned char flag) { m_bySelfPlay = flag; }
@@ -163,11 +258,6 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
  protected:
   CCMahLogic();
 
-  // Decodes the body into a zero-filled record with the server's reader
-  // and calls the handler with it; a body that does not decode is dropped
-  // with one log line and answers 0.
-  template <class Record, class Logic>
-  int Dispatch(const char* body, unsigned short length, int (Logic::*handler)(const Record*, int));
   // The common opening of every handler.
   bool Opening(const void* msg, int size, int expected) const;
   // Writes the record into the send buffer with the server's writer and
@@ -176,6 +266,21 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
   void SendStreamPacket(const Record& record);
   // The request guard: check(), no looker and, unless 0, a power bit.
   bool CanRequest(long bits);
+  // Lays the widget out again through the frame window: view "GV" is the
+  // game view, "" the window's own view first.
+  void Relayout(const std::string& view, const std::string& key);
+  void RelayoutEx(const std::string& view, const std::string& key);
+  // The frame window's widget; null without a frame window.
+  GUI* FindGui(const std::string& view, const std::string& key);
+  // Runs show(local) for every local seat when local is the seat count.
+  template <class Show>
+  bool FanOut(short local, Show show);
+  void ShowSeatMark(const char* prefix, short local, signed char show, bool named);
+  // Melds as the views show them: a concealed kong shows three backs.
+  static COMBS MaskConcealedKongs(COMBS combs);
+  // Marks in the view the tiles it shares with the limits, taking them
+  // out of the limits.
+  void MarkLimits(const MAHS& mahs, TMAHS_C& view, MAHS& limits);
 
  private:
   std::unique_ptr<CCLML> m_pLML;
@@ -189,6 +294,48 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
 // Drops a body the record's reader refuses.
 bool DecodeGameMessage(const char* body, unsigned short length, unsigned short type,
                        const std::function<void(bistream&)>& read);
+
+// One row of a dispatch table: a record type and the handler its records
+// go to, made from the handler alone.
+//
+//   constexpr MessageRoute<CCMahLogic> routes[] = {
+//       Route<CCMahLogic, &CCMahLogic::OnMsgPlay>(), ...};
+template <class Logic>
+struct MessageRoute {
+  unsigned short type;
+  int (*deliver)(Logic& logic, const char* body, unsigned short length);
+};
+
+template <class Handler>
+struct HandlerRecord;
+template <class Logic, class Record>
+struct HandlerRecord<int (Logic::*)(const Record*, int)> {
+  using type = Record;
+};
+
+template <class Logic, auto Handler>
+constexpr MessageRoute<Logic> Route() {
+  return {HandlerRecord<decltype(Handler)>::type::TYPE,
+          [](Logic& logic, const char* body, unsigned short length) {
+            return logic.Dispatch(body, length, Handler);
+          }};
+}
+
+// The row of the type, or null.
+template <class Logic, std::size_t N>
+const MessageRoute<Logic>* FindRoute(const MessageRoute<Logic> (&routes)[N], unsigned short type) {
+  for (const MessageRoute<Logic>& route : routes)
+    if (route.type == type) return &route;
+  return nullptr;
+}
+
+template <class Show>
+bool CCMahLogic::FanOut(short local, Show show) {
+  const short n = get_max_player();
+  if (local != n) return false;
+  for (short each = 0; each < n; ++each) show(each);
+  return true;
+}
 
 template <class Record, class Logic>
 int CCMahLogic::Dispatch(const char* body, unsigned short length,

@@ -17,15 +17,6 @@ class CMahDataEx;
 class CMahFanEx;
 class CMahRuleEx;
 
-// The ruleset's messages: X(id, record, handler).
-#define CCMAHLOGICEX_MESSAGES(X)                     \
-  X(1026, msgResult, OnMsgResult)                    \
-  X(1029, msgGameClose, OnMsgGameClose)              \
-  X(1030, msgGameRuleZhuaDa, OnMsgGameRuleZhuaDa)    \
-  X(1035, msgShowScore, OnMsgShowScore)              \
-  X(1036, msgMatchRoom, OnMsgMatchRoom)              \
-  X(1037, msgJFResult, OnMsgShowJFResult)
-
 // The match-room message: one flag byte.
 #pragma pack(push, 1)
 struct msgMatchRoom {
@@ -34,6 +25,11 @@ struct msgMatchRoom {
 };
 #pragma pack(pop)
 bistream& operator>>(bistream& in, msgMatchRoom& rec);
+
+// The result panel is up; read and written by the table area.
+extern unsigned char isOnEndPanel;
+// The local player asked for another table.
+extern unsigned char isChangeRoom;
 
 class CCMahLogicEx : public CCMahLogic {
  public:
@@ -44,6 +40,67 @@ class CCMahLogicEx : public CCMahLogic {
   int OnMahLogicMsg(unsigned short type, const char* body, unsigned short length) override;
   // The ruleset's configuration of the judge's objects.
   int OnInit() override;
+
+  // The ruleset's steps around the generic handlers (CCMahLogicEx.cpp).
+  // The start's first steps run before any guard and need only the frame
+  // window.
+  int OnMsgStartGame(const msgStartGame* msg, int size) override;
+  int OnMsgEndGame(const msgEndGame* msg, int size) override;
+  int OnMsgPower(const msgPower* msg, int size) override;
+  // Jokers and their groups only: the hand is not re-sorted.
+  int OnMsgJoker(const msgJoker* msg, int size) override;
+  int OnMsgAction(const msgAction* msg, int size) override;
+  int OnMsgTake(const msgTake* msg, int size) override;
+  int OnMsgPlay(const msgPlay* msg, int size) override;
+  int OnMsgHu(const msgHu* msg, int size) override;
+
+  // The ruleset's table display (CCMahLogicExDisplay.cpp).
+  void ShowClock(short local, short seconds) override;
+  int ClearTable() override;
+  void ShowPlayerName(short local, signed char show) override;
+  void ShowWall(signed char show) override;
+  using CCMahLogic::ShowWall;
+  void ShowActionPanel(signed char show) override;
+  void ShowMenFeng(signed char show) override;
+  using CCMahLogic::ShowMenFeng;
+  void ShowLaoZhuang(signed char show) override;
+  void ShowBaseScore(signed char show) override;
+  void ShowPlayerMahs(const std::string& key, const COMBS& combs, const MAHS& hands,
+                      const MAHS& danfang, const MAHS& limits, short reference) override;
+  using CCMahLogic::ShowPlayerMahs;
+  void SetFanInfo(short seat) override;
+  // The base score widget: the value (in single-player "100"), or hidden
+  // for a value not above 0.
+  void SetCurrentBase(int value, signed char show);
+  // The dealer-repeat strip of a local seat 0 to 3; shown, it also makes
+  // that seat the playing seat.
+  void SetLaoZhuangNum(int count, short local, signed char show);
+  // The six places of the wall strip: backs, the game's first joker (or
+  // the first opened wall tile, or a back) in the fourth, none in the sixth.
+  TMAHS_C WallStrip();
+
+  // Waiting-tile guides (CCMahLogicExHints.cpp): the base event, then the
+  // arrow and bubble while their counter is at most 4.
+  bool SetHintMahExist(const std::string& key, unsigned char mah, signed char show,
+                       unsigned char area) override;
+  bool SetHintMahAlready4(const std::string& key, const ALREADY4DATA& data,
+                          unsigned char show) override;
+  // Places, shows or hides a guide pointing at (x, y), the centre of a tile.
+  void ShowHintExist(signed char show, int x, int y);
+  void ShowHintAlready4(signed char show, int x, int y);
+  // The end of a guide arrow's glide ("GuiderArrowExist" or
+  // "GuiderArrowAlready4"): it glides again until its counter passes 4.
+  void OnHintGlideEnd(const std::string& arrow);
+  // Pushes the widget back inside the frame window; false for null.
+  bool CheckGUIInScene(GUI* widget);
+  void SetWillShowBtnStart(bool on) { m_bWillShowBtnStart = on ? 1 : 0; }
+  bool IsWillShowBtnStart() const { return m_bWillShowBtnStart != 0; }
+
+  // The player portraits and the discard guides come with the player
+  // events; until then these do nothing.
+  virtual void MovePlayerFace(int in);
+  virtual void ShowDiscardGuides(short seat);
+  virtual void PutAwayDiscardGuides(short seat, bool onMeld);
 
   virtual int OnMsgResult(const msgResult* msg, int size);
   virtual int OnMsgGameRuleZhuaDa(const msgGameRuleZhuaDa* msg, int size);
@@ -82,4 +139,20 @@ class CCMahLogicEx : public CCMahLogic {
   std::array<std::string, 4> m_strNickName;
   unsigned char m_bMatchRoom = 0;
   unsigned char m_bEnteredWithFlag = 0;
+
+ protected:
+  // Sets the text of a bitmap-font or TrueType text widget; false, with
+  // nothing set, for any other widget.
+  static bool SetWidgetText(GUI* widget, const std::string& text);
+
+ private:
+  // The local player's score, coins or match points on "KW_MY_SCORE".
+  void ShowMyScore();
+  // The fan tip of a winning hand with its points in two digits.
+  void ShowFanTip(short seat);
+  // "KW_GAMESCORE_TEXT" with the match base and the points.
+  void ShowMatchScore(int points);
+  struct Guide;
+  Guide GuideOf(const std::string& arrow);
+  void PlaceGuide(const Guide& guide, signed char show, int x, int y);
 };

@@ -19,30 +19,71 @@ using Bytes = std::vector<unsigned char>;
 
 namespace {
 
-// Every dispatch target records its id, the record's bytes and its size,
-// and answers the id.
+// Every dispatch target records its record's type, the record's bytes, the
+// size it was given and the size of its record type, and answers the type.
 class RecordingLogic : public CCMahLogicEx {
  public:
   struct Call {
     int id;
     int size;
+    int expected;
     Bytes record;
   };
-#define RECORDING_HANDLER(id, record, handler)                                             \
-  int handler(const record* msg, int size) override {                                       \
-    const auto* bytes = reinterpret_cast<const unsigned char*>(msg);                      \
-    calls.push_back({id, size, Bytes(bytes, bytes + size)});                              \
-    return id;                                                                            \
-  }
-  CCMAHLOGIC_MESSAGES(RECORDING_HANDLER)
-  CCMAHLOGICEX_MESSAGES(RECORDING_HANDLER)
-#undef RECORDING_HANDLER
+  int OnMsgStartGame(const msgStartGame* m, int s) override { return Seen(m, s); }
+  int OnMsgEndGame(const msgEndGame* m, int s) override { return Seen(m, s); }
+  int OnMsgRelinkEnter(const msgRelinkEnter* m, int s) override { return Seen(m, s); }
+  int OnMsgLookEnter(const msgLookerEnter* m, int s) override { return Seen(m, s); }
+  int OnMsgTrust(const msgTrust* m, int s) override { return Seen(m, s); }
+  int OnMsgPower(const msgPower* m, int s) override { return Seen(m, s); }
+  int OnMsgGameStep(const msgGameStep* m, int s) override { return Seen(m, s); }
+  int OnMsgClock(const msgClock* m, int s) override { return Seen(m, s); }
+  int OnMsgSpecfData(const msgSpecfData* m, int s) override { return Seen(m, s); }
+  int OnMsgSpecfPower(const msgSpecfPower* m, int s) override { return Seen(m, s); }
+  int OnMsgSpecfEnd(const msgSpecfEnd* m, int s) override { return Seen(m, s); }
+  int OnMsgWallMah(const msgWallMah* m, int s) override { return Seen(m, s); }
+  int OnMsgOpenWall(const msgOpenWall* m, int s) override { return Seen(m, s); }
+  int OnMsgInvldWall(const msgInvldWall* m, int s) override { return Seen(m, s); }
+  int OnMsgThrowChip(const msgThrowChip* m, int s) override { return Seen(m, s); }
+  int OnMsgTakeFirst(const msgTakeFirst* m, int s) override { return Seen(m, s); }
+  int OnMsgPlayerMah(const msgPlayerMah* m, int s) override { return Seen(m, s); }
+  int OnMsgPlayerBack(const msgPlayerBack* m, int s) override { return Seen(m, s); }
+  int OnMsgJoker(const msgJoker* m, int s) override { return Seen(m, s); }
+  int OnMsgReplace(const msgReplace* m, int s) override { return Seen(m, s); }
+  int OnMsgTake(const msgTake* m, int s) override { return Seen(m, s); }
+  int OnMsgPlay(const msgPlay* m, int s) override { return Seen(m, s); }
+  int OnMsgHu(const msgHu* m, int s) override { return Seen(m, s); }
+  int OnMsgHuEx(const msgHuEx* m, int s) override { return Seen(m, s); }
+  int OnMsgAction(const msgAction* m, int s) override { return Seen(m, s); }
+  int OnMsgPanData(const msgPanData* m, int s) override { return Seen(m, s); }
+  int OnMsgTurnData(const msgTurnData* m, int s) override { return Seen(m, s); }
+  int OnMsgFlower(const msgFlower* m, int s) override { return Seen(m, s); }
+  int OnMsgOutMah(const msgOutMah* m, int s) override { return Seen(m, s); }
+  int OnMsgFanCnt(const msgFanCnt* m, int s) override { return Seen(m, s); }
+  int OnMsgEndResult(const msgEndResult* m, int s) override { return Seen(m, s); }
+  int OnMsgTWait(const msgTWait* m, int s) override { return Seen(m, s); }
+  int OnMsgJustWaiting(const msgJustWaiting* m, int s) override { return Seen(m, s); }
+  int OnMsgWaiting(const msgWaiting* m, int s) override { return Seen(m, s); }
+  int OnMsgPlayLmts(const msgPlayLmts* m, int s) override { return Seen(m, s); }
+  int OnMsgResult(const msgResult* m, int s) override { return Seen(m, s); }
+  int OnMsgGameClose(const msgGameClose* m, int s) override { return Seen(m, s); }
+  int OnMsgGameRuleZhuaDa(const msgGameRuleZhuaDa* m, int s) override { return Seen(m, s); }
+  int OnMsgShowScore(const msgShowScore* m, int s) override { return Seen(m, s); }
+  int OnMsgMatchRoom(const msgMatchRoom* m, int s) override { return Seen(m, s); }
+  int OnMsgShowJFResult(const msgJFResult* m, int s) override { return Seen(m, s); }
   int OnRobotScroll(int pos) override {
     robot.push_back(pos);
     return 0;
   }
   std::vector<Call> calls;
   std::vector<int> robot;
+
+ private:
+  template <class Record>
+  int Seen(const Record* msg, int size) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(msg);
+    calls.push_back({Record::TYPE, size, static_cast<int>(sizeof(Record)), Bytes(bytes, bytes + size)});
+    return Record::TYPE;
+  }
 };
 
 template <class Record>
@@ -106,17 +147,12 @@ std::vector<std::pair<unsigned short, std::vector<char>>> every_message() {
 }
 
 TEST_F(LogicTest, EveryIdReachesItsHandlerOnceWithItsRecordAndSize) {
-  const std::map<int, int> sizes = {
-#define SIZE_ROW(id, record, handler) {id, static_cast<int>(sizeof(record))},
-      CCMAHLOGIC_MESSAGES(SIZE_ROW) CCMAHLOGICEX_MESSAGES(SIZE_ROW)
-#undef SIZE_ROW
-  };
   for (const auto& [id, body] : every_message()) {
     logic.calls.clear();
     EXPECT_EQ(receive(id, body), id) << id;
     ASSERT_EQ(logic.calls.size(), 1u) << id;
     EXPECT_EQ(logic.calls[0].id, id);
-    EXPECT_EQ(logic.calls[0].size, sizes.at(id)) << id;
+    EXPECT_EQ(logic.calls[0].size, logic.calls[0].expected) << id;
   }
 }
 
@@ -167,19 +203,6 @@ TEST_F(LogicTest, MalformedBodiesAreDroppedBeforeAnyHandler) {
   // Bytes after the record are ignored.
   EXPECT_EQ(receive(539, {1, 0x15, 9, 9}), 539);
   EXPECT_THAT(logic.calls.back().record, ElementsAre(1, 0x15));
-}
-
-TEST(LogicHandlers, EveryHandlerOpensWithSizeRecordAndCheck) {
-  FakeFrameWindow frame;
-  frame.seat(0);
-  frame.self_at(0);
-  CCMahLogic* logic = CCMahLogic::create_mah_logic(&frame);
-  msgPlay play{};
-  EXPECT_EQ(logic->OnMsgPlay(&play, sizeof play), 0);
-  EXPECT_EQ(logic->OnMsgPlay(nullptr, sizeof play), 0);
-  EXPECT_EQ(logic->OnMsgPlay(&play, 1), 0);
-  EXPECT_EQ(logic->OnReceivePacket(539, "\x01\x15", 2), 0);
-  CCMahLogic::release_mah_logic(logic);
 }
 
 TEST_F(LogicTest, SeatMappingAroundTheLocalPlayer) {

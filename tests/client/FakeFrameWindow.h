@@ -1,7 +1,11 @@
 #pragma once
-// A table frame window for the client logic's tests: players by seat, the
-// self user's id, every SendPacket recorded, a recording view and a shell,
-// and GetCfgGui finding nothing.
+// A table frame window for the client logic's tests: players whose every
+// field the test sets, the self user's id, every SendPacket recorded, a
+// recording view and a shell, and GetCfgGui answering from the test's
+// table of real widgets. Its arranges, sounds and closes join the view's
+// log ("arrange GV KW_OUT_MAH_1", "effect Game.snd_Take", "close 10").
+// Made with Create, it is a 960 x 640 widget; widgets hung under it have
+// window positions.
 
 #include "client/uiFrameworkInterface.h"
 #include "tests/client/RecordingView.h"
@@ -13,18 +17,25 @@
 
 class FakePlayer : public GCFW::IPLAYER {
  public:
-  FakePlayer(int seat, int state = 0) : seat(seat), state(state) {}
+  FakePlayer(int seat, int state = 0)
+      : seat(seat), state(state), numberId(100 + seat), nickname("p" + std::to_string(seat)) {}
   int getState() const override { return state; }
   int getSeat() const override { return seat; }
-  int getNumberID() const override { return 100 + seat; }
-  int getBrandID() const override { return 1; }
-  std::string getNickName() const override { return "p" + std::to_string(seat); }
-  long long getPlayTypeScore() const override { return 0; }
-  int GetPlayState() const override { return 0; }
-  bool IsMale() const override { return true; }
+  int getNumberID() const override { return numberId; }
+  int getBrandID() const override { return brandId; }
+  std::string getNickName() const override { return nickname; }
+  long long getPlayTypeScore() const override { return score; }
+  int GetPlayState() const override { return playState; }
+  bool IsMale() const override { return male; }
 
   int seat;
   int state;
+  int numberId;
+  int brandId = 1;
+  std::string nickname;
+  long long score = 0;
+  int playState = 0;
+  bool male = true;
 };
 
 struct SentPacket {
@@ -34,9 +45,22 @@ struct SentPacket {
 
 class FakeFrameWindow : public GCFW::uiFrameworkInterface {
  public:
+  FakeFrameWindow() { view.widgets = &widgets; }
+
   // Seats the player under user id 1000 + seat.
-  void seat(int seat, int state = 0) { players.emplace(1000 + seat, FakePlayer(seat, state)); }
+  FakePlayer& seat(int seat, int state = 0) {
+    return players.insert_or_assign(1000 + seat, FakePlayer(seat, state)).first->second;
+  }
   void self_at(int seat) { self_id = 1000 + seat; }
+  // A widget the screen has under the key, hung under this window at (x, y).
+  template <class Widget = GUI>
+  Widget* add(const std::string& key, LONG w, LONG h, FLOAT x = 0, FLOAT y = 0) {
+    auto* widget = new Widget();
+    widget->Create(key.c_str(), w, h, nullptr, nullptr);
+    AppendChild(widget, x, y);
+    widgets[key] = widget;
+    return widget;
+  }
 
   void SendPacket(unsigned short type, const char* body, unsigned short length) override {
     sent.push_back({type, std::vector<unsigned char>(body, body + length)});
@@ -68,20 +92,37 @@ class FakeFrameWindow : public GCFW::uiFrameworkInterface {
     }
     return false;
   }
-  GUI* GetCfgGui(const std::string&, const std::string&) override { return nullptr; }
-  bool ArrangeCfgGui(const std::string&, const std::string&) override { return false; }
-  bool ArrangeCfgGuiEx(const std::string&, const std::string&) override { return false; }
+  GUI* GetCfgGui(const std::string&, const std::string& key) override {
+    const auto it = widgets.find(key);
+    return it != widgets.end() ? it->second : nullptr;
+  }
+  bool ArrangeCfgGui(const std::string& v, const std::string& key) override {
+    view.log.push_back("arrange " + v + (v.empty() ? "" : " ") + key);
+    return true;
+  }
+  bool ArrangeCfgGuiEx(const std::string& v, const std::string& key) override {
+    view.log.push_back("arrangeex " + v + (v.empty() ? "" : " ") + key);
+    return true;
+  }
   IGameView* GetGameView(const std::string&) override { return &view; }
   IGameShell* GetGameShell() override { return &shell; }
-  bool IsOnlineGame() override { return false; }
+  bool IsOnlineGame() override { return online; }
   void SetReadyStart() override {}
   void ReqSignup() override {}
-  void GameClientClose(int) override {}
+  void GameClientClose(int seconds) override {
+    view.log.push_back("close " + std::to_string(seconds));
+  }
   void ShowChat(unsigned, const std::string&, long long) override {}
+  UINT PlayEffect(LPCSTR key, BOOL loop) override {
+    view.log.push_back(std::string("effect ") + key + " " + std::to_string(loop));
+    return 0;
+  }
 
   std::map<long long, FakePlayer> players;
   std::optional<long long> self_id;
   std::vector<SentPacket> sent;
+  bool online = false;
+  std::map<std::string, GUI*> widgets;
   RecordingView view;
   NullShell shell;
 };
