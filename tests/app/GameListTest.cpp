@@ -1,9 +1,10 @@
 // The game list the lobby sends: zlib-compressed XML of relay servers, room
 // groups, rooms and their extension pairs, for one keyword and version.
 #include "app/FileParseCenter.h"
-#include "platform/engine/Log.h"
+#include "tests/app/bridge/LogCapture.h"
 #include "tests/app/AppJvmFixture.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -284,15 +285,14 @@ TEST_F(GameListTest, ListsThatDoNotUnpackOrParseLeaveTheListEmpty) {
     lobby().addZQMatchId(5);
     ASSERT_EQ(game().getRoomCount(), 1);
     const unsigned char* data = c.bytes.empty() ? nullptr : c.bytes.data();
-    int lines = 0;
-    const engine::Log::Sink previous = engine::Log::setSink([&lines](const engine::Log::Record& record) {
-      if (record.text.rfind("FileParseCenter: ", 0) == 0) ++lines;
-    });
+    LogCapture log;
     EXPECT_EQ(FileParseCenter::sharedFileParseCenter()->parseMobileGameListFile(
                   data, static_cast<int>(c.bytes.size())),
               0)
         << c.what;
-    engine::Log::setSink(previous);
+    const std::vector<std::string> texts = log.texts();
+    const auto lines = std::count_if(texts.begin(), texts.end(),
+                                     [](const std::string& t) { return t.rfind("FileParseCenter: ", 0) == 0; });
     EXPECT_EQ(lines, 1) << c.what;
     EXPECT_EQ(game().getRoomCount(), 0) << c.what;
     EXPECT_TRUE(groups().empty()) << c.what;

@@ -20,25 +20,16 @@
 #include "config/GuiRecyc.h"
 #include "config/GuiTypeTable.h"
 #include "config/uiTVTool.h"
-#include "platform/engine/Log.h"
+#include "tests/app/bridge/LogCapture.h"
 
-// The engine log lines written while it lives.
+// The texts of the log lines written while it lives.
 class LogLines {
  public:
-  LogLines() {
-    previous_ =
-        engine::Log::setSink([this](const engine::Log::Record& r) { lines_.push_back(r.text); });
-  }
-  ~LogLines() { engine::Log::setSink(previous_); }
-  LogLines(const LogLines&) = delete;
-  LogLines& operator=(const LogLines&) = delete;
-
-  const std::vector<std::string>& lines() const { return lines_; }
-  void clear() { lines_.clear(); }
+  std::vector<std::string> lines() const { return capture_.texts(); }
+  void clear() { capture_.clear(); }
 
  private:
-  std::vector<std::string> lines_;
-  engine::Log::Sink previous_;
+  LogCapture capture_;
 };
 
 inline std::string Fixture(const std::string& name) { return std::string(CONFIG_FIXTURES) + name; }
