@@ -99,7 +99,6 @@ BOOL uiClock::OnUpdate(FLOAT dt) {
       StopBlink();
       m_nBlinkID = -1;
       ResetFace();
-      ShowDigits(kWarningStyle);
       const UINT id = m_nClockID;
       m_bRunning = FALSE;
       m_nClockID = 0;

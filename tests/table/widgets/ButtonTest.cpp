@@ -15,15 +15,7 @@
 
 namespace {
 
-// Logs the sounds it plays.
-class SoundButton : public uiButton {
- public:
-  UINT PlayEffect(LPCSTR key, BOOL) override {
-    sounds.emplace_back(key);
-    return 1;
-  }
-  std::vector<std::string> sounds;
-};
+using SoundButton = WithSounds<uiButton>;
 
 class ButtonTest : public TableWidgetTest {
  protected:

@@ -17,14 +17,7 @@
 
 namespace {
 
-class SoundClock : public uiClock {
- public:
-  UINT PlayEffect(LPCSTR key, BOOL) override {
-    sounds.emplace_back(key);
-    return 1;
-  }
-  std::vector<std::string> sounds;
-};
+using SoundClock = WithSounds<uiClock>;
 
 // Logs the turns it is asked for: frames and target angle.
 class TurningPointer : public GUI {

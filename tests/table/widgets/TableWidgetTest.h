@@ -47,6 +47,17 @@ class CommandOwner : public GUI {
   std::vector<Command> log;
 };
 
+// A widget that logs the sounds it plays instead of playing them.
+template <typename Widget>
+class WithSounds : public Widget {
+ public:
+  UINT PlayEffect(LPCSTR key, BOOL) override {
+    sounds.emplace_back(key);
+    return 1;
+  }
+  std::vector<std::string> sounds;
+};
+
 class TableWidgetTest : public WidgetTest {
  protected:
   static constexpr const char* kTable = TABLE_FIXTURES;

@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, ZoumadengFormTest,
                              FormCase{"a%sb|xy,0xFF00FF00,1", "axyb", {W, W, W, W}, 0},
                              FormCase{"东%s|南西", "东南西", {W, W, W}, 0},
                              FormCase{"%s东%s|北,0xFF00FF00|a", "北东a", {G, W, W}, 0},
+        FormCase{"a%sb|,0xFF00FF00", "ab", {W, W}, 0},
+        FormCase{"a%%b|X", "aXb", {W, W, W}, 0},
                              // too few values, an empty value
                              FormCase{"%s and %s|one", nullptr, {}, 0},
                              FormCase{"%s and %s|one||0xFF00FF00", nullptr, {}, 0}, FormCase{"", nullptr, {}, 0},
