@@ -31,8 +31,8 @@ int switchValue(const std::string& text) { return text == "T" ? 0 : 1; }
 LobbyDataCache& lobby() { return *LobbyDataCache::sharedCache(); }
 GameDataCache& game() { return *GameDataCache::sharedCache(); }
 
-// One key of "LobbyData.json": a text of the game cache, or an operation on
-// the caches.
+// One key of "LobbyData.json": the game cache's text it lands in, or (with
+// GameConfigText::Count there) the operation that stores it.
 struct ConfigKey {
   const char* key;
   GameConfigText text;

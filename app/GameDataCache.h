@@ -141,7 +141,8 @@ class GameDataCache {
   void setRoomNum(const char* text);
   void getRoomNums(std::vector<std::string>& out) const { out = m_roomNums; }
 
-  // Sign-card URLs per room ("[NUMBERID]" kept as "%s").
+  // Sign-card URLs per room, kept as printf formats: "[NUMBERID]" becomes
+  // "%s", the one conversion, and every other "%" is escaped as "%%".
   void addRoomConfig(std::string url);
   // False out of range; otherwise remembers the room and answers whether
   // its URL is non-empty.

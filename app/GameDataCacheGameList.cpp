@@ -264,7 +264,11 @@ void GameDataCache::setRoomNum(const char* text) {
   }
 }
 
+// The URL comes from the game list and is later filled in as a printf
+// format: its own percent signs are escaped, so that the numeric id's "%s"
+// is its only conversion.
 void GameDataCache::addRoomConfig(std::string url) {
+  CBaseFunc::replace(url, "%", "%%");
   CBaseFunc::replace(url, "[NUMBERID]", "%s");
   m_signCardUrls.push_back(url);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -218,11 +219,15 @@ TEST_F(GameDataCacheTest, ExtensionMapsByGameRoomAndGroup) {
 }
 
 TEST_F(GameDataCacheTest, SignCardUrlsKeepAPlaceForTheNumericId) {
-  cache().addRoomConfig("http://127.0.0.1/sign?id=[NUMBERID]&again=[NUMBERID]");
+  cache().addRoomConfig("http://127.0.0.1/sign?id=[NUMBERID]&t=%2F%s%n");
   cache().addRoomConfig("");
   std::string url;
   ASSERT_TRUE(cache().getRoomURL(0, url));
-  EXPECT_EQ(url, "http://127.0.0.1/sign?id=%s&again=%s");
+  EXPECT_EQ(url, "http://127.0.0.1/sign?id=%s&t=%%2F%%s%%n");
+  // Filled in as a format, the numeric id is the only value taken.
+  char filled[128];
+  std::snprintf(filled, sizeof filled, url.c_str(), "42");
+  EXPECT_STREQ(filled, "http://127.0.0.1/sign?id=42&t=%2F%s%n");
   EXPECT_TRUE(cache().isNeedSignCard(0));
   EXPECT_EQ(cache().getRoomIdex(), 0);
   EXPECT_FALSE(cache().isNeedSignCard(1));

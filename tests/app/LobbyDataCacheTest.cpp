@@ -243,6 +243,24 @@ TEST_F(LobbyDataCacheTest, ResetPlayerSourceCompoundsAndKeepsTheRankingSorted) {
   EXPECT_EQ(ranking(), (Ranks{{3, 1}, {1, 2}, {2, 3}}));
 }
 
+TEST_F(LobbyDataCacheTest, APlayerLeavesARankingByKeyWhateverItsStoredScore) {
+  // Rescaling leaves the rule ranking's entry at the old score; the update
+  // must still replace it rather than rank the player twice.
+  periodic(MATCH_RANK_RULE_ONE);
+  rank({player(1, 100), player(2, 60)}, MATCH_RANK_RULE_ONE);
+  cache().setScorePercent(50);
+  cache().resetPlayerSource();
+  cache().changeMatchRank(player(1, 10), MATCH_RANK_RULE_ONE);
+  EXPECT_EQ(ranking(), (Ranks{{2, 1}, {1, 2}}));
+
+  // A newcomer takes nobody's place, not even a player equal to an empty
+  // record.
+  reset();
+  cache().setRoomMode(ROOM_MODE_CONTINUOUS_MATCH);
+  rank({player(0, 0, {}, 0), player(5, 30)}, MATCH_RANKING_SCORE);
+  EXPECT_EQ(ranking(), (Ranks{{5, 1}, {0, 2}}));
+}
+
 TEST_F(LobbyDataCacheTest, GetMatchRankStopsAfterTheCount) {
   cache().setRoomMode(ROOM_MODE_CONTINUOUS_MATCH);
   rank({player(1, 1), player(2, 2), player(3, 3), player(4, 4), player(5, 5)}, MATCH_RANKING_SCORE);
