@@ -153,7 +153,7 @@ void Preview::drawWidget(Canvas& canvas, const TiXmlElement& element, int parent
     static const char* const kNames[] = {"东邻老王", "我", "南山客", "北窗友"};
     const std::string text = key.rfind("KW_PLAYER_NAME_", 0) == 0 ? kNames[key.back() - '0']
                              : key == "KW_MY_SCORE"                 ? "积分 1280"
-                             : element.Attribute("Caption")         ? element.Attribute("Caption")
+                             : element.Attribute("Text")            ? element.Attribute("Text")
                                                                     : "";
     if (!text.empty()) font_.drawCentred(canvas, text, x + w / 2.0f, y + h / 2.0f, 16, Color::rgb(0xFFFFFF));
   } else if (const char* res = element.Attribute("Res")) {

@@ -191,6 +191,9 @@ Canvas TileSet::body(const GatherSpec& spec, bool back) const {
     const float edge = 9;
     c.roundRect(spec.mirrored ? w - edge : 0, 0, edge, h - 2, r, kIvoryEdge);
     c.line(spec.mirrored ? w - edge : edge, 2, spec.mirrored ? w - edge : edge, h - 3, 1, kGreenDark);
+    // In a column each tile covers the one above but its top edge, which
+    // keeps the tiles apart.
+    c.line(2, 1, w - 2, 1, 1.5f, kGreenDark);
     return c;
   }
   if (standingBack) {
