@@ -2,11 +2,11 @@
 // One texture made of many pictures, packed in shelves from the top left,
 // with the frame rectangle of each picture for the resource animations.
 
-#include "assets/gen/Canvas.h"
-#include "assets/gen/ResourceSet.h"
-
 #include <string>
 #include <vector>
+
+#include "assets/gen/Canvas.h"
+#include "assets/gen/ResourceSet.h"
 
 namespace assetgen {
 

@@ -36,7 +36,8 @@ std::vector<char32_t> BitmapFontMaker::characters() {
   if (converter == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no GB2312 conversion");
   for (int high = 0xA1; high <= 0xF7; ++high)
     for (int low = 0xA1; low <= 0xFE; ++low)
-      if (const char32_t code = fromGb2312(converter, static_cast<unsigned char>(high), static_cast<unsigned char>(low)))
+      if (const char32_t code =
+              fromGb2312(converter, static_cast<unsigned char>(high), static_cast<unsigned char>(low)))
         codes.push_back(code);
   iconv_close(converter);
   return codes;
@@ -70,8 +71,8 @@ void BitmapFontMaker::write(Output& output) const {
   std::ostringstream fnt;
   fnt << "info face=\"WenQuanYi Micro Hei\" size=" << kPixelSize
       << " bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=2,2\n"
-      << "common lineHeight=" << lineHeight << " base=" << base << " scaleW=" << kPageWidth
-      << " scaleH=" << pageHeight << " pages=1 packed=0\n"
+      << "common lineHeight=" << lineHeight << " base=" << base << " scaleW=" << kPageWidth << " scaleH=" << pageHeight
+      << " pages=1 packed=0\n"
       << "page id=0 file=\"font.png\"\n"
       << "chars count=" << codes.size() << "\n";
   for (std::size_t i = 0; i < codes.size(); ++i) {
@@ -82,8 +83,8 @@ void BitmapFontMaker::write(Output& output) const {
         page.set(x + column, y + row,
                  Color::rgb(0xFFFFFF, g.coverage[static_cast<std::size_t>(row) * g.width + column]));
     fnt << "char id=" << static_cast<unsigned>(codes[i]) << " x=" << x << " y=" << y << " width=" << g.width
-        << " height=" << g.height << " xoffset=" << g.left << " yoffset=" << base - g.top
-        << " xadvance=" << g.advance << " page=0 chnl=15\n";
+        << " height=" << g.height << " xoffset=" << g.left << " yoffset=" << base - g.top << " xadvance=" << g.advance
+        << " page=0 chnl=15\n";
   }
   std::filesystem::create_directories(output.path("Fonts"));
   if (!page.writePng(output.path("Fonts/font.png"), true)) throw std::runtime_error("cannot write Fonts/font.png");

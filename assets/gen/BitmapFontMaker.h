@@ -4,11 +4,11 @@
 // (the code set the program's text conversions use), so that any text the
 // program shows has its glyphs. One page, fixed cells, the text .fnt format.
 
-#include "assets/gen/FontFace.h"
-#include "assets/gen/Output.h"
-
 #include <string>
 #include <vector>
+
+#include "assets/gen/FontFace.h"
+#include "assets/gen/Output.h"
 
 namespace assetgen {
 

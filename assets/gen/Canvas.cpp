@@ -9,9 +9,7 @@ namespace assetgen {
 
 namespace {
 
-std::uint8_t clampByte(float value) {
-  return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
-}
+std::uint8_t clampByte(float value) { return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L)); }
 
 float segmentDistance(float px, float py, float x0, float y0, float x1, float y1) {
   const float dx = x1 - x0, dy = y1 - y0;
@@ -93,8 +91,7 @@ void Canvas::shape(float x0, float y0, float x1, float y1, Color color, const Di
 }
 
 void Canvas::roundRect(float x, float y, float w, float h, float radius, Color color) {
-  shape(x, y, x + w, y + h, color,
-        [=](float px, float py) { return roundRectDistance(px, py, x, y, w, h, radius); });
+  shape(x, y, x + w, y + h, color, [=](float px, float py) { return roundRectDistance(px, py, x, y, w, h, radius); });
 }
 
 void Canvas::roundFrame(float x, float y, float w, float h, float radius, float thickness, Color color) {
@@ -142,7 +139,8 @@ void Canvas::polygon(const std::vector<std::pair<float, float>>& points, Color c
 }
 
 void Canvas::glow(float cx, float cy, float radius, Color color) {
-  for (int j = std::max(0, static_cast<int>(cy - radius)); j < std::min(height_, static_cast<int>(cy + radius) + 1); ++j)
+  for (int j = std::max(0, static_cast<int>(cy - radius)); j < std::min(height_, static_cast<int>(cy + radius) + 1);
+       ++j)
     for (int i = std::max(0, static_cast<int>(cx - radius)); i < std::min(width_, static_cast<int>(cx + radius) + 1);
          ++i) {
       const float t = 1 - std::hypot(i + 0.5f - cx, j + 0.5f - cy) / radius;
@@ -173,9 +171,12 @@ Canvas Canvas::turned(int quarters) const {
   for (int y = 0; y < height_; ++y)
     for (int x = 0; x < width_; ++x) {
       const Color c = pixels_[static_cast<std::size_t>(y) * width_ + x];
-      if (quarters == 1) out.set(height_ - 1 - y, x, c);
-      else if (quarters == 2) out.set(width_ - 1 - x, height_ - 1 - y, c);
-      else out.set(y, width_ - 1 - x, c);
+      if (quarters == 1)
+        out.set(height_ - 1 - y, x, c);
+      else if (quarters == 2)
+        out.set(width_ - 1 - x, height_ - 1 - y, c);
+      else
+        out.set(y, width_ - 1 - x, c);
     }
   return out;
 }

@@ -3,11 +3,11 @@
 // text drawn into a Canvas. Owns the FreeType library and face; not
 // copyable. Throws std::runtime_error when the file cannot be opened.
 
-#include "assets/gen/Canvas.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "assets/gen/Canvas.h"
 
 typedef struct FT_LibraryRec_* FT_Library;
 typedef struct FT_FaceRec_* FT_Face;

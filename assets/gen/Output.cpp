@@ -23,8 +23,8 @@ void Output::writeAtlas(ResourceSet& set, const Atlas& atlas) {
   set.texture(atlas.key().substr(0, dot), atlas.key().substr(dot + 1), atlas.path());
 }
 
-void Output::writePicture(ResourceSet& set, const std::string& group, const std::string& name,
-                          const std::string& file, const Canvas& picture) {
+void Output::writePicture(ResourceSet& set, const std::string& group, const std::string& name, const std::string& file,
+                          const Canvas& picture) {
   makeFolderFor(file);
   if (!picture.writePng(path(file))) throw std::runtime_error("cannot write " + file);
   set.texture(group, name, file);

@@ -2,14 +2,14 @@
 // Where the generator writes: the output folder, the resource files being
 // filled, and the pictures kept for the contact sheet.
 
-#include "assets/gen/Atlas.h"
-#include "assets/gen/Canvas.h"
-#include "assets/gen/ResourceSet.h"
-
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "assets/gen/Atlas.h"
+#include "assets/gen/Canvas.h"
+#include "assets/gen/ResourceSet.h"
 
 namespace assetgen {
 

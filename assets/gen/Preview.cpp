@@ -51,7 +51,7 @@ void drawSorted(Canvas& canvas, std::vector<Placed> placed) {
 
 // Hidden widgets that a hand in progress shows.
 bool shownMidHand(const std::string& key) {
-  static const char* const kShown[] = {"KW_PLAYER_FACE_", "KW_PLAYER_NAME_", "KW_MEN_FENG_", "KW_MAH_CLOCK",
+  static const char* const kShown[] = {"KW_PLAYER_FACE_", "KW_PLAYER_NAME_", "KW_MEN_FENG_",  "KW_MAH_CLOCK",
                                        "KW_ACT_PANEL",    "KW_QUAN_FENG",    "KW_BASE_SCORE", "KW_WAIT_SIGN_2",
                                        "KW_LAO_ZHUANG_1", "KW_BTN_CHAT"};
   for (const char* prefix : kShown)
@@ -126,8 +126,7 @@ void Preview::writeTable(const std::string& layoutFile, const std::string& path)
     if (const char* key = e->Attribute("Key"); key && std::strcmp(key, "KW_FRAMEWORK") == 0) framework = e;
   if (!framework) throw std::runtime_error("no KW_FRAMEWORK in " + layoutFile);
   Canvas table(960, 640, Color::rgb(0x000000));
-  for (const TiXmlElement* child = framework->FirstChildElement("GUI"); child;
-       child = child->NextSiblingElement("GUI"))
+  for (const TiXmlElement* child = framework->FirstChildElement("GUI"); child; child = child->NextSiblingElement("GUI"))
     drawWidget(table, *child, 0, 0);
   if (!table.writePng(path)) throw std::runtime_error("cannot write " + path);
 }
@@ -142,19 +141,23 @@ void Preview::drawWidget(Canvas& canvas, const TiXmlElement& element, int parent
   const int x = parentX + ox, y = parentY + oy;
   const std::string type = element.Attribute("Type") ? element.Attribute("Type") : "";
   const int seat = attributeInt(element, "Local", 1);
-  if (type == "PlayerMah" && key.rfind("KW_PLAYER_MAH_", 0) == 0) drawPlayer(canvas, seat, x, y, w, h);
-  else if (type == "OutMah" && key.rfind("KW_OUT_MAH_", 0) == 0) drawDiscards(canvas, seat, x, y, w, h, false);
-  else if (type == "OutMah" && key.rfind("KW_FLOWER_", 0) == 0) drawDiscards(canvas, seat, x, y, w, h, true);
-  else if (type == "WallMah") drawWall(canvas, seat, x, y);
+  if (type == "PlayerMah" && key.rfind("KW_PLAYER_MAH_", 0) == 0)
+    drawPlayer(canvas, seat, x, y, w, h);
+  else if (type == "OutMah" && key.rfind("KW_OUT_MAH_", 0) == 0)
+    drawDiscards(canvas, seat, x, y, w, h, false);
+  else if (type == "OutMah" && key.rfind("KW_FLOWER_", 0) == 0)
+    drawDiscards(canvas, seat, x, y, w, h, true);
+  else if (type == "WallMah")
+    drawWall(canvas, seat, x, y);
   else if (type == "Number") {
     const char* digits = key == "KW_LEFT_NUM" ? "1" : key == "KW_RIGHT_NUM" ? "2" : "8";
     font_.drawCentred(canvas, digits, x + 11.0f, y + h / 2.0f, 28, Color::rgb(0xFFD34D), true);
   } else if (type == "TextCtrl") {
     static const char* const kNames[] = {"东邻老王", "我", "南山客", "北窗友"};
     const std::string text = key.rfind("KW_PLAYER_NAME_", 0) == 0 ? kNames[key.back() - '0']
-                             : key == "KW_MY_SCORE"                 ? "积分 1280"
-                             : element.Attribute("Caption")         ? element.Attribute("Caption")
-                                                                    : "";
+                             : key == "KW_MY_SCORE"               ? "积分 1280"
+                             : element.Attribute("Text")          ? element.Attribute("Text")
+                                                                  : "";
     if (!text.empty()) font_.drawCentred(canvas, text, x + w / 2.0f, y + h / 2.0f, 16, Color::rgb(0xFFFFFF));
   } else if (const char* res = element.Attribute("Res")) {
     drawPicture(canvas, res, x, y, w, h);
@@ -225,10 +228,18 @@ void Preview::drawDiscards(Canvas& canvas, int seat, int x, int y, int w, int h,
     const int line = static_cast<int>(i) / limit, k = static_cast<int>(i) % limit;
     int px = 0, py = 0;
     switch (seat) {
-      case 0: px = x + line * lineStep, py = y + k * across; break;
-      case 1: px = x + k * across, py = y + h - spec.height - line * lineStep; break;
-      case 2: px = x + w - spec.width - line * lineStep, py = y + h - spec.height - k * across; break;
-      default: px = x + w - spec.width - k * across, py = y + line * lineStep; break;
+      case 0:
+        px = x + line * lineStep, py = y + k * across;
+        break;
+      case 1:
+        px = x + k * across, py = y + h - spec.height - line * lineStep;
+        break;
+      case 2:
+        px = x + w - spec.width - line * lineStep, py = y + h - spec.height - k * across;
+        break;
+      default:
+        px = x + w - spec.width - k * across, py = y + line * lineStep;
+        break;
     }
     placed.push_back({px, py, tiles_.tile(gather, tiles[i])});
   }
@@ -248,7 +259,8 @@ void Preview::drawWall(Canvas& canvas, int seat, int x, int y) const {
     if (2 * j + 1 >= taken)
       upper.push_back({row ? x + along : x, row ? y - 18 : y + along, tiles_.tile(gather, kBack, true)});
     if (2 * j >= taken)
-      lower.push_back({row ? x + along : x, row ? y + overlap - 18 : y + overlap + along, tiles_.tile(gather, kBack, true)});
+      lower.push_back(
+          {row ? x + along : x, row ? y + overlap - 18 : y + overlap + along, tiles_.tile(gather, kBack, true)});
   }
   drawSorted(canvas, std::move(lower));
   drawSorted(canvas, std::move(upper));

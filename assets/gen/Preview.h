@@ -4,11 +4,11 @@
 // the table in the middle of a hand at 960 x 640, each picture drawn where
 // the table layout places its key.
 
+#include <string>
+
 #include "assets/gen/FontFace.h"
 #include "assets/gen/Output.h"
 #include "assets/gen/TileSet.h"
-
-#include <string>
 
 class TiXmlElement;
 

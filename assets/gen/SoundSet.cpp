@@ -129,22 +129,48 @@ void SoundSet::write(Output& output) const {
     std::function<Samples()> make;
   };
   const std::vector<Sound> sounds = {
-      {"Sound/click.wav", [] { return notes({{0, 0.06f, 1800, 0.5f}}, 0.1f); }},
-      {"Sound/ready.wav", [] { return notes({{0, 0.15f, 659.3f, 0.4f}, {0.1f, 0.25f, 987.8f, 0.4f}}); }},
-      {"Sound/deal.wav", [] { return notes({{0, 0.08f, 420, 0.5f}, {0.05f, 0.08f, 380, 0.4f}}, 0.6f); }},
-      {"Sound/discard.wav", [] { return notes({{0, 0.12f, 240, 0.7f}}, 0.8f); }},
-      {"Sound/chow.wav", [] { return notes({{0, 0.2f, 523.3f, 0.45f}, {0.12f, 0.3f, 659.3f, 0.45f}}); }},
-      {"Sound/pung.wav", [] { return notes({{0, 0.25f, 392, 0.5f}, {0.12f, 0.3f, 392, 0.45f}}); }},
-      {"Sound/kong.wav", [] {
+      {"Sound/click.wav",
+       [] {
+         return notes({{0, 0.06f, 1800, 0.5f}}, 0.1f);
+       }},
+      {"Sound/ready.wav",
+       [] {
+         return notes({{0, 0.15f, 659.3f, 0.4f}, {0.1f, 0.25f, 987.8f, 0.4f}});
+       }},
+      {"Sound/deal.wav",
+       [] {
+         return notes({{0, 0.08f, 420, 0.5f}, {0.05f, 0.08f, 380, 0.4f}}, 0.6f);
+       }},
+      {"Sound/discard.wav",
+       [] {
+         return notes({{0, 0.12f, 240, 0.7f}}, 0.8f);
+       }},
+      {"Sound/chow.wav",
+       [] {
+         return notes({{0, 0.2f, 523.3f, 0.45f}, {0.12f, 0.3f, 659.3f, 0.45f}});
+       }},
+      {"Sound/pung.wav",
+       [] {
+         return notes({{0, 0.25f, 392, 0.5f}, {0.12f, 0.3f, 392, 0.45f}});
+       }},
+      {"Sound/kong.wav",
+       [] {
          return notes({{0, 0.2f, 329.6f, 0.45f}, {0.1f, 0.2f, 392, 0.45f}, {0.2f, 0.35f, 523.3f, 0.45f}});
        }},
-      {"Sound/win.wav", [] {
-         return notes({{0, 0.25f, 523.3f, 0.4f}, {0.15f, 0.25f, 659.3f, 0.4f}, {0.3f, 0.25f, 784, 0.4f},
+      {"Sound/win.wav",
+       [] {
+         return notes({{0, 0.25f, 523.3f, 0.4f},
+                       {0.15f, 0.25f, 659.3f, 0.4f},
+                       {0.3f, 0.25f, 784, 0.4f},
                        {0.45f, 0.6f, 1046.5f, 0.45f}});
        }},
-      {"Sound/warning.wav", [] { return notes({{0, 0.1f, 1320, 0.4f}}, 0.0f); }},
+      {"Sound/warning.wav",
+       [] {
+         return notes({{0, 0.1f, 1320, 0.4f}}, 0.0f);
+       }},
       {"Sound/drawn.wav", [] { return glide(0.6f, 500, 200, 0.5f); }},
-      {"Sound/dice.wav", [] {
+      {"Sound/dice.wav",
+       [] {
          return notes({{0, 0.05f, 900, 0.4f}, {0.07f, 0.05f, 1100, 0.35f}, {0.15f, 0.05f, 800, 0.3f}}, 0.9f);
        }},
       {"Sound/move_up.wav", [] { return glide(0.18f, 400, 900, 0.35f); }},
@@ -173,7 +199,7 @@ void SoundSet::write(Output& output) const {
   // The spoken calls: every tile and the ruleset's calls in the low voice
   // for men and the high one for women, in both dialects; the claims sound
   // their own call.
-  static const char* const kTileCalls[] = {"Wan",  "Tiao",   "Tong",   "DongFeng", "NanFeng",
+  static const char* const kTileCalls[] = {"Wan",    "Tiao",    "Tong",      "DongFeng", "NanFeng",
                                            "XiFeng", "BeiFeng", "HongZhong", "FaCai"};
   static const char* const kPrefixes[] = {"M_", "W_", "H_M_", "H_W_"};
   for (const char* prefix : kPrefixes) {
@@ -197,6 +223,9 @@ void SoundSet::write(Output& output) const {
   set.effect("MainMenu", "LiangZhu", "Sound/music.wav");
   set.effect("MainMenu", "MoveUp", "Sound/move_up.wav");
   set.effect("MainMenu", "MoveDown", "Sound/move_down.wav");
+  set.effect("UserInfo", "MoveUp", "Sound/move_up.wav");
+  set.effect("UserInfo", "MoveDown", "Sound/move_down.wav");
+  set.effect("Store", "Pop", "Sound/click.wav");
 }
 
 }  // namespace assetgen

@@ -38,32 +38,54 @@ const std::vector<Spot>& spots(int count) {
       {{0.26f, 0.22f}, {0.74f, 0.22f}, {0.5f, 0.5f}, {0.26f, 0.78f}, {0.74f, 0.78f}},
       {{0.3f, 0.17f}, {0.7f, 0.17f}, {0.3f, 0.5f}, {0.7f, 0.5f}, {0.3f, 0.83f}, {0.7f, 0.83f}},
       {{0.22f, 0.12f}, {0.5f, 0.24f}, {0.78f, 0.36f}, {0.3f, 0.6f}, {0.7f, 0.6f}, {0.3f, 0.87f}, {0.7f, 0.87f}},
-      {{0.3f, 0.12f}, {0.7f, 0.12f}, {0.3f, 0.37f}, {0.7f, 0.37f}, {0.3f, 0.63f}, {0.7f, 0.63f}, {0.3f, 0.88f},
+      {{0.3f, 0.12f},
+       {0.7f, 0.12f},
+       {0.3f, 0.37f},
+       {0.7f, 0.37f},
+       {0.3f, 0.63f},
+       {0.7f, 0.63f},
+       {0.3f, 0.88f},
        {0.7f, 0.88f}},
-      {{0.2f, 0.17f}, {0.5f, 0.17f}, {0.8f, 0.17f}, {0.2f, 0.5f}, {0.5f, 0.5f}, {0.8f, 0.5f}, {0.2f, 0.83f},
-       {0.5f, 0.83f}, {0.8f, 0.83f}}};
+      {{0.2f, 0.17f},
+       {0.5f, 0.17f},
+       {0.8f, 0.17f},
+       {0.2f, 0.5f},
+       {0.5f, 0.5f},
+       {0.8f, 0.5f},
+       {0.2f, 0.83f},
+       {0.5f, 0.83f},
+       {0.8f, 0.83f}}};
   return table.at(static_cast<std::size_t>(count - 1));
 }
 
 Color dotColour(int count, int index) {
   switch (count) {
-    case 1: return kRed;
-    case 2: return index == 0 ? kDotGreen : kDotBlue;
-    case 3: return index == 0 ? kDotBlue : index == 1 ? kRed : kDotGreen;
-    case 4: return index == 0 || index == 3 ? kDotBlue : kDotGreen;
-    case 5: return index == 2 ? kRed : index % 2 ? kDotGreen : kDotBlue;
-    case 6: return index < 2 ? kDotGreen : kRed;
-    case 7: return index < 3 ? kDotGreen : kRed;
-    case 8: return kDotBlue;
-    default: return index < 3 ? kDotBlue : index < 6 ? kRed : kDotGreen;
+    case 1:
+      return kRed;
+    case 2:
+      return index == 0 ? kDotGreen : kDotBlue;
+    case 3:
+      return index == 0 ? kDotBlue : index == 1 ? kRed : kDotGreen;
+    case 4:
+      return index == 0 || index == 3 ? kDotBlue : kDotGreen;
+    case 5:
+      return index == 2 ? kRed : index % 2 ? kDotGreen : kDotBlue;
+    case 6:
+      return index < 2 ? kDotGreen : kRed;
+    case 7:
+      return index < 3 ? kDotGreen : kRed;
+    case 8:
+      return kDotBlue;
+    default:
+      return index < 3 ? kDotBlue : index < 6 ? kRed : kDotGreen;
   }
 }
 
 void arrow(Canvas& c, float cx, float cy, float size, int direction, Color colour) {
   // Pointing left, then turned: 0 left, 1 down, 2 right, 3 up.
   const float s = size / 2;
-  std::vector<std::pair<float, float>> points = {{-s, 0}, {0, -s}, {0, -s / 2.5f}, {s, -s / 2.5f},
-                                                 {s, s / 2.5f},  {0, s / 2.5f}, {0, s}};
+  std::vector<std::pair<float, float>> points = {{-s, 0},       {0, -s},       {0, -s / 2.5f}, {s, -s / 2.5f},
+                                                 {s, s / 2.5f}, {0, s / 2.5f}, {0, s}};
   const float angle = static_cast<float>(direction) * -1.5707963f;
   for (auto& [x, y] : points) {
     const float rx = x * std::cos(angle) - y * std::sin(angle);
@@ -131,7 +153,8 @@ TileSet::TileSet(FontFace& font) : font_(font) {
     const bool turned = spec.quarters % 2 == 1;
     const int uprightW = turned ? spec.faceH : spec.faceW, uprightH = turned ? spec.faceW : spec.faceH;
     std::vector<Canvas> faces;
-    for (const std::uint8_t value : faceValues()) faces.push_back(face(value, uprightW, uprightH).turned(spec.quarters));
+    for (const std::uint8_t value : faceValues())
+      faces.push_back(face(value, uprightW, uprightH).turned(spec.quarters));
     art.face = art.atlas.add(faces.front());
     for (std::size_t i = 1; i < faces.size(); ++i) art.atlas.add(faces[i]);
     for (const Canvas& f : faces) art.atlas.add(f.darkened(kDark));
@@ -191,6 +214,9 @@ Canvas TileSet::body(const GatherSpec& spec, bool back) const {
     const float edge = 9;
     c.roundRect(spec.mirrored ? w - edge : 0, 0, edge, h - 2, r, kIvoryEdge);
     c.line(spec.mirrored ? w - edge : edge, 2, spec.mirrored ? w - edge : edge, h - 3, 1, kGreenDark);
+    // In a column each tile covers the one above but its top edge, which
+    // keeps the tiles apart.
+    c.line(2, 1, w - 2, 1, 1.5f, kGreenDark);
     return c;
   }
   if (standingBack) {
@@ -293,10 +319,23 @@ void TileSet::drawSticks(Canvas& c, int count) const {
       {{0.24f, 0.27f}, {0.76f, 0.27f}, {0.5f, 0.5f}, {0.24f, 0.73f}, {0.76f, 0.73f}},
       {{0.2f, 0.27f}, {0.5f, 0.27f}, {0.8f, 0.27f}, {0.2f, 0.73f}, {0.5f, 0.73f}, {0.8f, 0.73f}},
       {{0.5f, 0.16f}, {0.2f, 0.5f}, {0.5f, 0.5f}, {0.8f, 0.5f}, {0.2f, 0.83f}, {0.5f, 0.83f}, {0.8f, 0.83f}},
-      {{0.14f, 0.27f}, {0.38f, 0.27f}, {0.62f, 0.27f}, {0.86f, 0.27f}, {0.14f, 0.73f}, {0.38f, 0.73f},
-       {0.62f, 0.73f}, {0.86f, 0.73f}},
-      {{0.2f, 0.17f}, {0.5f, 0.17f}, {0.8f, 0.17f}, {0.2f, 0.5f}, {0.5f, 0.5f}, {0.8f, 0.5f}, {0.2f, 0.83f},
-       {0.5f, 0.83f}, {0.8f, 0.83f}}};
+      {{0.14f, 0.27f},
+       {0.38f, 0.27f},
+       {0.62f, 0.27f},
+       {0.86f, 0.27f},
+       {0.14f, 0.73f},
+       {0.38f, 0.73f},
+       {0.62f, 0.73f},
+       {0.86f, 0.73f}},
+      {{0.2f, 0.17f},
+       {0.5f, 0.17f},
+       {0.8f, 0.17f},
+       {0.2f, 0.5f},
+       {0.5f, 0.5f},
+       {0.8f, 0.5f},
+       {0.2f, 0.83f},
+       {0.5f, 0.83f},
+       {0.8f, 0.83f}}};
   const bool threeRows = count == 7 || count == 9;
   const float length = h * (threeRows ? 0.27f : 0.4f);
   const float thick = std::max(1.5f, w * (count >= 8 ? 0.13f : 0.17f));

@@ -6,14 +6,14 @@
 // tile's shadow, the claim-choice background and the four-frame "from" sign.
 // The geometry here is the one "MahjongConfig.xml" states.
 
+#include <cstdint>
+#include <map>
+#include <vector>
+
 #include "assets/gen/Atlas.h"
 #include "assets/gen/Canvas.h"
 #include "assets/gen/FontFace.h"
 #include "assets/gen/Output.h"
-
-#include <cstdint>
-#include <map>
-#include <vector>
 
 namespace assetgen {
 
@@ -27,10 +27,10 @@ enum class TileView {
 struct GatherSpec {
   int id;
   TileView view;
-  int width, height;                    // block size
-  int faceX, faceY, faceW, faceH;       // the face layer on the body
-  int quarters;                         // face turned clockwise
-  bool mirrored;                        // side standing tiles of the right seat
+  int width, height;               // block size
+  int faceX, faceY, faceW, faceH;  // the face layer on the body
+  int quarters;                    // face turned clockwise
+  bool mirrored;                   // side standing tiles of the right seat
 };
 
 class TileSet {

@@ -30,8 +30,8 @@ class Noise {
 
 // Cuts a panel picture into the nine pieces of a nine-slice animation
 // (corners, edges and middle, row by row) and declares it.
-void declareNineSlice(Output& output, ResourceSet& set, Atlas& atlas, const std::string& group,
-                      const std::string& name, const Canvas& base, int corner) {
+void declareNineSlice(Output& output, ResourceSet& set, Atlas& atlas, const std::string& group, const std::string& name,
+                      const Canvas& base, int corner) {
   const int w = base.width(), h = base.height(), mw = w - 2 * corner, mh = h - 2 * corner;
   const int xs[] = {0, corner, w - corner}, ws[] = {corner, mw, corner};
   const int ys[] = {0, corner, h - corner}, hs[] = {corner, mh, corner};
@@ -343,8 +343,10 @@ void WidgetArt::writeFaces(Output& output) const {
     c.circle(36, 36, 32, tones[sex]);
     c.circle(36, 28, 12, Color::rgb(0xFCE3C8));
     c.roundRect(16, 44, 40, 26, 14, Color::rgb(0xFCE3C8));
-    if (sex == 1) c.roundRect(20, 14, 32, 10, 5, Color::rgb(0x5A2A1A));
-    else c.roundRect(24, 15, 24, 7, 3, Color::rgb(0x2A1A0A));
+    if (sex == 1)
+      c.roundRect(20, 14, 32, 10, 5, Color::rgb(0x5A2A1A));
+    else
+      c.roundRect(24, 15, 24, 7, 3, Color::rgb(0x2A1A0A));
     const int index = atlas.add(c);
     if (face < 0) face = index;
   }
@@ -457,8 +459,10 @@ void WidgetArt::writeEffects(Output& output) const {
     const char* text;
     std::uint32_t colour;
   };
-  static const Action kActions[] = {{"AniChow", "吃", 0x39C26A}, {"AniPung", "碰", 0x3F8FE8},
-                                    {"AniKong", "杠", 0xA56BE8}, {"AniHu", "胡", 0xFF4A3A},
+  static const Action kActions[] = {{"AniChow", "吃", 0x39C26A},
+                                    {"AniPung", "碰", 0x3F8FE8},
+                                    {"AniKong", "杠", 0xA56BE8},
+                                    {"AniHu", "胡", 0xFF4A3A},
                                     {"AniStart", "开始", 0xF4C542}};
   for (const Action& action : kActions) {
     Canvas c(180, 120);
@@ -528,8 +532,8 @@ void WidgetArt::writeSigns(Output& output) const {
   std::vector<Canvas> menFeng, quanFeng, laoZhuang;
   for (int dealer = 0; dealer < 2; ++dealer)
     for (const char* wind : kWinds) {
-      Canvas c = label(36, 36, wind, 22, dealer ? Color::rgb(0x5A2A00) : kWhite,
-                       dealer ? kGold : Color::rgb(0x1B2459, 220));
+      Canvas c =
+          label(36, 36, wind, 22, dealer ? Color::rgb(0x5A2A00) : kWhite, dealer ? kGold : Color::rgb(0x1B2459, 220));
       menFeng.push_back(c);
     }
   run("MenFeng", menFeng);
@@ -543,7 +547,7 @@ void WidgetArt::writeSigns(Output& output) const {
     const char* name;
     const char* text;
   };
-  static const Flag kFlags[] = {{"FlagLJ", "流局"}, {"FlagLZ", "连庄"}, {"FlagFQ", "点炮"}, {"FlagZM", "自摸"},
+  static const Flag kFlags[] = {{"FlagLJ", "流局"}, {"FlagLZ", "连庄"},    {"FlagFQ", "点炮"}, {"FlagZM", "自摸"},
                                 {"FlagCB", "承包"}, {"FlagFCB", "放承包"}, {"FlagHU", "胡"}};
   for (const Flag& flag : kFlags) one(flag.name, label(72, 30, flag.text, 18, kWhite, Color::rgb(0x9C3B1E, 230)));
   output.writeAtlas(set, atlas);

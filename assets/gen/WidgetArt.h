@@ -7,22 +7,22 @@
 // the splash logo. Each family is one texture; its animations are declared
 // in the family's resource file with the rectangles of the drawing.
 
+#include <string>
+#include <vector>
+
 #include "assets/gen/Atlas.h"
 #include "assets/gen/Canvas.h"
 #include "assets/gen/FontFace.h"
 #include "assets/gen/Output.h"
 
-#include <string>
-#include <vector>
-
 namespace assetgen {
 
 struct ButtonSpec {
-  const char* name;   // resource name in group "Game"
+  const char* name;  // resource name in group "Game"
   const char* label;
   std::uint32_t colour;
   int width, height;
-  int frames;         // 1 or 3
+  int frames;  // 1 or 3
   bool round;
 };
 

@@ -1,10 +1,10 @@
 // WidgetArt, second part: the TV focus frame, particle textures, card
 // faces, the lobby's first screens and the splash logo.
-#include "assets/gen/WidgetArt.h"
-
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+
+#include "assets/gen/WidgetArt.h"
 
 namespace assetgen {
 
@@ -118,8 +118,7 @@ void WidgetArt::writeLobby(Output& output) const {
       const float wave = 0.04f * std::sin(x / 60.0f + y / 90.0f);
       background.set(x, y, Color::rgb(0x8E2A1E).mixed(Color::rgb(0x3A0E0A), t).scaled(1.0f + wave));
     }
-  for (int k = 0; k < 7; ++k)
-    background.ring(480, 700, 260.0f + k * 70, 2, Color::rgb(0xF4C542, 30));
+  for (int k = 0; k < 7; ++k) background.ring(480, 700, 260.0f + k * 70, 2, Color::rgb(0xF4C542, 30));
   output.animation(set, back, "MainMenu", "Background", back.add(background), 1);
   output.writeAtlas(set, back);
 

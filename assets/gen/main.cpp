@@ -2,6 +2,9 @@
 // Every picture, sound and text description comes from the code here and
 // the font, so the same sources always give the same bytes.
 
+#include <cstdio>
+#include <exception>
+
 #include "assets/gen/BitmapFontMaker.h"
 #include "assets/gen/FontFace.h"
 #include "assets/gen/Output.h"
@@ -9,9 +12,6 @@
 #include "assets/gen/SoundSet.h"
 #include "assets/gen/TileSet.h"
 #include "assets/gen/WidgetArt.h"
-
-#include <cstdio>
-#include <exception>
 
 int main(int argc, char** argv) {
   if (argc != 4) {

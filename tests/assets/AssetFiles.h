@@ -3,16 +3,15 @@
 // the hand-written one, on the engine's search paths for the object's life;
 // with helpers to read its XML files and to walk the layout.
 
-#include "platform/engine/Files.h"
-
-#include <tinyxml.h>
-
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/engine/Files.h"
 
 namespace assets::test {
 

@@ -1,20 +1,18 @@
 // The generated font and sounds load in the engine: a glyph for every
 // ASCII and GB2312 character, every WAV through the mixer.
 
-#include "tests/assets/AssetFiles.h"
-
-#include "platform/engine/BitmapFont.h"
-#include "platform/engine/HeadlessSurface.h"
-#include "platform/engine/MixerAudioBackend.h"
-
-#include <iconv.h>
-
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "platform/engine/BitmapFont.h"
+#include "platform/engine/HeadlessSurface.h"
+#include "platform/engine/MixerAudioBackend.h"
+#include "tests/assets/AssetFiles.h"
 
 namespace assets::test {
 namespace {

@@ -1,17 +1,16 @@
 // The generator is deterministic: a second run gives the same bytes as the
 // build's run, file by file.
 
-#include "tests/assets/AssetFiles.h"
-
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "tests/assets/AssetFiles.h"
 
 namespace assets::test {
 namespace {

@@ -2,14 +2,14 @@
 // and the client logic look up, each of the type its users expect; the
 // first lobby screens' keys; and only widget types the layer knows.
 
-#include "tests/assets/AssetFiles.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "tests/assets/AssetFiles.h"
 
 namespace assets::test {
 namespace {
@@ -21,20 +21,48 @@ struct KeyType {
 
 // Per local seat widgets: the prefix followed by 0 to 3.
 const std::vector<KeyType> kSeatKeys = {
-    {"KW_PLAYER_MAH_", "PlayerMah"},     {"KW_OUT_MAH_", "OutMah"},          {"KW_WALL_MAH_", "WallMah"},
-    {"KW_SHOWING_MAH_", "ShowingMah"},   {"KW_FLOWER_", "OutMah"},           {"KW_PLAYER_FACE_", "PlayerFace"},
-    {"KW_PLAYER_NAME_", "TextCtrl"},     {"KW_PLAYER_READY_", "StyleCtrl"},  {"KW_WAIT_SIGN_", "StyleCtrl"},
-    {"KW_MEN_FENG_", "StyleCtrl"},       {"KW_LAO_ZHUANG_", "StyleCtrl"},    {"GAME_LAOZHUANG_", "StyleCtrl"},
-    {"KW_SIGN_MOBILE_", "StyleCtrl"},    {"KW_CHAT_BUBBLE_BACK_", "StyleCtrl"}, {"KW_TEXT_CHAT_BUBBLE_", "TextCtrl"},
-    {"KW_EMOTION_CHAT_BUBBLE_", "StyleCtrl"}, {"KW_PARTICLE_CPK_", "Gui"},   {"KW_PARTICLE_HU_", "Gui"},
-    {"KW_PARTICLE_PIAO_", "Gui"},        {"PlayerFaceParticle_", "Gui"},     {"ANITYPE_CHOW_", "StyleCtrl"},
-    {"ANITYPE_PUNG_", "StyleCtrl"},      {"ANITYPE_KONG_", "StyleCtrl"},     {"ANITYPE_MJJ_", "StyleCtrl"},
-    {"KW_END_PLAYER_", "Gui"},           {"KW_END_PLAYER_BACK_", "StyleCtrl"}, {"KW_END_FLAG_BACK_GREY_", "StyleCtrl"},
-    {"KW_END_NAME_", "TextCtrl"},        {"KW_END_SCORE_", "TextCtrl"},      {"KW_END_FACE_", "PlayerFace"},
-    {"KW_END_MAH_", "PlayerMah"},        {"KW_END_MAH_CIRCLE_", "StyleCtrl"}, {"KW_END_FLAG_LJ_", "StyleCtrl"},
-    {"KW_END_FLAG_LZ_", "StyleCtrl"},    {"KW_END_FLAG_FQ_", "StyleCtrl"},   {"KW_END_FLAG_ZM_", "StyleCtrl"},
-    {"KW_END_FLAG_CB_", "StyleCtrl"},    {"KW_END_FLAG_FCB_", "StyleCtrl"},  {"KW_END_FLAG_HU_", "StyleCtrl"},
-    {"EndFlagKe", "Gui"},                {"KW_END_INFO_", "ListBox"},        {"KW_FAN_INFO_", "ListBox"},
+    {"KW_PLAYER_MAH_", "PlayerMah"},
+    {"KW_OUT_MAH_", "OutMah"},
+    {"KW_WALL_MAH_", "WallMah"},
+    {"KW_SHOWING_MAH_", "ShowingMah"},
+    {"KW_FLOWER_", "OutMah"},
+    {"KW_PLAYER_FACE_", "PlayerFace"},
+    {"KW_PLAYER_NAME_", "TextCtrl"},
+    {"KW_PLAYER_READY_", "StyleCtrl"},
+    {"KW_WAIT_SIGN_", "StyleCtrl"},
+    {"KW_MEN_FENG_", "StyleCtrl"},
+    {"KW_LAO_ZHUANG_", "StyleCtrl"},
+    {"GAME_LAOZHUANG_", "StyleCtrl"},
+    {"KW_SIGN_MOBILE_", "StyleCtrl"},
+    {"KW_CHAT_BUBBLE_BACK_", "StyleCtrl"},
+    {"KW_TEXT_CHAT_BUBBLE_", "TextCtrl"},
+    {"KW_EMOTION_CHAT_BUBBLE_", "StyleCtrl"},
+    {"KW_PARTICLE_CPK_", "Gui"},
+    {"KW_PARTICLE_HU_", "Gui"},
+    {"KW_PARTICLE_PIAO_", "Gui"},
+    {"PlayerFaceParticle_", "Gui"},
+    {"ANITYPE_CHOW_", "StyleCtrl"},
+    {"ANITYPE_PUNG_", "StyleCtrl"},
+    {"ANITYPE_KONG_", "StyleCtrl"},
+    {"ANITYPE_MJJ_", "StyleCtrl"},
+    {"KW_END_PLAYER_", "Gui"},
+    {"KW_END_PLAYER_BACK_", "StyleCtrl"},
+    {"KW_END_FLAG_BACK_GREY_", "StyleCtrl"},
+    {"KW_END_NAME_", "TextCtrl"},
+    {"KW_END_SCORE_", "TextCtrl"},
+    {"KW_END_FACE_", "PlayerFace"},
+    {"KW_END_MAH_", "PlayerMah"},
+    {"KW_END_MAH_CIRCLE_", "StyleCtrl"},
+    {"KW_END_FLAG_LJ_", "StyleCtrl"},
+    {"KW_END_FLAG_LZ_", "StyleCtrl"},
+    {"KW_END_FLAG_FQ_", "StyleCtrl"},
+    {"KW_END_FLAG_ZM_", "StyleCtrl"},
+    {"KW_END_FLAG_CB_", "StyleCtrl"},
+    {"KW_END_FLAG_FCB_", "StyleCtrl"},
+    {"KW_END_FLAG_HU_", "StyleCtrl"},
+    {"EndFlagKe", "Gui"},
+    {"KW_END_INFO_", "ListBox"},
+    {"KW_FAN_INFO_", "ListBox"},
 };
 
 // Widgets of one key each.
@@ -207,20 +235,20 @@ const std::vector<KeyType> kTableKeys = {
 };
 
 const std::vector<KeyType> kMainMenuKeys = {
-    {"KW_BTN_CONSOLE", "Button"},        {"KW_MSGBOX_HINT", "MessageBox"},  {"KW_TITLE_HINT", "TextCtrl"},
-    {"KW_TEXT_HINT", "TextCtrl"},        {"KW_MESSAGE_BOX_OK", "Button"},   {"KW_MESSAGE_BOX_CANCEL", "Button"},
-    {"KW_MESSAGE_BOX_CLOSE", "Button"},  {"KW_MESSAGE_BOX_OUTTEXT", "TextCtrl"}, {"KW_LOADING_BACK", "StyleCtrl"},
-    {"KW_LOADING_ANI", "StyleCtrl"},     {"KW_LOADING_TIP", "TextCtrl"},
+    {"KW_BTN_CONSOLE", "Button"},       {"KW_MSGBOX_HINT", "MessageBox"},       {"KW_TITLE_HINT", "TextCtrl"},
+    {"KW_TEXT_HINT", "TextCtrl"},       {"KW_MESSAGE_BOX_OK", "Button"},        {"KW_MESSAGE_BOX_CANCEL", "Button"},
+    {"KW_MESSAGE_BOX_CLOSE", "Button"}, {"KW_MESSAGE_BOX_OUTTEXT", "TextCtrl"}, {"KW_LOADING_BACK", "StyleCtrl"},
+    {"KW_LOADING_ANI", "StyleCtrl"},    {"KW_LOADING_TIP", "TextCtrl"},
 };
 
 // The types of the widget type table, the only ones the layer builds.
 const std::set<std::string> kTypes = {
-    "Gui",         "Button",       "StyleCtrl",     "TextCtrl",      "EditCtrl",    "BMText",       "ListBox",
-    "Number",      "PushButton",   "MovingText",    "DragCard",      "PlayCard",    "Clock",        "Mah",
-    "HandMah",     "CombMah",      "PlayerMah",     "OutMah",        "WallMah",     "ShowingMah",   "CombMahList",
-    "CardsList",   "Buffer",       "MessageBox",    "PlayerFace",    "ScrollBar",   "LoadBar",      "Crop",
-    "Panel",       "SitePanel",    "RoomPanel",     "RoomGroupPanel", "ChatPanel",  "EmotionPanel", "AnnouncePanel",
-    "ActivityPanel", "SetSoundPanel", "StorePanel", "Zoumadeng",     "SitePanelEx"};
+    "Gui",           "Button",        "StyleCtrl",  "TextCtrl",       "EditCtrl",   "BMText",       "ListBox",
+    "Number",        "PushButton",    "MovingText", "DragCard",       "PlayCard",   "Clock",        "Mah",
+    "HandMah",       "CombMah",       "PlayerMah",  "OutMah",         "WallMah",    "ShowingMah",   "CombMahList",
+    "CardsList",     "Buffer",        "MessageBox", "PlayerFace",     "ScrollBar",  "LoadBar",      "Crop",
+    "Panel",         "SitePanel",     "RoomPanel",  "RoomGroupPanel", "ChatPanel",  "EmotionPanel", "AnnouncePanel",
+    "ActivityPanel", "SetSoundPanel", "StorePanel", "Zoumadeng",      "SitePanelEx"};
 
 class LayoutTest : public ::testing::Test {
  protected:

@@ -1,17 +1,16 @@
 // The resource XML and the files that name resources: every key they use
 // resolves to an animation, texture or sound whose file exists.
 
-#include "tests/assets/AssetFiles.h"
-
-#include "GUI/Source/CResMgr.h"
-#include "GUI/Source/GUIAnimation.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "GUI/Source/CResMgr.h"
+#include "GUI/Source/GUIAnimation.h"
+#include "tests/assets/AssetFiles.h"
 
 namespace assets::test {
 namespace {
@@ -154,13 +153,14 @@ TEST_F(ResourceFilesTest, EveryParticleNamesAnExistingTexture) {
 // The keys the program names: the client logic's calls and animations,
 // the dice, the focus frame, the particles and the screens' sounds.
 std::vector<std::string> namedSounds() {
-  std::vector<std::string> keys = {"Game.snd_OK",     "Game.snd_Start", "Game.snd_Take",     "Game.snd_Out",
-                                   "Game.snd_CombList", "Game.snd_Face", "Game.snd_Drawn",    "Game.snd_M_BaiBan",
-                                   "MainMenu.GameSound", "MainMenu.LiangZhu", "MainMenu.MoveUp", "MainMenu.MoveDown"};
+  std::vector<std::string> keys = {"Game.snd_OK",        "Game.snd_Start",    "Game.snd_Take",   "Game.snd_Out",
+                                   "Game.snd_CombList",  "Game.snd_Face",     "Game.snd_Drawn",  "Game.snd_M_BaiBan",
+                                   "MainMenu.GameSound", "MainMenu.LiangZhu", "MainMenu.MoveUp", "MainMenu.MoveDown",
+                                   "UserInfo.MoveUp",    "UserInfo.MoveDown", "Store.Pop"};
   const char* const prefixes[] = {"M_", "W_", "H_M_", "H_W_"};
   const char* const suits[] = {"Wan", "Tiao", "Tong"};
   const char* const honours[] = {"DongFeng", "NanFeng", "XiFeng", "BeiFeng", "HongZhong", "FaCai"};
-  const char* const calls[] = {"Chow1", "Chow2", "Chow3", "Pung1", "Pung2", "Pung3", "Kong1",
+  const char* const calls[] = {"Chow1", "Chow2", "Chow3", "Pung1",     "Pung2",   "Pung3",  "Kong1",
                                "Kong2", "Kong3", "Hu",    "ZhuoChong", "GangKai", "BaoTou", "CaiPiao"};
   for (const char* prefix : prefixes) {
     const std::string head = std::string("Game.snd_") + prefix;
@@ -180,9 +180,9 @@ TEST_F(ResourceFilesTest, EverySoundKeyTheProgramNamesResolves) {
 }
 
 TEST_F(ResourceFilesTest, EveryPictureKeyTheProgramNamesResolves) {
-  for (const char* key : {"TV.TVFocus", "Game.Chip1", "Game.Chip2", "Game.Chip3", "Game.Chip4", "Game.Chip5",
-                          "Game.Chip6", "Particle.Pen", "Particle.Hu2", "Particle.Piao", "Particle.Pin",
-                          "Particle.Pout"})
+  for (const char* key :
+       {"TV.TVFocus", "Game.Chip1", "Game.Chip2", "Game.Chip3", "Game.Chip4", "Game.Chip5", "Game.Chip6",
+        "Particle.Pen", "Particle.Hu2", "Particle.Piao", "Particle.Pin", "Particle.Pout"})
     EXPECT_TRUE(picture(key));
 }
 
@@ -192,15 +192,12 @@ TEST_F(ResourceFilesTest, AnimationsHaveTheFramesTheirWidgetsShow) {
     std::size_t least, most;
   };
   const Row rows[] = {
-      {"Mah.CombFrom", 4, 99},    // one per seat the meld came from
-      {"Game.Number", 24, 24},    // two styles of digits 0-9, plus and minus: the clock's digits
-      {"Game.TimeDigits", 10, 10},
-      {"Card.Faces", 55, 55},     // 52 cards, two jokers, the back
-      {"Game.FaceDefault", 2, 2}, // male and female
-      {"Game.Wifi", 2, 99},
-      {"Game.ClockFace", 2, 99},  // the warning frames the clock plays
-      {"Game.MenFeng", 4, 99},
-      {"Game.QuanFeng", 4, 4},
+      {"Mah.CombFrom", 4, 99},  // one per seat the meld came from
+      {"Game.Number", 24, 24},  // two styles of digits 0-9, plus and minus: the clock's digits
+      {"Game.TimeDigits", 10, 10}, {"Card.Faces", 55, 55},     // 52 cards, two jokers, the back
+      {"Game.FaceDefault", 2, 2},                              // male and female
+      {"Game.Wifi", 2, 99},        {"Game.ClockFace", 2, 99},  // the warning frames the clock plays
+      {"Game.MenFeng", 4, 99},     {"Game.QuanFeng", 4, 4},
   };
   for (const Row& row : rows) {
     EXPECT_GE(frames(row.key), row.least) << row.key;

@@ -2,16 +2,15 @@
 // tile byte and both fixed keys, and gathers whose sizes and offsets fit
 // the generated tile pictures.
 
-#include "tests/assets/AssetFiles.h"
-
-#include "GUI/Source/CResMgr.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
+
+#include "GUI/Source/CResMgr.h"
+#include "tests/assets/AssetFiles.h"
 
 namespace assets::test {
 namespace {
