@@ -13,16 +13,17 @@
 // without a record answers false, 0 or an empty value from every operation,
 // and its setters do nothing. Main thread only.
 
+#include "config/CLCFG.h"
+
+#include "GUI/Source/GuiAlign.h"
+#include "GUI/Source/GuiTypes.h"
+#include "GUI/Source/TextLayout.h"
+
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "GUI/Source/GuiAlign.h"
-#include "GUI/Source/GuiTypes.h"
-#include "GUI/Source/TextLayout.h"
-#include "config/CLCFG.h"
 
 class TiXmlElement;
 

@@ -1,13 +1,14 @@
 // CCfg: loading screen roots, widget nodes and overlays from layout XML.
-#include <tinyxml.h>
-
-#include <cstring>
-
 #include "config/CCfg.h"
+
 #include "config/GuiRecyc.h"
 #include "config/GuiTypeTable.h"
 #include "config/LayoutDocument.h"
 #include "config/uiTVTool.h"
+
+#include <tinyxml.h>
+
+#include <cstring>
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include "config/CfgValue.h"
 
+#include "GUI/Source/PointStruct.h"
+#include "GUI/Source/SizeStruct.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cfloat>
@@ -8,9 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-
-#include "GUI/Source/PointStruct.h"
-#include "GUI/Source/SizeStruct.h"
 
 namespace cfg_detail {
 

@@ -1,14 +1,15 @@
 // Loading layout trees: the generic attributes of an element, screen roots
 // and their failures, overlays, overlay values, lookups, resource sets and
 // the start-up preload.
+#include "ConfigTest.h"
+
+#include "config/CGUICfg.h"
+#include "config/CStyleCtrlCfg.h"
+
 #include <cstdio>
 #include <map>
 #include <set>
 #include <typeinfo>
-
-#include "ConfigTest.h"
-#include "config/CGUICfg.h"
-#include "config/CStyleCtrlCfg.h"
 
 namespace {
 

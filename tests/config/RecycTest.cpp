@@ -1,13 +1,15 @@
 // The widget type table, the record and binder pools and their hooks.
-#include <typeinfo>
-
 #include "ConfigTest.h"
+
 #include "config/CBinderRecycMngEx.h"
 #include "config/CCfgRecycMngEx.h"
 #include "config/CGUICfg.h"
 #include "config/CStyleCtrlCfg.h"
 #include "config/CTextCtrlCfg.h"
+
 #include "tests/GUI/Source/WidgetFixture.h"
+
+#include <typeinfo>
 
 namespace {
 
