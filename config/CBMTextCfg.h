@@ -2,9 +2,9 @@
 // The record of a "BMText" element, the bitmap-font label; "Style" is its
 // border style number.
 
-#include <string>
-
 #include "config/CfgRecord.h"
+
+#include <string>
 
 class CBMTextCfg : public CCfgRecord<CBMTextCfg> {
  public:

@@ -1,8 +1,9 @@
 #include "config/CBinderRecyc.h"
 
-#include "GUI/Source/GUI.h"
 #include "config/CBinder.h"
 #include "config/GuiTypeTable.h"
+
+#include "GUI/Source/GUI.h"
 
 CBinderRecyc::~CBinderRecyc() {
   for (CBinder* binder : m_lstFree) delete binder;

@@ -1,8 +1,9 @@
 #include "config/CBinderRecycMng.h"
 
-#include "GUI/Source/GuiHelpers.h"
 #include "config/CBinder.h"
 #include "config/GuiTypeTable.h"
+
+#include "GUI/Source/GuiHelpers.h"
 
 CBinderRecycMng::CBinderRecycMng() {
   m_lstRecyc.reserve(kGuiBaseTypeCount);

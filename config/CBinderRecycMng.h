@@ -14,11 +14,11 @@
 // node, one of a class no row of this manager has, and, with a log line,
 // one given back already. Main thread only.
 
+#include "config/CBinderRecyc.h"
+
 #include <string>
 #include <unordered_set>
 #include <vector>
-
-#include "config/CBinderRecyc.h"
 
 class CBinder;
 

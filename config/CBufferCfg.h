@@ -2,9 +2,9 @@
 // The record of a "Buffer" element, the container that lines up its visible
 // children: "DisX" and "DisY", the distances between them.
 
-#include <string>
-
 #include "config/CfgRecord.h"
+
+#include <string>
 
 class CBufferCfg : public CCfgRecord<CBufferCfg> {
  public:

@@ -2,14 +2,15 @@
 // and logs. Loading from XML is in CCfgLoad.cpp.
 #include "config/CCfg.h"
 
+#include "config/CfgValue.h"
+#include "config/GuiRecyc.h"
+
+#include "GUI/Source/GuiHelpers.h"
+
 #include <tinyxml.h>
 
 #include <cstdarg>
 #include <utility>
-
-#include "GUI/Source/GuiHelpers.h"
-#include "config/CfgValue.h"
-#include "config/GuiRecyc.h"
 
 namespace {
 

@@ -1,28 +1,34 @@
 #pragma once
 // One node of a layout tree: the generic record of its "GUI" element
-// (CLCFG), its child nodes and, for an overlay node, the overlay map (widget
-// key -> the attributes to apply, in written order). Per-widget records
-// derive from it and read their own attributes in OnLoadAttribute and
-// OnUpdateAttribute (CfgRecord.h).    CCfg* root = CreateGUICfg("Gui");   if
-// (root->Load("FrameworkConfig.xml", "KW_MAINMENU")) {     CCfg* ok =
-// root->FindCfg("KW_OK");     // pre-order search   }   ReleaseGUICfg(root);
-// // its children go back first  Child nodes come from the record pool
-// (GuiRecyc.h) and go back to it with ReleaseChildren or with their parent.
-// Every message goes through WriteBinderLog as "[XML_BINDER_LOG]...". The
-// readers (GetAttribute, Attribute) convert as CfgValue.h says. A node
-// without a record answers false, 0 or an empty value from every operation,
-// and its setters do nothing. Main thread only.
+// (CLCFG), its child nodes and, for an overlay node, the overlay map
+// (widget key -> the attributes to apply, in written order). Per-widget
+// records derive from it through CCfgRecord (CfgRecord.h) and read their
+// own attributes in OnLoadAttribute and OnUpdateAttribute.
+//
+//   CCfg* root = CreateGUICfg("Gui");
+//   if (root->Load("FrameworkConfig.xml", "KW_MAINMENU")) {
+//     CCfg* ok = root->FindCfg("KW_OK");     // pre-order search
+//   }
+//   ReleaseGUICfg(root);                      // its children go back first
+//
+// Child nodes come from the record pool (GuiRecyc.h) and go back to it with
+// ReleaseChildren or with their parent. Every message goes through
+// WriteBinderLog as "[XML_BINDER_LOG]...". The readers (GetAttribute,
+// Attribute) convert as CfgValue.h says. A node without a record answers
+// false, 0 or an empty value from every operation, and its setters do
+// nothing. Main thread only.
+
+#include "config/CLCFG.h"
+
+#include "GUI/Source/GuiAlign.h"
+#include "GUI/Source/GuiTypes.h"
+#include "GUI/Source/TextLayout.h"
 
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "GUI/Source/GuiAlign.h"
-#include "GUI/Source/GuiTypes.h"
-#include "GUI/Source/TextLayout.h"
-#include "config/CLCFG.h"
 
 class TiXmlElement;
 

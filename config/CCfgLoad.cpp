@@ -1,13 +1,14 @@
 // CCfg: loading screen roots, widget nodes and overlays from layout XML.
-#include <tinyxml.h>
-
-#include <cstring>
-
 #include "config/CCfg.h"
+
 #include "config/GuiRecyc.h"
 #include "config/GuiTypeTable.h"
 #include "config/LayoutDocument.h"
 #include "config/uiTVTool.h"
+
+#include <tinyxml.h>
+
+#include <cstring>
 
 namespace {
 
@@ -169,7 +170,7 @@ bool CCfg::Update(const std::string& file, const std::string& key, const std::st
   TiXmlDocument document;
   if (!cfg_detail::ReadLayoutDocument(file, document)) return false;
   // A TV overlay serves every resolution of a TV box, and only there.
-  const bool tvServesAll = uiTVTool::ms_nTVMode == 1;
+  const bool tvServesAll = uiTVTool::ms_nTVMode == uiTVTool::TV_MODE_ON;
   const TiXmlElement* found = nullptr;
   ForEachChild(document.RootElement(), "UUI", [&](const TiXmlElement* element) {
     const char* own = KeyOf(element);

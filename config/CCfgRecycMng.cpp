@@ -1,8 +1,9 @@
 #include "config/CCfgRecycMng.h"
 
-#include "GUI/Source/GuiHelpers.h"
 #include "config/CCfg.h"
 #include "config/GuiTypeTable.h"
+
+#include "GUI/Source/GuiHelpers.h"
 
 CCfgRecycMng::CCfgRecycMng() {
   m_lstRecyc.reserve(kGuiBaseTypeCount);

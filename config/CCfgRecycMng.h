@@ -14,11 +14,11 @@
 // row of this manager has, and, with a log line, one given back already.
 // Main thread only.
 
+#include "config/CCfgRecyc.h"
+
 #include <string>
 #include <unordered_set>
 #include <vector>
-
-#include "config/CCfgRecyc.h"
 
 class CCfg;
 

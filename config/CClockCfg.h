@@ -2,9 +2,9 @@
 // The record of a "Clock" element, the countdown clock: "EffectTime", the
 // last seconds in which it plays "Effect" each second and blinks.
 
-#include <string>
-
 #include "config/CfgRecord.h"
+
+#include <string>
 
 class CClockCfg : public CCfgRecord<CClockCfg> {
  public:

@@ -2,9 +2,9 @@
 // The record of a "EditCtrl" element, the edit box; "Next" is the key of the
 // box the keyboard's next step moves to.
 
-#include <string>
-
 #include "config/CfgRecord.h"
+
+#include <string>
 
 class CEditCtrlCfg : public CCfgRecord<CEditCtrlCfg> {
  public:

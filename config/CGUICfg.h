@@ -2,9 +2,9 @@
 // The record of a "Gui" element, the plain widget: "Effect", the sound
 // played when it is pressed.
 
-#include <string>
-
 #include "config/CfgRecord.h"
+
+#include <string>
 
 class CGUICfg : public CCfgRecord<CGUICfg> {
  public:

@@ -11,13 +11,13 @@
 //
 //   CLCFG::ms_szRefSize = {960, 640};
 
+#include "GUI/Source/GuiAlign.h"
+#include "GUI/Source/GuiTypes.h"
+
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
-
-#include "GUI/Source/GuiAlign.h"
-#include "GUI/Source/GuiTypes.h"
 
 class CCfg;
 class TiXmlElement;

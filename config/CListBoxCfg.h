@@ -2,9 +2,9 @@
 // The record of a "ListBox" element, the list: the backgrounds of its first,
 // middle and last items and the offsets from one item to the next.
 
-#include <string>
-
 #include "config/CfgRecord.h"
+
+#include <string>
 
 class CListBoxCfg : public CCfgRecord<CListBoxCfg> {
  public:

@@ -3,9 +3,9 @@
 // filled share in percent, and "Vertical", whether its height rather than
 // its width follows it.
 
-#include <string>
-
 #include "config/CfgRecord.h"
+
+#include <string>
 
 class CLoadBarCfg : public CCfgRecord<CLoadBarCfg> {
  public:

@@ -3,9 +3,9 @@
 // (centred again on its parent when a button closes it) and "OutTime"
 // (seconds before it closes itself, 0 never).
 
-#include <string>
-
 #include "config/CfgRecord.h"
+
+#include <string>
 
 class CMessageBoxCfg : public CCfgRecord<CMessageBoxCfg> {
  public:

@@ -4,9 +4,9 @@
 // least distance between two texts ("DisType" 1 edge to edge, 0 start to
 // start).
 
-#include <string>
-
 #include "config/CfgRecord.h"
+
+#include <string>
 
 class CMovingTextCfg : public CCfgRecord<CMovingTextCfg> {
  public:

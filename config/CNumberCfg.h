@@ -2,9 +2,9 @@
 // The record of a "Number" element, the number drawn with digit images:
 // "Text", the number shown (empty: none set).
 
-#include <string>
-
 #include "config/CfgRecord.h"
+
+#include <string>
 
 class CNumberCfg : public CCfgRecord<CNumberCfg> {
  public:

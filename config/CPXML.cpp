@@ -1,8 +1,8 @@
 #include "config/CPXML.h"
 
-#include <tinyxml.h>
-
 #include "config/CfgValue.h"
+
+#include <tinyxml.h>
 
 namespace {
 

@@ -11,11 +11,11 @@
 //   unsigned char group = 0;
 //   xml.GetAttribute(element, "GroupID", group, 0);
 
-#include <string>
-
 #include "GUI/Source/GuiAlign.h"
 #include "GUI/Source/GuiTypes.h"
 #include "GUI/Source/TextLayout.h"
+
+#include <string>
 
 class TiXmlElement;
 

@@ -2,9 +2,9 @@
 // The record of a "PlayerFace" element, the player face: "ElapseTime", the
 // milliseconds its information panel stays up after a tap.
 
-#include <string>
-
 #include "config/CfgRecord.h"
+
+#include <string>
 
 class CPlayerFaceCfg : public CCfgRecord<CPlayerFaceCfg> {
  public:

@@ -4,9 +4,9 @@
 // all bits set is none) and "Effect" (the press sound). "Radio" is read
 // first.
 
-#include <string>
-
 #include "config/CfgRecord.h"
+
+#include <string>
 
 class CPushButtonCfg : public CCfgRecord<CPushButtonCfg> {
  public:

@@ -2,9 +2,9 @@
 // The record of a "ScrollBar" element, the scroll bar: its page and line
 // steps and orientation. "ScrollLine" is read first.
 
-#include <string>
-
 #include "config/CfgRecord.h"
+
+#include <string>
 
 class CScrollBarCfg : public CCfgRecord<CScrollBarCfg> {
  public:

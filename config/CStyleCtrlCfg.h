@@ -2,9 +2,9 @@
 // The record of a "StyleCtrl" element, the nine-slice picture: "Vertical",
 // its vertical mode.
 
-#include <string>
-
 #include "config/CfgRecord.h"
+
+#include <string>
 
 class CStyleCtrlCfg : public CCfgRecord<CStyleCtrlCfg> {
  public:

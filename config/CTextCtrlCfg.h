@@ -2,9 +2,9 @@
 // The record of a "TextCtrl" element, the outline-font label. "VerLayout" is
 // kept for overlays only: the label lays its text out from the top.
 
-#include <string>
-
 #include "config/CfgRecord.h"
+
+#include <string>
 
 class CTextCtrlCfg : public CCfgRecord<CTextCtrlCfg> {
  public:

@@ -2,9 +2,9 @@
 // The record of a "Zoumadeng" element, the marquee: "FontSize" of its
 // messages and "MoveSpeed", frames per unit of travel.
 
-#include <string>
-
 #include "config/CfgRecord.h"
+
+#include <string>
 
 class CZoumadengCfg : public CCfgRecord<CZoumadengCfg> {
  public:

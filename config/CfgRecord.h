@@ -22,11 +22,12 @@
 // else decimal; empty keeps the field); number (strtod); point ("x, y");
 // text layout (the layout words).
 
-#include <string>
+#include "config/CCfg.h"
 
 #include "GUI/Source/GuiTypes.h"
 #include "GUI/Source/TextLayout.h"
-#include "config/CCfg.h"
+
+#include <string>
 
 namespace cfg_kind {
 

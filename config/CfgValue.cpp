@@ -1,5 +1,8 @@
 #include "config/CfgValue.h"
 
+#include "GUI/Source/PointStruct.h"
+#include "GUI/Source/SizeStruct.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cfloat>
@@ -9,172 +12,75 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "GUI/Source/PointStruct.h"
-#include "GUI/Source/SizeStruct.h"
-
 namespace cfg_detail {
 
 namespace {
 
-struct Word {
-  const char* text;
+// One value of a word table and its words (unused places null).
+struct WordRow {
   int value;
-  bool inPXML;
+  const char* words[7];
 };
 
-// Value 0 to 8 of each table, in the order the words are tried.
-constexpr Word kHorWords[] = {
-    {"LEFT", 0, true},
-    {"LEFT_LEFT", 0, true},
-    {"L", 0, true},
-    {"LL", 0, true},
-    {"0", 0, true},
-    {"左", 0, true},
-    {"左左", 0, true},
-    {"LEFT_CENTER", 1, true},
-    {"LC", 1, true},
-    {"1", 1, true},
-    {"左中", 1, true},
-    {"LEFTEX", 2, true},
-    {"LEFT_RIGHT", 2, true},
-    {"LX", 2, true},
-    {"LR", 2, true},
-    {"2", 2, true},
-    {"居左", 2, true},
-    {"左右", 2, true},
-    {"CENTER", 3, true},
-    {"CENTER_LEFT", 3, true},
-    {"C", 3, true},
-    {"CL", 3, true},
-    {"3", 3, true},
-    {"中", 3, true},
-    {"中左", 3, true},
-    {"CENTEREX", 4, true},
-    {"CENTER_CENTER", 4, true},
-    {"CX", 4, true},
-    {"CC", 4, true},
-    {"4", 4, true},
-    {"居中", 4, true},
-    {"中中", 4, true},
-    {"CENTER_RIGHT", 5, true},
-    {"CR", 5, true},
-    {"5", 5, true},
-    {"中右", 5, true},
-    {"RIGHT", 6, true},
-    {"RIGHT_LEFT", 6, true},
-    {"R", 6, true},
-    {"RL", 6, true},
-    {"6", 6, true},
-    {"右", 6, true},
-    {"右左", 6, true},
-    {"RIGHT_CENTER", 7, true},
-    {"RC", 7, true},
-    {"7", 7, true},
-    {"右中", 7, true},
-    {"RIGHTEX", 8, true},
-    {"RIGHT_RIGHT", 8, true},
-    {"RX", 8, true},
-    {"RR", 8, true},
-    {"8", 8, true},
-    {"居右", 8, true},
-    {"右右", 8, true},
+constexpr WordRow kHorWords[] = {
+    {0, {"LEFT", "LEFT_LEFT", "L", "LL", "0", "左", "左左"}},
+    {1, {"LEFT_CENTER", "LC", "1", "左中"}},
+    {2, {"LEFTEX", "LEFT_RIGHT", "LX", "LR", "2", "居左", "左右"}},
+    {3, {"CENTER", "CENTER_LEFT", "C", "CL", "3", "中", "中左"}},
+    {4, {"CENTEREX", "CENTER_CENTER", "CX", "CC", "4", "居中", "中中"}},
+    {5, {"CENTER_RIGHT", "CR", "5", "中右"}},
+    {6, {"RIGHT", "RIGHT_LEFT", "R", "RL", "6", "右", "右左"}},
+    {7, {"RIGHT_CENTER", "RC", "7", "右中"}},
+    {8, {"RIGHTEX", "RIGHT_RIGHT", "RX", "RR", "8", "居右", "右右"}},
 };
 
-constexpr Word kVerWords[] = {
-    {"TOP", 0, true},
-    {"TOP_TOP", 0, true},
-    {"T", 0, true},
-    {"TT", 0, true},
-    {"0", 0, true},
-    {"上", 0, true},
-    {"上上", 0, true},
-    {"TOP_CENTER", 1, true},
-    {"TC", 1, true},
-    {"1", 1, true},
-    {"上中", 1, true},
-    {"TOPEX", 2, true},
-    {"TOP_BOTTOM", 2, true},
-    {"TX", 2, true},
-    {"TB", 2, true},
-    {"2", 2, true},
-    {"居上", 2, true},
-    {"上下", 2, true},
-    {"CENTER", 3, false},
-    {"CENTER_TOP", 3, true},
-    {"C", 3, false},
-    {"CT", 3, true},
-    {"3", 3, true},
-    {"中", 3, false},
-    {"中上", 3, true},
-    {"CENTEREX", 4, true},
-    {"CENTER_CENTER", 4, true},
-    {"CX", 4, true},
-    {"CC", 4, true},
-    {"4", 4, true},
-    {"居中", 4, true},
-    {"中中", 4, true},
-    {"CENTER_BOTTOM", 5, true},
-    {"CB", 5, true},
-    {"5", 5, true},
-    {"中下", 5, true},
-    {"BOTTOM", 6, true},
-    {"BOTTOM_TOP", 6, true},
-    {"B", 6, true},
-    {"BT", 6, true},
-    {"6", 6, true},
-    {"下", 6, true},
-    {"下上", 6, true},
-    {"BOTTOM_CENTER", 7, true},
-    {"BC", 7, true},
-    {"7", 7, true},
-    {"下中", 7, true},
-    {"BOTTOMEX", 8, true},
-    {"BOTTOM_BOTTOM", 8, true},
-    {"BX", 8, true},
-    {"BB", 8, true},
-    {"8", 8, true},
-    {"居下", 8, true},
-    {"下下", 8, true},
+constexpr WordRow kVerWords[] = {
+    {0, {"TOP", "TOP_TOP", "T", "TT", "0", "上", "上上"}},
+    {1, {"TOP_CENTER", "TC", "1", "上中"}},
+    {2, {"TOPEX", "TOP_BOTTOM", "TX", "TB", "2", "居上", "上下"}},
+    {3, {"CENTER", "CENTER_TOP", "C", "CT", "3", "中", "中上"}},
+    {4, {"CENTEREX", "CENTER_CENTER", "CX", "CC", "4", "居中", "中中"}},
+    {5, {"CENTER_BOTTOM", "CB", "5", "中下"}},
+    {6, {"BOTTOM", "BOTTOM_TOP", "B", "BT", "6", "下", "下上"}},
+    {7, {"BOTTOM_CENTER", "BC", "7", "下中"}},
+    {8, {"BOTTOMEX", "BOTTOM_BOTTOM", "BX", "BB", "8", "居下", "下下"}},
 };
 
-constexpr Word kSizeWords[] = {
-    {"LEFT_TOP", 0, true},      {"LT", 0, true}, {"0", 0, true}, {"左上", 0, true},
-    {"LEFT_CENTER", 1, true},   {"LC", 1, true}, {"1", 1, true}, {"左中", 1, true},
-    {"LEFT_BOTTOM", 2, true},   {"LB", 2, true}, {"2", 2, true}, {"左下", 2, true},
-    {"CENTER_TOP", 3, true},    {"CT", 3, true}, {"3", 3, true}, {"中上", 3, true},
-    {"CENTER_CENTER", 4, true}, {"CC", 4, true}, {"4", 4, true}, {"中中", 4, true},
-    {"CENTER_BOTTOM", 5, true}, {"CB", 5, true}, {"5", 5, true}, {"中下", 5, true},
-    {"RIGHT_TOP", 6, true},     {"RT", 6, true}, {"6", 6, true}, {"右上", 6, true},
-    {"RIGHT_CENTER", 7, true},  {"RC", 7, true}, {"7", 7, true}, {"右中", 7, true},
-    {"RIGHT_BOTTOM", 8, true},  {"RB", 8, true}, {"8", 8, true}, {"右下", 8, true},
+constexpr WordRow kSizeWords[] = {
+    {0, {"LEFT_TOP", "LT", "0", "左上"}},      {1, {"LEFT_CENTER", "LC", "1", "左中"}},
+    {2, {"LEFT_BOTTOM", "LB", "2", "左下"}},   {3, {"CENTER_TOP", "CT", "3", "中上"}},
+    {4, {"CENTER_CENTER", "CC", "4", "中中"}}, {5, {"CENTER_BOTTOM", "CB", "5", "中下"}},
+    {6, {"RIGHT_TOP", "RT", "6", "右上"}},     {7, {"RIGHT_CENTER", "RC", "7", "右中"}},
+    {8, {"RIGHT_BOTTOM", "RB", "8", "右下"}},
 };
 
-constexpr Word kLayoutWords[] = {
-    {"LEFT", -1, true}, {"L", -1, true},      {"-1", -1, false},   {"TOP", -1, true},
-    {"T", -1, true},    {"CENTER", 0, true},  {"C", 0, true},      {"HC", 0, true},
-    {"0", 0, false},    {"VCENTER", 0, true}, {"VC", 0, true},     {"RIGHT", 1, true},
-    {"R", 1, true},     {"1", 1, false},      {"BOTTOM", 1, true}, {"B", 1, true},
+constexpr WordRow kLayoutWords[] = {
+    {-1, {"LEFT", "L", "-1", "TOP", "T"}},
+    {0, {"CENTER", "C", "HC", "0", "VCENTER", "VC"}},
+    {1, {"RIGHT", "R", "1", "BOTTOM", "B"}},
 };
 
-template <std::size_t N>
-bool FindWord(const Word (&table)[N], const char* text, Form form, int& value) {
-  for (const Word& word : table) {
-    if (form == Form::PXML && !word.inPXML) continue;
-    if (std::strcmp(word.text, text) == 0) {
-      value = word.value;
-      return true;
-    }
-  }
+bool IsOneOf(const char* text, std::initializer_list<const char*> words) {
+  for (const char* word : words)
+    if (std::strcmp(word, text) == 0) return true;
   return false;
 }
 
+// notInPXML: the table's words that the element reader CPXML does not know.
 template <class Enum, std::size_t N>
-bool ConvertWord(const Word (&table)[N], const char* text, Enum& out, Enum def, Form form) {
+bool ConvertWord(const WordRow (&table)[N], std::initializer_list<const char*> notInPXML,
+                 const char* text, Enum& out, Enum def, Form form) {
   out = def;
-  int value = 0;
-  if (!text || !FindWord(table, text, form, value)) return false;
-  out = static_cast<Enum>(value);
-  return true;
+  if (!text || (form == Form::PXML && IsOneOf(text, notInPXML))) return false;
+  for (const WordRow& row : table) {
+    for (const char* word : row.words) {
+      if (word && std::strcmp(word, text) == 0) {
+        out = static_cast<Enum>(row.value);
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 // atoi's reading, saturated to the bounds of a 32-bit int.
@@ -243,9 +149,7 @@ bool Convert(const char* text, unsigned char& out, unsigned char def, Form) {
 bool Convert(const char* text, signed char& out, signed char def, Form) {
   out = def;
   if (!text) return false;
-  out = TRUE;
-  for (const char* word : {"FALSE", "F", "0", "否"})
-    if (std::strcmp(text, word) == 0) out = FALSE;
+  out = IsOneOf(text, {"FALSE", "F", "0", "否"}) ? FALSE : TRUE;
   return true;
 }
 
@@ -281,15 +185,15 @@ bool Convert(const char* text, tagSize& out, const tagSize& def, Form) {
 }
 
 bool Convert(const char* text, HOR_ALIGN& out, HOR_ALIGN def, Form form) {
-  return ConvertWord(kHorWords, text, out, def, form);
+  return ConvertWord(kHorWords, {}, text, out, def, form);
 }
 
 bool Convert(const char* text, VER_ALIGN& out, VER_ALIGN def, Form form) {
-  return ConvertWord(kVerWords, text, out, def, form);
+  return ConvertWord(kVerWords, {"CENTER", "C", "中"}, text, out, def, form);
 }
 
 bool Convert(const char* text, SIZE_ALIGN& out, SIZE_ALIGN def, Form form) {
-  return ConvertWord(kSizeWords, text, out, def, form);
+  return ConvertWord(kSizeWords, {}, text, out, def, form);
 }
 
 bool Convert(const char* text, unsigned int& out, unsigned int def, Form) {
@@ -297,7 +201,7 @@ bool Convert(const char* text, unsigned int& out, unsigned int def, Form) {
 }
 
 bool Convert(const char* text, TextLayout& out, TextLayout def, Form form) {
-  return ConvertWord(kLayoutWords, text, out, def, form);
+  return ConvertWord(kLayoutWords, {"-1", "0", "1"}, text, out, def, form);
 }
 
 bool Convert(const char* text, char& out, char def, Form) {

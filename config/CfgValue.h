@@ -17,11 +17,11 @@
 //   HOR_ALIGN hor;
 //   cfg_detail::Convert("居左", hor, HOR_ALIGN::LEFT_LEFT, cfg_detail::Form::Cfg);   // LEFT_RIGHT
 
-#include <string>
-
 #include "GUI/Source/GuiAlign.h"
 #include "GUI/Source/GuiTypes.h"
 #include "GUI/Source/TextLayout.h"
+
+#include <string>
 
 namespace cfg_detail {
 

@@ -1,10 +1,10 @@
 #include "config/GUIConfig.h"
 
-#include <tinyxml.h>
-
 #include "config/CCfg.h"
 #include "config/GuiRecyc.h"
 #include "config/LayoutDocument.h"
+
+#include <tinyxml.h>
 
 namespace {
 

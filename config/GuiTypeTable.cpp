@@ -1,10 +1,11 @@
 #include "config/GuiTypeTable.h"
 
-#include <array>
-
-#include "GUI/Source/GuiHelpers.h"
 #include "config/CBinder.h"
 #include "config/CCfg.h"
+
+#include "GUI/Source/GuiHelpers.h"
+
+#include <array>
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "config/LayoutDocument.h"
 
-#include <tinyxml.h>
-
 #include "config/CCfg.h"
+
 #include "platform/engine/Files.h"
+
+#include <tinyxml.h>
 
 namespace cfg_detail {
 

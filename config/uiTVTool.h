@@ -7,5 +7,8 @@
 
 class uiTVTool : public GUI {
  public:
+  // The switch's value on a TV box.
+  static constexpr int TV_MODE_ON = 1;
+
   static int ms_nTVMode;
 };

@@ -2,11 +2,8 @@
 // attribute in reading order, its default, and the value a text gives it
 // when an element carries it and when an overlay sets it. Names a type does
 // not list are ignored. Later folders add their types' rows here.
-#include <cstdio>
-#include <functional>
-#include <map>
-
 #include "ConfigTest.h"
+
 #include "config/CBMTextCfg.h"
 #include "config/CBufferCfg.h"
 #include "config/CClockCfg.h"
@@ -24,6 +21,10 @@
 #include "config/CStyleCtrlCfg.h"
 #include "config/CTextCtrlCfg.h"
 #include "config/CZoumadengCfg.h"
+
+#include <cstdio>
+#include <functional>
+#include <map>
 
 namespace {
 

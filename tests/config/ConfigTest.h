@@ -5,14 +5,6 @@
 // leaves every cache and pool empty after each case. The "Mah" row stays
 // without classes: its folder is not linked here.
 
-#include <gtest/gtest.h>
-#include <tinyxml.h>
-
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "GUI/Source/GUI.h"
 #include "config/CBinder.h"
 #include "config/CCfg.h"
 #include "config/ConfigRegistrar.h"
@@ -20,7 +12,17 @@
 #include "config/GuiRecyc.h"
 #include "config/GuiTypeTable.h"
 #include "config/uiTVTool.h"
+
+#include "GUI/Source/GUI.h"
+
 #include "tests/app/bridge/LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 // The texts of the log lines written while it lives.
 class LogLines {

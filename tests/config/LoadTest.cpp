@@ -1,14 +1,15 @@
 // Loading layout trees: the generic attributes of an element, screen roots
 // and their failures, overlays, overlay values, lookups, resource sets and
 // the start-up preload.
+#include "ConfigTest.h"
+
+#include "config/CGUICfg.h"
+#include "config/CStyleCtrlCfg.h"
+
 #include <cstdio>
 #include <map>
 #include <set>
 #include <typeinfo>
-
-#include "ConfigTest.h"
-#include "config/CGUICfg.h"
-#include "config/CStyleCtrlCfg.h"
 
 namespace {
 
@@ -245,6 +246,16 @@ TEST_F(RootLoadTest, FailuresAnswerFalseWithTheirLogLines) {
   }
 }
 
+TEST_F(RootLoadTest, LongMessagesAreCutAt1023Bytes) {
+  const Node root(CreateGUICfg("Gui"));
+  const std::string key(2000, 'k');
+  LogLines log;
+  EXPECT_FALSE(root->Load(Fixture("screens.xml"), key));
+  const std::string message = "[" + Fixture("screens.xml") + ", " + key;
+  EXPECT_EQ(log.lines(),
+            (std::vector<std::string>{"[XML_BINDER_LOG]" + message.substr(0, 1023) + " "}));
+}
+
 TEST_F(RootLoadTest, AFailedChildGoesBackToThePoolWithItsChildren) {
   const Node root(CreateGUICfg("Gui"));
   EXPECT_FALSE(root->Load(Fixture("screens.xml"), "KW_DEEP_BAD"));
@@ -283,6 +294,9 @@ TEST_F(RootLoadTest, EveryTypeOfThisFolderGetsItsOwnRecordClass) {
 TEST_F(RootLoadTest, ANodeWithoutAnElementCannotLoadChildren) {
   const Node node(CreateGUICfg("StyleCtrl"));
   node->SetKey("KW_LONE");
+  std::string text;
+  EXPECT_FALSE(node->GetAttribute("Key", text, "default"));
+  EXPECT_EQ(text, "default");
   LogLines log;
   EXPECT_FALSE(node->LoadChildren());
   EXPECT_FALSE(node->LoadUpdate());

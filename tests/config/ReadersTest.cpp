@@ -1,6 +1,9 @@
 // The typed attribute readers of both forms: the layout reader CCfg and
 // the element reader CPXML, which knows fewer vertical alignment and text
 // layout words.
+#include "config/CCfg.h"
+#include "config/CPXML.h"
+
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
@@ -8,9 +11,6 @@
 #include <cfloat>
 #include <string>
 #include <vector>
-
-#include "config/CCfg.h"
-#include "config/CPXML.h"
 
 namespace {
 

@@ -1,13 +1,15 @@
 // The widget type table, the record and binder pools and their hooks.
-#include <typeinfo>
-
 #include "ConfigTest.h"
+
 #include "config/CBinderRecycMngEx.h"
 #include "config/CCfgRecycMngEx.h"
 #include "config/CGUICfg.h"
 #include "config/CStyleCtrlCfg.h"
 #include "config/CTextCtrlCfg.h"
+
 #include "tests/GUI/Source/WidgetFixture.h"
+
+#include <typeinfo>
 
 namespace {
 
@@ -241,6 +243,32 @@ class BinderPoolTest : public WidgetTest {
   }
   Node node;
 };
+
+TEST_F(BinderPoolTest, HandsOutTheRowsClassByExactName) {
+  const NameCase cases[] = {
+      {"Button", &typeid(TestButtonBinder)},
+      {"SitePanelEx", &typeid(TestSitePanelExBinder)},
+      {"Gui", nullptr},  // no binder class of that row is linked here
+      {"GUI", nullptr},
+      {"button", nullptr},
+      {"Buttons", nullptr},
+      {"", nullptr},
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.type);
+    CBinder* binder = CreateGuiBinder(c.type);
+    if (!c.record) {
+      EXPECT_EQ(binder, nullptr);
+      continue;
+    }
+    ASSERT_NE(binder, nullptr);
+    EXPECT_EQ(typeid(*binder), *c.record);
+    EXPECT_TRUE(binder->CreateSelf(node.get(), root, nullptr));
+    EXPECT_EQ(ReleaseGuiBinder(binder), 1);
+  }
+  CBinderRecycMng base;
+  EXPECT_EQ(base.GetObject("SitePanelEx"), nullptr);
+}
 
 TEST_F(BinderPoolTest, ARecycledBinderIsHiddenOpaqueAndDetached) {
   CBinder* binder = Build("Button");
