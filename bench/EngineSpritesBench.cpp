@@ -32,7 +32,10 @@ void BM_EngineSprites(benchmark::State& state) {
   director.runWithScene(scene);
   engine::Image picture(64, 64, engine::Image::Color{200, 120, 40, 255});
   auto texture = std::make_shared<engine::Texture2D>();
-  texture->initWithImage(picture);
+  if (!texture->initWithImage(picture)) {
+    state.SkipWithError("the sprites' texture cannot be made");
+    return;
+  }
   const int count = static_cast<int>(state.range(0));
   std::vector<engine::Sprite*> sprites;
   for (int i = 0; i < count; ++i) {

@@ -434,4 +434,3 @@ static_assert(sizeof(msgShowBtn) == 1);
 static_assert(sizeof(msgAdUrl) == 257);
 static_assert(sizeof(msgBtnToRoom) == 1024);
 static_assert(sizeof(msgTalkMsg) == 15);
-

@@ -117,7 +117,9 @@ class FieldWriter;
 
 // A type with a field list: the records, and the parts they repeat.
 template <class R>
-concept FieldRecord = std::is_class_v<R> && requires(FieldWriter<R>& ar) { fields(ar); };
+concept FieldRecord = std::is_class_v<R> && requires(FieldWriter<R>& ar) {
+  fields(ar);
+};
 
 // Numbers go through the stream's own operators; a signed byte travels as
 // the unsigned byte of the same bits.
@@ -143,9 +145,12 @@ void StoreAt(void* at, const T& value) {
 // An array of numbers wider than a byte, whose entries are copied one by
 // one; a char array is a text instead.
 template <class T>
-constexpr bool kNumberArray =
-    std::is_array_v<T> && std::is_arithmetic_v<std::remove_extent_t<T>> &&
-    !std::is_same_v<std::remove_extent_t<T>, char>;
+consteval bool IsNumberArray() {
+  using E = std::remove_extent_t<T>;
+  return std::is_array_v<T> && std::is_arithmetic_v<E> && !std::is_same_v<E, char>;
+}
+template <class T>
+constexpr bool kNumberArray = IsNumberArray<T>();
 
 template <class R>
 class FieldWriter {
@@ -232,7 +237,8 @@ class FieldReader {
       StoreAt(at, static_cast<T>(Pull<WireNumber<T>>(in_)));
     } else if constexpr (kNumberArray<T>) {
       using E = std::remove_extent_t<T>;
-      for (std::size_t i = 0; i < std::extent_v<T>; ++i) get<E>(static_cast<char*>(at) + i * sizeof(E));
+      for (std::size_t i = 0; i < std::extent_v<T>; ++i)
+        get<E>(static_cast<char*>(at) + i * sizeof(E));
     } else if constexpr (std::is_array_v<T>) {
       ReadField(in_, *static_cast<T*>(at));
     } else {

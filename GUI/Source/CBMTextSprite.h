@@ -47,9 +47,9 @@ class CBMTextSprite : public WidgetSprite {
 
   // Attaches the caller's label (made and added by the caller) as this
   // box's label, grey off; FALSE when the label cannot be initialised.
-  virtual BOOL initBMTextWithFile(BitmapFontLabel* label, const std::string& text,
-                                  const std::string& font, TextLayout layout,
-                                  const engine::Size& dimensions);
+  [[nodiscard]] virtual BOOL initBMTextWithFile(BitmapFontLabel* label, const std::string& text,
+                                                const std::string& font, TextLayout layout,
+                                                const engine::Size& dimensions);
   virtual tagSize getDimensions() const;
   // Keeps the widget's top-left; the label wraps at the new width.
   virtual void setDimensions(const tagSize& size);

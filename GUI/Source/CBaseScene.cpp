@@ -138,7 +138,9 @@ HGUI CBaseScene::GetKeyFocus() const { return GUI::FromHandle(m_nKeyFocus); }
 
 BOOL CBaseScene::LoadRes(LPCSTR file) {
   if (!file || !*file) return FALSE;
-  CResMgr::instance()->parseXML(file);
+  // TRUE whatever the parse gave: a broken resource file is logged where it
+  // is read and the other files still load.
+  static_cast<void>(CResMgr::instance()->parseXML(file));
   return TRUE;
 }
 

@@ -49,7 +49,7 @@ class CBaseScene : public engine::Layer {
   // window's size placed over the window, its root scene and OnCreate, and
   // in notify-control mode the hint label. False when the layer, the root
   // or its creation fails.
-  bool init() override;
+  [[nodiscard]] bool init() override;
 
   // Own virtual operations, in slot order ------------------------------------
 
@@ -91,7 +91,7 @@ class CBaseScene : public engine::Layer {
 
   // FALSE for null or an empty name; otherwise the resource manager parses
   // the file and TRUE whatever the parse gave.
-  static BOOL LoadRes(LPCSTR file);
+  [[nodiscard]] static BOOL LoadRes(LPCSTR file);
   // Loads the animations' textures now, then tells the listener 1.0.
   static void PreloadRes(const std::set<std::string>& keys, ILoadedTextureAsync* listener);
   // Loads them in the background; the notifier reports the progress. When

@@ -149,7 +149,9 @@ bool CResMgr::existAnimate(const std::string& key) const {
 
 bool CResMgr::parseAllAnimate() {
   for (const auto& [key, file] : m_mapPendingAni) {
-    parseAnimate(key, file);
+    // A missing file keeps its key and path, so that the animation is not
+    // looked for again.
+    static_cast<void>(parseAnimate(key, file));
     m_mapAniPath.emplace(key, file);
   }
   m_mapPendingAni.clear();

@@ -42,14 +42,14 @@ class CResMgr {
 
   // Loads one resource XML through the engine's files; false when it
   // cannot be read or parsed.
-  bool parseXML(const std::string& file);
+  [[nodiscard]] bool parseXML(const std::string& file);
   // An Animate from an animation body; null for a null element. The caller
   // owns the result.
   std::unique_ptr<Animate> parseAnimate(const TiXmlElement* element) const;
   // Loads the animation file and, when the key has no animation yet,
   // stores its first element's animation; false when the file cannot be
   // read or parsed.
-  bool parseAnimate(const std::string& key, const std::string& file);
+  [[nodiscard]] bool parseAnimate(const std::string& key, const std::string& file);
   bool existAnimate(const std::string& key) const;
   // Loads every pending animation from its own file; true.
   bool parseAllAnimate();

@@ -117,7 +117,7 @@ class GUIAnimation {
  private:
   static AnimationMap& ms_mAnimationMap();
   static void Register(const std::string& key, GUIAnimation* animation);
-  static bool LoadFile(LPCSTR file);
+  [[nodiscard]] static bool LoadFile(LPCSTR file);
   // One sequence's steps one after the other, repeated; null when they
   // take no time or the repeat is 0. The length of one cycle goes to
   // duration.

@@ -45,12 +45,12 @@ class NineSliceSprite : public engine::NineSlice {
   ~NineSliceSprite() override;
 
   // Anchor at the centre, as every widget node.
-  bool init() override;
+  [[nodiscard]] bool init() override;
 
   // Builds the pieces from the frame animation: FALSE for an unknown
   // animation, a frame count other than 1, 2, 3, 4, 8 or 9, or no texture
   // file for frame 0. The widget becomes the user data.
-  virtual BOOL initWithResName(HGUI widget, LPCSTR resource);
+  [[nodiscard]] virtual BOOL initWithResName(HGUI widget, LPCSTR resource);
 
   // The rebuild: one piece per frame of the widget's animation on the
   // batch's texture; the rectangle's size becomes the natural, preferred

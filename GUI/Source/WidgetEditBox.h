@@ -64,8 +64,8 @@ class WidgetEditBox : public engine::EditBox, public engine::EditBoxDelegate {
 
   // An empty nine-slice background, the size, the font, a grey
   // placeholder, plain input, no zoom and no own touch handling.
-  bool initWithPlaceHolder(const engine::Size& size, const std::string& placeholder,
-                           const std::string& fontName, int fontSize);
+  [[nodiscard]] bool initWithPlaceHolder(const engine::Size& size, const std::string& placeholder,
+                                         const std::string& fontName, int fontSize);
 
   // Both fonts become (name, stored size); nothing for null, empty or the
   // stored name.

@@ -32,8 +32,8 @@ class WidgetSprite : public WidgetNode<engine::Sprite> {
 
   // Clears grey, then the engine's initialisation (which resets the
   // program).
-  bool initWithTexture(const std::shared_ptr<engine::Texture2D>& texture,
-                       const engine::Rect& rect) override;
+  [[nodiscard]] bool initWithTexture(const std::shared_ptr<engine::Texture2D>& texture,
+                                     const engine::Rect& rect) override;
 
   // Grey on: a new grey program for this sprite; off: the engine's
   // standard program. Nothing when the value is the current one.

@@ -35,9 +35,11 @@ BOOL uiParticle::FromFile(LPCSTR caption, LPCSTR texture, LPCSTR file) {
     RenewRecord(this);
   }
   auto* system = new ParticleNode();
-  system->initWithTotalParticles(0);
+  // The file's answer is not looked at: a file that cannot be read leaves
+  // the empty system of the first initialisation.
+  static_cast<void>(system->initWithTotalParticles(0));
   system->setTexture(picture);
-  system->initWithFile(file ? file : "");
+  static_cast<void>(system->initWithFile(file ? file : ""));
   system->setTexture(picture);
   system->autorelease();
   Bind(caption, texture, system);
@@ -53,7 +55,7 @@ BOOL uiParticle::FromStyle(LPCSTR caption, LPCSTR texture, StyleParticle style, 
       engine::ParticleSystem::presetDescription(static_cast<engine::ParticleSystem::Preset>(style));
   if (count > 0) description.totalParticles = count;
   auto* system = new ParticleNode();
-  system->initWithDescription(description);
+  static_cast<void>(system->initWithDescription(description));
   system->autorelease();
   Bind(caption, texture, system);
   system->setTexture(picture);

@@ -25,13 +25,13 @@ class SysFunc {
   // An empty value stores nothing and keeps the old one (RemoveData clears).
   static void SaveStringData(const char* key, const char* value);
   // True and `out` set when a non-empty text is stored; else `out` unchanged.
-  static bool LoadStringData(const char* key, std::string& out);
+  [[nodiscard]] static bool LoadStringData(const char* key, std::string& out);
   static void RemoveData(const char* key);
 
   // Small files on external storage, by plain name; the same contract as
   // SaveStringData / LoadStringData.
   static void SaveStorageData(const char* name, const char* text);
-  static bool LoadStorageData(const char* name, std::string& out);
+  [[nodiscard]] static bool LoadStorageData(const char* name, std::string& out);
 
   // Device information by the Android side's code (0 old unique id, 1 package
   // name, 2 version, 3 system version, 6 MAC address, 7 new unique id,

@@ -49,7 +49,7 @@ class BitmapFont {
   // Parses the text of a .fnt file; pages are named, not loaded. False when
   // the text has no "common" line or no page, or a page number is out of
   // range (logged).
-  bool parse(const std::string& text);
+  [[nodiscard]] bool parse(const std::string& text);
 
   unsigned size() const { return size_; }
   float lineHeight() const { return lineHeight_; }

@@ -52,8 +52,9 @@ class BitmapLabel : public ColorNode {
 
   // Loads the font and lays the text out; false when the font cannot be
   // loaded (logged).
-  bool initWithString(const std::string& text, const std::string& fontFile, float width = 0,
-                      Alignment alignment = Alignment::Left, Vec2 imageOffset = {});
+  [[nodiscard]] bool initWithString(const std::string& text, const std::string& fontFile,
+                                    float width = 0, Alignment alignment = Alignment::Left,
+                                    Vec2 imageOffset = {});
 
   // The text (UTF-8), laid out anew.
   virtual void setString(const std::string& text);

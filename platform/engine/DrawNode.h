@@ -35,7 +35,7 @@ class DrawNode : public Node {
   ~DrawNode() override;
 
   // initBlend(), initProgram(), initBuffer(), anchor at the centre; true.
-  bool init() override;
+  [[nodiscard]] bool init() override;
 
   // The steps of init(): the blend pair (ONE, ONE_MINUS_SRC_ALPHA); the
   // draw-node program (taken at draw time when no context is current now);

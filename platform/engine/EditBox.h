@@ -51,7 +51,7 @@ class EditBox : public Control {
 
   // The background as child, the preferred and content size, the editor,
   // the label; TouchDown runs touchDownAction(). False without background.
-  bool initWithSizeAndBackgroundSprite(const Size& size, NineSlice* background);
+  [[nodiscard]] bool initWithSizeAndBackgroundSprite(const Size& size, NineSlice* background);
 
   // The box's own touch-down action: opens the editor unless disabled or
   // hidden.

@@ -50,7 +50,7 @@ class Files {
   static bool exists(const std::string& path);
   // The whole file of fullPathFor(name), as bytes; false, out unchanged,
   // when it cannot be read.
-  bool readFile(const std::string& name, std::string& out) const;
+  [[nodiscard]] bool readFile(const std::string& name, std::string& out) const;
 
   // The notice logged for a missing file (on by default).
   void setMissingFileNotice(bool on);

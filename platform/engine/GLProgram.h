@@ -44,7 +44,8 @@ class GLProgram {
   // Compiles both shaders and attaches them to a new program (a program
   // made before is deleted). False, with the compiler's log in one line,
   // when a shader does not compile or no context is current.
-  bool initWithSources(const std::string& vertexSource, const std::string& fragmentSource);
+  [[nodiscard]] bool initWithSources(const std::string& vertexSource,
+                                     const std::string& fragmentSource);
 
   // Binds the named attribute to the index; takes effect at link().
   void bindAttribute(const std::string& name, unsigned index);

@@ -46,11 +46,11 @@ class Image {
   // Reads and decodes a PNG or JPEG file. On failure (missing file, unknown
   // or corrupt data, a side above 16384 pixels) logs one line, answers
   // false and leaves the image empty.
-  bool loadFromFile(const std::string& path);
+  [[nodiscard]] bool loadFromFile(const std::string& path);
 
   // Decodes a PNG or JPEG held in memory; the caller keeps the bytes. As
   // loadFromFile on failure.
-  bool loadFromMemory(const void* data, std::size_t size);
+  [[nodiscard]] bool loadFromMemory(const void* data, std::size_t size);
 
   // Writes the image to a ".png" or ".jpg"/".jpeg" file (case ignored),
   // with straight alpha; JPEG drops alpha and uses the given quality

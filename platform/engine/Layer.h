@@ -33,7 +33,7 @@ class Layer : public Node {
   static constexpr int kKeyMenu = 82;
 
   // Takes the director's window size as content size; true.
-  bool init() override;
+  [[nodiscard]] bool init() override;
 
   void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
   bool isTouchEnabled() const { return touchEnabled_; }

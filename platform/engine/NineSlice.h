@@ -30,7 +30,8 @@ class NineSlice : public ColorNode {
   ~NineSlice() override;
 
   // Stores nothing itself: answers updateWithBatchNode(batch, rect, insets).
-  bool initWithBatchNode(SpriteBatchNode* batch, const Rect& rect, const Rect& insets);
+  [[nodiscard]] bool initWithBatchNode(SpriteBatchNode* batch, const Rect& rect,
+                                       const Rect& insets);
 
   // The rebuild. Default: takes the batch (emptied), cuts the rectangle of
   // its texture into nine sprites by the insets (empty insets: the centre

@@ -60,7 +60,7 @@ class Node : public Ref {
   ~Node() override;
 
   // Second initialisation step for the create() idiom; true.
-  virtual bool init() { return true; }
+  [[nodiscard]] virtual bool init() { return true; }
 
   // Place and shape --------------------------------------------------------
 

@@ -87,9 +87,9 @@ class ParticleSystem : public ColorNode {
   // The preset's description (its default count as total) .
   static Description presetDescription(Preset preset);
 
-  bool initWithFile(const std::string& file);
-  bool initWithDescription(const Description& description);
-  bool initWithTotalParticles(unsigned total);
+  [[nodiscard]] bool initWithFile(const std::string& file);
+  [[nodiscard]] bool initWithDescription(const Description& description);
+  [[nodiscard]] bool initWithTotalParticles(unsigned total);
 
   const Description& getDescription() const { return description_; }
 

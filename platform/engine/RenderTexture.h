@@ -32,7 +32,7 @@ class RenderTexture : public Node {
 
   ~RenderTexture() override;
 
-  bool initWithSize(int width, int height);
+  [[nodiscard]] bool initWithSize(int width, int height);
 
   // Whether a framebuffer exists (a GL context was current at creation and
   // still is).

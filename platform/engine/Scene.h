@@ -14,7 +14,7 @@ namespace engine {
 class Scene : public Node {
  public:
   // Takes the director's window size as content size; true.
-  bool init() override;
+  [[nodiscard]] bool init() override;
 };
 
 }  // namespace engine

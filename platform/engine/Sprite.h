@@ -50,15 +50,16 @@ class Sprite : public ColorNode {
   ~Sprite() override;
 
   // initWithTexture(null, empty rectangle).
-  bool init() override;
+  [[nodiscard]] bool init() override;
   // The image file, whole or a rectangle of it; false when it cannot be
   // loaded (the sprite is then as init() leaves it).
-  bool initWithFile(const std::string& file);
-  bool initWithFile(const std::string& file, const Rect& rect);
+  [[nodiscard]] bool initWithFile(const std::string& file);
+  [[nodiscard]] bool initWithFile(const std::string& file, const Rect& rect);
   // The texture-init every other init ends in: takes the texture and the
   // rectangle (content size = rectangle size), clears the flips, sets the
   // standard program and the default blend pair. True.
-  virtual bool initWithTexture(const std::shared_ptr<Texture2D>& texture, const Rect& rect);
+  [[nodiscard]] virtual bool initWithTexture(const std::shared_ptr<Texture2D>& texture,
+                                             const Rect& rect);
 
   // The texture shown (null: none). A sprite that had no texture and no
   // rectangle takes the whole new texture as its rectangle.

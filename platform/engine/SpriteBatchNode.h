@@ -28,7 +28,8 @@ class SpriteBatchNode : public Node {
   // A batch on the texture; null for a null texture.
   static SpriteBatchNode* createWithTexture(const std::shared_ptr<Texture2D>& texture, std::size_t capacity = 29);
 
-  bool initWithTexture(const std::shared_ptr<Texture2D>& texture, std::size_t capacity);
+  [[nodiscard]] bool initWithTexture(const std::shared_ptr<Texture2D>& texture,
+                                     std::size_t capacity);
 
   const std::shared_ptr<Texture2D>& getTexture() const { return texture_; }
   std::size_t getCapacity() const { return capacity_; }

@@ -1,5 +1,6 @@
 #include "platform/engine/TTFLabel.h"
 
+#include "platform/engine/CreateWith.h"
 #include "platform/engine/Texture2D.h"
 
 #include <cmath>
@@ -8,15 +9,15 @@ namespace engine {
 
 TTFLabel* TTFLabel::create(const std::string& text, const std::string& fontName, float fontSize,
                            const Size& dimensions, int horizontalAlignment, int verticalAlignment) {
-  auto* label = new TTFLabel();
-  label->initWithString(text, fontName, fontSize, dimensions, horizontalAlignment, verticalAlignment);
-  label->autorelease();
-  return label;
+  return createWith<TTFLabel>([&](TTFLabel& label) {
+    return label.initWithString(text, fontName, fontSize, dimensions, horizontalAlignment,
+                                verticalAlignment);
+  });
 }
 
 bool TTFLabel::initWithString(const std::string& text, const std::string& fontName, float fontSize,
                               const Size& dimensions, int horizontalAlignment, int verticalAlignment) {
-  Sprite::init();
+  if (!Sprite::init()) return false;
   request_.fontName = fontName;
   request_.fontSize = fontSize;
   request_.boxWidth = static_cast<int>(std::lround(dimensions.width));
@@ -28,7 +29,7 @@ bool TTFLabel::initWithString(const std::string& text, const std::string& fontNa
 }
 
 bool TTFLabel::initWithLabel(const TTFLabel& source, const std::string& shownText) {
-  Sprite::init();
+  if (!Sprite::init()) return false;
   request_ = source.request_;
   text_ = shownText;
   request_.text = shownText;
@@ -78,13 +79,12 @@ void TTFLabel::setVerticalAlignment(int alignment) {
 void TTFLabel::render() {
   request_.text = text_;
   Image image;
-  if (!TextRenderer::render(request_, image)) {
+  auto texture = std::make_shared<Texture2D>();
+  if (!TextRenderer::render(request_, image) || !texture->initWithImage(image)) {
     setTexture(nullptr);
     setTextureRect({});
     return;
   }
-  auto texture = std::make_shared<Texture2D>();
-  texture->initWithImage(image);
   setTexture(texture);
   setTextureRect({0, 0, static_cast<float>(image.width()), static_cast<float>(image.height())});
 }

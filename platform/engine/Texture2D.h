@@ -41,7 +41,7 @@ class Texture2D {
   // Takes a premultiplied copy of the image (replacing what the texture
   // held) and uploads it when a context is current. False for an empty
   // image, which leaves the texture as it was.
-  bool initWithImage(const Image& image);
+  [[nodiscard]] bool initWithImage(const Image& image);
 
   // Size in pixels; 0 before initWithImage.
   int pixelsWide() const { return pixels_.width(); }

@@ -39,7 +39,7 @@ class ZipFile {
   // line, when the file is missing, is no zip archive or its directory is
   // damaged; the ZipFile is then closed. Opening again closes the previous
   // archive first.
-  bool open(const std::string& path);
+  [[nodiscard]] bool open(const std::string& path);
 
   // Closes the archive (and an entry being read); nothing when closed.
   void close();
@@ -70,7 +70,7 @@ class ZipFile {
 
   // Reads the whole named entry into out (replacing its contents). False
   // when openEntry or read fails; out is then empty.
-  bool readEntry(const std::string& name, std::vector<std::uint8_t>& out);
+  [[nodiscard]] bool readEntry(const std::string& name, std::vector<std::uint8_t>& out);
 
   // Whether a file unpacked under this entry name stays inside the target
   // folder: not empty, not absolute ('/', '\' or a drive letter first) and

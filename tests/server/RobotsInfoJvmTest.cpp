@@ -26,8 +26,7 @@ class QuietSender : public IConsoleSender {
 
 std::string Stored(const char* key) {
   std::string text;
-  SysFunc::LoadStringData(key, text);
-  return text;
+  return SysFunc::LoadStringData(key, text) ? text : std::string();
 }
 
 // The first player of a new server, seat 0, on a fresh store.

@@ -13,8 +13,8 @@
 #include "WidgetFixture.h"
 
 #include "platform/engine/AudioEngine.h"
-#include "tests/app/bridge/LogCapture.h"
 #include "platform/engine/TextureCache.h"
+#include "tests/app/bridge/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -24,10 +24,11 @@ class LogCapture {
   };
 
   LogCapture() {
-    previous_ = AndroidLog::setHook([this](int priority, const std::string& tag, const std::string& text) {
-      const std::lock_guard lock(mutex_);
-      records_.push_back({priority, tag, text});
-    });
+    previous_ =
+        AndroidLog::setHook([this](int priority, const std::string& tag, const std::string& text) {
+          const std::lock_guard lock(mutex_);
+          records_.push_back({priority, tag, text});
+        });
   }
   ~LogCapture() { AndroidLog::setHook(previous_); }
   LogCapture(const LogCapture&) = delete;

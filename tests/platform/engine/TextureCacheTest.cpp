@@ -1,7 +1,7 @@
 #include "platform/engine/TextureCache.h"
 
-#include "tests/app/bridge/LogCapture.h"
 #include "platform/engine/Sprite.h"
+#include "tests/app/bridge/LogCapture.h"
 #include "tests/platform/engine/RenderFixture.h"
 
 #include <gtest/gtest.h>
