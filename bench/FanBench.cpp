@@ -4,7 +4,7 @@
 // and per decomposition.
 #include <benchmark/benchmark.h>
 
-#include "tests/server/JudgeTable.h"
+#include "tests/rules/RulesTable.h"
 
 namespace {
 
@@ -23,9 +23,9 @@ const WinningHand kNoJoker = {
 const WinningHand kFourJokers = {
     {0x11, 0x12, 0x13, 0x22, 0x23, 0x24, 0x33, 0x33, 0x41, 0x41, kJoker, kJoker, kJoker}, kJoker};
 
-void deal(JudgeTable& judge, const WinningHand& hand) {
-  judge.open_joker(kJoker);
-  CMahDataEx& md = *judge.md;
+void deal(RulesTable& rules, const WinningHand& hand) {
+  rules.open_joker(kJoker);
+  CMahDataEx& md = *rules.md;
   md.sethands(0, hand.stands);
   md.setdanfang(0, hand.drawn);
   md.set_who_play(0);
@@ -35,9 +35,9 @@ void deal(JudgeTable& judge, const WinningHand& hand) {
 }
 
 // Per hand, and per decomposition scored.
-void report(benchmark::State& state, JudgeTable& judge) {
+void report(benchmark::State& state, RulesTable& rules) {
   SEPHANDS hands;
-  judge.mf->sep_hu_stands(0, hands);
+  rules.mf->sep_hu_stands(0, hands);
   state.counters["decompositions"] = static_cast<double>(hands.size());
   state.counters["per_decomposition"] =
       benchmark::Counter(static_cast<double>(state.iterations() * hands.size()),
@@ -46,35 +46,35 @@ void report(benchmark::State& state, JudgeTable& judge) {
 }
 
 void BM_CountFan(benchmark::State& state, const WinningHand& hand) {
-  JudgeTable judge;
-  deal(judge, hand);
+  RulesTable rules;
+  deal(rules, hand);
   COMBS groups;
   FANCNTS fans;
   for (auto _ : state) {
-    judge.mf->countfan(0, groups, fans);
+    rules.mf->countfan(0, groups, fans);
     benchmark::DoNotOptimize(fans.data());
   }
-  report(state, judge);
+  report(state, rules);
 }
 
 void BM_ReachMinFan(benchmark::State& state, const WinningHand& hand) {
-  JudgeTable judge;
-  deal(judge, hand);
-  for (auto _ : state) benchmark::DoNotOptimize(judge.mf->reach_min_fan(0));
-  report(state, judge);
+  RulesTable rules;
+  deal(rules, hand);
+  for (auto _ : state) benchmark::DoNotOptimize(rules.mf->reach_min_fan(0));
+  report(state, rules);
 }
 
 // The decompositions alone, which countfan and reach_min_fan start with:
 // the rest of their time is the scoring.
 void BM_SepHuStands(benchmark::State& state, const WinningHand& hand) {
-  JudgeTable judge;
-  deal(judge, hand);
+  RulesTable rules;
+  deal(rules, hand);
   SEPHANDS hands;
   for (auto _ : state) {
-    judge.mf->sep_hu_stands(0, hands);
+    rules.mf->sep_hu_stands(0, hands);
     benchmark::DoNotOptimize(hands.data());
   }
-  report(state, judge);
+  report(state, rules);
 }
 
 BENCHMARK_CAPTURE(BM_SepHuStands, no_joker, kNoJoker);

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "tests/server/JudgeTable.h"
+#include "tests/rules/RulesTable.h"
 
 namespace {
 
@@ -12,9 +12,9 @@ constexpr unsigned char kOpened = 0x16;  // the joker of these hands
 constexpr unsigned char J = kOpened;
 
 struct Table {
-  Table() : jokers(judge.open_joker(kOpened)) {}
-  JudgeTable judge;
-  CMahRule& rule = *judge.mr;
+  Table() : jokers(rules.open_joker(kOpened)) {}
+  RulesTable rules;
+  CMahRule& rule = *rules.mr;
   TJOKERDATA jokers;
 };
 

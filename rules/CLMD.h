@@ -29,6 +29,15 @@ class CLMD {
   const TPLAYERMAHDATA* find_player(short seat) const;
   // The seat's entry, made empty when the seat has none. Any seat number.
   TPLAYERMAHDATA& make_player(short seat);
+  // count(i) summed over every joker number i, in a byte.
+  template <typename Count>
+  unsigned char sum_over_jokers(Count count) const {
+    unsigned char sum = 0;
+    for (std::size_t i = 0; i < jokers.size(); ++i) {
+      sum = static_cast<unsigned char>(sum + count(static_cast<unsigned char>(i)));
+    }
+    return sum;
+  }
 
   // Settings and rule switches.
   short max_player = 0;

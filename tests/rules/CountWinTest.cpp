@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/server/JudgeTable.h"
+#include "tests/rules/RulesTable.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ class CountWinTest : public ::testing::Test {
     return counts;
   }
 
-  JudgeTable table{";"};
+  RulesTable table{";"};
   CMahRule& rule = *table.mr;
   unsigned char counts[MAH_COUNT_SIZE];
 };

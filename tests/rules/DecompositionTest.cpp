@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "tests/server/JudgeTable.h"
+#include "tests/rules/RulesTable.h"
 #include "tests/rules/RulesPrinters.h"
 
 namespace {
@@ -49,7 +49,7 @@ class DecompositionTest : public ::testing::Test {
     return texts(out);
   }
 
-  JudgeTable table{";"};
+  RulesTable table{";"};
   CMahRule& rule = *table.mr;
   const TJOKERDATA none;
   const TJOKERDATA jokers = {{J}, {}};
@@ -246,7 +246,7 @@ TEST(TSEPRecordTest, ResetRecords) {
 class ExistenceTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(ExistenceTest, AnswersWhatTheDecompositionAnswers) {
-  JudgeTable table;
+  RulesTable table;
   CMahRule& rule = *table.mr;
   table.md->set_zi_chow(GetParam() == 1);
   const TJOKERDATA jokers = table.open_joker(0x16);

@@ -1,5 +1,5 @@
 // The regional fans of jokers, flowers and special hands: each evaluator on
-// small decompositions set up by hand through the judge on a laid-out table.
+// small decompositions set up by hand on a laid-out table.
 #include "rules/CMFTRecycMng.h"
 #include "rules/FanTypes.h"
 
@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/server/JudgeTable.h"
+#include "tests/rules/RulesTable.h"
 #include "tests/rules/RulesPrinters.h"
 
 namespace {
 
 constexpr unsigned char J = 0x25;  // the joker; 0x53 is its stand-in
 
-// The seat facts a case reads, set on the judge's table data.
+// The seat facts a case reads, set on the table data.
 using Facts = void (*)(CMahData&);
 
 // A meld list in the meld-list text form; a meld followed by "=" and a tile
@@ -364,14 +364,14 @@ std::string case_name(const Info& info) {
   return name + "_" + std::to_string(info.index);
 }
 
-// The judge's table with seat 0 under test.
+// The laid-out table with seat 0 under test.
 class FanTable : public ::testing::Test {
  protected:
-  FanTable() { judge.open_joker(J); }
+  FanTable() { rules.open_joker(J); }
 
   // Sets the table up for the case and answers its decomposition.
   TSEPHAND deal(const FanCase& c) {
-    CMahData& md = *judge.md;
+    CMahData& md = *rules.md;
     md.setcombs(0, melds_of(c.melds));
     for (const unsigned char state : c.states) md.addstate(state);
     if (c.facts != nullptr) c.facts(md);
@@ -383,17 +383,17 @@ class FanTable : public ::testing::Test {
 
   // The evaluator of the id from the pool, run on d from a fresh initvar.
   short evaluate(int id, const TSEPHAND& d, bool trial) {
-    judge.mf->initvar(0, d);
+    rules.mf->initvar(0, d);
     _IsFanType* f = create_fan_func(id);
     EXPECT_NE(f, nullptr) << id;
     if (f == nullptr) return -1;
-    f->init(judge.mf);
+    f->init(rules.mf);
     const short value = (*f)(0, trial);
     release_fan_func(f);
     return value;
   }
 
-  JudgeTable judge{";"};
+  RulesTable rules{";"};
 };
 
 class FanCaseTest : public FanTable, public ::testing::WithParamInterface<FanCase> {};
@@ -404,8 +404,8 @@ TEST_P(FanCaseTest, CountsTheFanInTrialAndInASingleTest) {
   const FanCase& c = GetParam();
   const TSEPHAND d = deal(c);
   EXPECT_EQ(evaluate(c.id, d, true), c.expected);
-  judge.mf->initvar(0, d);
-  EXPECT_EQ(judge.mf->is_fan_type(c.id), c.expected);
+  rules.mf->initvar(0, d);
+  EXPECT_EQ(rules.mf->is_fan_type(c.id), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, FanCaseTest, ::testing::ValuesIn(kCases),
@@ -452,22 +452,22 @@ TEST_P(WriteBackTest, RewritesTheJokerGroupsOnlyInASingleTest) {
   const WriteBackCase& c = GetParam();
   const TSEPHAND d = deal({c.what, c.id, "", c.groups, 1, {3}, drew<0x51>, 1});
   ASSERT_EQ(evaluate(c.id, d, true), 1);
-  EXPECT_EQ(judge.mf->getunfixes(), d.combs);
-  EXPECT_EQ(kinds_of(judge.mf->getunfixes()), kinds_of(d.combs));
-  EXPECT_EQ(judge.mf->getunfixes()[1].valmahs, d.combs[1].valmahs);
+  EXPECT_EQ(rules.mf->getunfixes(), d.combs);
+  EXPECT_EQ(kinds_of(rules.mf->getunfixes()), kinds_of(d.combs));
+  EXPECT_EQ(rules.mf->getunfixes()[1].valmahs, d.combs[1].valmahs);
 
   ASSERT_EQ(evaluate(c.id, d, false), 1);
-  const COMBS& after = judge.mf->getunfixes();
+  const COMBS& after = rules.mf->getunfixes();
   EXPECT_EQ(kinds_of(after), c.kinds_after);
   ASSERT_EQ(after.size(), d.combs.size());
   EXPECT_EQ(CMahBaseFunc::mahs_s(after[1].valmahs), c.valmahs_after);
   EXPECT_EQ(after[1].mahs, MAHS(3, J));
-  EXPECT_TRUE(judge.mf->getfixes().empty());
+  EXPECT_TRUE(rules.mf->getfixes().empty());
 
   // The single test through the engine leaves the same melds behind.
-  judge.mf->initvar(0, d);
-  EXPECT_EQ(judge.mf->is_fan_type(c.id), 1);
-  EXPECT_EQ(kinds_of(judge.mf->getunfixes()), c.kinds_after);
+  rules.mf->initvar(0, d);
+  EXPECT_EQ(rules.mf->is_fan_type(c.id), 1);
+  EXPECT_EQ(kinds_of(rules.mf->getunfixes()), c.kinds_after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, WriteBackTest, ::testing::ValuesIn(kWriteBacks),
@@ -476,12 +476,12 @@ INSTANTIATE_TEST_SUITE_P(Catalogue, WriteBackTest, ::testing::ValuesIn(kWriteBac
 TEST_F(FanTable, AFixedJokerGroupIsNoHonourGroup) {
   const TSEPHAND d = deal(
       {"", 11, "", "65'65'65..-1.7,81'81'81..-1.7,82'82'82..-1.7,66'66..-1.9", 1, {}, nullptr, 1});
-  judge.mf->initvar(0, d);
-  judge.mf->setfixes(melds_of("37'37'37..-1.10=17'17'17"));
-  EXPECT_EQ(judge.mf->is_fan_type(11), 0);
-  judge.mf->setfixes(melds_of("67'67'67..-1.7"));
-  EXPECT_EQ(judge.mf->is_fan_type(11), 1);
-  EXPECT_EQ(judge.mf->getfixes().size(), 1u);
+  rules.mf->initvar(0, d);
+  rules.mf->setfixes(melds_of("37'37'37..-1.10=17'17'17"));
+  EXPECT_EQ(rules.mf->is_fan_type(11), 0);
+  rules.mf->setfixes(melds_of("67'67'67..-1.7"));
+  EXPECT_EQ(rules.mf->is_fan_type(11), 1);
+  EXPECT_EQ(rules.mf->getfixes().size(), 1u);
 }
 
 namespace {
@@ -508,7 +508,7 @@ TEST_F(FanTable, AllPungsMakeTheJokerPungAPungForTheLaterFans) {
   std::vector<short> seen;
   {
     CMahFan mf;
-    mf.init(judge.md, judge.mr);
+    mf.init(rules.md, rules.mr);
     mf.set_fan_fan_flag(1);  // every pair of fans may be scored together
     mf.addfan(9001, "", 1);
     mf.add_fan_func(9001, new PungProbe(9001, seen));
@@ -528,9 +528,9 @@ TEST_F(FanTable, AllPungsMakeTheJokerPungAPungForTheLaterFans) {
     EXPECT_EQ(kinds_of(mf.getunfixes()), kinds_of(d.combs));
   }
   // A single test rewrites the group as well.
-  judge.mf->initvar(0, d);
-  EXPECT_EQ(judge.mf->is_fan_type(23), 1);
-  EXPECT_EQ(kinds_of(judge.mf->getunfixes()), (std::vector<int>{7, 7, 7, 7, 9}));
+  rules.mf->initvar(0, d);
+  EXPECT_EQ(rules.mf->is_fan_type(23), 1);
+  EXPECT_EQ(kinds_of(rules.mf->getunfixes()), (std::vector<int>{7, 7, 7, 7, 9}));
 }
 
 namespace {
@@ -587,7 +587,7 @@ TEST_F(FanTable, EveryEvaluatorRunsOnEveryShapeOfHand) {
       if (hand.type != 3) {
         EXPECT_EQ(hard + soft, 0) << hand.groups;
       }
-      judge.md->clearstates();
+      rules.md->clearstates();
     }
   }
 }

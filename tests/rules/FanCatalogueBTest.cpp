@@ -1,5 +1,5 @@
 // The second set of generic fan evaluators on small decompositions under
-// this ruleset's judge objects: each evaluator applying and failing on a
+// this ruleset's table data, rule object and fan engine: each evaluator applying and failing on a
 // near miss, the counts, the seat facts they read, and a sweep over the
 // kinds of decomposition.
 #include "rules/CMFTRecycMng.h"
@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "tests/server/JudgeTable.h"
+#include "tests/rules/RulesTable.h"
 #include "tests/rules/RulesPrinters.h"
 
 namespace {
@@ -423,7 +423,7 @@ typedef std::unique_ptr<_IsFanType, GiveBack> POOLED;
 class CatalogueTable : public ::testing::Test {
  protected:
   void deal(const FanCase& c) {
-    CMahDataEx& md = *judge.md;
+    CMahDataEx& md = *rules.md;
     COMBS laid;
     CMahBaseFunc::s_combs(c.laid, laid);
     md.setcombs(c.seat, laid);
@@ -448,13 +448,13 @@ class CatalogueTable : public ::testing::Test {
 
   // A fresh decomposition under test, then the pooled evaluator with trial.
   short run(const FanCase& c, bool trial) {
-    judge.mf->initvar(c.seat, decomposition);
+    rules.mf->initvar(c.seat, decomposition);
     POOLED f{create_fan_func(c.id)};
-    f->init(judge.mf);
+    f->init(rules.mf);
     return (*f)(c.seat, trial);
   }
 
-  JudgeTable judge{";"};
+  RulesTable rules{";"};
   TSEPHAND decomposition;
 };
 
@@ -482,8 +482,8 @@ TEST_P(FanCaseTest, CountsTheFanInTrialAndSingleTest) {
   const FanCase& c = GetParam();
   deal(c);
   EXPECT_EQ(run(c, true), c.expect);
-  judge.mf->initvar(c.seat, decomposition);
-  EXPECT_EQ(judge.mf->is_fan_type(c.id), c.expect);
+  rules.mf->initvar(c.seat, decomposition);
+  EXPECT_EQ(rules.mf->is_fan_type(c.id), c.expect);
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondSet, FanCaseTest, ::testing::ValuesIn(kCases),
@@ -558,20 +558,20 @@ TEST_P(SweepTest, EveryEvaluatorLeavesTheMeldsAlone) {
     const FanCase fan{.what = c.what, .id = id, .expect = 0, .groups = c.groups};
     const short trial = run(fan, true);
     COMBS before;
-    judge.mf->getcombs(before);
+    rules.mf->getcombs(before);
     POOLED f{create_fan_func(id)};
     ASSERT_NE(f, nullptr) << id;
     EXPECT_EQ(f->getid(), id);
-    f->init(judge.mf);
+    f->init(rules.mf);
     EXPECT_EQ((*f)(0, false), trial) << id;
     EXPECT_GE(trial, 0) << id;
     if (id == 89) {
       EXPECT_EQ(trial, 1);
     }
     COMBS after;
-    judge.mf->getcombs(after);
+    rules.mf->getcombs(after);
     EXPECT_EQ(CMahBaseFunc::combs_s(after), CMahBaseFunc::combs_s(before)) << id;
-    EXPECT_TRUE(judge.mf->getfixes().empty()) << id;
+    EXPECT_TRUE(rules.mf->getfixes().empty()) << id;
   }
 }
 
@@ -619,8 +619,8 @@ TEST_P(ConcealedTest, NoOpenMeldAndFourteenTiles) {
                     .hands = c.hands,
                     .won = 0x44};
   deal(fan);
-  judge.mf->initvar(0, decomposition);
-  EXPECT_EQ(fanrules::is_concealed_hand(*judge.mf, 0), c.concealed);
+  rules.mf->initvar(0, decomposition);
+  EXPECT_EQ(fanrules::is_concealed_hand(*rules.mf, 0), c.concealed);
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondSet, ConcealedTest, ::testing::ValuesIn(kConcealed),

@@ -8,7 +8,7 @@
 #include "rules/CMFTRecycMngEx.h"
 #include "rules/FanTypes.h"
 #include "rules/TACTIONDATA.h"
-#include "tests/server/JudgeTable.h"
+#include "tests/rules/RulesTable.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,7 @@ class FanCatalogueCTest : public ::testing::Test {
   // Lays the table out as the row says.
   void deal(const char* laid, const char* hand, unsigned char step, int flowers = 0,
             unsigned char played = 0) {
-    CMahData& md = *judge.md;
+    CMahData& md = *rules.md;
     md.setcombs(kSeat, combs_of(laid));
     MAHS tiles;
     if (*hand != '\0') CMahBaseFunc::s_mahs(hand, tiles);
@@ -99,10 +99,10 @@ class FanCatalogueCTest : public ::testing::Test {
     decomposition.combs = combs_of(groups);
     start();
   }
-  void start() { judge.mf->initvar(kSeat, decomposition); }
+  void start() { rules.mf->initvar(kSeat, decomposition); }
 
   short trial_value(int id, bool trial = true) {
-    PooledFan pooled(id, judge.mf);
+    PooledFan pooled(id, rules.mf);
     if (pooled.fan == nullptr) {
       ADD_FAILURE() << "no evaluator for " << id;
       return -1;
@@ -110,7 +110,7 @@ class FanCatalogueCTest : public ::testing::Test {
     return (*pooled.fan)(kSeat, trial);
   }
 
-  JudgeTable judge{";"};
+  RulesTable rules{";"};
   TSEPHAND decomposition;
 };
 
@@ -558,10 +558,10 @@ class ChowCaseTest : public FanCatalogueCTest, public ::testing::WithParamInterf
   void set_up() {
     decompose(1, GetParam().groups);
     const COMBS fixed = combs_of(GetParam().fixed);
-    COMBS unfixed = judge.mf->getunfixes();
+    COMBS unfixed = rules.mf->getunfixes();
     ASSERT_TRUE(CMahBaseFunc::delcombs(unfixed, fixed));
-    judge.mf->setfixes(fixed);
-    judge.mf->setunfixes(unfixed);
+    rules.mf->setfixes(fixed);
+    rules.mf->setunfixes(unfixed);
   }
 };
 
@@ -701,7 +701,7 @@ TEST_P(FanCaseTest, CountsOnAFreshDecompositionBothWays) {
   decompose(c.type, c.groups);
   EXPECT_EQ(trial_value(c.id), c.expected) << "trial";
   start();
-  EXPECT_EQ(judge.mf->is_fan_type(c.id), c.expected) << "single test";
+  EXPECT_EQ(rules.mf->is_fan_type(c.id), c.expected) << "single test";
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, FanCaseTest, ::testing::ValuesIn(kCases));
@@ -711,12 +711,12 @@ TEST_P(ChowCaseTest, MovesTheChowsItUses) {
   deal("", "", TACTIONDATA::STATE_TOOK);
   set_up();
   EXPECT_EQ(trial_value(c.id, c.trial), c.expected);
-  EXPECT_EQ(CMahBaseFunc::combs_s(judge.mf->getfixes()), c.fixes_after);
-  EXPECT_EQ(CMahBaseFunc::combs_s(judge.mf->getunfixes()), c.unfixes_after);
+  EXPECT_EQ(CMahBaseFunc::combs_s(rules.mf->getfixes()), c.fixes_after);
+  EXPECT_EQ(CMahBaseFunc::combs_s(rules.mf->getunfixes()), c.unfixes_after);
   // The moves lose no meld and make none twice.
-  EXPECT_EQ(judge.mf->countcombs(), static_cast<short>(combs_of(c.groups).size()));
+  EXPECT_EQ(rules.mf->countcombs(), static_cast<short>(combs_of(c.groups).size()));
   set_up();
-  EXPECT_EQ(judge.mf->is_fan_type(c.id), c.expected) << "single test";
+  EXPECT_EQ(rules.mf->is_fan_type(c.id), c.expected) << "single test";
 }
 
 INSTANTIATE_TEST_SUITE_P(ChowSharing, ChowCaseTest, ::testing::ValuesIn(kChowCases));
@@ -725,24 +725,24 @@ INSTANTIATE_TEST_SUITE_P(ChowSharing, ChowCaseTest, ::testing::ValuesIn(kChowCas
 // each time: none may fail the sanitizers, and those of this set keep the
 // melds whole, whatever they move.
 TEST_F(FanCatalogueCTest, SweepOfEveryIdOverEveryShape) {
-  judge.open_joker(0x25);
+  rules.open_joker(0x25);
   std::vector<int> ids;
   for (int id = 1; id <= 177; ++id) ids.push_back(id);
   for (int id = 1001; id <= 1013; ++id) ids.push_back(id);
   for (const Shape& shape : kShapes) {
     deal(shape.laid, shape.hand, TACTIONDATA::STATE_TOOK, 2);
     for (const int id : ids) {
-      PooledFan pooled(id, judge.mf);
+      PooledFan pooled(id, rules.mf);
       if (pooled.fan == nullptr) continue;
       const bool own =
           id >= 119 || std::find(std::begin(kOwnIds), std::end(kOwnIds), id) != std::end(kOwnIds);
       for (const bool trial : {true, false}) {
         decompose(shape.type, shape.groups);
         COMBS before;
-        judge.mf->getcombs(before);
+        rules.mf->getcombs(before);
         (*pooled.fan)(kSeat, trial);
         COMBS after;
-        judge.mf->getcombs(after);
+        rules.mf->getcombs(after);
         if (own) {
           EXPECT_EQ(sorted_text(after), sorted_text(before)) << shape.what << ", fan " << id;
         }
@@ -757,7 +757,7 @@ TEST_F(FanCatalogueCTest, ChowsFixedEarlierInThePassAreGoneForLaterFans) {
   const auto table = [this](std::initializer_list<long> ids) {
     std::unique_ptr<CMahFan, void (*)(CMahFan*)> mf(CMahFan::create_mah_fan(),
                                                     &CMahFan::release_mah_fan);
-    mf->init(judge.md, judge.mr);
+    mf->init(rules.md, rules.mr);
     mf->set_fan_fan_flag(1);  // a replacement list with no entries: all may join
     for (const long id : ids) mf->addfan(id, "", 1);
     return mf;

@@ -5,7 +5,7 @@
 
 #include "tests/rules/RulesPrinters.h"
 #include "tests/rules/ScriptedChance.h"
-#include "tests/server/JudgeTable.h"
+#include "tests/rules/RulesTable.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ class RobotChoiceTest : public ::testing::Test {
     return out;
   }
 
-  JudgeTable table{";"};
+  RulesTable table{";"};
   CMahRule& rule = *table.mr;
 };
 

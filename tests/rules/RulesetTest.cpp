@@ -1,5 +1,5 @@
-// This ruleset's configuration, table data and fans, through a judge's
-// three objects.
+// This ruleset's configuration, table data and fans, on a laid-out
+// table.
 #include "rules/CMFTRecycMng.h"
 #include "rules/MahConfig.h"
 
@@ -10,14 +10,14 @@
 #include <memory>
 #include <string>
 
-#include "tests/server/JudgeTable.h"
+#include "tests/rules/RulesTable.h"
 #include "tests/rules/RulesPrinters.h"
 
 namespace {
 
 class RulesetTest : public ::testing::Test {
  protected:
-  JudgeTable judge;
+  RulesTable judge;
   CMahDataEx& md = *judge.md;
   CMahRuleEx& mr = *judge.mr;
   CMahFanEx& mf = *judge.mf;
@@ -314,7 +314,7 @@ const HandCase kHands[] = {
 };
 // clang-format on
 
-// The judge's table with one winning seat (0) set up from a case.
+// The laid-out table with one winning seat (0) set up from a case.
 class SeatTable : public ::testing::Test {
  protected:
   SeatTable() { judge.open_joker(J); }
@@ -353,7 +353,7 @@ class SeatTable : public ::testing::Test {
     return text;
   }
 
-  JudgeTable judge;
+  RulesTable judge;
 };
 
 class HandTest : public SeatTable, public ::testing::WithParamInterface<HandCase> {};

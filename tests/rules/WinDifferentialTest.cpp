@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "tests/server/JudgeTable.h"
+#include "tests/rules/RulesTable.h"
 
 namespace {
 
@@ -144,8 +144,8 @@ class WinDifferentialTest : public ::testing::Test {
 
   Search standard;
   Search honours;
-  JudgeTable table{";"};
-  JudgeTable table_ex{";"};
+  RulesTable table{";"};
+  RulesTable table_ex{";"};
   CMahRule& rule = *table.mr;
   CMahRule& rule_ex = *table_ex.mr;
   MAHS wall;
