@@ -3,6 +3,7 @@
 // results of every handler in one table.
 
 #include "client/CCMahJudgeEx.h"
+#include "tests/GUI/Source/WidgetFiles.h"
 #include "tests/client/TableFixture.h"
 
 #include <gmock/gmock.h>
@@ -425,6 +426,40 @@ TEST_F(MessagesTest, TheFiveActionKinds) {
   EXPECT_THAT(view().lines("fly"), IsEmpty());
 }
 
+TEST_F(MessagesTest, AnAddedKongIsHintedInItsOwnMeld) {
+  // The pung is the first of two melds; the mark names its tiles.
+  TCOMB pung;
+  pung.kind = 2;
+  pung.mahs = pung.valmahs = {0x21, 0x21, 0x21};
+  pung.outmahs = {0x21};
+  pung.seat = 1;
+  TCOMB chow;
+  chow.kind = 1;
+  chow.mahs = chow.valmahs = {0x11, 0x12, 0x13};
+  chow.outmahs = {0x11};
+  chow.seat = 1;
+  md()->setcombs(2, {pung, chow});
+  md()->sethands(2, {0x21, 0x19});
+  receive(Turn({3}, 0, 2));
+  md()->set_who_play(2);
+  md()->set_act_power(2, CCMahJudge::POWER_TKONG);
+  view().clear();
+  msgAction added{};
+  added.Seat = 2;
+  added.Comb = Comb(5, 1, {0x21, 0x21, 0x21, 0x21}, {0x21, 0x21, 0x21});
+  receive(added);
+  COMBS combs;
+  md()->getcombs(2, combs);
+  ASSERT_EQ(combs.size(), 2u);
+  ASSERT_EQ(combs[0].kind, 5);
+  ASSERT_EQ(logic.getgld()->m_vctAlready4.size(), 1u);
+  const ALREADY4DATA& data = logic.getgld()->m_vctAlready4[0];
+  EXPECT_EQ(data.comb, 0);
+  EXPECT_EQ(data.position, 3);
+  EXPECT_EQ(data.area, 0);
+  EXPECT_THAT(view().lines("already4"), ElementsAre("already4 KW_PLAYER_MAH_1 33 3 0"));
+}
+
 TEST_F(MessagesTest, AMeldTheJudgeRefusesIsShownWithoutSoundOrAnimation) {
   md()->sethands(2, {0x19});
   receive(Turn({2}, 0x11, 1));
@@ -456,6 +491,39 @@ TEST_F(MessagesTest, ThePowerWordOpensTheHandAndShowsTheFanTip) {
   EXPECT_THAT(view().lines("enableout"), ElementsAre("enableout KW_PLAYER_MAH_1 1"));
   EXPECT_TRUE(tip->IsRender());
   EXPECT_THAT(view().lines("stub"), ElementsAre("stub ShowDiscardGuides 2"));
+}
+
+TEST(FanTip, DigitFramesOfThePoints) {
+  struct Case {
+    int points, tens, ones;
+  } cases[] = {{0, 0, 0}, {7, 0, 7}, {42, 4, 2}, {99, 9, 9}, {123, 9, 9}, {-5, 0, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(CCMahLogicEx::FanTipFrames(c.points), std::make_pair(c.tens, c.ones)) << c.points;
+}
+
+// A digit that tells which frames it was asked to show.
+class Digit : public GUI {
+ public:
+  void OnGoAniFrame(LONG frame, LONG) override { frames.push_back(frame); }
+  std::vector<LONG> frames;
+};
+
+TEST_F(MessagesTest, AWinningPowerShowsThePointsOnTheTip) {
+  WidgetFiles files;
+  auto* tens = frame->add<Digit>("KW_FAN_TIP_NUM_1", 10, 10);
+  auto* ones = frame->add<Digit>("KW_FAN_TIP_NUM_2", 10, 10);
+  ASSERT_TRUE(tens->AttachAnimate("W.Nine", FALSE));
+  ASSERT_TRUE(ones->AttachAnimate("W.Nine", FALSE));
+  // The set-aside tile becomes the tile taken.
+  md()->sethands(2, {0x11, 0x11, 0x11, 0x12, 0x12, 0x12, 0x13, 0x13, 0x13, 0x14, 0x14, 0x14, 0x15});
+  md()->setdanfang(2, MAHS{0x15});
+  md()->set_who_play(2);
+  md()->addstate(3);
+  receive(msgPower{2, CCMahJudge::POWER_HU});
+  EXPECT_EQ(md()->get_just_took(), 0x15);
+  const auto [ten, one] = CCMahLogicEx::FanTipFrames(logic.getmj()->count_fan_point(2));
+  EXPECT_THAT(tens->frames, ElementsAre(ten));
+  EXPECT_THAT(ones->frames, ElementsAre(one));
 }
 
 TEST_F(MessagesTest, ClockAndTrust) {
