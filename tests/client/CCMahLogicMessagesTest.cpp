@@ -501,17 +501,10 @@ TEST(FanTip, DigitFramesOfThePoints) {
     EXPECT_EQ(CCMahLogicEx::FanTipFrames(c.points), std::make_pair(c.tens, c.ones)) << c.points;
 }
 
-// A digit that tells which frames it was asked to show.
-class Digit : public GUI {
- public:
-  void OnGoAniFrame(LONG frame, LONG) override { frames.push_back(frame); }
-  std::vector<LONG> frames;
-};
-
 TEST_F(MessagesTest, AWinningPowerShowsThePointsOnTheTip) {
   WidgetFiles files;
-  auto* tens = frame->add<Digit>("KW_FAN_TIP_NUM_1", 10, 10);
-  auto* ones = frame->add<Digit>("KW_FAN_TIP_NUM_2", 10, 10);
+  auto* tens = frame->add<FrameRecorder>("KW_FAN_TIP_NUM_1", 10, 10);
+  auto* ones = frame->add<FrameRecorder>("KW_FAN_TIP_NUM_2", 10, 10);
   ASSERT_TRUE(tens->AttachAnimate("W.Nine", FALSE));
   ASSERT_TRUE(ones->AttachAnimate("W.Nine", FALSE));
   // The set-aside tile becomes the tile taken.
