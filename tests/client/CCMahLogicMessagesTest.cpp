@@ -534,6 +534,37 @@ TEST_F(MessagesTest, ClockAndTrust) {
   EXPECT_FALSE(md()->istrust(2));
 }
 
+TEST_F(MessagesTest, ReadyMessagesOfAnotherSeat) {
+  struct Case {
+    const char* what;
+    std::function<int()> receive;
+    std::string mode;
+    bool waiting, justWaiting;
+  } cases[] = {
+      {"ready declared", [&] { return receive(msgTWait{3}); }, "5", false, true},
+      {"just waiting", [&] { return receive(msgJustWaiting{3}); }, "0", false, true},
+      {"waiting", [&] { return receive(msgWaiting{3}); }, "0", true, false},
+  };
+  for (const Case& c : cases) {
+    md()->setwaiting(3, false);
+    md()->set_just_waiting(3, false);
+    view().clear();
+    EXPECT_EQ(c.receive(), 1) << c.what;
+    EXPECT_EQ(md()->iswaiting(3), c.waiting) << c.what;
+    EXPECT_EQ(md()->is_just_waiting(3), c.justWaiting) << c.what;
+    EXPECT_EQ(shown(), (std::vector<std::string>{"player KW_PLAYER_MAH_2 " + c.mode,
+                                                 "render KW_PLAYER_MAH_2 1",
+                                                 "render KW_WAIT_SIGN_2 1"}))
+        << c.what;
+  }
+  // The own ready declaration without a hand that waits is refused: no
+  // redraw.
+  md()->sethands(2, {0x11, 0x15, 0x19, 0x23});
+  view().clear();
+  EXPECT_EQ(receive(msgTWait{2}), 1);
+  EXPECT_THAT(view().log, IsEmpty());
+}
+
 TEST_F(MessagesTest, ReadyMessagesRedrawOnlyWhenTheJudgeAgrees) {
   md()->sethands(2, {0x11, 0x11, 0x12, 0x13});
   md()->set_act_power(2, CCMahJudge::POWER_TWAIT);
