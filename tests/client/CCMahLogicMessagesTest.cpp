@@ -349,6 +349,21 @@ TEST_F(MessagesTest, PlaysOfTheLocalAndAnotherSeat) {
               ElementsAre("stub PlayMahSound 2 25", "stub PutAwayDiscardGuides 3 0"));
 }
 
+TEST_F(MessagesTest, AFlowerReplacedIsShownWithItsSound) {
+  md()->sethands(0, MAHS(3, 0x72));
+  md()->set_who_play(0);
+  md()->addstate(3);
+  EXPECT_EQ(receive(msgReplace{0, 0x61}), 1);
+  MAHS flowers;
+  md()->getflowers(0, flowers);
+  EXPECT_EQ(flowers, MAHS{0x61});
+  EXPECT_EQ(md()->getstate(0), 1);
+  EXPECT_THAT(shown(), ElementsAre("player KW_PLAYER_MAH_3 0", "render KW_PLAYER_MAH_3 1",
+                                   "outs KW_FLOWER_3 0", "render KW_FLOWER_3 1",
+                                   "stub PlayMahSound 3 97"));
+  EXPECT_EQ(Faces(at("KW_FLOWER_3").outs), std::vector<int>{0x61});
+}
+
 TEST_F(MessagesTest, TimedOutDiscardsAreReportedOnlineOnce) {
   struct Step {
     bool online;
