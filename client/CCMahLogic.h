@@ -19,7 +19,8 @@
 // a body that does not decode (too short, a count over its bound) is
 // dropped with one log line before any handler runs. Each handler answers
 // 0 and does nothing when the size is not its record's, the record is
-// null or check() fails.
+// null or check() fails, unless its declaration says otherwise; a seat
+// that is not at the table drops the message with one log line.
 
 #include "client/CCLML.h"
 #include "client/CCMahJudge.h"
@@ -86,7 +87,7 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
   virtual int OnMsgLookEnter(const msgLookerEnter* msg, int size);
   // Size and record only.
   virtual int OnMsgTrust(const msgTrust* msg, int size);
-  // Size and record; 1 also when check() fails.
+  // These two test size and record; 1 also when check() fails.
   virtual int OnMsgGameStep(const msgGameStep* msg, int size);
   virtual int OnMsgPower(const msgPower* msg, int size);
   virtual int OnMsgClock(const msgClock* msg, int size);           // 0
@@ -107,7 +108,7 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
   virtual int OnMsgTurnData(const msgTurnData* msg, int size);
   virtual int OnMsgFlower(const msgFlower* msg, int size);
   virtual int OnMsgOutMah(const msgOutMah* msg, int size);
-  // The tile-specifying tool's messages.
+  // The tile-specifying tool's messages; 0 until the tool applies them.
   virtual int OnMsgSpecfData(const msgSpecfData* msg, int size);
   virtual int OnMsgSpecfPower(const msgSpecfPower* msg, int size);
   virtual int OnMsgSpecfEnd(const msgSpecfEnd* msg, int size);

@@ -106,11 +106,15 @@ void CCMahLogicEx::ShowFanTip(short seat) {
   MAHS danfang;
   md->getdanfang(seat, danfang);
   if (md->get_just_took() == 0 && danfang.size() == 1) md->set_just_took(danfang.front());
-  // Two digit frames show no more than 99.
-  const int points = std::clamp(getmj()->count_fan_point(seat), 0, 99);
+  const auto [tens, ones] = FanTipFrames(getmj()->count_fan_point(seat));
   if (GUI* tip = FindGui("", "KW_FAN_TIP")) tip->SetRender(1);
-  if (GUI* tens = FindGui("", "KW_FAN_TIP_NUM_1")) tens->GoAniFrame(points / 10, FALSE, FALSE);
-  if (GUI* ones = FindGui("", "KW_FAN_TIP_NUM_2")) ones->GoAniFrame(points % 10, FALSE, FALSE);
+  if (GUI* digit = FindGui("", "KW_FAN_TIP_NUM_1")) digit->GoAniFrame(tens, FALSE, FALSE);
+  if (GUI* digit = FindGui("", "KW_FAN_TIP_NUM_2")) digit->GoAniFrame(ones, FALSE, FALSE);
+}
+
+std::pair<int, int> CCMahLogicEx::FanTipFrames(int points) {
+  const int shown = std::clamp(points, 0, 99);
+  return {shown / 10, shown % 10};
 }
 
 int CCMahLogicEx::OnMsgJoker(const msgJoker* msg, int size) {

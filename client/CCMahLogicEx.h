@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 class CCMahJudgeEx;
 class CMahDataEx;
@@ -91,6 +92,9 @@ class CCMahLogicEx : public CCMahLogic {
   // The end of a guide arrow's glide ("GuiderArrowExist" or
   // "GuiderArrowAlready4"): it glides again until its counter passes 4.
   void OnHintGlideEnd(const std::string& arrow);
+  // The frames of the fan tip's two digits for the points: tens and ones,
+  // the points cut to 0..99, which two digits show.
+  static std::pair<int, int> FanTipFrames(int points);
   // Pushes the widget back inside the frame window; false for null.
   bool CheckGUIInScene(GUI* widget);
   void SetWillShowBtnStart(bool on) { m_bWillShowBtnStart = on ? 1 : 0; }

@@ -39,18 +39,17 @@ void CCMahLogicEx::ShowPlayerName(short local, signed char show) {
   const short seat = GetSeatByLocal(local);
   GCFW::IPLAYER* player = nullptr;
   if (!getfw()->GetPlayingPlayerBySeat(seat, player) || player == nullptr) return;
-  char text[256];
+  // Built whole: a nickname is outside input of any length.
+  std::string text;
   IClientServices& services = IClientServices::Get();
   if (services.GetRoomMode() == IClientServices::ROOM_PERIODIC_MATCH) {
     long long score = 0;
     if (!services.GetMatchUserInfo(player->getBrandID(), player->getNumberID(), score)) return;
-    std::snprintf(text, sizeof text, "比赛玩家%d号  (%s%lld)", seat, "积分", score);
+    text = "比赛玩家" + std::to_string(seat) + "号  (积分" + std::to_string(score) + ")";
   } else if (!getfw()->IsOnlineGame() && seat >= 0 && seat < 4 && m_lpConsoleInfo[seat]) {
-    std::snprintf(text, sizeof text, "%s  (开心豆%lld)", player->getNickName().c_str(),
-                  m_lpConsoleInfo[seat]->llCoin);
+    text = player->getNickName() + "  (开心豆" + std::to_string(m_lpConsoleInfo[seat]->llCoin) + ")";
   } else {
-    std::snprintf(text, sizeof text, "%s  (%s%lld)", player->getNickName().c_str(), "开心豆",
-                  player->getPlayTypeScore());
+    text = player->getNickName() + "  (开心豆" + std::to_string(player->getPlayTypeScore()) + ")";
   }
   SetText(key, text);
   SetRender(key, 1);

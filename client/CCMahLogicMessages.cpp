@@ -10,6 +10,7 @@
 #include "rules/TFANCNT.h"
 #include "rules/TWALLMAH.h"
 
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -72,8 +73,7 @@ int CCMahLogic::OnMsgEndGame(const msgEndGame* msg, int size) {
 namespace {
 
 // A seated player coming back and a looker joining see the whole table.
-template <class Logic>
-int RedrawRunningGame(Logic& logic) {
+int RedrawRunningGame(CCMahLogic& logic) {
   CMahData* md = logic.getmd();
   if (md == nullptr || logic.getfw() == nullptr || md->get_game_step_id() == STEP_NONE) return 1;
   const short all = logic.get_max_player();

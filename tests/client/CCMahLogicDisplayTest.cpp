@@ -375,6 +375,25 @@ TEST_F(DisplayTest, WindsDealerAndBaseInBothVersions) {
   }
 }
 
+TEST_F(DisplayTest, DealerRepeatFramesFollowTheCount) {
+  WidgetFiles files;
+  auto* strip = frame->add<FrameRecorder>("GAME_LAOZHUANG_1", 20, 20);
+  auto* text = frame->add<FrameRecorder>("GAME_LAOZHUANG_TEXT", 20, 20);
+  ASSERT_TRUE(strip->AttachAnimate("W.Four", FALSE));
+  ASSERT_TRUE(text->AttachAnimate("W.Four", FALSE));
+  for (const int count : {1, 3, 5}) logic.SetLaoZhuangNum(count, 1, 1);
+  EXPECT_THAT(strip->frames, ElementsAre(0, 2, 2));
+  EXPECT_THAT(text->frames, ElementsAre(0, 2, 2));
+  // The ruleset's text follows counts 1 to 3 only, whatever the show flag.
+  text->frames.clear();
+  for (const int count : {2, 4}) {
+    md()->set_lao_zhuang(count);
+    logic.ShowLaoZhuang(0);
+  }
+  EXPECT_THAT(text->frames, ElementsAre(1));
+  EXPECT_FALSE(text->IsRender());
+}
+
 TEST_F(DisplayTest, RulesetNamePlatesShowScoresAndCoinsIn64Bits) {
   FakePlayer& player = frame->players.at(1000);
   player.nickname = "南";

@@ -3,6 +3,7 @@
 // results of every handler in one table.
 
 #include "client/CCMahJudgeEx.h"
+#include "tests/GUI/Source/WidgetFiles.h"
 #include "tests/client/TableFixture.h"
 
 #include <gmock/gmock.h>
@@ -348,6 +349,21 @@ TEST_F(MessagesTest, PlaysOfTheLocalAndAnotherSeat) {
               ElementsAre("stub PlayMahSound 2 25", "stub PutAwayDiscardGuides 3 0"));
 }
 
+TEST_F(MessagesTest, AFlowerReplacedIsShownWithItsSound) {
+  md()->sethands(0, MAHS(3, 0x72));
+  md()->set_who_play(0);
+  md()->addstate(3);
+  EXPECT_EQ(receive(msgReplace{0, 0x61}), 1);
+  MAHS flowers;
+  md()->getflowers(0, flowers);
+  EXPECT_EQ(flowers, MAHS{0x61});
+  EXPECT_EQ(md()->getstate(0), 1);
+  EXPECT_THAT(shown(), ElementsAre("player KW_PLAYER_MAH_3 0", "render KW_PLAYER_MAH_3 1",
+                                   "outs KW_FLOWER_3 0", "render KW_FLOWER_3 1",
+                                   "stub PlayMahSound 3 97"));
+  EXPECT_EQ(Faces(at("KW_FLOWER_3").outs), std::vector<int>{0x61});
+}
+
 TEST_F(MessagesTest, TimedOutDiscardsAreReportedOnlineOnce) {
   struct Step {
     bool online;
@@ -425,6 +441,40 @@ TEST_F(MessagesTest, TheFiveActionKinds) {
   EXPECT_THAT(view().lines("fly"), IsEmpty());
 }
 
+TEST_F(MessagesTest, AnAddedKongIsHintedInItsOwnMeld) {
+  // The pung is the first of two melds; the mark names its tiles.
+  TCOMB pung;
+  pung.kind = 2;
+  pung.mahs = pung.valmahs = {0x21, 0x21, 0x21};
+  pung.outmahs = {0x21};
+  pung.seat = 1;
+  TCOMB chow;
+  chow.kind = 1;
+  chow.mahs = chow.valmahs = {0x11, 0x12, 0x13};
+  chow.outmahs = {0x11};
+  chow.seat = 1;
+  md()->setcombs(2, {pung, chow});
+  md()->sethands(2, {0x21, 0x19});
+  receive(Turn({3}, 0, 2));
+  md()->set_who_play(2);
+  md()->set_act_power(2, CCMahJudge::POWER_TKONG);
+  view().clear();
+  msgAction added{};
+  added.Seat = 2;
+  added.Comb = Comb(5, 1, {0x21, 0x21, 0x21, 0x21}, {0x21, 0x21, 0x21});
+  receive(added);
+  COMBS combs;
+  md()->getcombs(2, combs);
+  ASSERT_EQ(combs.size(), 2u);
+  ASSERT_EQ(combs[0].kind, 5);
+  ASSERT_EQ(logic.getgld()->m_vctAlready4.size(), 1u);
+  const ALREADY4DATA& data = logic.getgld()->m_vctAlready4[0];
+  EXPECT_EQ(data.comb, 0);
+  EXPECT_EQ(data.position, 3);
+  EXPECT_EQ(data.area, 0);
+  EXPECT_THAT(view().lines("already4"), ElementsAre("already4 KW_PLAYER_MAH_1 33 3 0"));
+}
+
 TEST_F(MessagesTest, AMeldTheJudgeRefusesIsShownWithoutSoundOrAnimation) {
   md()->sethands(2, {0x19});
   receive(Turn({2}, 0x11, 1));
@@ -458,6 +508,32 @@ TEST_F(MessagesTest, ThePowerWordOpensTheHandAndShowsTheFanTip) {
   EXPECT_THAT(view().lines("stub"), ElementsAre("stub ShowDiscardGuides 2"));
 }
 
+TEST(FanTip, DigitFramesOfThePoints) {
+  struct Case {
+    int points, tens, ones;
+  } cases[] = {{0, 0, 0}, {7, 0, 7}, {42, 4, 2}, {99, 9, 9}, {123, 9, 9}, {-5, 0, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(CCMahLogicEx::FanTipFrames(c.points), std::make_pair(c.tens, c.ones)) << c.points;
+}
+
+TEST_F(MessagesTest, AWinningPowerShowsThePointsOnTheTip) {
+  WidgetFiles files;
+  auto* tens = frame->add<FrameRecorder>("KW_FAN_TIP_NUM_1", 10, 10);
+  auto* ones = frame->add<FrameRecorder>("KW_FAN_TIP_NUM_2", 10, 10);
+  ASSERT_TRUE(tens->AttachAnimate("W.Nine", FALSE));
+  ASSERT_TRUE(ones->AttachAnimate("W.Nine", FALSE));
+  // The set-aside tile becomes the tile taken.
+  md()->sethands(2, {0x11, 0x11, 0x11, 0x12, 0x12, 0x12, 0x13, 0x13, 0x13, 0x14, 0x14, 0x14, 0x15});
+  md()->setdanfang(2, MAHS{0x15});
+  md()->set_who_play(2);
+  md()->addstate(3);
+  receive(msgPower{2, CCMahJudge::POWER_HU});
+  EXPECT_EQ(md()->get_just_took(), 0x15);
+  const auto [ten, one] = CCMahLogicEx::FanTipFrames(logic.getmj()->count_fan_point(2));
+  EXPECT_THAT(tens->frames, ElementsAre(ten));
+  EXPECT_THAT(ones->frames, ElementsAre(one));
+}
+
 TEST_F(MessagesTest, ClockAndTrust) {
   EXPECT_EQ(receive(msgClock{3, 15}), 0);
   EXPECT_THAT(shown(), ElementsAre("kill KW_MAH_CLOCK", "clock KW_MAH_CLOCK 2 15",
@@ -471,6 +547,37 @@ TEST_F(MessagesTest, ClockAndTrust) {
                                       "enable KW_BTN_TRUST 0"));
   receive(msgTrust{2, 2});  // only 1 is on
   EXPECT_FALSE(md()->istrust(2));
+}
+
+TEST_F(MessagesTest, ReadyMessagesOfAnotherSeat) {
+  struct Case {
+    const char* what;
+    std::function<int()> receive;
+    std::string mode;
+    bool waiting, justWaiting;
+  } cases[] = {
+      {"ready declared", [&] { return receive(msgTWait{3}); }, "5", false, true},
+      {"just waiting", [&] { return receive(msgJustWaiting{3}); }, "0", false, true},
+      {"waiting", [&] { return receive(msgWaiting{3}); }, "0", true, false},
+  };
+  for (const Case& c : cases) {
+    md()->setwaiting(3, false);
+    md()->set_just_waiting(3, false);
+    view().clear();
+    EXPECT_EQ(c.receive(), 1) << c.what;
+    EXPECT_EQ(md()->iswaiting(3), c.waiting) << c.what;
+    EXPECT_EQ(md()->is_just_waiting(3), c.justWaiting) << c.what;
+    EXPECT_EQ(shown(), (std::vector<std::string>{"player KW_PLAYER_MAH_2 " + c.mode,
+                                                 "render KW_PLAYER_MAH_2 1",
+                                                 "render KW_WAIT_SIGN_2 1"}))
+        << c.what;
+  }
+  // The own ready declaration without a hand that waits is refused: no
+  // redraw.
+  md()->sethands(2, {0x11, 0x15, 0x19, 0x23});
+  view().clear();
+  EXPECT_EQ(receive(msgTWait{2}), 1);
+  EXPECT_THAT(view().log, IsEmpty());
 }
 
 TEST_F(MessagesTest, ReadyMessagesRedrawOnlyWhenTheJudgeAgrees) {

@@ -3,6 +3,7 @@
 
 #include "client/CCMahJudgeEx.h"
 #include "client/CCMahLogicEx.h"
+#include "client/IClientServices.h"
 #include "rules/CMahData.h"
 #include "tests/client/FakeFrameWindow.h"
 
@@ -436,6 +437,24 @@ TEST_F(LogicTest, AMeldTooLongForItsRecordIsNotSent) {
   big.mahs = MAHS(22, 0x11);
   logic.SendAction(big);
   EXPECT_THAT(frame.sent, IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ClientServices, WithNoneInstalledAnswerNothing) {
+  IClientServices::Install(nullptr);
+  IClientServices& none = IClientServices::Get();
+  EXPECT_EQ(none.GetGameKeyword(), "");
+  EXPECT_EQ(none.GetChannelType(), "");
+  EXPECT_EQ(none.GetRoomMode(), 0);
+  long long score = 7;
+  EXPECT_FALSE(none.GetMatchUserInfo(1, 2, score));
+  EXPECT_EQ(score, 7);
+  none.PushTimes("x");
+  none.PushTimePoint("x");
+  none.CustomEvent("1", "x", {{"k", "v"}});
 }
 
 }  // namespace

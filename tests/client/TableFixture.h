@@ -71,6 +71,13 @@ class TableLogic : public CCMahLogicEx {
   }
 };
 
+// A widget that tells which frames of its animation it was asked to show.
+class FrameRecorder : public GUI {
+ public:
+  void OnGoAniFrame(LONG frame, LONG) override { frames.push_back(frame); }
+  std::vector<LONG> frames;
+};
+
 class TableTest : public WidgetTest {
  protected:
   void SetUp() override {
