@@ -47,7 +47,7 @@ class AppJvmFixture : public ::testing::Test {
 
   static std::string stored(const char* key) {
     std::string value;
-    SysFunc::LoadStringData(key, value);
+    if (!SysFunc::LoadStringData(key, value)) value.clear();
     return value;
   }
 

@@ -204,7 +204,7 @@ TEST_F(ConfigFileTest, TheFirstChannelSeenOnTheDeviceWins) {
     EXPECT_EQ(parser().LoadConfigFile(), 1) << c.what;
     EXPECT_EQ(game().getChannelType(), c.channel) << c.what;
     std::string storage;
-    SysFunc::LoadStorageData("kw_channel.dat", storage);
+    if (!SysFunc::LoadStorageData("kw_channel.dat", storage)) storage.clear();
     EXPECT_EQ(storage, c.channel) << c.what;
     // The setting keeps the first channel, or learns the configured one.
     const std::string setting = c.setting ? c.setting : c.storageFile ? "" : c.channel;
