@@ -167,9 +167,11 @@ std::vector<std::string> GameTranscript::Print(const std::vector<ScriptedSender:
       }
       case msgPower::TYPE: {
         const auto rec = Decode<msgPower>(body);
-        if (!rec || rec->Seat >= kSeats || powers[rec->Seat] == rec->Power) continue;
-        powers[rec->Seat] = rec->Power;
-        line += Seat(rec->Seat) + (rec->Power ? " may " + PowerNames(rec->Power) : " may do nothing now");
+        if (!rec || rec->Seat >= kSeats) continue;
+        const unsigned power = rec->Power;  // a copy: the packed field may sit unaligned
+        if (powers[rec->Seat] == power) continue;
+        powers[rec->Seat] = power;
+        line += Seat(rec->Seat) + (power ? " may " + PowerNames(power) : " may do nothing now");
         break;
       }
       case msgClock::TYPE: {
