@@ -167,15 +167,20 @@ std::vector<std::string> GameTranscript::Print(const std::vector<ScriptedSender:
       }
       case msgPower::TYPE: {
         const auto rec = Decode<msgPower>(body);
-        if (!rec || rec->Seat >= kSeats || powers[rec->Seat] == rec->Power) continue;
-        powers[rec->Seat] = rec->Power;
-        line += Seat(rec->Seat) + (rec->Power ? " may " + PowerNames(rec->Power) : " may do nothing now");
+        if (!rec || rec->Seat >= kSeats) continue;
+        // Copied out of the packed record before anything binds to it.
+        const unsigned power = rec->Power;
+        if (powers[rec->Seat] == power) continue;
+        powers[rec->Seat] = power;
+        line += Seat(rec->Seat) + (power ? " may " + PowerNames(power) : " may do nothing now");
         break;
       }
       case msgClock::TYPE: {
         const auto rec = Decode<msgClock>(body);
         if (!rec) continue;
-        const std::pair<int, int> now{rec->Seat, rec->Seconds};
+        const int seat = rec->Seat;
+        const int seconds = rec->Seconds;
+        const std::pair<int, int> now{seat, seconds};
         if (clock == now) continue;
         clock = now;
         line += Seat(rec->Seat) + " has " + std::to_string(rec->Seconds) + " s";
