@@ -1,13 +1,16 @@
 #include "GUI/Source/GUIAnimation.h"
 
 #include "GUI/Source/HandleRegistry.h"
+#include "GUI/Source/NumberFields.h"
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/NumberText.h"
 
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -82,6 +85,31 @@ std::string scaleValue(const std::string& raw) {
   return text;
 }
 
+// The numbers of an animation entry, checked before any is used: the first
+// attribute found bad, or null when all are finite and in range. Sounds and
+// frames name things; every other property is numbers.
+const char* badNumber(const TiXmlElement* element) {
+  constexpr long long kLargest = 1000000;
+  const auto wholeOk = [](const TiXmlElement* e, const char* name, long long low, long long high) {
+    const char* text = e->Attribute(name);
+    return !text || engine::wholeNumberIn(text, low, high).has_value();
+  };
+  if (!wholeOk(element, "Repeat", -1, kLargest)) return "Repeat";
+  for (const TiXmlElement* moment = element->FirstChildElement(); moment; moment = moment->NextSiblingElement()) {
+    if (!wholeOk(moment, "Time", 0, kLargest)) return "Time";
+    if (!wholeOk(moment, "EasingType", 0, kLargest)) return "EasingType";
+    if (const char* opt = moment->Attribute("EasingOpt"); opt && !engine::numberIn(opt, -kLargest, kLargest))
+      return "EasingOpt";
+    for (const FileProperty& property : kFileProperties) {
+      const char* value = moment->Attribute(property.name);
+      if (!value || property.type == GUISequenceType::Sound || property.type == GUISequenceType::Frame) continue;
+      for (const double number : gui_detail::ReadNumberFields(value, 4))
+        if (!std::isfinite(number) || std::fabs(number) > kLargest) return property.name;
+    }
+  }
+  return nullptr;
+}
+
 // Animations stay alive for the whole process (widgets keep pointers to
 // them); a file entry that replaces another keeps the old one here.
 std::vector<GUIAnimation*>& allAnimations() {
@@ -132,6 +160,10 @@ bool GUIAnimation::LoadFile(LPCSTR file) {
        element = element->NextSiblingElement()) {
     const char* id = element->Attribute("ID");
     if (!id) continue;
+    if (const char* bad = badNumber(element)) {
+      engine::Log::print("GUIAnimation: %s: an entry's \"%s\" is not a number in its range; entry refused", file, bad);
+      continue;
+    }
     auto* animation = new GUIAnimation();
     int repeat = 1;
     if (element->QueryIntAttribute("Repeat", &repeat) == TIXML_SUCCESS) animation->SetRepeat(repeat);
