@@ -56,16 +56,18 @@ std::string ExplainResult(const std::string& text) {
 
 }  // namespace
 
-GameTranscript::GameTranscript() {
-  CSMahJudge* judge = CSMahJudge::create_mah_judge();
-  auto* extended = static_cast<CSMahJudgeEx*>(judge);
-  init_mah_cfg(extended->getmdx(), extended->getmrx(), extended->getmfx());
-  CMahFanEx* fans = extended->getmfx();
-  for (long id = 0; id < 2000; ++id) {
-    const std::string name = fans->get_ft_name(id);
-    if (!name.empty()) m_fanNames[id] = {name, fans->get_ft_point(id)};
-  }
-  CSMahJudge::release_mah_judge(judge);
+GameTranscript::GameTranscript()
+    : m_judge(CSMahJudge::create_mah_judge(), &CSMahJudge::release_mah_judge) {
+  auto* judge = static_cast<CSMahJudgeEx*>(m_judge.get());
+  init_mah_cfg(judge->getmdx(), judge->getmrx(), judge->getmfx());
+  m_fans = judge->getmfx();
+}
+
+std::string GameTranscript::FanName(long id) const {
+  const std::string name = m_fans->get_ft_name(id);
+  if (name.empty()) return "fan " + std::to_string(id);
+  const int points = m_fans->get_ft_point(id);
+  return name + " (" + std::to_string(points) + (points == 1 ? " point)" : " points)");
 }
 
 std::string GameTranscript::Tiles(const MAHS& tiles) {
@@ -168,7 +170,8 @@ std::vector<std::string> GameTranscript::Print(const std::vector<ScriptedSender:
       case msgPower::TYPE: {
         const auto rec = Decode<msgPower>(body);
         if (!rec || rec->Seat >= kSeats) continue;
-        const unsigned power = rec->Power;  // a copy: the packed field may sit unaligned
+        // Copied out of the packed record before anything binds to it.
+        const unsigned power = rec->Power;
         if (powers[rec->Seat] == power) continue;
         powers[rec->Seat] = power;
         line += Seat(rec->Seat) + (power ? " may " + PowerNames(power) : " may do nothing now");
@@ -177,7 +180,9 @@ std::vector<std::string> GameTranscript::Print(const std::vector<ScriptedSender:
       case msgClock::TYPE: {
         const auto rec = Decode<msgClock>(body);
         if (!rec) continue;
-        const std::pair<int, int> now{rec->Seat, rec->Seconds};
+        const int seat = rec->Seat;
+        const int seconds = rec->Seconds;
+        const std::pair<int, int> now{seat, seconds};
         if (clock == now) continue;
         clock = now;
         line += Seat(rec->Seat) + " has " + std::to_string(rec->Seconds) + " s";
@@ -201,12 +206,8 @@ std::vector<std::string> GameTranscript::Print(const std::vector<ScriptedSender:
         if (!rec) continue;
         line += "fans of " + Seat(rec->Seat) + ":";
         for (unsigned char i = 0; i < rec->FanCount; ++i) {
-          const auto fan = m_fanNames.find(rec->Fans[i].FanID);
-          line += std::string(i ? "," : "") + " ";
-          if (fan == m_fanNames.end()) line += "fan " + std::to_string(rec->Fans[i].FanID);
-          else line += fan->second.first + " (" + std::to_string(fan->second.second) +
-                       (fan->second.second == 1 ? " point)" : " points)");
-          line += " x" + std::to_string(rec->Fans[i].Count);
+          const long id = rec->Fans[i].FanID;
+          line += std::string(i ? ", " : " ") + FanName(id) + " x" + std::to_string(rec->Fans[i].Count);
         }
         break;
       }

@@ -10,16 +10,18 @@
 //   GameTranscript printer;
 //   for (const std::string& line : printer.Print(game.sender.Received(), seed)) puts(line.c_str());
 
+#include "server/CSMahJudge.h"
 #include "tests/peers/ScriptedSender.h"
 
-#include <map>
+#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
+
+class CMahFanEx;
 
 class GameTranscript {
  public:
-  // Reads the ruleset's fan table for the fans' names.
+  // Sets up the ruleset's fan table, for the fans' names and points.
   GameTranscript();
 
   std::vector<std::string> Print(const std::vector<ScriptedSender::Packet>& packets, long seed) const;
@@ -32,6 +34,9 @@ class GameTranscript {
   static std::string PowerNames(unsigned power);
 
  private:
-  // Each fan's name and points.
-  std::map<long, std::pair<std::string, int>> m_fanNames;
+  // A fan by name and points ("fan <id>" when the table has no such fan).
+  std::string FanName(long id) const;
+
+  std::unique_ptr<CSMahJudge, void (*)(CSMahJudge*)> m_judge;
+  CMahFanEx* m_fans = nullptr;
 };

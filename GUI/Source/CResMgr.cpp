@@ -1,6 +1,7 @@
 #include "GUI/Source/CResMgr.h"
 
 #include "GUI/Source/GuiNotifier.h"
+#include "GUI/Source/NumberFields.h"
 #include "GUI/Source/PointStruct.h"
 #include "GUI/Source/RectStruct.h"
 #include "GUI/Source/SizeStruct.h"
@@ -8,12 +9,15 @@
 #include "platform/engine/AudioEngine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/NumberText.h"
 #include "platform/engine/TextureCache.h"
 
 #include <tinyxml.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -99,8 +103,45 @@ void CResMgr::readGroup(const TiXmlElement* group, const std::string& name) {
   }
 }
 
+namespace {
+
+constexpr double kLargest = 1e6;
+
+// Checks the numbers of an animation body before any is used; the first
+// attribute found bad, or null when every number is finite and in range.
+const char* badNumber(const TiXmlElement* element) {
+  const auto fieldsOk = [](const char* text, int count) {
+    if (!text) return true;
+    for (const double value : gui_detail::ReadNumberFields(text, count))
+      if (!std::isfinite(value) || std::fabs(value) > kLargest) return false;
+    return true;
+  };
+  if (!fieldsOk(element->Attribute("size"), 2)) return "size";
+  if (!fieldsOk(element->Attribute("shift"), 2)) return "shift";
+  for (const TiXmlElement* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+    if (!fieldsOk(child->Attribute("texrange"), 4)) return "texrange";
+    if (!fieldsOk(child->Attribute("offset"), 2)) return "offset";
+    const char* alpha = child->Attribute("alpha");
+    // Only the low 8 bits count; anything an int holds is a valid alpha.
+    if (alpha && !engine::wholeNumberIn(alpha, 0, std::numeric_limits<int>::max())) return "alpha";
+    const char* wait = child->Attribute("waittime");
+    if (wait && !engine::wholeNumberIn(wait, 0, kLargest)) return "waittime";
+    for (const char* scale : {"scalex", "scaley"}) {
+      const char* value = child->Attribute(scale);
+      if (value && !engine::numberIn(value, -kLargest, kLargest)) return scale;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 std::unique_ptr<Animate> CResMgr::parseAnimate(const TiXmlElement* element) const {
   if (!element) return nullptr;
+  if (const char* bad = badNumber(element)) {
+    engine::Log::print("CResMgr: an animation's \"%s\" is not a number in its range; animation refused", bad);
+    return nullptr;
+  }
   auto animate = std::make_unique<Animate>();
   if (const char* size = element->Attribute("size")) animate->m_szSize = SizeStruct(size);
   if (const char* shift = element->Attribute("shift")) animate->m_ptShift = PointStruct(shift);
@@ -140,7 +181,7 @@ bool CResMgr::parseAnimate(const std::string& key, const std::string& file) {
 
 void CResMgr::storeAnimate(const std::string& key, const TiXmlElement* body) {
   if (!body || existAnimate(key)) return;
-  m_mapAnimate.emplace(key, parseAnimate(body));
+  if (auto animate = parseAnimate(body)) m_mapAnimate.emplace(key, std::move(animate));
 }
 
 bool CResMgr::existAnimate(const std::string& key) const {

@@ -43,8 +43,9 @@ class CResMgr {
   // Loads one resource XML through the engine's files; false when it
   // cannot be read or parsed.
   [[nodiscard]] bool parseXML(const std::string& file);
-  // An Animate from an animation body; null for a null element. The caller
-  // owns the result.
+  // An Animate from an animation body; null for a null element, and null
+  // with one log line when a number of it is not finite or out of its
+  // range. The caller owns the result.
   std::unique_ptr<Animate> parseAnimate(const TiXmlElement* element) const;
   // Loads the animation file and, when the key has no animation yet,
   // stores its first element's animation; false when the file cannot be

@@ -4,15 +4,19 @@
 #include "GUI/Source/GUIAnimation.h"
 
 #include "GUI/Source/HandleRegistry.h"
+#include "GUI/Source/NumberFields.h"
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/NumberText.h"
 
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -78,11 +82,47 @@ std::string positionValue(const std::string& raw) {
   return xPart.substr(0, kPartLength) + "," + yPart.substr(0, kPartLength);
 }
 
+// Empty when the scale is not finite or beyond what a float holds.
 std::string scaleValue(const std::string& raw) {
   const double scale = std::atof(raw.c_str()) / 100;
+  if (!std::isfinite(scale) || std::fabs(scale) > std::numeric_limits<float>::max()) return {};
   char text[96];
   std::snprintf(text, sizeof text, "%f,%f", scale, scale);
   return text;
+}
+
+constexpr long long kLargestFrame = 1000000;
+
+// Whether every number of a property's value text is finite and in range: a
+// colour is a 32-bit value, any other number at most `largest` either way.
+// Sounds and frames name things and are not numbers.
+bool valueInRange(GUISequenceType type, const char* value, double largest) {
+  if (type == GUISequenceType::Sound || type == GUISequenceType::Frame) return true;
+  if (type == GUISequenceType::Color) largest = 4294967295.0;
+  for (const double number : gui_detail::ReadNumberFields(value, 4))
+    if (!std::isfinite(number) || std::fabs(number) > largest) return false;
+  return true;
+}
+
+// The numbers of an animation entry, checked before any is used: the first
+// attribute found bad, or null when all are finite and in range.
+const char* badNumber(const TiXmlElement* element) {
+  const auto wholeOk = [](const TiXmlElement* e, const char* name, long long low, long long high) {
+    const char* text = e->Attribute(name);
+    return !text || engine::wholeNumberIn(text, low, high).has_value();
+  };
+  if (!wholeOk(element, "Repeat", -1, kLargestFrame)) return "Repeat";
+  for (const TiXmlElement* moment = element->FirstChildElement(); moment; moment = moment->NextSiblingElement()) {
+    if (!wholeOk(moment, "Time", 0, kLargestFrame)) return "Time";
+    if (!wholeOk(moment, "EasingType", 0, kLargestFrame)) return "EasingType";
+    const char* opt = moment->Attribute("EasingOpt");
+    if (opt && !engine::numberIn(opt, -kLargestFrame, kLargestFrame)) return "EasingOpt";
+    for (const FileProperty& property : kFileProperties) {
+      const char* value = moment->Attribute(property.name);
+      if (value && !valueInRange(property.type, value, 1e6)) return property.name;
+    }
+  }
+  return nullptr;
 }
 
 // Animations stay alive for the whole process (widgets keep pointers to
@@ -135,6 +175,10 @@ bool GUIAnimation::LoadFile(LPCSTR file) {
        element = element->NextSiblingElement()) {
     const char* id = element->Attribute("ID");
     if (!id) continue;
+    if (const char* bad = badNumber(element)) {
+      engine::Log::print("GUIAnimation: %s: an entry's \"%s\" is not a number in its range; entry refused", file, bad);
+      continue;
+    }
     auto* animation = new GUIAnimation();
     int repeat = 1;
     if (element->QueryIntAttribute("Repeat", &repeat) == TIXML_SUCCESS) animation->SetRepeat(repeat);
@@ -218,16 +262,24 @@ GUIKeyframe* GUIAnimation::ParseKeyframeStr(const std::string& token, const std:
     type = ParseSequenceTypeStr(token);
     const std::string raw = token.substr(1, tm - 1);
     switch (type) {
-      case GUISequenceType::Scale: value = scaleValue(raw); break;
+      case GUISequenceType::Scale:
+        value = scaleValue(raw);
+        if (value.empty()) return nullptr;
+        break;
       case GUISequenceType::Pos:
       case GUISequenceType::DeltaPos: value = positionValue(raw); break;
       default: value = raw; break;
     }
   }
   if (type == GUISequenceType::None) return nullptr;
+  // A token whose numbers are not finite or out of range is no keyframe.
+  // Its parts are up to 31 characters long, so values are bounded only by
+  // what a float holds.
+  const auto frame = engine::wholeNumberIn(std::string_view(token).substr(tm + 2), 0, kLargestFrame);
+  if (!frame || !valueInRange(type, value.c_str(), std::numeric_limits<float>::max())) return nullptr;
   auto* keyframe = new GUIKeyframe();
   keyframe->setValue(value);
-  keyframe->setTime(static_cast<FLOAT>(std::atoi(token.c_str() + tm + 2) / 60.0));
+  keyframe->setTime(static_cast<FLOAT>(*frame / 60.0));
   return keyframe;
 }
 

@@ -65,6 +65,13 @@ void appendUtf8(std::string& out, char32_t value) {
 
 }  // namespace
 
+std::u32string UtfText::toCodePoints(const std::string& utf8) {
+  std::u32string out;
+  out.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) out += decodeUtf8(utf8, at);
+  return out;
+}
+
 std::u16string UtfText::toUtf16(const std::string& utf8) {
   std::u16string out;
   out.reserve(utf8.size());

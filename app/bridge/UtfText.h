@@ -3,11 +3,19 @@
 // Java. JNI's own "UTF" calls use modified UTF-8, which splits characters
 // outside the Basic Multilingual Plane into two three-byte halves; these
 // conversions keep real UTF-8 on the native side so such characters survive.
+// toCodePoints is the program's one UTF-8 decoder: the engine's labels and
+// text renderer read their texts through it too.
 
 #include <string>
 
 class UtfText {
  public:
+  // The code points of a UTF-8 text. Each byte that does not start a valid
+  // sequence (bad lead, missing continuation, overlong form, surrogate code
+  // point, beyond U+10FFFF, cut at the end) becomes U+FFFD and decoding
+  // resumes at the next byte.
+  static std::u32string toCodePoints(const std::string& utf8);
+
   // The UTF-16 form of a UTF-8 text. Each byte that does not start a valid
   // sequence (bad lead, missing continuation, overlong form, surrogate code
   // point, beyond U+10FFFF) becomes U+FFFD.

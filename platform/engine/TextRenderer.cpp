@@ -2,6 +2,8 @@
 
 #include "platform/engine/Log.h"
 
+#include "app/bridge/UtfText.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -18,45 +20,10 @@
 namespace engine {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
 std::string lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
-}
-
-// Code points of a UTF-8 text; a byte that starts no valid sequence (bad
-// lead, missing or wrong continuation, overlong form, surrogate, beyond
-// U+10FFFF) becomes one U+FFFD and decoding resumes at the next byte.
-std::u32string decodeUtf8(const std::string& text) {
-  std::u32string out;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t size = text.size();
-  for (std::size_t i = 0; i < size;) {
-    const unsigned lead = bytes[i];
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t least = 0;
-    if (lead < 0x80) {
-      length = 1, value = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      length = 2, value = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-      length = 3, value = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-      length = 4, value = lead & 0x07, least = 0x10000;
-    }
-    bool valid = length != 0 && i + length <= size;
-    for (std::size_t k = 1; valid && k < length; ++k) {
-      valid = (bytes[i + k] & 0xC0) == 0x80;
-      value = (value << 6) | (bytes[i + k] & 0x3F);
-    }
-    valid = valid && value >= least && value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF);
-    out.push_back(valid ? value : kReplacement);
-    i += valid ? length : 1;
-  }
-  return out;
 }
 
 bool isSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
@@ -284,7 +251,7 @@ bool layOut(const TextRenderer::Request& request, Layout& layout) {
 
   const LayoutBuilder builder(primary, fallback);
   std::u32string paragraph;
-  for (const char32_t code : decodeUtf8(request.text) + U'\n') {
+  for (const char32_t code : UtfText::toCodePoints(request.text) + U'\n') {
     if (code == '\r') continue;
     if (code != '\n') {
       paragraph.push_back(code);

@@ -1,34 +1,15 @@
 #include "platform/engine/Utf16.h"
 
+#include "app/bridge/UtfText.h"
+
 namespace engine {
 
 std::u16string utf8ToUtf16(const std::string& text) {
   constexpr char16_t kReplacement = 0xFFFD;
   std::u16string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > text.size()) {
-      out.push_back(kReplacement);
-      ++i;
-      continue;
-    }
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    bool valid = true;
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) valid = false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    if (!valid) {
-      out.push_back(kReplacement);
-      ++i;
-      continue;
-    }
+  for (const char32_t code : UtfText::toCodePoints(text))
     out.push_back(code > 0xFFFF ? kReplacement : static_cast<char16_t>(code));
-    i += static_cast<std::size_t>(length);
-  }
   return out;
 }
 

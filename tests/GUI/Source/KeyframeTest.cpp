@@ -7,11 +7,13 @@
 
 #include "platform/engine/ColorNode.h"
 #include "platform/engine/Ease.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/MoveTo.h"
 #include "platform/engine/Wait.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <limits>
 
 #include <string>
@@ -96,6 +98,36 @@ TEST_F(KeyframeTest, TheFileOverridesByExactIdAndKeepsTheBuiltInKeys) {
   EXPECT_FALSE(map.contains("Notes"));
 }
 
+TEST_F(KeyframeTest, AnEntryWithANumberOutOfItsRangeIsRefused) {
+  const struct {
+    const char* id;
+    const char* entry;
+  } entries[] = {
+      {"9001", "<Animation ID=\"9001\" Repeat=\"nan\"/>"},
+      {"9002", "<Animation ID=\"9002\" Repeat=\"99999999999999\"/>"},
+      {"9003", "<Animation ID=\"9003\"><KeyFrame Time=\"-30\" Alpha=\"10\"/></Animation>"},
+      {"9004", "<Animation ID=\"9004\"><KeyFrame Time=\"inf\" Alpha=\"10\"/></Animation>"},
+      {"9005", "<Animation ID=\"9005\"><KeyFrame Time=\"0\" EasingOpt=\"nan\" Alpha=\"10\"/></Animation>"},
+      {"9006", "<Animation ID=\"9006\"><KeyFrame Time=\"0\" Pos=\"1e30, 0\"/></Animation>"},
+      {"9007", "<Animation ID=\"9007\"><KeyFrame Time=\"0\" Scale=\"inf, 1\"/></Animation>"},
+      {"9008", "<Animation ID=\"9008\"><KeyFrame Time=\"0\" Alpha=\"-nan\"/></Animation>"},
+      {"9009", "<Animation ID=\"9009\"><KeyFrame Time=\"0\" Color=\"99999999999\"/></Animation>"},
+  };
+  std::string text = "<?xml version=\"1.0\"?>\n";
+  for (const auto& row : entries) text += row.entry;
+  text += "<Animation ID=\"9100\" Repeat=\"-1\"><KeyFrame Time=\"6\" Alpha=\"10\" EasingOpt=\"0.5\" "
+          "Color=\"16711680\" Sound=\"sounds.nan\"/></Animation>";
+  const std::string path = engine::Files::instance().getWritableDirectory() + "bad_animations.xml";
+  std::ofstream(path, std::ios::trunc) << text;
+  GUIAnimation::InitAnimationMap(path.c_str());
+  for (const auto& row : entries) EXPECT_EQ(GUIAnimation::GetAnimationByKey(row.id), nullptr) << row.entry;
+  EXPECT_NE(GUIAnimation::GetAnimationByKey("9100"), nullptr);
+  // A cut file is refused whole.
+  std::ofstream(path, std::ios::trunc) << "<Animation ID=\"9200\"><KeyFrame Time=\"0";
+  GUIAnimation::InitAnimationMap(path.c_str());
+  EXPECT_EQ(GUIAnimation::GetAnimationByKey("9200"), nullptr);
+}
+
 TEST_F(KeyframeTest, AMissingFileLeavesTheBuiltIns) {
   GUIAnimation::InitAnimationMap("no-such-animation-file.xml");
   GUIAnimation* two = GUIAnimation::GetAnimationByID(2);
@@ -141,7 +173,9 @@ TEST_F(KeyframeTest, KeyStringGrammar) {
   EXPECT_EQ(Value(GUIAnimation::GetAnimationByKey(longX.c_str()), GUISequenceType::Pos),
             std::string(31, '1') + ",2");
 
-  for (const char* key : {"GA1_A255", "GA1_", "GA1_QTm5", "GA1_Tm5", ""}) {
+  for (const char* key : {"GA1_A255", "GA1_", "GA1_QTm5", "GA1_Tm5", "", "GA1_A255Tm-5",
+                          "GA1_A255Tm99999999999999999999", "GA1_A255Tmx", "GA1_SnanTm5",
+                          "GA1_S1e300Tm5", "GA1_PXinfY2Tm0", "GA1_R-1e40Tm0"}) {
     EXPECT_EQ(GUIAnimation::GetAnimationByKey(key), nullptr) << key;
     GUIAnimation::AnimationMap map;
     GUIAnimation::GetAnimationMap(map);

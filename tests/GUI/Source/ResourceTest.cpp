@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <string>
 #include <vector>
 
@@ -138,6 +140,36 @@ TEST_F(ResourceTest, AnimationFileFields) {
   const Animate* tiles = res->getAnimate("Fx.Tiles");
   ASSERT_NE(tiles, nullptr);
   EXPECT_EQ(tiles->m_szSize, tagSize(100, 32));
+}
+
+TEST_F(ResourceTest, AnAnimationWithANumberOutOfItsRangeIsRefused) {
+  const struct {
+    const char* what;
+    const char* body;
+  } files[] = {
+      {"nan size", "<Animation size=\"nan, 4\"><Frame texrange=\"0, 0, 8, 8\"/></Animation>"},
+      {"infinite shift", "<Animation shift=\"inf, 0\"><Frame texrange=\"0, 0, 8, 8\"/></Animation>"},
+      {"huge range", "<Animation><Frame texrange=\"0, 0, 1e30, 8\"/></Animation>"},
+      {"huge negative offset", "<Animation><Frame offset=\"-1e9, 0\"/></Animation>"},
+      {"negative alpha", "<Animation><Frame alpha=\"-5\"/></Animation>"},
+      {"nan alpha", "<Animation><Frame alpha=\"nan\"/></Animation>"},
+      {"negative wait", "<Animation><Frame waittime=\"-1\"/></Animation>"},
+      {"overflowing wait", "<Animation><Frame waittime=\"99999999999999999999\"/></Animation>"},
+      {"nan scale", "<Animation><Frame scalex=\"nan\"/></Animation>"},
+      {"huge scale", "<Animation><Frame scaley=\"1e300\"/></Animation>"},
+      {"cut file", "<Animation><Frame texrange=\"0, 0,"},
+  };
+  const std::string path = engine::Files::instance().getWritableDirectory() + "bad_anim.xml";
+  int index = 0;
+  for (const auto& file : files) {
+    std::ofstream(path, std::ios::trunc) << file.body;
+    const std::string key = "Bad." + std::to_string(index++);
+    res->parseAnimate(key, path);
+    EXPECT_FALSE(res->existAnimate(key)) << file.what;
+  }
+  std::ofstream(path, std::ios::trunc) << "<Animation size=\"4, 4\"><Frame alpha=\"255\" waittime=\"0\"/></Animation>";
+  EXPECT_TRUE(res->parseAnimate("Bad.Good", path));
+  EXPECT_NE(res->getAnimate("Bad.Good"), nullptr);
 }
 
 TEST_F(ResourceTest, LookupsAndMissingFiles) {
