@@ -1,4 +1,4 @@
-#include "rules/fans/FanScansB.h"
+#include "rules/fans/FanMeldScans.h"
 
 #include "rules/CMahData.h"
 #include "rules/CMahRule.h"

@@ -1,13 +1,13 @@
 #pragma once
-// Scans that the fans of ids 119-177 and the chow-sharing fans share,
-// written once: the tiles of the melds, "some tile t" of the melds or of
+// Scans of the tile patterns that the fans of ids 119-177 and the
+// chow-sharing fans share, written once: the tiles of the melds, "some tile t" of the melds or of
 // the winning hand (the first success decides), the class marks, the
 // position walks of the winning hand, and the working copies of the
 // chow-sharing fans with their commit and their restarting scan.
 
 #include "rules/CMahFan.h"
 #include "rules/FanTypes.h"
-#include "rules/fans/FanScansB.h"
+#include "rules/fans/FanMeldScans.h"
 
 #include <array>
 #include <functional>
@@ -15,9 +15,8 @@
 
 class CMahRule;
 
-namespace fanscansc {
+namespace fanrules {
 
-using fanrules::TILE_TEST;
 // Marks per class: characters, bamboos, dots, winds, dragons.
 typedef std::array<int, 5> CLASS_COUNTS;
 
@@ -54,11 +53,8 @@ unsigned char first_tile(const TCOMB& comb);
 
 // The melds of the decomposition under test, fixed ones first.
 COMBS melds(CMahFan& mf);
-// Every tile of every meld, in meld order.
-using fanrules::meld_tiles;
 // The seat's standing tiles followed by the winning tile.
 MAHS winning_hand(CMahFan& mf, short seat);
-using fanrules::some_meld_tile;
 bool some_hand_tile(CMahFan& mf, short seat, const TILE_TEST& test);
 short count_pung_or_kong(CMahFan& mf);
 // Some chow of the decomposition holds the tile.
@@ -160,4 +156,4 @@ class ChowLists {
 // chow.
 bool is_free_chow(ChowLists& lists, const TCOMB& comb);
 
-}  // namespace fanscansc
+}  // namespace fanrules

@@ -1,4 +1,4 @@
-#include "rules/fans/FanScansA.h"
+#include "rules/fans/FanClassScans.h"
 
 #include "rules/CMahData.h"
 #include "rules/CMahRule.h"
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <bit>
 
-namespace fanscans {
+namespace fanrules {
 
 unsigned class_mark(CMahRule& mr, unsigned char mah) {
   if (mr.iswan(mah)) return MARK_WAN;
@@ -67,4 +67,4 @@ unsigned char first_winning_tile(CMahFan& mf) {
   return winning.empty() ? 0 : winning.front();
 }
 
-}  // namespace fanscans
+}  // namespace fanrules

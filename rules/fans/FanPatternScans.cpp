@@ -1,4 +1,4 @@
-#include "rules/fans/FanScansC.h"
+#include "rules/fans/FanPatternScans.h"
 
 #include "rules/CMahData.h"
 #include "rules/CMahRule.h"
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace fanscansc {
+namespace fanrules {
 
 bool is_pung_or_kong(const TCOMB& comb) { return fanrules::is_pung_kind(comb.kind); }
 
@@ -320,4 +320,4 @@ bool is_free_chow(ChowLists& lists, const TCOMB& comb) {
   return comb.valmahs.size() == 3 && is_chow(comb) && lists.unfixed_count(first_tile(comb)) > 0;
 }
 
-}  // namespace fanscansc
+}  // namespace fanrules

@@ -1,6 +1,7 @@
 #pragma once
-// Scans over the melds and the winning tiles that several evaluators of the
-// regional fans (jokers, flowers, special hands) share, written once.
+// Scans of the tile classes (marks, suits) over the melds and the winning
+// tiles that several evaluators of the regional fans (jokers, flowers,
+// special hands) share, written once.
 
 #include "rules/CMahFan.h"
 
@@ -8,7 +9,7 @@
 
 class CMahRule;
 
-namespace fanscans {
+namespace fanrules {
 
 // The classes a tile can mark: the three suits and the honours.
 enum : unsigned {
@@ -54,4 +55,4 @@ bool sole_winning_tile(CMahFan& mf, unsigned char& mah);
 // The first of the seat's winning tiles, or 0 for none.
 unsigned char first_winning_tile(CMahFan& mf);
 
-}  // namespace fanscans
+}  // namespace fanrules
