@@ -1,11 +1,12 @@
 #pragma once
-// Scans of the tile classes (marks, suits) over the melds and the winning
-// tiles that several evaluators of the regional fans (jokers, flowers,
-// special hands) share, written once.
+// Scans of the tile classes that many fan evaluators share, written once:
+// the class marks of the melds, the counts per class over the melds and
+// over walks of the winning hand, the suited tiles and the same rank in the
+// other suits.
 
 #include "rules/CMahFan.h"
 
-#include <initializer_list>
+#include <array>
 
 class CMahRule;
 
@@ -31,28 +32,24 @@ int suits_marked(unsigned marks);
 // The tile of a suit (1 characters, 2 bamboos, 3 dots) and rank.
 unsigned char suited_mah(unsigned char suit, unsigned char rank);
 
-// Some meld is of one of the kinds.
-bool has_kind(const COMBS& melds, std::initializer_list<unsigned char> kinds);
-// Every tile of every meld's valmahs passes; false when the melds hold no
-// tile at all.
-template <class Pred>
-bool every_tile(const COMBS& melds, Pred pass) {
-  bool any = false;
-  for (const TCOMB& comb : melds) {
-    for (const unsigned char mah : comb.valmahs) {
-      if (!pass(mah)) return false;
-      any = true;
-    }
-  }
-  return any;
-}
+// Marks per class: characters, bamboos, dots, winds, dragons.
+typedef std::array<int, 5> CLASS_COUNTS;
 
-// Some meld holds two tiles in mahs that differ: a joker in a pair.
-bool has_mixed_pair(CMahFan& mf);
+// 0-2 for the suits, 3 winds, 4 dragons, -1 for none of the five.
+int tile_class(CMahRule& mr, unsigned char mah);
+bool any_above(const CLASS_COUNTS& counts, int threshold);
+bool any_equal(const CLASS_COUNTS& counts, int value);
+// The chows whose first tile is suited, per suit.
+CLASS_COUNTS chow_suits(CMahFan& mf);
+// Each meld once, under the class of its first tile with a pung or kong.
+CLASS_COUNTS pung_classes(CMahFan& mf);
+// Every third tile of the winning hand that starts a chow, per class.
+CLASS_COUNTS every_third_chow_classes(CMahFan& mf, short seat);
+// A pung's tile moves the walk 3 places on, a kong's 4, any other 1.
+CLASS_COUNTS walk_pung_classes(CMahFan& mf, short seat);
 
-// The seat's winning tiles are exactly one tile, answered in mah.
-bool sole_winning_tile(CMahFan& mf, unsigned char& mah);
-// The first of the seat's winning tiles, or 0 for none.
-unsigned char first_winning_tile(CMahFan& mf);
+// The chows of the same rank in the two other suits, in the order
+// characters, bamboos, dots leave them; false for a tile of no suit.
+bool same_rank_others(CMahRule& mr, unsigned char mah, unsigned char (&others)[2]);
 
 }  // namespace fanrules

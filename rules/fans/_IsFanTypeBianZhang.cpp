@@ -2,7 +2,7 @@
 
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
-#include "rules/fans/FanClassScans.h"
+#include "rules/fans/FanPatternScans.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "rules/FanTypes.h"
 
-#include "rules/fans/FanClassScans.h"
+#include "rules/fans/FanPatternScans.h"
 #include "rules/fans/FanMeldScans.h"
 
 short _IsFanTypeDanDiaoJiang::operator()(short, bool) {

@@ -1,7 +1,7 @@
 #include "rules/FanTypes.h"
 
 #include "rules/CMahData.h"
-#include "rules/fans/FanClassScans.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeHuJueZhang::operator()(short, bool) {
   unsigned char w = 0;

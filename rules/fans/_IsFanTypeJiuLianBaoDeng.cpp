@@ -3,7 +3,7 @@
 #include "rules/CMahData.h"
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
-#include "rules/fans/FanClassScans.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeJiuLianBaoDeng::operator()(short, bool) {
   CMahData* md = getmd();

@@ -1,7 +1,7 @@
 #include "rules/FanTypes.h"
 
 #include "rules/CMahFan.h"
-#include "rules/fans/FanClassScans.h"
+#include "rules/fans/FanPatternScans.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "rules/FanTypes.h"
 
 #include "rules/CMahFan.h"
-#include "rules/fans/FanClassScans.h"
+#include "rules/fans/FanMeldScans.h"
 
 short _IsFanTypeMenQing::operator()(short, bool) {
   COMBS melds;

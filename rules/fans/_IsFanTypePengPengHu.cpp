@@ -2,7 +2,7 @@
 
 #include "rules/CMahFan.h"
 #include "rules/HandType.h"
-#include "rules/fans/FanClassScans.h"
+#include "rules/fans/FanMeldScans.h"
 
 short _IsFanTypePengPengHu::operator()(short, bool) {
   CMahFan& mf = *getmf();

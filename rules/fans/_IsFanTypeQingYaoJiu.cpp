@@ -3,7 +3,7 @@
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
 #include "rules/HandType.h"
-#include "rules/fans/FanClassScans.h"
+#include "rules/fans/FanMeldScans.h"
 
 short _IsFanTypeQingYaoJiu::operator()(short, bool) {
   CMahFan& mf = *getmf();
