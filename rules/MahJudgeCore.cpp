@@ -325,7 +325,6 @@ MahJudgeCore::ReadySearch::ReadySearch(MahJudgeCore& core, Order order) : mr(cor
   std::erase_if(types, [](short type) { return !ready_type(type); });
   MAHS all;
   mr.get_all_mahs(all);
-  MAHS distinct;
   if (order == Order::ASCENDING) {
     CMahBaseFunc::somes_ones(all, distinct);
   } else {
@@ -339,9 +338,13 @@ MahJudgeCore::ReadySearch::ReadySearch(MahJudgeCore& core, Order order) : mr(cor
   for (std::size_t i = 0; i < ordered.size(); ++i) rank[ordered[i]] = static_cast<short>(i);
   // Only the standard and the pairs hands are known to treat alike every
   // tile that a joker could also be, and every lone tile.
-  const bool plain = std::all_of(types.begin(), types.end(),
-                                 [](short type) { return type == HAND_3N2 || type == HAND_2N; });
+  plain = std::all_of(types.begin(), types.end(),
+                      [](short type) { return type == HAND_3N2 || type == HAND_2N; });
   if (plain && !jokers.jokers.empty()) wild = jokers.jokers.front();
+}
+
+const std::vector<MahJudgeCore::ReadySearch::Kind>& MahJudgeCore::ReadySearch::tried_kinds() {
+  if (!kinds.empty() || distinct.empty()) return kinds;
   const CLMR* grd = mr.getgrd();
   for (const unsigned char mah : distinct) {
     Kind kind{mah, true, {}};
@@ -360,6 +363,7 @@ MahJudgeCore::ReadySearch::ReadySearch(MahJudgeCore& core, Order order) : mr(cor
     }
     kinds.push_back(std::move(kind));
   }
+  return kinds;
 }
 
 void MahJudgeCore::ReadySearch::put_in_order(MAHS& tiles, unsigned char mah) const {
@@ -374,7 +378,7 @@ void MahJudgeCore::ReadySearch::put_in_order(MAHS& tiles, unsigned char mah) con
   tiles.insert(after, mah);
 }
 
-bool MahJudgeCore::ReadySearch::wins_with(MAHS& tiles, const MAHS& hand, unsigned char mah) {
+bool MahJudgeCore::ReadySearch::wins_with(const MAHS& hand, unsigned char mah) {
   tiles = hand;
   put_in_order(tiles, mah);
   return std::any_of(types.begin(), types.end(),
@@ -384,9 +388,12 @@ bool MahJudgeCore::ReadySearch::wins_with(MAHS& tiles, const MAHS& hand, unsigne
 unsigned char MahJudgeCore::ReadySearch::first_wait(const MAHS& hand) {
   MAHS ordered = hand;
   mr.ordermahs(ordered, jokers);
-  MAHS tiles;
+  return first_wait_ordered(ordered);
+}
+
+unsigned char MahJudgeCore::ReadySearch::first_wait_ordered(const MAHS& ordered) {
   // Whatever tile wins in a place, the wild joker wins there too.
-  if (wild != 0 && !wins_with(tiles, ordered, wild)) return MAH_NONE;
+  if (wild != 0 && !wins_with(ordered, wild)) return MAH_NONE;
   unsigned char counts[256] = {};
   for (const unsigned char mah : ordered) ++counts[mah];
   // A kind that the hand neither holds nor meets in a filed chow can only
@@ -394,7 +401,7 @@ unsigned char MahJudgeCore::ReadySearch::first_wait(const MAHS& hand) {
   // any chow: all such lone kinds win alike, so the first one answers for
   // the rest.
   int lone = -1;
-  for (const Kind& kind : kinds) {
+  for (const Kind& kind : tried_kinds()) {
     const bool alone = !kind.always && counts[kind.mah] == 0 &&
                        std::none_of(kind.partners.begin(), kind.partners.end(),
                                     [&](unsigned char other) { return counts[other] != 0; });
@@ -402,7 +409,7 @@ unsigned char MahJudgeCore::ReadySearch::first_wait(const MAHS& hand) {
     if (alone && lone >= 0) {
       wins = lone != 0;
     } else {
-      wins = wins_with(tiles, ordered, kind.mah);
+      wins = wins_with(ordered, kind.mah);
       if (alone) lone = wins ? 1 : 0;
     }
     if (wins) return kind.mah;
@@ -424,10 +431,10 @@ void MahJudgeCore::discard_candidates(const MAHS& tiles, Order order, MAHS& orde
   }
 }
 
-bool MahJudgeCore::leaves_wait(ReadySearch& search, const MAHS& ordered, unsigned char out) {
-  MAHS rest = ordered;
+bool MahJudgeCore::ReadySearch::waits_without(const MAHS& ordered, unsigned char out) {
+  rest = ordered;
   rest.erase(std::find(rest.begin(), rest.end(), out));
-  return search.waits(rest);
+  return first_wait_ordered(rest) != MAH_NONE;
 }
 
 MAHS MahJudgeCore::ready_discards(const MAHS& tiles, Order order) {
@@ -435,7 +442,7 @@ MAHS MahJudgeCore::ready_discards(const MAHS& tiles, Order order) {
   discard_candidates(tiles, order, ordered, distinct);
   ReadySearch search(*this, order);
   for (const unsigned char out : distinct) {
-    if (leaves_wait(search, ordered, out)) outs.push_back(out);
+    if (search.waits_without(ordered, out)) outs.push_back(out);
   }
   return outs;
 }
@@ -445,5 +452,5 @@ bool MahJudgeCore::has_ready_discard(const MAHS& tiles, Order order) {
   discard_candidates(tiles, order, ordered, distinct);
   ReadySearch search(*this, order);
   return std::any_of(distinct.begin(), distinct.end(),
-                     [&](unsigned char out) { return leaves_wait(search, ordered, out); });
+                     [&](unsigned char out) { return search.waits_without(ordered, out); });
 }

@@ -151,11 +151,14 @@ class MahJudgeCore {
     // The first tile, in the search's order, with which the hand wins;
     // 0 when none.
     unsigned char first_wait(const MAHS& hand);
-    // Does the hand win with some tile?
-    bool waits(const MAHS& hand) { return first_wait(hand) != 0; }
+    // The same for a hand already in the rule object's order.
+    unsigned char first_wait_ordered(const MAHS& ordered);
+    // Does the ordered tiles without one `out` wait on some tile?
+    bool waits_without(const MAHS& ordered, unsigned char out);
 
    private:
-    bool wins_with(MAHS& tiles, const MAHS& hand, unsigned char mah);
+    // Does the hand with the tile put in its place win?
+    bool wins_with(const MAHS& hand, unsigned char mah);
     void put_in_order(MAHS& tiles, unsigned char mah) const;
 
     CMahRule& mr;
@@ -171,10 +174,18 @@ class MahJudgeCore {
       bool always;
       MAHS partners;
     };
+    // The kinds with their partners, made at the first search that gets
+    // past the wild joker.
+    const std::vector<Kind>& tried_kinds();
+    MAHS distinct;  // the tile kinds in the search's order
+    bool plain = false;
     std::vector<Kind> kinds;
     // A joker of the table when every type is a standard or a pairs hand:
     // where it does not win, no tile does.
     unsigned char wild = 0;
+    // Working lists, kept between searches so that they are not made anew.
+    MAHS rest;
+    MAHS tiles;
   };
   // The distinct tiles of `tiles` whose discard leaves a wait, in the
   // rule object's hand order or ascending.
@@ -185,7 +196,6 @@ class MahJudgeCore {
  private:
   // The distinct tiles in the order's sequence, and the tiles ordered.
   void discard_candidates(const MAHS& tiles, Order order, MAHS& ordered, MAHS& distinct);
-  bool leaves_wait(ReadySearch& search, const MAHS& ordered, unsigned char out);
   // The seat's tiles counted as the rule object counts them.
   void counts_of(const MAHS& mahs, unsigned char (&counts)[MAH_COUNT_SIZE],
                  unsigned char& jokercnt);

@@ -48,16 +48,12 @@ int CSMahJudge::replace1(short seat, unsigned char mah) {
 
 int CSMahJudge::take1(short seat, unsigned char) {
   if (const int code = opening(seat)) return code;
-  const unsigned char state = md->getstate(0);
-  return state == STATE_CHOW || state == STATE_PUNG ? RES_BAD_STATE : RES_OK;
+  return core().take1();
 }
 
 int CSMahJudge::play1(short seat, unsigned char mah) {
   if (const int code = opening(seat)) return code;
-  const unsigned char state = md->getstate(0);
-  if (state != STATE_TOOK && state != STATE_CHOW && state != STATE_PUNG) return RES_BAD_STATE;
-  if (seat != md->get_who_play()) return RES_BAD_WHO;
-  if (md->count_play_lmts(seat) > 0 && md->is_play_lmt(seat, mah)) return RES_LIMITED;
+  if (const int code = core().play1(seat, mah)) return code;
   return md->havestand(seat, mah) ? RES_OK : RES_NOT_HELD;
 }
 

@@ -91,7 +91,7 @@ int CSMahLogic::GetPowerIDByCombFlag(unsigned char kind) {
     case TCOMB::KIND_MKONG: return CSMahJudge::POWER_MKONG;
     case TCOMB::KIND_CKONG: return CSMahJudge::POWER_CKONG;
     case TCOMB::KIND_TKONG: return CSMahJudge::POWER_TKONG;
-    default: return 0;
+    default: return POWER_NONE;
   }
 }
 

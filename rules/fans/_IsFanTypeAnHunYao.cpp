@@ -1,7 +1,7 @@
 #include "rules/FanTypes.h"
 
-#include "rules/fans/FanScansC.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeAnHunYao::operator()(short seat, bool trial) {
-  return fanscansc::concealed_self_drawn<_IsFanTypeHunYao>(*getmf(), seat, trial);
+  return fanrules::concealed_self_drawn<_IsFanTypeHunYao>(*getmf(), seat, trial);
 }

@@ -1,7 +1,7 @@
 #include "rules/FanTypes.h"
 
-#include "rules/fans/FanScansC.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeAnQingSanFu::operator()(short, bool) {
-  return fanscansc::any_equal(fanscansc::every_third_chow_classes(*getmf(), getseat()), 3) ? 1 : 0;
+  return fanrules::any_equal(fanrules::every_third_chow_classes(*getmf(), getseat()), 3) ? 1 : 0;
 }

@@ -1,7 +1,7 @@
 #include "rules/FanTypes.h"
 
-#include "rules/fans/FanScansC.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeAnQingSiDui::operator()(short, bool) {
-  return fanscansc::any_above(fanscansc::walk_pung_classes(*getmf(), getseat()), 3) ? 1 : 0;
+  return fanrules::any_above(fanrules::walk_pung_classes(*getmf(), getseat()), 3) ? 1 : 0;
 }

@@ -1,7 +1,7 @@
 #include "rules/FanTypes.h"
 
-#include "rules/fans/FanScansC.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeAnSanFuWu::operator()(short, bool) {
-  return fanscansc::fives_in_chows(*getmf(), getseat(), 2) > 2 ? 1 : 0;
+  return fanrules::fives_in_chows(*getmf(), getseat(), 2) > 2 ? 1 : 0;
 }

@@ -1,7 +1,7 @@
 #include "rules/FanTypes.h"
 
-#include "rules/fans/FanScansC.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeAnSiFuWu::operator()(short, bool) {
-  return fanscansc::fives_in_chows(*getmf(), getseat(), 3) > 3 ? 1 : 0;
+  return fanrules::fives_in_chows(*getmf(), getseat(), 3) > 3 ? 1 : 0;
 }

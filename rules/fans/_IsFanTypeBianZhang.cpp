@@ -2,12 +2,12 @@
 
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
-#include "rules/fans/FanScansA.h"
+#include "rules/fans/FanPatternScans.h"
 
 #include <algorithm>
 
 short _IsFanTypeBianZhang::operator()(short, bool) {
-  const unsigned char w = fanscans::first_winning_tile(*getmf());
+  const unsigned char w = fanrules::first_winning_tile(*getmf());
   if (w == 0) return 0;
   CMahRule& mr = *getmr();
   const bool three = mr.issan(w);

@@ -2,7 +2,7 @@
 
 #include "rules/CMahData.h"
 #include "rules/TACTIONDATA.h"
-#include "rules/fans/FanScansB.h"
+#include "rules/fans/FanMeldScans.h"
 
 short _IsFanTypeBuQiuRen::operator()(short, bool) {
   CMahFan* mf = getmf();

@@ -1,11 +1,11 @@
 #include "rules/FanTypes.h"
 
-#include "rules/fans/FanScansA.h"
-#include "rules/fans/FanScansB.h"
+#include "rules/fans/FanPatternScans.h"
+#include "rules/fans/FanMeldScans.h"
 
 short _IsFanTypeDanDiaoJiang::operator()(short, bool) {
   unsigned char wait = 0;
-  if (!fanscans::sole_winning_tile(*getmf(), wait)) return 0;
+  if (!fanrules::sole_winning_tile(*getmf(), wait)) return 0;
   return fanrules::count_melds(*getmf(),
                                [wait](const TCOMB& comb) {
                                  return comb.kind == TCOMB::KIND_PAIR && !comb.valmahs.empty() &&

@@ -1,7 +1,7 @@
 #include "rules/FanTypes.h"
 
-#include "rules/fans/FanScansC.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeFuFuTong::operator()(short, bool) {
-  return fanscansc::rank_runs_through(*getmf()) ? 1 : 0;
+  return fanrules::rank_runs_through(*getmf()) ? 1 : 0;
 }

@@ -1,11 +1,11 @@
 #include "rules/FanTypes.h"
 
 #include "rules/CMahData.h"
-#include "rules/fans/FanScansA.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeHuJueZhang::operator()(short, bool) {
   unsigned char w = 0;
-  if (!fanscans::sole_winning_tile(*getmf(), w)) return 0;
+  if (!fanrules::sole_winning_tile(*getmf(), w)) return 0;
   const CMahData& md = *getmd();
   // Every copy that lies open at the table.
   MAHS seen;

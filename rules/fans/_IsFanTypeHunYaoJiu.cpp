@@ -2,7 +2,7 @@
 
 #include "rules/CMahRule.h"
 #include "rules/HandType.h"
-#include "rules/fans/FanScansB.h"
+#include "rules/fans/FanMeldScans.h"
 
 #include <algorithm>
 

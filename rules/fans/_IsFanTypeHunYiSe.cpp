@@ -1,8 +1,8 @@
 #include "rules/FanTypes.h"
 
-#include "rules/fans/FanScansA.h"
+#include "rules/fans/FanClassScans.h"
 
 short _IsFanTypeHunYiSe::operator()(short, bool) {
-  const unsigned marks = fanscans::first_marks(*getmf(), fanscans::MARK_SUITS | fanscans::MARK_ZI);
-  return (marks & fanscans::MARK_ZI) != 0 && fanscans::suits_marked(marks) == 1 ? 1 : 0;
+  const unsigned marks = fanrules::first_marks(*getmf(), fanrules::MARK_SUITS | fanrules::MARK_ZI);
+  return (marks & fanrules::MARK_ZI) != 0 && fanrules::suits_marked(marks) == 1 ? 1 : 0;
 }

@@ -3,7 +3,7 @@
 #include "rules/CMahData.h"
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
-#include "rules/fans/FanScansA.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeJiuLianBaoDeng::operator()(short, bool) {
   CMahData* md = getmd();
@@ -11,7 +11,7 @@ short _IsFanTypeJiuLianBaoDeng::operator()(short, bool) {
   const short seat = getseat();
   if (getmf()->countcombs() != 5 || md->countcombs(seat) != 0) return 0;
   // No winning tile reads as 0, a tile of no suit.
-  const unsigned char suit = mr->getsuit(fanscans::first_winning_tile(*getmf()));
+  const unsigned char suit = mr->getsuit(fanrules::first_winning_tile(*getmf()));
   if (suit < 1 || suit > 3) return 0;
   MAHS hands;
   md->gethands(seat, hands);

@@ -1,13 +1,13 @@
 #include "rules/FanTypes.h"
 
 #include "rules/CMahFan.h"
-#include "rules/fans/FanScansA.h"
+#include "rules/fans/FanPatternScans.h"
 
 #include <algorithm>
 
 short _IsFanTypeKanZhang::operator()(short, bool) {
   unsigned char w = 0;
-  if (!fanscans::sole_winning_tile(*getmf(), w)) return 0;
+  if (!fanrules::sole_winning_tile(*getmf(), w)) return 0;
   COMBS melds;
   getmf()->getcombs(melds);
   bool middle = false;

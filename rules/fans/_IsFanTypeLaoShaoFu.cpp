@@ -1,16 +1,16 @@
 #include "rules/FanTypes.h"
 
 #include "rules/CMahRule.h"
-#include "rules/fans/FanScansC.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeLaoShaoFu::operator()(short seat, bool trial) {
   CMahRule& mr = *getmr();
-  fanscansc::ChowLists lists(*getmf());
+  fanrules::ChowLists lists(*getmf());
   if (lists.straight_pair_prefix(seat, trial)) return 0;
   short found = 0;
   for (const TCOMB& comb : lists.unfixed) {
-    const unsigned char mah = fanscansc::first_tile(comb);
-    if (!(mr.isyao(mah) || mr.isqi(mah)) || !fanscansc::is_free_chow(lists, comb)) continue;
+    const unsigned char mah = fanrules::first_tile(comb);
+    if (!(mr.isyao(mah) || mr.isqi(mah)) || !fanrules::is_free_chow(lists, comb)) continue;
     const unsigned char low = mr.isyao(mah) ? mah : static_cast<unsigned char>(mah - 6);
     const unsigned char high = static_cast<unsigned char>(low + 6);
     const short fixed_low = lists.fixed_count(low);

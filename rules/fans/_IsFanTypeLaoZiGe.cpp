@@ -1,5 +1,5 @@
 #include "rules/FanTypes.h"
 
-#include "rules/fans/FanScansC.h"
+#include "rules/fans/FanPatternScans.h"
 
-short _IsFanTypeLaoZiGe::operator()(short, bool) { return fanscansc::count_pung_or_kong(*getmf()); }
+short _IsFanTypeLaoZiGe::operator()(short, bool) { return fanrules::count_pung_or_kong(*getmf()); }

@@ -1,18 +1,18 @@
 #include "rules/FanTypes.h"
 
 #include "rules/CMahRule.h"
-#include "rules/fans/FanScansC.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeLianLiu::operator()(short seat, bool trial) {
   CMahRule& mr = *getmr();
-  fanscansc::ChowLists lists(*getmf());
+  fanrules::ChowLists lists(*getmf());
   if (lists.straight_pair_prefix(seat, trial)) return 0;
   if (lists.unfixed.empty()) return 0;
   short found = 0;
   short result = 0;
   lists.scan([&](const TCOMB& comb) {
-    const unsigned char t0 = fanscansc::first_tile(comb);
-    if (!fanscansc::is_free_chow(lists, comb)) return true;
+    const unsigned char t0 = fanrules::first_tile(comb);
+    if (!fanrules::is_free_chow(lists, comb)) return true;
     const unsigned char t3 = static_cast<unsigned char>(t0 + 3);
     const unsigned char t6 = static_cast<unsigned char>(t0 + 6);
     const bool low = mr.isyao(t0) || mr.iser(t0) || mr.issan(t0);

@@ -2,7 +2,7 @@
 
 #include "rules/CMahFan.h"
 #include "rules/HandType.h"
-#include "rules/fans/FanScansA.h"
+#include "rules/fans/FanClassScans.h"
 
 short _IsFanTypeLianQiDui::operator()(short, bool) {
   CMahFan& mf = *getmf();
@@ -11,7 +11,7 @@ short _IsFanTypeLianQiDui::operator()(short, bool) {
     for (unsigned char first = 1; first <= 3; ++first) {
       bool run = true;
       for (unsigned char rank = first; run && rank < first + 7; ++rank) {
-        run = mf.get_dbl_cnt(fanscans::suited_mah(suit, rank)) == 1;
+        run = mf.get_dbl_cnt(fanrules::suited_mah(suit, rank)) == 1;
       }
       if (run) return 1;
     }

@@ -1,7 +1,7 @@
 #include "rules/FanTypes.h"
 
 #include "rules/HandType.h"
-#include "rules/fans/FanScansB.h"
+#include "rules/fans/FanMeldScans.h"
 
 short _IsFanTypeLvYiSe::operator()(short, bool) {
   if (getmf()->get_sep_type() != HAND_3N2) return 0;

@@ -1,7 +1,7 @@
 #include "rules/FanTypes.h"
 
 #include "rules/CMahData.h"
-#include "rules/fans/FanScansB.h"
+#include "rules/fans/FanMeldScans.h"
 
 short _IsFanTypeMenFengKe::operator()(short, bool) {
   const short seat = getseat();

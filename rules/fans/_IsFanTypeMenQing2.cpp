@@ -1,10 +1,10 @@
 #include "rules/FanTypes.h"
 
 #include "rules/CMahFan.h"
-#include "rules/fans/FanScansA.h"
+#include "rules/fans/FanMeldScans.h"
 
 short _IsFanTypeMenQing2::operator()(short, bool) {
   COMBS melds;
   getmf()->getcombs(melds);
-  return fanscans::has_kind(melds, {TCOMB::KIND_CHOW, TCOMB::KIND_PUNG}) ? 0 : 1;
+  return fanrules::has_kind(melds, {TCOMB::KIND_CHOW, TCOMB::KIND_PUNG}) ? 0 : 1;
 }

@@ -1,13 +1,13 @@
 #include "rules/FanTypes.h"
 
 #include "rules/CMahRule.h"
-#include "rules/fans/FanScansC.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeQingLong::operator()(short, bool trial) {
-  fanscansc::ChowLists lists(*getmf());
+  fanrules::ChowLists lists(*getmf());
   for (const TCOMB& comb : lists.unfixed) {
-    const unsigned char mah = fanscansc::first_tile(comb);
-    if (!fanscansc::is_chow(comb) || !getmr()->isyao(mah)) continue;
+    const unsigned char mah = fanrules::first_tile(comb);
+    if (!fanrules::is_chow(comb) || !getmr()->isyao(mah)) continue;
     const unsigned char middle = static_cast<unsigned char>(mah + 3);
     const unsigned char top = static_cast<unsigned char>(mah + 6);
     if (lists.unfixed_count(mah) > 0 && lists.unfixed_count(middle) > 0 &&

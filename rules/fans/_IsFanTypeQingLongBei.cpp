@@ -1,8 +1,8 @@
 #include "rules/FanTypes.h"
 
-#include "rules/fans/FanScansC.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeQingLongBei::operator()(short seat, bool trial) {
-  return fanscansc::all_apply<_IsFanTypeQingYiSe, _IsFanTypeHaoHuaQiDui>(*getmf(), seat, trial) ? 1
+  return fanrules::all_apply<_IsFanTypeQingYiSe, _IsFanTypeHaoHuaQiDui>(*getmf(), seat, trial) ? 1
                                                                                                 : 0;
 }

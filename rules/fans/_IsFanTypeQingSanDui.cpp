@@ -1,7 +1,7 @@
 #include "rules/FanTypes.h"
 
-#include "rules/fans/FanScansC.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeQingSanDui::operator()(short, bool) {
-  return fanscansc::any_above(fanscansc::pung_classes(*getmf()), 2) ? 1 : 0;
+  return fanrules::any_above(fanrules::pung_classes(*getmf()), 2) ? 1 : 0;
 }

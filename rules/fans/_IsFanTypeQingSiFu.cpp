@@ -1,7 +1,7 @@
 #include "rules/FanTypes.h"
 
-#include "rules/fans/FanScansC.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeQingSiFu::operator()(short, bool) {
-  return fanscansc::any_equal(fanscansc::chow_suits(*getmf()), 4) ? 1 : 0;
+  return fanrules::any_equal(fanrules::chow_suits(*getmf()), 4) ? 1 : 0;
 }

@@ -3,7 +3,7 @@
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
 #include "rules/HandType.h"
-#include "rules/fans/FanScansA.h"
+#include "rules/fans/FanMeldScans.h"
 
 short _IsFanTypeQingYaoJiu::operator()(short, bool) {
   CMahFan& mf = *getmf();
@@ -11,7 +11,7 @@ short _IsFanTypeQingYaoJiu::operator()(short, bool) {
   CMahRule& mr = *getmr();
   COMBS melds;
   mf.getcombs(melds);
-  return fanscans::every_tile(melds,
+  return fanrules::every_tile(melds,
                               [&](unsigned char mah) { return mr.isyao(mah) || mr.isjiu(mah); })
              ? 1
              : 0;

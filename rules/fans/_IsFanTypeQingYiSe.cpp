@@ -2,7 +2,7 @@
 
 #include "rules/CMahData.h"
 #include "rules/CMahFan.h"
-#include "rules/fans/FanScansA.h"
+#include "rules/fans/FanClassScans.h"
 
 short _IsFanTypeQingYiSe::operator()(short, bool) {
   COMBS melds;
@@ -17,13 +17,13 @@ short _IsFanTypeQingYiSe::operator()(short, bool) {
       if (md.isjoker(mah)) continue;
       // The stand-in tile plays as the joker's own face.
       if (md.isinstd(mah) && !jokers.empty()) mah = jokers.front();
-      const unsigned mark = fanscans::class_mark(*getmr(), mah);
-      if (mark == fanscans::MARK_ZI) return 0;
+      const unsigned mark = fanrules::class_mark(*getmr(), mah);
+      if (mark == fanrules::MARK_ZI) return 0;
       if (mark != 0) {
         marks |= mark;
         break;
       }
     }
   }
-  return fanscans::suits_marked(marks) == 1 ? 1 : 0;
+  return fanrules::suits_marked(marks) == 1 ? 1 : 0;
 }

@@ -1,7 +1,7 @@
 #include "rules/FanTypes.h"
 
 #include "rules/CMahRule.h"
-#include "rules/fans/FanScansB.h"
+#include "rules/fans/FanMeldScans.h"
 
 #include <algorithm>
 

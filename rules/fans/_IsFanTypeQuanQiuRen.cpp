@@ -3,7 +3,7 @@
 #include "rules/CMahData.h"
 #include "rules/HandType.h"
 #include "rules/TACTIONDATA.h"
-#include "rules/fans/FanScansB.h"
+#include "rules/fans/FanMeldScans.h"
 
 short _IsFanTypeQuanQiuRen::operator()(short, bool) {
   CMahFan* mf = getmf();

@@ -2,7 +2,7 @@
 
 #include "rules/CMahRule.h"
 #include "rules/HandType.h"
-#include "rules/fans/FanScansB.h"
+#include "rules/fans/FanMeldScans.h"
 
 short _IsFanTypeQuanShuangKe::operator()(short, bool) {
   if (getmf()->get_sep_type() != HAND_3N2) return 0;

@@ -1,7 +1,7 @@
 #include "rules/FanTypes.h"
 
-#include "rules/fans/FanScansA.h"
+#include "rules/fans/FanClassScans.h"
 
 short _IsFanTypeQueYiMen::operator()(short, bool) {
-  return fanscans::suits_marked(fanscans::first_marks(*getmf(), fanscans::MARK_SUITS)) == 2 ? 1 : 0;
+  return fanrules::suits_marked(fanrules::first_marks(*getmf(), fanrules::MARK_SUITS)) == 2 ? 1 : 0;
 }

@@ -1,15 +1,15 @@
 #include "rules/FanTypes.h"
 
 #include "rules/CMahRule.h"
-#include "rules/fans/FanScansC.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeSanSeSanTongShun::operator()(short, bool) {
   CMahFan& mf = *getmf();
-  fanscansc::ChowLists lists(mf);
+  fanrules::ChowLists lists(mf);
   for (const TCOMB& comb : lists.unfixed) {
-    const unsigned char mah = fanscansc::first_tile(comb);
+    const unsigned char mah = fanrules::first_tile(comb);
     unsigned char others[2];
-    if (!fanscansc::same_rank_others(*getmr(), mah, others)) continue;
+    if (!fanrules::same_rank_others(*getmr(), mah, others)) continue;
     if (lists.unfixed_count(mah) <= 0 || lists.unfixed_count(others[0]) <= 0 ||
         lists.unfixed_count(others[1]) <= 0) {
       continue;

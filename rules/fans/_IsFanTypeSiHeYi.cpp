@@ -1,11 +1,11 @@
 #include "rules/FanTypes.h"
 
-#include "rules/fans/FanScansC.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeSiHeYi::operator()(short, bool) {
   CMahFan& mf = *getmf();
-  const fanscansc::TILE_TEST test = [&mf](unsigned char mah) {
-    return fanscansc::pung_with_chow(mf, mah);
+  const fanrules::TILE_TEST test = [&mf](unsigned char mah) {
+    return fanrules::pung_with_chow(mf, mah);
   };
-  return fanscansc::some_meld_tile(mf, test) ? 1 : 0;
+  return fanrules::some_meld_tile(mf, test) ? 1 : 0;
 }

@@ -1,6 +1,6 @@
 #include "rules/FanTypes.h"
 
-#include "rules/fans/FanScansB.h"
+#include "rules/fans/FanMeldScans.h"
 
 // The tiles that look the same upside down.
 short _IsFanTypeTuiBuDao::operator()(short, bool) {

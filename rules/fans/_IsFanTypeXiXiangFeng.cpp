@@ -1,14 +1,14 @@
 #include "rules/FanTypes.h"
 
 #include "rules/CMahRule.h"
-#include "rules/fans/FanScansC.h"
+#include "rules/fans/FanPatternScans.h"
 
 namespace {
 
 // Runs a fan on the lists as they stand and puts them back afterwards.
 template <class Fan>
-short run_and_restore(fanscansc::ChowLists& lists, short seat, bool trial) {
-  const short value = fanscansc::run<Fan>(lists.mf, seat, trial);
+short run_and_restore(fanrules::ChowLists& lists, short seat, bool trial) {
+  const short value = fanrules::run<Fan>(lists.mf, seat, trial);
   lists.restore();
   return value;
 }
@@ -17,15 +17,15 @@ short run_and_restore(fanscansc::ChowLists& lists, short seat, bool trial) {
 
 short _IsFanTypeXiXiangFeng::operator()(short seat, bool trial) {
   CMahFan& mf = *getmf();
-  fanscansc::ChowLists lists(mf);
+  fanrules::ChowLists lists(mf);
   if (lists.unfixed.empty()) return 0;
   short found = 0;
   short result = 0;
   lists.scan([&](const TCOMB& comb) {
-    const unsigned char mah = fanscansc::first_tile(comb);
+    const unsigned char mah = fanrules::first_tile(comb);
     unsigned char others[2];
-    if (comb.valmahs.size() != 3 || !fanscansc::is_chow(comb) || mf.get_chow_cnt(mah) <= 0 ||
-        !fanscansc::same_rank_others(*getmr(), mah, others)) {
+    if (comb.valmahs.size() != 3 || !fanrules::is_chow(comb) || mf.get_chow_cnt(mah) <= 0 ||
+        !fanrules::same_rank_others(*getmr(), mah, others)) {
       return true;
     }
     const short fixed_a = lists.fixed_count(others[0]);

@@ -1,14 +1,14 @@
 #include "rules/FanTypes.h"
 
-#include "rules/fans/FanScansC.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeYiBanGao::operator()(short, bool) {
-  fanscansc::ChowLists lists(*getmf());
+  fanrules::ChowLists lists(*getmf());
   if (lists.unfixed.empty()) return 0;
   short found = 0;
   lists.scan([&lists, &found](const TCOMB& comb) {
-    const unsigned char mah = fanscansc::first_tile(comb);
-    if (!fanscansc::is_free_chow(lists, comb)) return true;
+    const unsigned char mah = fanrules::first_tile(comb);
+    if (!fanrules::is_free_chow(lists, comb)) return true;
     const short fixed = lists.fixed_count(mah);
     const short free = lists.unfixed_count(mah);
     if (fixed == 0) {

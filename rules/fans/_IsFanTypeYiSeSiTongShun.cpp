@@ -1,6 +1,6 @@
 #include "rules/FanTypes.h"
 
-#include "rules/fans/FanScansB.h"
+#include "rules/fans/FanMeldScans.h"
 
 short _IsFanTypeYiSeSiTongShun::operator()(short, bool) {
   CMahFan* mf = getmf();

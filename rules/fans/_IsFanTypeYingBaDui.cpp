@@ -2,8 +2,8 @@
 
 #include "rules/CMahFan.h"
 #include "rules/HandType.h"
-#include "rules/fans/FanScansA.h"
+#include "rules/fans/FanMeldScans.h"
 
 short _IsFanTypeYingBaDui::operator()(short, bool) {
-  return getmf()->get_sep_type() == HAND_2N1 && !fanscans::has_mixed_pair(*getmf()) ? 1 : 0;
+  return getmf()->get_sep_type() == HAND_2N1 && !fanrules::has_mixed_pair(*getmf()) ? 1 : 0;
 }

@@ -1,7 +1,7 @@
 #include "rules/FanTypes.h"
 
-#include "rules/fans/FanScansC.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeYingSanKan::operator()(short, bool) {
-  return fanscansc::count_pung_or_kong(*getmf()) == 3 ? 1 : 0;
+  return fanrules::count_pung_or_kong(*getmf()) == 3 ? 1 : 0;
 }

@@ -1,11 +1,11 @@
 #include "rules/FanTypes.h"
 
-#include "rules/fans/FanScansC.h"
+#include "rules/fans/FanPatternScans.h"
 
 short _IsFanTypeYingSiXi::operator()(short seat, bool trial) {
   CMahFan& mf = *getmf();
-  return fanscansc::run<_IsFanTypeDanDiaoJiang>(mf, seat, trial) <= 0 &&
-                 fanscansc::run<_IsFanTypeRuanSiXi>(mf, seat, trial) > 0
+  return fanrules::run<_IsFanTypeDanDiaoJiang>(mf, seat, trial) <= 0 &&
+                 fanrules::run<_IsFanTypeRuanSiXi>(mf, seat, trial) > 0
              ? 1
              : 0;
 }

@@ -4,7 +4,7 @@
 // kinds of decomposition.
 #include "rules/CMFTRecycMng.h"
 #include "rules/TACTIONDATA.h"
-#include "rules/fans/FanScansB.h"
+#include "rules/fans/FanMeldScans.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,15 @@
 #pragma once
-// Scans that the fans of ids 119-177 and the chow-sharing fans share,
-// written once: the tiles of the melds, "some tile t" of the melds or of
-// the winning hand (the first success decides), the class marks, the
-// position walks of the winning hand, and the working copies of the
-// chow-sharing fans with their commit and their restarting scan.
+// Scans of the tile patterns that the fans of ids 119-177 and the
+// chow-sharing fans share, written once: the tiles of the melds, "some
+// tile t" of the melds or of the winning hand (the first success decides),
+// the winning tiles, the runs of the evaluators themselves, and the
+// working copies of the chow-sharing fans with their commit and their
+// restarting scan.
 
 #include "rules/CMahFan.h"
 #include "rules/FanTypes.h"
-#include "rules/fans/FanScansB.h"
+#include "rules/fans/FanClassScans.h"
+#include "rules/fans/FanMeldScans.h"
 
 #include <array>
 #include <functional>
@@ -15,11 +17,7 @@
 
 class CMahRule;
 
-namespace fanscansc {
-
-using fanrules::TILE_TEST;
-// Marks per class: characters, bamboos, dots, winds, dragons.
-typedef std::array<int, 5> CLASS_COUNTS;
+namespace fanrules {
 
 // Runs fan Fan as a local evaluator on the engine.
 template <class Fan>
@@ -54,11 +52,8 @@ unsigned char first_tile(const TCOMB& comb);
 
 // The melds of the decomposition under test, fixed ones first.
 COMBS melds(CMahFan& mf);
-// Every tile of every meld, in meld order.
-using fanrules::meld_tiles;
 // The seat's standing tiles followed by the winning tile.
 MAHS winning_hand(CMahFan& mf, short seat);
-using fanrules::some_meld_tile;
 bool some_hand_tile(CMahFan& mf, short seat, const TILE_TEST& test);
 short count_pung_or_kong(CMahFan& mf);
 // Some chow of the decomposition holds the tile.
@@ -102,22 +97,10 @@ bool rank_runs_through(CMahFan& mf);
 // How many times the winning hand holds the tile.
 int held_times(CMahFan& mf, short seat, unsigned char mah);
 
-// 0-2 for the suits, 3 winds, 4 dragons, -1 for none of the five.
-int tile_class(CMahRule& mr, unsigned char mah);
-bool any_above(const CLASS_COUNTS& counts, int threshold);
-bool any_equal(const CLASS_COUNTS& counts, int value);
-// The chows whose first tile is suited, per suit.
-CLASS_COUNTS chow_suits(CMahFan& mf);
-// Each meld once, under the class of its first tile with a pung or kong.
-CLASS_COUNTS pung_classes(CMahFan& mf);
-// Every third tile of the winning hand that starts a chow, per class.
-CLASS_COUNTS every_third_chow_classes(CMahFan& mf, short seat);
-// A pung's tile moves the walk 3 places on, a kong's 4, any other 1.
-CLASS_COUNTS walk_pung_classes(CMahFan& mf, short seat);
-
-// The chows of the same rank in the two other suits, in the order
-// characters, bamboos, dots leave them; false for a tile of no suit.
-bool same_rank_others(CMahRule& mr, unsigned char mah, unsigned char (&others)[2]);
+// The seat's winning tiles are exactly one tile, answered in mah.
+bool sole_winning_tile(CMahFan& mf, unsigned char& mah);
+// The first of the seat's winning tiles, or 0 for none.
+unsigned char first_winning_tile(CMahFan& mf);
 
 // The working copies of a chow-sharing fan: all melds, the fixed and the
 // unfixed ones, taken from the engine on entry.
@@ -160,4 +143,4 @@ class ChowLists {
 // chow.
 bool is_free_chow(ChowLists& lists, const TCOMB& comb);
 
-}  // namespace fanscansc
+}  // namespace fanrules

@@ -1,4 +1,4 @@
-#include "rules/fans/FanScansB.h"
+#include "rules/fans/FanMeldScans.h"
 
 #include "rules/CMahData.h"
 #include "rules/CMahRule.h"
@@ -178,6 +178,20 @@ bool is_concealed_hand(CMahFan& mf, short seat) {
   MAHS hand;
   md->get_hu_stands(seat, hand);
   return hand.size() == 14;
+}
+
+bool has_kind(const COMBS& melds, std::initializer_list<unsigned char> kinds) {
+  return std::any_of(melds.begin(), melds.end(), [&](const TCOMB& comb) {
+    return std::find(kinds.begin(), kinds.end(), comb.kind) != kinds.end();
+  });
+}
+
+bool has_mixed_pair(CMahFan& mf) {
+  COMBS melds;
+  mf.getcombs(melds);
+  return std::any_of(melds.begin(), melds.end(), [](const TCOMB& comb) {
+    return comb.mahs.size() == 2 && comb.mahs[0] != comb.mahs[1];
+  });
 }
 
 }  // namespace fanrules

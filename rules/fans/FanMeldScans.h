@@ -86,4 +86,23 @@ bool in_shifted_pair(unsigned char mah, const std::function<short(unsigned char)
 // caller's question.
 bool is_concealed_hand(CMahFan& mf, short seat);
 
+// Some meld is of one of the kinds.
+bool has_kind(const COMBS& melds, std::initializer_list<unsigned char> kinds);
+// Every tile of every meld's valmahs passes; false when the melds hold no
+// tile at all.
+template <class Pred>
+bool every_tile(const COMBS& melds, Pred pass) {
+  bool any = false;
+  for (const TCOMB& comb : melds) {
+    for (const unsigned char mah : comb.valmahs) {
+      if (!pass(mah)) return false;
+      any = true;
+    }
+  }
+  return any;
+}
+
+// Some meld holds two tiles in mahs that differ: a joker in a pair.
+bool has_mixed_pair(CMahFan& mf);
+
 }  // namespace fanrules
