@@ -2,7 +2,7 @@
 
 #include "GUI/Source/GUI.h"
 
-#include "platform/engine/Node.h"
+#include "platform/engine/core/Node.h"
 
 void CGAtr::OnUpdate(FLOAT dt) {
   HGUI widget = m_lpGui;

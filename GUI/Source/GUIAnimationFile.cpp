@@ -5,8 +5,8 @@
 
 #include "GUI/Source/HandleRegistry.h"
 
-#include "platform/engine/Files.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Files.h"
+#include "platform/engine/core/Log.h"
 
 #include <tinyxml.h>
 

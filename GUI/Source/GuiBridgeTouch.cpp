@@ -3,7 +3,7 @@
 #include "GUI/Source/CGAtr.h"
 #include "GUI/Source/GUI.h"
 
-#include "platform/engine/Director.h"
+#include "platform/engine/core/Director.h"
 
 #include <vector>
 

@@ -5,10 +5,10 @@
 #include "CommandLog.h"
 #include "WidgetFixture.h"
 
-#include "platform/engine/ColorNode.h"
-#include "platform/engine/Ease.h"
-#include "platform/engine/MoveTo.h"
-#include "platform/engine/Wait.h"
+#include "platform/engine/core/ColorNode.h"
+#include "platform/engine/actions/Ease.h"
+#include "platform/engine/actions/MoveTo.h"
+#include "platform/engine/actions/Wait.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include "ResourceFiles.h"
 #include "WidgetFixture.h"
 
-#include "platform/engine/AudioEngine.h"
-#include "platform/engine/TextureCache.h"
+#include "platform/engine/media/AudioEngine.h"
+#include "platform/engine/render/TextureCache.h"
 #include "tests/app/bridge/LogCapture.h"
 
 #include <gtest/gtest.h>
