@@ -1,5 +1,6 @@
 #include "platform/engine/backend/Launcher.h"
 
+#include "platform/engine/backend/MixerAudioBackend.h"
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Director.h"
 #include "platform/engine/core/Input.h"
@@ -20,6 +21,8 @@ Launcher::InitHandler& initHandler() {
 void Launcher::setInitHandler(InitHandler handler) { initHandler() = std::move(handler); }
 
 void Launcher::init(int width, int height) {
+  // The program's sound goes to the device from its first start().
+  MixerAudioBackend::install();
   if (initHandler()) initHandler()(width, height);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/engine/backend/MixerAudioBackend.h"
 
 #include "platform/engine/core/Log.h"
+#include "platform/engine/media/AudioEngine.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -30,6 +31,10 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
     return nullptr;
   }
   return std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend());
+}
+
+void MixerAudioBackend::install() {
+  AudioEngine::setDeviceOpener([]() -> std::unique_ptr<AudioBackend> { return open(); });
 }
 
 MixerAudioBackend::MixerAudioBackend() : channelIds_(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)), 0) {}

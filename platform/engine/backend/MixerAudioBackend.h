@@ -23,6 +23,8 @@ class MixerAudioBackend : public AudioBackend {
  public:
   // Opens the audio device; null, with one log line, when SDL finds none.
   static std::unique_ptr<MixerAudioBackend> open();
+  // Makes open() the opener of AudioEngine's automatic device.
+  static void install();
 
   ~MixerAudioBackend() override;
   MixerAudioBackend(const MixerAudioBackend&) = delete;

@@ -1,9 +1,10 @@
 #include "platform/engine/media/AudioEngine.h"
 
-#include "platform/engine/backend/MixerAudioBackend.h"
+#include "platform/engine/core/Log.h"
 #include "platform/engine/media/NullAudioBackend.h"
 
 #include <atomic>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -11,11 +12,20 @@ namespace {
 // Shared by every player, so that an id never names two plays.
 std::atomic<unsigned> lastEffectId{0};
 
+AudioEngine::DeviceOpener& installedOpener() {
+  static AudioEngine::DeviceOpener opener;
+  return opener;
+}
+
 }  // namespace
 
 AudioEngine& AudioEngine::shared() {
   static AudioEngine engine;
   return engine;
+}
+
+AudioEngine::DeviceOpener AudioEngine::setDeviceOpener(DeviceOpener opener) {
+  return std::exchange(installedOpener(), std::move(opener));
 }
 
 AudioEngine::AudioEngine() : backend_(std::make_unique<NullAudioBackend>()) {}
@@ -30,8 +40,10 @@ void AudioEngine::stopAll() {
 bool AudioEngine::start(Device device) {
   end();
   if (device == Device::Automatic) {
-    if (std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::open()) {
-      backend_ = std::move(mixer);
+    if (!installedOpener()) {
+      Log::print("audio: no audio device back end is installed");
+    } else if (std::unique_ptr<AudioBackend> opened = installedOpener()()) {
+      backend_ = std::move(opened);
       hasDevice_ = true;
     }
   }

@@ -1,9 +1,11 @@
 #pragma once
 // The program's sound player: short effects (several at once, each play
 // known by a unique id) and one piece of background music, each with its
-// own volume. Sound goes to the audio device through SDL2_mixer, or to a
-// null back end that plays nothing when there is no device or when asked
-// for; callers behave the same either way.
+// own volume. Sound goes to the audio device through the installed device
+// opener (the back ends' SDL2_mixer player, installed by Launcher::init or
+// by MixerAudioBackend::install()), or to a null back end that plays
+// nothing when there is no device or when asked for; callers behave the
+// same either way.
 //
 //   engine::AudioEngine& audio = engine::AudioEngine::shared();
 //   audio.start();                                  // no device: silent
@@ -19,6 +21,7 @@
 
 #include "platform/engine/media/AudioBackend.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,12 +30,20 @@ namespace engine {
 class AudioEngine {
  public:
   enum class Device {
-    Automatic,  // SDL2_mixer on SDL's audio device, else the null back end
+    Automatic,  // the installed opener's device, else the null back end
     None,       // the null back end
   };
 
   // The program's player. Tests may make players of their own.
   static AudioEngine& shared();
+
+  // Opens the sound device of Device::Automatic; null (with its own log
+  // line) when there is none.
+  using DeviceOpener = std::function<std::unique_ptr<AudioBackend>()>;
+
+  // Installs the opener for every player (empty: none); answers the one
+  // installed before.
+  static DeviceOpener setDeviceOpener(DeviceOpener opener);
 
   // A player on the null back end until start().
   AudioEngine();
@@ -42,7 +53,8 @@ class AudioEngine {
 
   // Stops everything and (re)opens the back end; the volumes set so far
   // apply to it. Answers whether a real device plays (false on the null
-  // back end, with one log line when a device was wanted but missing).
+  // back end, with one log line when a device was wanted but missing or
+  // no opener is installed).
   bool start(Device device = Device::Automatic);
 
   // Stops everything and closes the device; the null back end plays from
