@@ -3,15 +3,15 @@
 // every node): scene change check, queue, actions, updates, the drawing
 // walk without a renderer, pool drain. Aim: under 0.2 ms.
 
-#include "platform/engine/Create.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Ease.h"
-#include "platform/engine/MoveBy.h"
-#include "platform/engine/Node.h"
-#include "platform/engine/RepeatForever.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Sequence.h"
-#include "platform/engine/View.h"
+#include "platform/engine/core/Create.h"
+#include "platform/engine/core/Director.h"
+#include "platform/engine/actions/Ease.h"
+#include "platform/engine/actions/MoveBy.h"
+#include "platform/engine/core/Node.h"
+#include "platform/engine/actions/RepeatForever.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/actions/Sequence.h"
+#include "platform/engine/core/View.h"
 
 #include <benchmark/benchmark.h>
 

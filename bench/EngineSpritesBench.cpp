@@ -3,14 +3,14 @@
 // the director's step, the renderer's batching and GL's drawing up to
 // glFinish. Prints the draw calls of a frame. Aim: under 2 ms.
 
-#include "platform/engine/Create.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/HeadlessView.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/Renderer.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/Texture2D.h"
+#include "platform/engine/core/Create.h"
+#include "platform/engine/core/Director.h"
+#include "platform/engine/backend/HeadlessView.h"
+#include "platform/engine/media/Image.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/Texture2D.h"
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>

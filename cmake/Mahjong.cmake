@@ -14,16 +14,16 @@ function(mahjong_library name)
   set_property(GLOBAL APPEND PROPERTY MAHJONG_LIBRARIES ${name})
 endfunction()
 
-# The shared library that the platform side loads: every folder library,
-# linked whole so that exported entry points survive.
-function(mahjong_shared_library)
+# A shared library of every folder library, linked whole so that exported
+# entry points survive.
+function(mahjong_whole_library name)
   get_property(libs GLOBAL PROPERTY MAHJONG_LIBRARIES)
   # The library's code all comes from the folder archives; CMake still wants
   # one source of the target's own.
   set(unit ${PROJECT_BINARY_DIR}/mahjong_library.cpp)
   file(WRITE ${unit} "")
-  add_library(mahjong SHARED ${unit})
-  set_target_properties(mahjong PROPERTIES LINKER_LANGUAGE CXX)
+  add_library(${name} SHARED ${unit})
+  set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   # Each archive is named once inside the whole-archive group. The folder
   # libraries also depend on one another, and CMake repeats a dependency
   # after its users, which inside the group would define everything twice;
@@ -34,13 +34,23 @@ function(mahjong_shared_library)
   foreach(lib IN LISTS libs)
     list(APPEND whole "$<TARGET_FILE:${lib}>")
   endforeach()
-  target_link_options(mahjong PRIVATE "LINKER:--whole-archive" ${whole} "LINKER:--no-whole-archive")
-  add_dependencies(mahjong ${libs})
-  target_link_libraries(mahjong PRIVATE ${libs})
-  target_link_options(mahjong PRIVATE -Wl,--no-undefined)
+  target_link_options(${name} PRIVATE "LINKER:--whole-archive" ${whole} "LINKER:--no-whole-archive")
+  add_dependencies(${name} ${libs})
+  target_link_libraries(${name} PRIVATE ${libs})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+endfunction()
+
+# The shared library that the platform side loads, exporting only its ways
+# in; and, for the tests that host a Java VM (which must drive the very copy
+# of the code the VM loaded), the same library with every symbol exported.
+function(mahjong_shared_library)
+  mahjong_whole_library(mahjong)
   set(exports ${PROJECT_SOURCE_DIR}/cmake/mahjong.exports)
   target_link_options(mahjong PRIVATE "LINKER:--version-script=${exports}")
   set_property(TARGET mahjong APPEND PROPERTY LINK_DEPENDS ${exports})
+  if(MAHJONG_TESTS)
+    mahjong_whole_library(mahjong_testing)
+  endif()
 endfunction()
 
 # mahjong_test(<name> SOURCES ... LIBS ...)

@@ -2,7 +2,7 @@
 
 #include "config/CCfg.h"
 
-#include "platform/engine/Files.h"
+#include "platform/engine/core/Files.h"
 
 #include <tinyxml.h>
 

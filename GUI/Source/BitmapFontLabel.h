@@ -12,7 +12,7 @@
 //
 // Main thread only.
 
-#include "platform/engine/BitmapLabel.h"
+#include "platform/engine/render/BitmapLabel.h"
 
 #include <string>
 

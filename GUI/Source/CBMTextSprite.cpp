@@ -3,7 +3,7 @@
 #include "GUI/Source/GUI.h"
 #include "GUI/Source/GuiBridge.h"
 
-#include "platform/engine/Sprite.h"
+#include "platform/engine/render/Sprite.h"
 
 #include <algorithm>
 #include <cstdarg>

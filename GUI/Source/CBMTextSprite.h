@@ -25,8 +25,8 @@
 #include "GUI/Source/TextLayout.h"
 #include "GUI/Source/WidgetSprite.h"
 
-#include "platform/engine/Color3B.h"
-#include "platform/engine/RefArray.h"
+#include "platform/engine/core/Color3B.h"
+#include "platform/engine/core/RefArray.h"
 
 #include <memory>
 #include <string>

@@ -9,13 +9,13 @@
 #include "GUI/Source/ILoadedTextureAsync.h"
 #include "GUI/Source/ISceneAnimation.h"
 
-#include "platform/engine/CallFunc.h"
-#include "platform/engine/Create.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Sequence.h"
-#include "platform/engine/TTFLabel.h"
-#include "platform/engine/TextureCache.h"
-#include "platform/engine/Wait.h"
+#include "platform/engine/actions/CallFunc.h"
+#include "platform/engine/core/Create.h"
+#include "platform/engine/core/Director.h"
+#include "platform/engine/actions/Sequence.h"
+#include "platform/engine/render/TTFLabel.h"
+#include "platform/engine/render/TextureCache.h"
+#include "platform/engine/actions/Wait.h"
 
 #include <vector>
 

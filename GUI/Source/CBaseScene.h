@@ -19,7 +19,7 @@
 
 #include "GUI/Source/GuiTypes.h"
 
-#include "platform/engine/Layer.h"
+#include "platform/engine/core/Layer.h"
 
 #include <list>
 #include <set>

@@ -14,7 +14,7 @@
 
 #include "GUI/Source/CControlCheck.h"
 
-#include "platform/engine/Vec2.h"
+#include "platform/engine/core/Vec2.h"
 
 #include <map>
 #include <memory>

@@ -3,8 +3,8 @@
 #include "GUI/Source/GUI.h"
 #include "GUI/Source/HandleRegistry.h"
 
-#include "platform/engine/Log.h"
-#include "platform/engine/Node.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/Node.h"
 
 #include <algorithm>
 

@@ -24,7 +24,7 @@
 #include "GUI/Source/GuiAlign.h"
 #include "GUI/Source/GuiTypes.h"
 
-#include "platform/engine/Touch.h"
+#include "platform/engine/core/Touch.h"
 
 #include <deque>
 #include <map>

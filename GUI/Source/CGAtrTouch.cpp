@@ -6,10 +6,10 @@
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/WidgetEditBox.h"
 
-#include "platform/engine/Director.h"
-#include "platform/engine/EditBox.h"
-#include "platform/engine/Node.h"
-#include "platform/engine/TTFLabel.h"
+#include "platform/engine/core/Director.h"
+#include "platform/engine/render/EditBox.h"
+#include "platform/engine/core/Node.h"
+#include "platform/engine/render/TTFLabel.h"
 
 #include <cstdio>
 

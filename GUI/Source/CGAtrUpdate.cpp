@@ -3,7 +3,7 @@
 #include "GUI/Source/GUI.h"
 #include "GUI/Source/GuiCommand.h"
 
-#include "platform/engine/Node.h"
+#include "platform/engine/core/Node.h"
 
 void CGAtr::OnUpdate(FLOAT dt) {
   HGUI widget = m_lpGui;

@@ -6,11 +6,11 @@
 #include "GUI/Source/RectStruct.h"
 #include "GUI/Source/SizeStruct.h"
 
-#include "platform/engine/AudioEngine.h"
-#include "platform/engine/Files.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/NumberText.h"
-#include "platform/engine/TextureCache.h"
+#include "platform/engine/media/AudioEngine.h"
+#include "platform/engine/core/Files.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/NumberText.h"
+#include "platform/engine/render/TextureCache.h"
 
 #include <tinyxml.h>
 

@@ -5,7 +5,7 @@
 //
 //   engine::Action* snap = EaseInstant::create(engine::MoveTo::create(1, {10, 10}));
 
-#include "platform/engine/EaseAction.h"
+#include "platform/engine/actions/EaseAction.h"
 
 class EaseInstant : public engine::EaseAction {
  public:

@@ -2,7 +2,7 @@
 // Fades the target (and with children all its descendants) in from
 // transparent: opacity t x 255 at progress t.
 
-#include "platform/engine/IntervalAction.h"
+#include "platform/engine/actions/IntervalAction.h"
 
 class FadeInWithChildren : public engine::IntervalAction {
  public:

@@ -2,7 +2,7 @@
 // Fades the target (and with children all its descendants) out to
 // transparent: opacity (1 - t) x 255 at progress t.
 
-#include "platform/engine/IntervalAction.h"
+#include "platform/engine/actions/IntervalAction.h"
 
 class FadeOutWithChildren : public engine::IntervalAction {
  public:

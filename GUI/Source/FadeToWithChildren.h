@@ -6,7 +6,7 @@
 
 #include "GUI/Source/GuiTypes.h"
 
-#include "platform/engine/IntervalAction.h"
+#include "platform/engine/actions/IntervalAction.h"
 
 class FadeToWithChildren : public engine::IntervalAction {
  public:

@@ -4,7 +4,7 @@
 
 #include "GUI/Source/GuiBridge.h"
 
-#include "platform/engine/ColorNode.h"
+#include "platform/engine/core/ColorNode.h"
 
 namespace {
 

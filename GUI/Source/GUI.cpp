@@ -11,14 +11,14 @@
 #include "GUI/Source/WidgetRenderHooks.h"
 #include "GUI/Source/WidgetSprite.h"
 
-#include "platform/engine/Action.h"
-#include "platform/engine/AudioEngine.h"
-#include "platform/engine/ColorNode.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/RenderTexture.h"
-#include "platform/engine/Renderer.h"
-#include "platform/engine/Texture2D.h"
+#include "platform/engine/core/Action.h"
+#include "platform/engine/media/AudioEngine.h"
+#include "platform/engine/core/ColorNode.h"
+#include "platform/engine/core/Director.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/render/RenderTexture.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/engine/render/Texture2D.h"
 
 #include <cmath>
 #include <cstring>

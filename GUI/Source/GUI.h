@@ -32,7 +32,7 @@
 #include "GUI/Source/GuiTypes.h"
 #include "GUI/Source/RuntimeClassInfo.h"
 
-#include "platform/engine/Rect.h"
+#include "platform/engine/core/Rect.h"
 
 #include <memory>
 #include <set>

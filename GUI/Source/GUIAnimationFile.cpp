@@ -6,9 +6,9 @@
 #include "GUI/Source/HandleRegistry.h"
 #include "GUI/Source/NumberFields.h"
 
-#include "platform/engine/Files.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/NumberText.h"
+#include "platform/engine/core/Files.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/core/NumberText.h"
 
 #include <tinyxml.h>
 

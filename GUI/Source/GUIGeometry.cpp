@@ -6,8 +6,8 @@
 #include "GUI/Source/GuiBridge.h"
 #include "GUI/Source/WidgetSprite.h"
 
-#include "platform/engine/ColorNode.h"
-#include "platform/engine/Node.h"
+#include "platform/engine/core/ColorNode.h"
+#include "platform/engine/core/Node.h"
 
 #include <cmath>
 #include <vector>

@@ -13,14 +13,14 @@
 #include "GUI/Source/NineSliceSprite.h"
 #include "GUI/Source/WidgetSprite.h"
 
-#include "platform/engine/CallFunc.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Node.h"
-#include "platform/engine/Repeat.h"
-#include "platform/engine/RepeatForever.h"
-#include "platform/engine/Sequence.h"
-#include "platform/engine/TextureCache.h"
-#include "platform/engine/Wait.h"
+#include "platform/engine/actions/CallFunc.h"
+#include "platform/engine/core/Director.h"
+#include "platform/engine/core/Node.h"
+#include "platform/engine/actions/Repeat.h"
+#include "platform/engine/actions/RepeatForever.h"
+#include "platform/engine/actions/Sequence.h"
+#include "platform/engine/render/TextureCache.h"
+#include "platform/engine/actions/Wait.h"
 
 #include <memory>
 #include <vector>

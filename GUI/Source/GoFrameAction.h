@@ -3,7 +3,7 @@
 // (GUI::GoAniFrame keeping the widget's size), with the frame's sound
 // unless mute. A node without widget is left alone.
 
-#include "platform/engine/InstantAction.h"
+#include "platform/engine/actions/InstantAction.h"
 
 class GoFrameAction : public engine::InstantAction {
  public:

@@ -3,10 +3,10 @@
 #include "GUI/Source/CResMgr.h"
 #include "GUI/Source/GUI.h"
 
-#include "platform/engine/ColorNode.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Sprite.h"
-#include "platform/engine/Texture2D.h"
+#include "platform/engine/core/ColorNode.h"
+#include "platform/engine/core/Director.h"
+#include "platform/engine/render/Sprite.h"
+#include "platform/engine/render/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>

@@ -18,12 +18,12 @@
 #include "GUI/Source/GuiAlign.h"
 #include "GUI/Source/GuiTypes.h"
 
-#include "platform/engine/Color3B.h"
-#include "platform/engine/Color4F.h"
-#include "platform/engine/Rect.h"
-#include "platform/engine/Size.h"
-#include "platform/engine/Touch.h"
-#include "platform/engine/Vec2.h"
+#include "platform/engine/core/Color3B.h"
+#include "platform/engine/render/Color4F.h"
+#include "platform/engine/core/Rect.h"
+#include "platform/engine/core/Size.h"
+#include "platform/engine/core/Touch.h"
+#include "platform/engine/core/Vec2.h"
 
 namespace engine {
 class Node;

@@ -4,7 +4,7 @@
 #include "GUI/Source/GUI.h"
 #include "GUI/Source/GuiCommand.h"
 
-#include "platform/engine/Director.h"
+#include "platform/engine/core/Director.h"
 
 #include <vector>
 

@@ -3,8 +3,8 @@
 #include "GUI/Source/CResMgr.h"
 #include "GUI/Source/ResAniInfo.h"
 
-#include "platform/engine/Files.h"
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Files.h"
+#include "platform/engine/core/Log.h"
 
 #include <cfloat>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "GUI/Source/ISceneAnimation.h"
 #include "GUI/Source/NodeWidget.h"
 
-#include "platform/engine/Director.h"
+#include "platform/engine/core/Director.h"
 
 #include <algorithm>
 

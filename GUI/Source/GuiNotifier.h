@@ -19,7 +19,7 @@
 #include "GUI/Source/GuiTypes.h"
 #include "GUI/Source/ILoadedTextureAsync.h"
 
-#include "platform/engine/Ref.h"
+#include "platform/engine/core/Ref.h"
 
 #include <list>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "GUI/Source/HandleRegistry.h"
 
-#include "platform/engine/Log.h"
+#include "platform/engine/core/Log.h"
 
 #include <limits>
 

@@ -8,7 +8,7 @@
 #include "GUI/Source/GUI.h"
 #include "GUI/Source/NodeWidget.h"
 
-#include "platform/engine/ColorNode.h"
+#include "platform/engine/core/ColorNode.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "GUI/Source/GUI.h"
 #include "GUI/Source/GuiBridge.h"
 
-#include "platform/engine/Create.h"
-#include "platform/engine/SpriteBatchNode.h"
+#include "platform/engine/core/Create.h"
+#include "platform/engine/render/SpriteBatchNode.h"
 
 #include <algorithm>
 

@@ -24,9 +24,9 @@
 
 #include "GUI/Source/GuiTypes.h"
 
-#include "platform/engine/NineSlice.h"
-#include "platform/engine/RefArray.h"
-#include "platform/engine/Sprite.h"
+#include "platform/engine/render/NineSlice.h"
+#include "platform/engine/core/RefArray.h"
+#include "platform/engine/render/Sprite.h"
 
 #include <memory>
 

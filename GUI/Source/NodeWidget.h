@@ -5,7 +5,7 @@
 
 #include "GUI/Source/GuiTypes.h"
 
-#include "platform/engine/Node.h"
+#include "platform/engine/core/Node.h"
 
 inline HGUI NodeWidget(const engine::Node* node) {
   return node ? static_cast<HGUI>(node->getUserData()) : nullptr;

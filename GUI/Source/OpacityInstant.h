@@ -5,7 +5,7 @@
 
 #include "GUI/Source/GuiTypes.h"
 
-#include "platform/engine/InstantAction.h"
+#include "platform/engine/actions/InstantAction.h"
 
 class OpacityInstant : public engine::InstantAction {
  public:

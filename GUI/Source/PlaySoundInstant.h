@@ -2,7 +2,7 @@
 // Plays a sound resource once through the target's widget (GUI::PlayEffect)
 // as a step of a sequence; a node without widget plays nothing.
 
-#include "platform/engine/InstantAction.h"
+#include "platform/engine/actions/InstantAction.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // Sets the target's x-rotation and then its y-rotation (degrees) in one
 // step; equal values give a plain rotation.
 
-#include "platform/engine/InstantAction.h"
+#include "platform/engine/actions/InstantAction.h"
 
 class RotateInstant : public engine::InstantAction {
  public:

@@ -2,7 +2,7 @@
 // Sets the target's horizontal and then its vertical scale in one step (a
 // keyframe of a keyframe animation).
 
-#include "platform/engine/InstantAction.h"
+#include "platform/engine/actions/InstantAction.h"
 
 class ScaleInstant : public engine::InstantAction {
  public:

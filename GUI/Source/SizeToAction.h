@@ -6,8 +6,8 @@
 //
 //   widget->GetNode()->runAction(SizeToAction::create(0.3f, {200, 50}));
 
-#include "platform/engine/IntervalAction.h"
-#include "platform/engine/Size.h"
+#include "platform/engine/actions/IntervalAction.h"
+#include "platform/engine/core/Size.h"
 
 class SizeToAction : public engine::IntervalAction {
  public:

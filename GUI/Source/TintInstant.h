@@ -4,8 +4,8 @@
 
 #include "GUI/Source/GuiTypes.h"
 
-#include "platform/engine/Color3B.h"
-#include "platform/engine/InstantAction.h"
+#include "platform/engine/core/Color3B.h"
+#include "platform/engine/actions/InstantAction.h"
 
 class TintInstant : public engine::InstantAction {
  public:

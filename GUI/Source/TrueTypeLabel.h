@@ -17,7 +17,7 @@
 
 #include "GUI/Source/GuiTypes.h"
 
-#include "platform/engine/TTFLabel.h"
+#include "platform/engine/render/TTFLabel.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #include "GUI/Source/WidgetDrawNode.h"
 
-#include "platform/engine/Create.h"
+#include "platform/engine/core/Create.h"
 
 WidgetDrawNode* WidgetDrawNode::create() { return engine::create<WidgetDrawNode>(); }

@@ -6,7 +6,7 @@
 
 #include "GUI/Source/WidgetNode.h"
 
-#include "platform/engine/DrawNode.h"
+#include "platform/engine/render/DrawNode.h"
 
 class WidgetDrawNode : public WidgetNode<engine::DrawNode> {
  public:

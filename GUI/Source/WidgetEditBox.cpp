@@ -5,7 +5,7 @@
 #include "GUI/Source/NineSliceSprite.h"
 #include "GUI/Source/uiEditCtrl.h"
 
-#include "platform/engine/ColorNode.h"
+#include "platform/engine/core/ColorNode.h"
 
 WidgetEditBox* WidgetEditBox::ms_pNowEdit = nullptr;
 

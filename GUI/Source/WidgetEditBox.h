@@ -22,8 +22,8 @@
 
 #include "GUI/Source/GuiTypes.h"
 
-#include "platform/engine/EditBox.h"
-#include "platform/engine/EditBoxDelegate.h"
+#include "platform/engine/render/EditBox.h"
+#include "platform/engine/render/EditBoxDelegate.h"
 
 #include <string>
 

@@ -12,8 +12,8 @@
 #include "GUI/Source/GuiTypes.h"
 #include "GUI/Source/WidgetRenderHooks.h"
 
-#include "platform/engine/DrawNode.h"
-#include "platform/engine/Sprite.h"
+#include "platform/engine/render/DrawNode.h"
+#include "platform/engine/render/Sprite.h"
 
 template <class Base>
 class WidgetNode : public Base, public WidgetRenderHooks {

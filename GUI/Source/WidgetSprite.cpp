@@ -1,7 +1,7 @@
 #include "GUI/Source/WidgetSprite.h"
 
-#include "platform/engine/GLProgram.h"
-#include "platform/engine/ProgramCache.h"
+#include "platform/engine/render/GLProgram.h"
+#include "platform/engine/render/ProgramCache.h"
 
 #include <memory>
 

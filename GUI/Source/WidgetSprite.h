@@ -15,7 +15,7 @@
 #include "GUI/Source/GuiTypes.h"
 #include "GUI/Source/WidgetNode.h"
 
-#include "platform/engine/Sprite.h"
+#include "platform/engine/render/Sprite.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 #include "GUI/Source/CResMgr.h"
 #include "GUI/Source/RenewRecord.h"
 
-#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/render/ParticleSystem.h"
 
 GUI_IMPLEMENT_CLASS(uiParticle, GUI)
 

@@ -7,7 +7,7 @@
 #include "app/GameDataCache.h"
 #include "app/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
-#include "platform/engine/Files.h"
+#include "platform/engine/core/Files.h"
 #include "tests/app/bridge/EmbeddedJvm.h"
 
 #include <gtest/gtest.h>

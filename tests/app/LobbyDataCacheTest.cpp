@@ -1,6 +1,6 @@
 #include "app/LobbyCodes.h"
 #include "app/LobbyDataCache.h"
-#include "platform/engine/Files.h"
+#include "platform/engine/core/Files.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Files.h"
+#include "platform/engine/core/Files.h"
 
 namespace assets::test {
 

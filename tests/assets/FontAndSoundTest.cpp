@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/BitmapFont.h"
-#include "platform/engine/HeadlessSurface.h"
-#include "platform/engine/MixerAudioBackend.h"
+#include "platform/engine/render/BitmapFont.h"
+#include "platform/engine/backend/HeadlessSurface.h"
+#include "platform/engine/backend/MixerAudioBackend.h"
 #include "tests/assets/AssetFiles.h"
 
 namespace assets::test {

@@ -12,8 +12,8 @@
 #include "CommandLog.h"
 #include "WidgetFixture.h"
 
-#include "platform/engine/ColorNode.h"
-#include "platform/engine/MoveTo.h"
+#include "platform/engine/core/ColorNode.h"
+#include "platform/engine/actions/MoveTo.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "CommandLog.h"
 #include "WidgetFixture.h"
 
-#include "platform/engine/ColorNode.h"
+#include "platform/engine/core/ColorNode.h"
 
 #include <gtest/gtest.h>
 

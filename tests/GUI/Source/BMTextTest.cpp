@@ -5,7 +5,7 @@
 #include "WidgetFiles.h"
 #include "WidgetFixture.h"
 
-#include "platform/engine/Sprite.h"
+#include "platform/engine/render/Sprite.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "WidgetFixture.h"
 
-#include "platform/engine/MoveBy.h"
-#include "platform/engine/ReleasePool.h"
+#include "platform/engine/actions/MoveBy.h"
+#include "platform/engine/core/ReleasePool.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "WidgetFixture.h"
 
-#include "platform/engine/DrawNode.h"
+#include "platform/engine/render/DrawNode.h"
 
 #include <gtest/gtest.h>
 

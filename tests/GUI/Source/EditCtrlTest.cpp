@@ -4,8 +4,8 @@
 
 #include "WidgetFixture.h"
 
-#include "platform/engine/ColorNode.h"
-#include "platform/engine/EditBoxEditor.h"
+#include "platform/engine/core/ColorNode.h"
+#include "platform/engine/render/EditBoxEditor.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "CommandLog.h"
 #include "WidgetFixture.h"
 
-#include "platform/engine/Files.h"
-#include "platform/engine/MoveBy.h"
+#include "platform/engine/core/Files.h"
+#include "platform/engine/actions/MoveBy.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "WidgetFixture.h"
 
-#include "platform/engine/AudioEngine.h"
-#include "platform/engine/ColorNode.h"
+#include "platform/engine/media/AudioEngine.h"
+#include "platform/engine/core/ColorNode.h"
 
 #include <gtest/gtest.h>
 

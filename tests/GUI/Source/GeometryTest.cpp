@@ -2,7 +2,7 @@
 
 #include "WidgetFixture.h"
 
-#include "platform/engine/ColorNode.h"
+#include "platform/engine/core/ColorNode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "GUI/Source/GuiHelpers.h"
 
-#include "platform/engine/Files.h"
+#include "platform/engine/core/Files.h"
 #include "tests/app/bridge/LogCapture.h"
 
 #include <gtest/gtest.h>

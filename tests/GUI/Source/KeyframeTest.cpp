@@ -5,11 +5,11 @@
 #include "CommandLog.h"
 #include "WidgetFixture.h"
 
-#include "platform/engine/ColorNode.h"
-#include "platform/engine/Ease.h"
-#include "platform/engine/Files.h"
-#include "platform/engine/MoveTo.h"
-#include "platform/engine/Wait.h"
+#include "platform/engine/core/ColorNode.h"
+#include "platform/engine/actions/Ease.h"
+#include "platform/engine/core/Files.h"
+#include "platform/engine/actions/MoveTo.h"
+#include "platform/engine/actions/Wait.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "WidgetFiles.h"
 #include "WidgetFixture.h"
 
-#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "GUI/Source/CResMgr.h"
 
-#include "platform/engine/Files.h"
+#include "platform/engine/core/Files.h"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include "ResourceFiles.h"
 #include "WidgetFixture.h"
 
-#include "platform/engine/AudioEngine.h"
-#include "platform/engine/TextureCache.h"
+#include "platform/engine/media/AudioEngine.h"
+#include "platform/engine/render/TextureCache.h"
 #include "tests/app/bridge/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -164,7 +164,7 @@ TEST_F(ResourceTest, AnAnimationWithANumberOutOfItsRangeIsRefused) {
   for (const auto& file : files) {
     std::ofstream(path, std::ios::trunc) << file.body;
     const std::string key = "Bad." + std::to_string(index++);
-    res->parseAnimate(key, path);
+    EXPECT_FALSE(res->parseAnimate(key, path)) << file.what;
     EXPECT_FALSE(res->existAnimate(key)) << file.what;
   }
   std::ofstream(path, std::ios::trunc) << "<Animation size=\"4, 4\"><Frame alpha=\"255\" waittime=\"0\"/></Animation>";

@@ -8,8 +8,8 @@
 #include "CommandLog.h"
 #include "WidgetFixture.h"
 
-#include "platform/engine/Create.h"
-#include "platform/engine/TextureCache.h"
+#include "platform/engine/core/Create.h"
+#include "platform/engine/render/TextureCache.h"
 
 #include <gtest/gtest.h>
 

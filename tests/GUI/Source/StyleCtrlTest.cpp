@@ -5,7 +5,7 @@
 #include "WidgetFiles.h"
 #include "WidgetFixture.h"
 
-#include "platform/engine/SpriteBatchNode.h"
+#include "platform/engine/render/SpriteBatchNode.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "CommandLog.h"
 #include "WidgetFixture.h"
 
-#include "platform/engine/Create.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/core/Create.h"
+#include "platform/engine/core/Input.h"
 
 #include <gtest/gtest.h>
 

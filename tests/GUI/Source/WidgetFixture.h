@@ -17,12 +17,12 @@
 #include "GUI/Source/CGAtr.h"
 #include "GUI/Source/GUI.h"
 
-#include "platform/engine/Create.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/HeadlessView.h"
-#include "platform/engine/ReleasePool.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/View.h"
+#include "platform/engine/core/Create.h"
+#include "platform/engine/core/Director.h"
+#include "platform/engine/backend/HeadlessView.h"
+#include "platform/engine/core/ReleasePool.h"
+#include "platform/engine/core/Scene.h"
+#include "platform/engine/core/View.h"
 
 #include <gtest/gtest.h>
 

@@ -12,10 +12,10 @@
 #include "WidgetFiles.h"
 #include "WidgetFixture.h"
 
-#include "platform/engine/EditBoxEditor.h"
-#include "platform/engine/Files.h"
-#include "platform/engine/Image.h"
-#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/render/EditBoxEditor.h"
+#include "platform/engine/core/Files.h"
+#include "platform/engine/media/Image.h"
+#include "platform/engine/render/ParticleSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -6,13 +6,13 @@
 #include "ResourceFiles.h"
 #include "WidgetFixture.h"
 
-#include "platform/engine/Create.h"
-#include "platform/engine/DrawNode.h"
-#include "platform/engine/Files.h"
-#include "platform/engine/GLProgram.h"
-#include "platform/engine/ProgramCache.h"
-#include "platform/engine/Renderer.h"
-#include "platform/engine/Texture2D.h"
+#include "platform/engine/core/Create.h"
+#include "platform/engine/render/DrawNode.h"
+#include "platform/engine/core/Files.h"
+#include "platform/engine/render/GLProgram.h"
+#include "platform/engine/render/ProgramCache.h"
+#include "platform/engine/render/Renderer.h"
+#include "platform/engine/render/Texture2D.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,6 @@
 #!/bin/sh
 # The shared library exports only its ways in (JNI load and natives, the game
-# module's three entry points) and the interfaces that the tests hosting a
-# Java VM drive through it (the bridge, the in-process table server and its
-# record streams); every other symbol stays hidden.
+# module's three entry points); every other symbol stays hidden.
 # usage: library_exports.sh LIBRARY
 set -u
 library=$1
@@ -14,12 +12,7 @@ for required in JNI_OnLoad GetInterfaceVersion CreateGameLogicObject DestoryGame
 done
 unexpected=$(printf '%s\n' "$exports" | grep -vE \
   -e '^(JNI_OnLoad|GetInterfaceVersion|CreateGameLogicObject|DestoryGameLogicObject)$' \
-  -e '^Java_com_qx_' \
-  -e '^(AndroidLog|SysFunc|BNL|JniCall|ITV|MsgBoxInvoke|TimerInvoke|WebInvoke|CSmsInvoke|CLLocationManagerInvoke|CLLocationListern)::' \
-  -e '^(IConsoleClient|CTestServer|ServerClock|RobotsInfo|CCTable)::' \
-  -e '^typeinfo for CLLocationListern$' \
-  -e '^(jstring2string|string2jstring|setBridgeObject)\(' \
-  -e '^operator(<<|>>)\((bostream|bistream)&')
+  -e '^Java_com_qx_')
 if [ -n "$unexpected" ]; then
   echo "FAIL: exported beyond the list:"
   printf '%s\n' "$unexpected" | head -20

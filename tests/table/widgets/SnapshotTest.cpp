@@ -19,8 +19,8 @@
 
 #include "TableWidgetTest.h"
 
-#include "platform/engine/HeadlessView.h"
-#include "platform/engine/Image.h"
+#include "platform/engine/backend/HeadlessView.h"
+#include "platform/engine/media/Image.h"
 
 #include <gtest/gtest.h>
 

@@ -17,9 +17,9 @@
 
 #include "tests/GUI/Source/WidgetFixture.h"
 
-#include "platform/engine/Create.h"
-#include "platform/engine/Files.h"
-#include "platform/engine/Input.h"
+#include "platform/engine/core/Create.h"
+#include "platform/engine/core/Files.h"
+#include "platform/engine/core/Input.h"
 
 #include <gtest/gtest.h>
 

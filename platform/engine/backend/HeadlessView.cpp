@@ -1,0 +1,18 @@
+#include "platform/engine/backend/HeadlessView.h"
+
+namespace engine {
+
+HeadlessView* HeadlessView::create(int width, int height) {
+  auto* view = new HeadlessView();
+  if (!view->surface_.create(width, height)) {
+    delete view;
+    return nullptr;
+  }
+  view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+  view->autorelease();
+  return view;
+}
+
+void HeadlessView::bindFrameTarget() { surface_.bind(); }
+
+}  // namespace engine

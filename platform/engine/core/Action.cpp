@@ -1,0 +1,12 @@
+#include "platform/engine/core/Action.h"
+
+namespace engine {
+
+void Action::startWithTarget(Node* target) {
+  target_ = target;
+  originalTarget_ = target;
+}
+
+void Action::stop() { target_ = nullptr; }
+
+}  // namespace engine

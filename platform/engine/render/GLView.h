@@ -1,0 +1,29 @@
+#pragma once
+// A view that a GL back end draws into (the headless surface, a window).
+// Making one installs the renderer's frame hooks on the director, so that
+// each Director::step draws a frame once the view is the director's.
+//
+//   class MyBackEnd : public engine::GLView {
+//     void bindFrameTarget() override { bindMyFramebuffer(); }
+//     void present() override { swapBuffers(); }
+//   };
+//
+// Main thread only.
+
+#include "platform/engine/core/View.h"
+
+namespace engine {
+
+class GLView : public View {
+ public:
+  GLView();
+
+  // Binds the framebuffer that the frame is drawn into; the renderer then
+  // sets the viewport from getViewport().
+  virtual void bindFrameTarget() = 0;
+
+  // Shows the finished frame; nothing by default.
+  virtual void present() {}
+};
+
+}  // namespace engine

@@ -1,0 +1,220 @@
+#include "platform/engine/render/Renderer.h"
+
+#include "platform/engine/core/Director.h"
+#include "platform/engine/render/GLContext.h"
+#include "platform/engine/render/GLProgram.h"
+#include "platform/engine/render/GLView.h"
+#include "platform/engine/render/Texture2D.h"
+
+#include <GLES2/gl2.h>
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Indices are 16 bits: 4 vertices a quad.
+constexpr std::size_t kMaxBatchQuads = 65536 / 4;
+
+GLView* backEnd() { return dynamic_cast<GLView*>(Director::getInstance().getView()); }
+
+Vertex mapped(const Vertex& vertex, const AffineTransform& t) {
+  Vertex out = vertex;
+  out.x = t.a * vertex.x + t.c * vertex.y + t.tx;
+  out.y = t.b * vertex.x + t.d * vertex.y + t.ty;
+  return out;
+}
+
+void pointAttributes(const Vertex* vertices) {
+  const auto* base = reinterpret_cast<const std::uint8_t*>(vertices);
+  glEnableVertexAttribArray(GLProgram::kPositionIndex);
+  glEnableVertexAttribArray(GLProgram::kColorIndex);
+  glEnableVertexAttribArray(GLProgram::kTexCoordIndex);
+  glVertexAttribPointer(GLProgram::kPositionIndex, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, x));
+  glVertexAttribPointer(GLProgram::kColorIndex, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base + offsetof(Vertex, r));
+  glVertexAttribPointer(GLProgram::kTexCoordIndex, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, u));
+}
+
+}  // namespace
+
+Renderer& Renderer::instance() {
+  static Renderer renderer;
+  return renderer;
+}
+
+bool Renderer::isActive() { return GLContext::isCurrent(); }
+
+AffineTransform Renderer::orthographic(float width, float height) {
+  return {2 / width, 0, 0, 2 / height, -1, -1};
+}
+
+void Renderer::toMatrix(const AffineTransform& t, float (&m)[16]) {
+  const float values[16] = {t.a, t.b, 0, 0, t.c, t.d, 0, 0, 0, 0, 1, 0, t.tx, t.ty, 0, 1};
+  for (int i = 0; i < 16; ++i) m[i] = values[i];
+}
+
+void Renderer::setClearColor(float r, float g, float b, float a) {
+  clear_[0] = r;
+  clear_[1] = g;
+  clear_[2] = b;
+  clear_[3] = a;
+}
+
+void Renderer::beginFrame() {
+  GLView* view = backEnd();
+  stats_ = {};
+  if (!view || !isActive()) return;
+  framing_ = true;
+  view->bindFrameTarget();
+  const Rect& port = view->getViewport();
+  const float frameHeight = view->getFrameSize().height;
+  glViewport(static_cast<GLint>(std::lround(port.origin.x)),
+             static_cast<GLint>(std::lround(frameHeight - port.origin.y - port.size.height)),
+             static_cast<GLsizei>(std::lround(port.size.width)), static_cast<GLsizei>(std::lround(port.size.height)));
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glClearColor(clear_[0], clear_[1], clear_[2], clear_[3]);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const Size& design = view->getDesignResolutionSize();
+  projection_ = orthographic(design.width, design.height);
+}
+
+void Renderer::endFrame() {
+  if (framing_) {
+    flush();
+    glDisable(GL_SCISSOR_TEST);
+    if (GLView* view = backEnd()) view->present();
+    framing_ = false;
+  }
+  lastStats_ = stats_;
+}
+
+void Renderer::setProjection(const AffineTransform& projection) {
+  flush();
+  projection_ = projection;
+}
+
+void Renderer::drawQuad(const std::shared_ptr<Texture2D>& texture, const std::shared_ptr<GLProgram>& program,
+                        const BlendFunc& blend, const Quad& quad, const AffineTransform& modelView) {
+  if (!isActive() || !texture || !program || !program->isLinked()) return;
+  if (texture != batchTexture_ || program != batchProgram_ || !(blend == batchBlend_) ||
+      vertices_.size() / 4 >= kMaxBatchQuads) {
+    flush();
+    batchTexture_ = texture;
+    batchProgram_ = program;
+    batchBlend_ = blend;
+  }
+  vertices_.push_back(mapped(quad.bl, modelView));
+  vertices_.push_back(mapped(quad.br, modelView));
+  vertices_.push_back(mapped(quad.tl, modelView));
+  vertices_.push_back(mapped(quad.tr, modelView));
+  ++stats_.quads;
+}
+
+void Renderer::flush() {
+  if (vertices_.empty()) return;
+  const std::size_t quads = vertices_.size() / 4;
+  if (isActive()) {
+    while (indices_.size() < quads * 6) {
+      const auto first = static_cast<std::uint16_t>(indices_.size() / 6 * 4);
+      for (std::uint16_t offset : {0, 1, 2, 2, 1, 3}) indices_.push_back(static_cast<std::uint16_t>(first + offset));
+    }
+    bindBatchState();
+    pointAttributes(vertices_.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, indices_.data());
+    ++stats_.drawCalls;
+  }
+  vertices_.clear();
+  // The next quad starts a batch anew; holding nothing between batches lets
+  // the texture cache drop textures that no node uses any more.
+  batchTexture_.reset();
+  batchProgram_.reset();
+}
+
+void Renderer::bindBatchState() {
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+  batchProgram_->use();
+  float matrix[16];
+  toMatrix(projection_, matrix);
+  batchProgram_->setUniformMatrix4(GLProgram::kUniformMVPMatrix, matrix);
+  batchTexture_->bind();
+  glEnable(GL_BLEND);
+  glBlendFunc(batchBlend_.source, batchBlend_.destination);
+}
+
+void Renderer::useProgram(GLProgram& program, const BlendFunc& blend, const AffineTransform& modelView) {
+  flush();
+  if (!isActive()) return;
+  program.use();
+  float matrix[16];
+  toMatrix(projection_.compose(modelView), matrix);
+  program.setUniformMatrix4(GLProgram::kUniformMVPMatrix, matrix);
+  glEnable(GL_BLEND);
+  glBlendFunc(blend.source, blend.destination);
+}
+
+Rect Renderer::scissorPixels(const Rect& box) {
+  const View* view = Director::getInstance().getView();
+  if (!view) return box;
+  const Rect& port = view->getViewport();
+  const float bottom = view->getFrameSize().height - port.origin.y - port.size.height;
+  const float x0 = std::round(port.origin.x + box.getMinX() * view->getScaleX());
+  const float x1 = std::round(port.origin.x + box.getMaxX() * view->getScaleX());
+  const float y0 = std::round(bottom + box.getMinY() * view->getScaleY());
+  const float y1 = std::round(bottom + box.getMaxY() * view->getScaleY());
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void Renderer::enableScissor(const Rect& box) {
+  flush();
+  if (!isActive()) return;
+  const Rect pixels = scissorPixels(box);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<GLint>(pixels.origin.x), static_cast<GLint>(pixels.origin.y),
+            static_cast<GLsizei>(std::max(0.0f, pixels.size.width)),
+            static_cast<GLsizei>(std::max(0.0f, pixels.size.height)));
+}
+
+void Renderer::disableScissor() {
+  flush();
+  if (isActive()) glDisable(GL_SCISSOR_TEST);
+}
+
+Image Renderer::readFramebuffer(unsigned framebuffer, int width, int height) {
+  if (!isActive() || width < 1 || height < 1) return {};
+  Renderer::instance().flush();
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  Image image(width, height, std::move(rgba), true);
+  image.flipVertically();
+  return image;
+}
+
+Renderer::GLState Renderer::glState() {
+  GLState state;
+  if (!isActive()) return state;
+  state.scissorTest = glIsEnabled(GL_SCISSOR_TEST);
+  glGetIntegerv(GL_SCISSOR_BOX, state.scissorBox);
+  glGetIntegerv(GL_VIEWPORT, state.viewport);
+  state.blend = glIsEnabled(GL_BLEND);
+  GLint value = 0;
+  glGetIntegerv(GL_BLEND_SRC_RGB, &value);
+  state.blendSource = static_cast<unsigned>(value);
+  glGetIntegerv(GL_BLEND_DST_RGB, &value);
+  state.blendDestination = static_cast<unsigned>(value);
+  glGetIntegerv(GL_CURRENT_PROGRAM, &value);
+  state.program = static_cast<unsigned>(value);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &value);
+  state.texture = static_cast<unsigned>(value);
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &value);
+  state.framebuffer = static_cast<unsigned>(value);
+  return state;
+}
+
+}  // namespace engine

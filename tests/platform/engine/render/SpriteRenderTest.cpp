@@ -1,0 +1,202 @@
+#include "platform/engine/render/Sprite.h"
+
+#include "platform/engine/render/GLProgram.h"
+#include "platform/engine/core/Log.h"
+#include "platform/engine/render/ProgramCache.h"
+#include "platform/engine/render/SpriteBatchNode.h"
+#include "platform/engine/render/Texture2D.h"
+#include "tests/platform/engine/render/RenderFixture.h"
+
+#include <GLES2/gl2.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+using Color = Image::Color;
+using test::RenderTest;
+
+constexpr Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
+
+Sprite* placed(Sprite* sprite, Node* parent, Vec2 position) {
+  sprite->setAnchorPoint({0, 0});
+  sprite->setPosition(position);
+  parent->addChild(sprite);
+  return sprite;
+}
+
+TEST_F(RenderTest, SpriteFromFileDrawsItsPixelsInPlace) {
+  const std::string file = test::quadrantPng("quadrants.png", 40, 20);
+  Sprite* sprite = Sprite::create(file);
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->getContentSize(), Size(40, 20));
+  placed(sprite, scene, {100, 200});
+  frame();
+  const std::string snapshot = test::scratchPath("sprite.png");
+  ASSERT_TRUE(view->snapshot(snapshot));
+  Image shot;
+  ASSERT_TRUE(shot.loadFromFile(snapshot));
+  const struct {
+    int x, y;
+    Color expected;
+  } probes[] = {
+      {105, 215, kRed}, {135, 215, kGreen}, {105, 205, kBlue}, {135, 205, kWhite},
+      {99, 205, kBlack}, {141, 205, kBlack}, {120, 199, kBlack}, {120, 221, kBlack},
+  };
+  for (const auto& probe : probes) {
+    const Color c = shot.pixel(probe.x, kHeight - 1 - probe.y);
+    EXPECT_EQ(c, probe.expected) << probe.x << "," << probe.y << " = " << int(c.r) << " " << int(c.g) << " "
+                                 << int(c.b) << " " << int(c.a);
+  }
+}
+
+TEST_F(RenderTest, RectangleFlipOpacityAndColourChangeWhatIsDrawn) {
+  const std::string file = test::quadrantPng("quadrants.png", 40, 20);
+  // The top-right quadrant alone, then flipped; the right half tinted.
+  Sprite* green = placed(Sprite::create(file, {20, 0, 20, 10}), scene, {10, 10});
+  EXPECT_EQ(green->getContentSize(), Size(20, 10));
+  Sprite* flipped = placed(Sprite::create(file), scene, {100, 10});
+  flipped->setFlipX(true);
+  flipped->setFlipY(true);
+  Sprite* half = placed(Sprite::create(file), scene, {200, 10});
+  half->setOpacity(128);
+  Sprite* tinted = placed(Sprite::create(file, {20, 10, 20, 10}), scene, {300, 10});
+  tinted->setColor({255, 0, 0});
+  frame();
+  const Image shot = view->readPixels();
+  EXPECT_EQ(at(shot, 15, 15), kGreen);
+  EXPECT_EQ(at(shot, 105, 25), kWhite);  // bottom-right shown top-left
+  EXPECT_EQ(at(shot, 135, 15), kRed);
+  const Color faded = at(shot, 205, 25);
+  EXPECT_NEAR(faded.r, 128, 2);
+  EXPECT_EQ(faded.g, 0);
+  EXPECT_EQ(at(shot, 305, 15), kRed);  // white tinted red
+}
+
+TEST_F(RenderTest, SpritesSharingATextureDrawInOneCall) {
+  const std::string file = test::quadrantPng("quadrants.png", 8, 8);
+  for (int i = 0; i < 50; ++i) placed(Sprite::create(file), scene, {float(i * 10), 0});
+  frame();
+  EXPECT_EQ(Renderer::instance().lastFrameStats().drawCalls, 1u);
+  EXPECT_EQ(Renderer::instance().lastFrameStats().quads, 50u);
+
+  // Another texture in between splits the batch; a batch node keeps its own.
+  placed(Sprite::create(test::plainPng("plain.png", 4, 4, kRed)), scene, {0, 100});
+  SpriteBatchNode* batch = SpriteBatchNode::create(file, 4);
+  ASSERT_NE(batch, nullptr);
+  scene->addChild(batch);
+  for (int i = 0; i < 4; ++i) placed(Sprite::createWithTexture(batch->getTexture()), batch, {float(i * 10), 200});
+  frame();
+  EXPECT_EQ(Renderer::instance().lastFrameStats().drawCalls, 3u);
+  EXPECT_EQ(Renderer::instance().lastFrameStats().quads, 55u);
+}
+
+TEST_F(RenderTest, TheDesignAreaIsScaledAndCentredInTheFrame) {
+  // 480 x 480 points shown all in 960 x 640 pixels: 4/3 a point, bars of
+  // 160 pixels left and right.
+  view->setDesignResolutionSize(480, 480, View::Policy::ShowAll);
+  placed(Sprite::create(test::plainPng("white.png", 30, 30, kWhite)), scene, {0, 0});
+  placed(Sprite::create(test::plainPng("red.png", 30, 30, kRed)), scene, {450, 450});
+  frame();
+  const Image shot = view->readPixels();
+  EXPECT_EQ(at(shot, 165, 5), kWhite);
+  EXPECT_EQ(at(shot, 195, 35), kWhite);
+  EXPECT_EQ(at(shot, 155, 5), kBlack);
+  EXPECT_EQ(at(shot, 205, 45), kBlack);
+  EXPECT_EQ(at(shot, 795, 635), kRed);
+  EXPECT_EQ(at(shot, 805, 635), kBlack);
+}
+
+TEST_F(RenderTest, ScissorBoxesAreDesignPointsScaledByTheView) {
+  // A frame of 480 x 320 for a design of 960 x 640: half scale.
+  view->setFrameSize(480, 320);
+  view->setDesignResolutionSize(960, 640, View::Policy::ShowAll);
+  EXPECT_EQ(Renderer::scissorPixels({100, 50, 200, 100}), Rect(50, 25, 100, 50));
+
+  struct Clipped : Node {
+    void visit() override {
+      Renderer::instance().enableScissor({0, 0, 100, 100});
+      state = Renderer::glState();
+      Node::visit();
+      Renderer::instance().disableScissor();
+    }
+    Renderer::GLState state;
+  };
+  auto* clip = create<Clipped>();
+  scene->addChild(clip);
+  Sprite* big = placed(Sprite::create(test::plainPng("white.png", 300, 300, kWhite)), clip, {0, 0});
+  ASSERT_NE(big, nullptr);
+  frame();
+  EXPECT_TRUE(clip->state.scissorTest);
+  EXPECT_EQ(clip->state.scissorBox[2], 50);
+  EXPECT_EQ(clip->state.scissorBox[3], 50);
+  EXPECT_FALSE(Renderer::glState().scissorTest);
+  const Image shot = view->readPixels();
+  // Pixels of the 480 x 320 frame at the bottom-left of the surface.
+  const auto pixel = [&](int x, int y) { return shot.pixel(x, kHeight - 1 - y); };
+  EXPECT_EQ(pixel(10, 10), kWhite);
+  EXPECT_EQ(pixel(49, 49), kWhite);
+  EXPECT_EQ(pixel(51, 10), kBlack);
+  EXPECT_EQ(pixel(10, 51), kBlack);
+}
+
+TEST_F(RenderTest, ABadShaderIsLoggedAndItsSpriteDrawsNothing) {
+  auto program = std::make_shared<GLProgram>();
+  EXPECT_FALSE(program->initWithSources(ProgramCache::vertexSource(), "void main() { gl_FragColor = oops; }"));
+  Sprite* sprite = placed(Sprite::create(test::plainPng("white.png", 10, 10, kWhite)), scene, {0, 0});
+  sprite->setProgram(program);
+  frame();
+  EXPECT_EQ(Renderer::instance().lastFrameStats().drawCalls, 0u);
+  EXPECT_EQ(at(view->readPixels(), 5, 5), kBlack);
+}
+
+TEST_F(RenderTest, ReInitialisingResetsTextureRectangleAndProgram) {
+  const std::string file = test::quadrantPng("quadrants.png", 8, 8);
+  Sprite* sprite = Sprite::create(file, {0, 0, 4, 4});
+  sprite->setFlipX(true);
+  sprite->setProgram(std::make_shared<GLProgram>());
+  sprite->init();
+  EXPECT_EQ(sprite->getTexture(), nullptr);
+  EXPECT_EQ(sprite->getTextureRect(), Rect());
+  EXPECT_EQ(sprite->getContentSize(), Size());
+  EXPECT_FALSE(sprite->isFlipX());
+  EXPECT_EQ(sprite->getProgram(), ProgramCache::instance().program(ProgramCache::kPositionTextureColor));
+  // An empty sprite given a texture shows all of it.
+  sprite->setTexture(TextureCache::instance().addImage(file));
+  EXPECT_EQ(sprite->getContentSize(), Size(8, 8));
+}
+
+TEST(SpriteWithoutBackEnd, NodeWalksRunWithoutAnyGL) {
+  Director& director = Director::getInstance();
+  auto* view = new View();
+  view->setFrameSize(960, 640);
+  director.setView(view);
+  view->release();
+  Scene* scene = create<Scene>();
+  director.runWithScene(scene);
+  // A texture without a context: sized at once, never uploaded.
+  auto texture = TextureCache::instance().addImage(test::quadrantPng("quadrants.png", 16, 8));
+  ASSERT_NE(texture, nullptr);
+  Sprite* sprite = Sprite::createWithTexture(texture);
+  EXPECT_EQ(sprite->getContentSize(), Size(16, 8));
+  struct Counter : Node {
+    void draw() override { ++draws; }
+    int draws = 0;
+  };
+  auto* counter = create<Counter>();
+  sprite->addChild(counter);
+  scene->addChild(sprite);
+  director.step(1.0f / 60);
+  EXPECT_EQ(counter->draws, 1);
+  EXPECT_FALSE(texture->isUploaded());
+  EXPECT_EQ(Renderer::instance().lastFrameStats().quads, 0u);
+  director.end();
+  director.step(0);
+  TextureCache::instance().removeAllTextures();
+}
+
+}  // namespace
+}  // namespace engine
