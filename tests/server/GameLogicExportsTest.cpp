@@ -15,7 +15,9 @@ F Entry(void* library, const char* name) {
 }
 
 TEST(GameLogicExports, FoundByTheirPlainNames) {
-  void* const library = dlopen(MAHJONG_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+  // The library's process-wide services live until the process ends, so it
+  // stays mapped after the close, as it does in a host process.
+  void* const library = dlopen(MAHJONG_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   ASSERT_NE(library, nullptr) << dlerror();
   const auto version = Entry<unsigned int (*)()>(library, "GetInterfaceVersion");
   const auto create = Entry<IGameLogic* (*)()>(library, "CreateGameLogicObject");
