@@ -543,6 +543,36 @@ void WidgetArt::writeSigns(Output& output) const {
   for (int count = 1; count <= 9; ++count)
     laoZhuang.push_back(label(56, 28, "连" + std::to_string(count), 18, kWhite, Color::rgb(0xC8392B, 230)));
   run("LaoZhuang", laoZhuang);
+  std::vector<Canvas> laoZhuangText;
+  for (int count = 1; count <= 3; ++count)
+    laoZhuangText.push_back(label(96, 30, "连庄×" + std::to_string(count), 18, kGold, Color::rgb(0x000000, 150)));
+  run("LaoZhuangText", laoZhuangText);
+  // The guide arrow points down and bounces.
+  Canvas arrow(40, 48);
+  arrow.polygon({{8, 0}, {32, 0}, {32, 22}, {40, 22}, {20, 46}, {0, 22}, {8, 22}}, Color::rgb(0xFFB300));
+  const int arrowIndex = atlas.add(arrow);
+  AnimationSpec bounce = atlas.animation(arrowIndex, 1);
+  bounce.frames[0].waittime = 15;
+  bounce.frames.push_back(bounce.frames[0]);
+  bounce.frames[1].offsetY = 8;
+  output.animation(set, atlas, "Game", "GuideArrow", bounce, arrowIndex);
+  std::vector<Canvas> rank;
+  for (int down = 0; down < 2; ++down) {
+    Canvas c(24, 24);
+    c.polygon(down ? std::vector<std::pair<float, float>>{{2, 6}, {22, 6}, {12, 20}}
+                   : std::vector<std::pair<float, float>>{{2, 18}, {22, 18}, {12, 4}},
+              kGold);
+    rank.push_back(c);
+  }
+  run("RankSign", rank);
+  one("WallLeft", [&] {
+    Canvas c(150, 34);
+    c.roundRect(0, 0, 150, 34, 13, Color::rgb(0x000000, 150));
+    font_.drawCentred(c, "余牌", 32, 17, 18, kGold, true);
+    return c;
+  }());
+  one("Times", label(24, 24, "×", 20, kGold, Color::rgb(0x000000, 0)));
+  one("TotalBack", label(80, 30, "总分", 18, kGold, Color::rgb(0x000000, 150)));
   struct Flag {
     const char* name;
     const char* text;
