@@ -230,9 +230,16 @@ TEST_F(ResourceFilesTest, AnimationsHaveTheFramesTheirWidgetsShow) {
   for (const TiXmlElement* root = layout->RootElement()->FirstChildElement("GUI"); root;
        root = root->NextSiblingElement("GUI"))
     forEachWidget(*root, [&](const TiXmlElement& widget) {
-      if (std::string(widget.Attribute("Type")) != "Button" || !widget.Attribute("Res")) return;
+      const std::string type = widget.Attribute("Type");
+      if (!widget.Attribute("Res")) return;
       const std::size_t count = frames(widget.Attribute("Res"));
-      EXPECT_TRUE(count == 1 || count == 3) << widget.Attribute("Key") << " has " << count << " frames";
+      // Buttons: one look, or normal, pressed and disabled; push buttons:
+      // unchecked and checked.
+      if (type == "Button") {
+        EXPECT_TRUE(count == 1 || count == 3) << widget.Attribute("Key") << " has " << count;
+      } else if (type == "PushButton") {
+        EXPECT_EQ(count, 2u) << widget.Attribute("Key");
+      }
     });
 }
 
