@@ -63,13 +63,6 @@ void Canvas::blend(int x, int y, Color color, float coverage) {
   dst = {channel(color.r, dst.r), channel(color.g, dst.g), channel(color.b, dst.b), clampByte(oa * 255)};
 }
 
-void Canvas::fill(Color color) { std::fill(pixels_.begin(), pixels_.end(), color); }
-
-void Canvas::fillRect(int x, int y, int w, int h, Color color) {
-  for (int j = std::max(y, 0); j < std::min(y + h, height_); ++j)
-    for (int i = std::max(x, 0); i < std::min(x + w, width_); ++i) blend(i, j, color);
-}
-
 void Canvas::gradientRect(int x, int y, int w, int h, Color top, Color bottom) {
   for (int j = 0; j < h; ++j) {
     const Color row = top.mixed(bottom, h > 1 ? static_cast<float>(j) / (h - 1) : 0.0f);
@@ -181,13 +174,6 @@ Canvas Canvas::turned(int quarters) const {
   return out;
 }
 
-Canvas Canvas::mirrored() const {
-  Canvas out(width_, height_);
-  for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width_; ++x) out.set(width_ - 1 - x, y, at(x, y));
-  return out;
-}
-
 Canvas Canvas::resized(int w, int h) const {
   Canvas out(w, h);
   for (int y = 0; y < h; ++y)
@@ -213,12 +199,6 @@ Canvas Canvas::nineSliced(int w, int h, int corner) const {
 Canvas Canvas::darkened(float factor) const {
   Canvas out = *this;
   for (Color& c : out.pixels_) c = c.scaled(factor);
-  return out;
-}
-
-Canvas Canvas::faded(float factor) const {
-  Canvas out = *this;
-  for (Color& c : out.pixels_) c.a = clampByte(c.a * factor);
   return out;
 }
 

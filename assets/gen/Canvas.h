@@ -34,8 +34,6 @@ class Canvas {
   // Composites the colour over the pixel with the extra coverage 0-1.
   void blend(int x, int y, Color color, float coverage = 1.0f);
 
-  void fill(Color color);
-  void fillRect(int x, int y, int w, int h, Color color);
   // Vertical gradient from top to bottom colour.
   void gradientRect(int x, int y, int w, int h, Color top, Color bottom);
   void roundRect(float x, float y, float w, float h, float radius, Color color);
@@ -54,15 +52,12 @@ class Canvas {
   Canvas crop(int x, int y, int w, int h) const;
   // Quarter turns clockwise (1, 2 or 3).
   Canvas turned(int quarters) const;
-  Canvas mirrored() const;
   // Scaled to a size, each pixel taken from the nearest source pixel.
   Canvas resized(int w, int h) const;
   // Stretched to a size keeping its corners (corner pixels wide) unscaled.
   Canvas nineSliced(int w, int h, int corner) const;
   // RGB multiplied by the factor, alpha kept.
   Canvas darkened(float factor) const;
-  // Every pixel's alpha multiplied by the factor.
-  Canvas faded(float factor) const;
 
   // Writes an RGBA PNG (or grey plus alpha when `grey`); false when the
   // file cannot be written.

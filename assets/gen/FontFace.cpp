@@ -29,8 +29,6 @@ void FontFace::setPixelSize(int pixels) { FT_Set_Pixel_Sizes(face_, 0, static_ca
 int FontFace::ascender() const { return static_cast<int>(face_->size->metrics.ascender >> 6); }
 int FontFace::descender() const { return static_cast<int>(-(face_->size->metrics.descender >> 6)); }
 
-bool FontFace::hasGlyph(char32_t code) const { return FT_Get_Char_Index(face_, code) != 0; }
-
 GlyphMask FontFace::glyph(char32_t code, bool bold) const {
   GlyphMask mask;
   if (FT_Load_Char(face_, code, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return mask;
@@ -97,26 +95,6 @@ std::u32string decodeUtf8(const std::string& text) {
     for (int k = 1; k <= extra; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     out.push_back(code);
     i += static_cast<std::size_t>(extra) + 1;
-  }
-  return out;
-}
-
-std::string encodeUtf8(char32_t code) {
-  std::string out;
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
   }
   return out;
 }

@@ -33,7 +33,6 @@ class FontFace {
   // The ascender and descender (positive down) of the current size.
   int ascender() const;
   int descender() const;
-  bool hasGlyph(char32_t code) const;
   // The mask of the character at the current size; `bold` thickens it.
   GlyphMask glyph(char32_t code, bool bold = false) const;
 
@@ -51,6 +50,5 @@ class FontFace {
 
 // The code points of a UTF-8 text (invalid bytes are skipped).
 std::u32string decodeUtf8(const std::string& text);
-std::string encodeUtf8(char32_t code);
 
 }  // namespace assetgen

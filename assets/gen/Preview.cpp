@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -154,10 +155,11 @@ void Preview::drawWidget(Canvas& canvas, const TiXmlElement& element, int parent
     font_.drawCentred(canvas, digits, x + 11.0f, y + h / 2.0f, 28, Color::rgb(0xFFD34D), true);
   } else if (type == "TextCtrl") {
     static const char* const kNames[] = {"东邻老王", "我", "南山客", "北窗友"};
-    const std::string text = key.rfind("KW_PLAYER_NAME_", 0) == 0 ? kNames[key.back() - '0']
-                             : key == "KW_MY_SCORE"               ? "积分 1280"
-                             : element.Attribute("Text")          ? element.Attribute("Text")
-                                                                  : "";
+    const bool name = key.rfind("KW_PLAYER_NAME_", 0) == 0 && key.back() >= '0' && key.back() <= '3';
+    const std::string text = name                        ? kNames[key.back() - '0']
+                             : key == "KW_MY_SCORE"      ? "积分 1280"
+                             : element.Attribute("Text") ? element.Attribute("Text")
+                                                         : "";
     if (!text.empty()) font_.drawCentred(canvas, text, x + w / 2.0f, y + h / 2.0f, 16, Color::rgb(0xFFFFFF));
   } else if (const char* res = element.Attribute("Res")) {
     drawPicture(canvas, res, x, y, w, h);

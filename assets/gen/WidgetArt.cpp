@@ -84,10 +84,10 @@ const std::vector<ButtonSpec>& WidgetArt::buttons() {
       {"ActCancel", "过", 0x6E7A80, 76, 76, 3, true},
       {"BtnMenu", "菜单", 0x35505E, 64, 40, 1, false},
       {"BtnClose", "×", 0xC8392B, 40, 40, 1, true},
-      {"TabCommon", "常用语", 0x35505E, 100, 38, 3, false},
-      {"TabEmotion", "表情", 0x35505E, 100, 38, 3, false},
-      {"TabHistory", "记录", 0x35505E, 100, 38, 3, false},
-      {"Switch", "开", 0x2E9E4F, 72, 34, 3, false},
+      {"TabCommon", "常用语", 0x3F8FE8, 100, 38, 2, false},
+      {"TabEmotion", "表情", 0x3F8FE8, 100, 38, 2, false},
+      {"TabHistory", "记录", 0x3F8FE8, 100, 38, 2, false},
+      {"Switch", "开|关", 0x2E9E4F, 72, 34, 2, false},
   };
   return specs;
 }
@@ -175,6 +175,14 @@ void WidgetArt::writePanels(Output& output) const {
 Canvas WidgetArt::button(const ButtonSpec& spec, int state) const {
   const float w = static_cast<float>(spec.width), h = static_cast<float>(spec.height);
   Color base = Color::rgb(spec.colour);
+  std::string text = spec.label;
+  if (spec.frames == 2) {
+    // Unchecked is the dim look of the button, checked its own colour.
+    const std::size_t bar = text.find('|');
+    if (bar != std::string::npos) text = state == 1 ? text.substr(0, bar) : text.substr(bar + 1);
+    if (state == 0) base = Color::rgb(0x4A5560);
+    state = 0;
+  }
   if (state == 1) base = base.scaled(0.75f);
   if (state == 2) base = Color::rgb(0x8A8A8A);
   Canvas c(spec.width, spec.height);
@@ -185,7 +193,7 @@ Canvas WidgetArt::button(const ButtonSpec& spec, int state) const {
     c.circle(w / 2, h / 2, r, base);
     c.ring(w / 2, h / 2, r, 3, kWhite.withAlpha(state == 2 ? 120 : 230));
     c.circle(w / 2, h / 2 - r * 0.35f, r * 0.6f, kWhite.withAlpha(40));
-    font_.drawCentred(c, spec.label, w / 2, h / 2, static_cast<int>(h * 0.5f), kWhite, true);
+    font_.drawCentred(c, text, w / 2, h / 2, static_cast<int>(h * 0.5f), kWhite, true);
     return c;
   }
   const float r = h / 3;
@@ -194,8 +202,8 @@ Canvas WidgetArt::button(const ButtonSpec& spec, int state) const {
   c.roundRect(inset + 3, inset + 3, w - 2 * inset - 6, (h - 2) / 2 - 3, r / 1.5f, kWhite.withAlpha(45));
   c.roundFrame(inset, inset, w - 2 * inset, h - 2 - 2 * inset, r, 2, kWhite.withAlpha(state == 2 ? 110 : 200));
   const int size = std::min(static_cast<int>(h * 0.48f),
-                            static_cast<int>((w - 16) / std::max<std::size_t>(1, decodeUtf8(spec.label).size())));
-  font_.drawCentred(c, spec.label, w / 2, (h - 2) / 2, size, state == 2 ? Color::rgb(0xDDDDDD) : kWhite, true);
+                            static_cast<int>((w - 16) / std::max<std::size_t>(1, decodeUtf8(text).size())));
+  font_.drawCentred(c, text, w / 2, (h - 2) / 2, size, state == 2 ? Color::rgb(0xDDDDDD) : kWhite, true);
   return c;
 }
 
@@ -210,8 +218,9 @@ void WidgetArt::writeButtons(Output& output) const {
     }
     AnimationSpec animation = atlas.animation(first, spec.frames);
     // The pressed look clicks: frame 1 of a three-frame button, the only
-    // frame of a one-frame button.
-    animation.frames[spec.frames == 3 ? 1 : 0].effect = "Game.snd_Click";
+    // frame of a one-frame button, both looks of a push button.
+    if (spec.frames == 2) animation.frames[0].effect = "Game.snd_Click";
+    animation.frames[spec.frames == 1 ? 0 : 1].effect = "Game.snd_Click";
     output.animation(set, atlas, "Game", spec.name, animation, first);
     Canvas strip(spec.width * spec.frames + 4 * (spec.frames - 1), spec.height);
     for (int state = 0; state < spec.frames; ++state)
@@ -543,6 +552,36 @@ void WidgetArt::writeSigns(Output& output) const {
   for (int count = 1; count <= 9; ++count)
     laoZhuang.push_back(label(56, 28, "连" + std::to_string(count), 18, kWhite, Color::rgb(0xC8392B, 230)));
   run("LaoZhuang", laoZhuang);
+  std::vector<Canvas> laoZhuangText;
+  for (int count = 1; count <= 3; ++count)
+    laoZhuangText.push_back(label(96, 30, "连庄×" + std::to_string(count), 18, kGold, Color::rgb(0x000000, 150)));
+  run("LaoZhuangText", laoZhuangText);
+  // The guide arrow points down and bounces.
+  Canvas arrow(40, 48);
+  arrow.polygon({{8, 0}, {32, 0}, {32, 22}, {40, 22}, {20, 46}, {0, 22}, {8, 22}}, Color::rgb(0xFFB300));
+  const int arrowIndex = atlas.add(arrow);
+  AnimationSpec bounce = atlas.animation(arrowIndex, 1);
+  bounce.frames[0].waittime = 15;
+  bounce.frames.push_back(bounce.frames[0]);
+  bounce.frames[1].offsetY = 8;
+  output.animation(set, atlas, "Game", "GuideArrow", bounce, arrowIndex);
+  std::vector<Canvas> rank;
+  for (int down = 0; down < 2; ++down) {
+    Canvas c(24, 24);
+    c.polygon(down ? std::vector<std::pair<float, float>>{{2, 6}, {22, 6}, {12, 20}}
+                   : std::vector<std::pair<float, float>>{{2, 18}, {22, 18}, {12, 4}},
+              kGold);
+    rank.push_back(c);
+  }
+  run("RankSign", rank);
+  one("WallLeft", [&] {
+    Canvas c(150, 34);
+    c.roundRect(0, 0, 150, 34, 13, Color::rgb(0x000000, 150));
+    font_.drawCentred(c, "余牌", 32, 17, 18, kGold, true);
+    return c;
+  }());
+  one("Times", label(24, 24, "×", 20, kGold, Color::rgb(0x000000, 0)));
+  one("TotalBack", label(80, 30, "总分", 18, kGold, Color::rgb(0x000000, 150)));
   struct Flag {
     const char* name;
     const char* text;

@@ -52,7 +52,8 @@ class WidgetArt {
   void writeLobby(Output& output) const;
   void writeLogo(Output& output) const;
 
-  // A button's look: 0 normal, 1 pressed, 2 disabled.
+  // A button's look: 0 normal, 1 pressed, 2 disabled; a push button's 0
+  // unchecked, 1 checked.
   Canvas button(const ButtonSpec& spec, int state) const;
   Canvas label(int width, int height, const std::string& text, int size, Color colour, Color back) const;
   Canvas card(int index) const;

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "GUI/Source/CResMgr.h"
 #include "GUI/Source/GUIAnimation.h"
+
+#include "platform/engine/Image.h"
 #include "tests/assets/AssetFiles.h"
 
 namespace assets::test {
@@ -74,6 +77,26 @@ TEST_F(ResourceFilesTest, EveryDeclaredAnimationIsParsedWithAlphaOnEveryFrame) {
         EXPECT_NE(frame->Attribute("alpha"), nullptr) << file << " " << group;
     }
   }
+}
+
+TEST_F(ResourceFilesTest, EveryFrameCutsAPartOfItsDecodedTexture) {
+  CResMgr::AnimateMap animations;
+  CResMgr::instance()->getAllAnimate(animations);
+  ASSERT_GT(animations.size(), 100u);
+  std::map<std::string, engine::Image> images;
+  for (const auto& [key, animate] : animations)
+    for (std::size_t i = 0; i < animate->m_vctFrames.size(); ++i) {
+      const char* path = CResMgr::instance()->getAniFrameTexPath(key, static_cast<int>(i));
+      ASSERT_NE(path, nullptr) << key << " frame " << i;
+      auto [image, fresh] = images.try_emplace(path);
+      if (fresh) {
+        ASSERT_TRUE(image->second.loadFromFile(engine::Files::instance().fullPathFor(path))) << path;
+      }
+      const tagRect& r = animate->m_vctFrames[i]->m_rcTexture;
+      EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right > r.left && r.bottom > r.top &&
+                  r.right <= image->second.width() && r.bottom <= image->second.height())
+          << key << " frame " << i << " leaves " << path;
+    }
 }
 
 TEST_F(ResourceFilesTest, EveryResourceOfTheLayoutResolves) {
@@ -207,9 +230,16 @@ TEST_F(ResourceFilesTest, AnimationsHaveTheFramesTheirWidgetsShow) {
   for (const TiXmlElement* root = layout->RootElement()->FirstChildElement("GUI"); root;
        root = root->NextSiblingElement("GUI"))
     forEachWidget(*root, [&](const TiXmlElement& widget) {
-      if (std::string(widget.Attribute("Type")) != "Button" || !widget.Attribute("Res")) return;
+      const std::string type = widget.Attribute("Type");
+      if (!widget.Attribute("Res")) return;
       const std::size_t count = frames(widget.Attribute("Res"));
-      EXPECT_TRUE(count == 1 || count == 3) << widget.Attribute("Key") << " has " << count << " frames";
+      // Buttons: one look, or normal, pressed and disabled; push buttons:
+      // unchecked and checked.
+      if (type == "Button") {
+        EXPECT_TRUE(count == 1 || count == 3) << widget.Attribute("Key") << " has " << count;
+      } else if (type == "PushButton") {
+        EXPECT_EQ(count, 2u) << widget.Attribute("Key");
+      }
     });
 }
 
