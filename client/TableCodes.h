@@ -1,7 +1,7 @@
 #pragma once
 // The table's codes as the client logic reads them from the server's
-// messages (game step ids, turn states, end kinds) and passes them to the
-// table's views (display modes and hint areas).
+// messages (game step ids, end kinds) and passes them to the table's views
+// (display modes and hint areas). The turn states are TACTIONDATA's.
 
 namespace tablecode {
 
@@ -16,19 +16,6 @@ enum : int {
   STEP_FIRST_REPLACE = 9,
   STEP_PLAY = 10,
   STEP_END = 12,
-};
-
-// Turn states, newest first in the table data's list.
-enum : unsigned char {
-  STATE_REPLACED = 1,
-  STATE_PLAYED = 2,
-  STATE_TOOK = 3,
-  STATE_CHOW = 4,
-  STATE_PUNG = 5,
-  STATE_MKONG = 6,
-  STATE_CKONG = 7,
-  STATE_TKONG = 8,
-  STATE_HU = 9,
 };
 
 // How a game ended (msgEndGame).
