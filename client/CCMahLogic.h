@@ -90,9 +90,9 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
   // These two test size and record; 1 also when check() fails.
   virtual int OnMsgGameStep(const msgGameStep* msg, int size);
   virtual int OnMsgPower(const msgPower* msg, int size);
-  virtual int OnMsgClock(const msgClock* msg, int size);           // 0
-  virtual int OnMsgThrowChip(const msgThrowChip* msg, int size);   // 0
-  virtual int OnMsgTakeFirst(const msgTakeFirst* msg, int size);   // 0
+  virtual int OnMsgClock(const msgClock* msg, int size);          // 0
+  virtual int OnMsgThrowChip(const msgThrowChip* msg, int size);  // 0
+  virtual int OnMsgTakeFirst(const msgTakeFirst* msg, int size);  // 0
   virtual int OnMsgPlayerMah(const msgPlayerMah* msg, int size);
   virtual int OnMsgPlayerBack(const msgPlayerBack* msg, int size);
   virtual int OnMsgWallMah(const msgWallMah* msg, int size);
@@ -342,7 +342,6 @@ template <class Record, class Logic>
 int CCMahLogic::Dispatch(const char* body, unsigned short length,
                          int (Logic::*handler)(const Record*, int)) {
   Record record{};
-  if (!DecodeGameMessage(body, length, Record::TYPE, [&](bistream& in) { in >> record; }))
-    return 0;
+  if (!DecodeGameMessage(body, length, Record::TYPE, [&](bistream& in) { in >> record; })) return 0;
   return (static_cast<Logic*>(this)->*handler)(&record, static_cast<int>(sizeof record));
 }

@@ -10,6 +10,7 @@
 #include "rules/CMahFanEx.h"
 #include "rules/CMahRuleEx.h"
 #include "rules/MahConfig.h"
+#include "rules/TACTIONDATA.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -96,8 +97,8 @@ int CCMahLogicEx::OnMsgPower(const msgPower* msg, int size) {
     return result;
   const short seat = msg->Seat;
   if ((msg->Power & CCMahJudge::POWER_HU) != 0) ShowFanTip(seat);
-  if ((msg->Power & CCMahJudge::POWER_PLAY) != 0 && getmd()->getstate(0) == STATE_TOOK)
-    ShowDiscardGuides(seat);
+  const bool tookJustNow = getmd()->getstate(0) == TACTIONDATA::STATE_TOOK;
+  if ((msg->Power & CCMahJudge::POWER_PLAY) != 0 && tookJustNow) ShowDiscardGuides(seat);
   return result;
 }
 

@@ -47,7 +47,8 @@ void CCMahLogicEx::ShowPlayerName(short local, signed char show) {
     if (!services.GetMatchUserInfo(player->getBrandID(), player->getNumberID(), score)) return;
     text = "比赛玩家" + std::to_string(seat) + "号  (积分" + std::to_string(score) + ")";
   } else if (!getfw()->IsOnlineGame() && seat >= 0 && seat < 4 && m_lpConsoleInfo[seat]) {
-    text = player->getNickName() + "  (开心豆" + std::to_string(m_lpConsoleInfo[seat]->llCoin) + ")";
+    text =
+        player->getNickName() + "  (开心豆" + std::to_string(m_lpConsoleInfo[seat]->llCoin) + ")";
   } else {
     text = player->getNickName() + "  (开心豆" + std::to_string(player->getPlayTypeScore()) + ")";
   }
@@ -227,7 +228,8 @@ int CCMahLogicEx::ClearTable() {
   SetRender("KW_ACT_BTN_HU", 0);
   SetRender("GAME_WALL_MAH_NUM", 0);
   SetRender("GAME_WALL_MAH", 0);
-  for (short local = 0; local < kStripSeats; ++local) SetRender(SeatKey("GAME_LAOZHUANG_", local), 0);
+  for (short local = 0; local < kStripSeats; ++local)
+    SetRender(SeatKey("GAME_LAOZHUANG_", local), 0);
   SetRender("GAME_LAOZHUANG_TEXT", 0);
   SetRender("KW_END_PANEL", 0);
   for (const char* key : {"kw_PLAYMAH1", "kw_PLAYMAH2"}) {

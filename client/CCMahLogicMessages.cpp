@@ -7,6 +7,7 @@
 #include "client/IClientServices.h"
 #include "client/TableCodes.h"
 #include "rules/CMahData.h"
+#include "rules/TACTIONDATA.h"
 #include "rules/TFANCNT.h"
 #include "rules/TWALLMAH.h"
 
@@ -21,11 +22,16 @@ namespace {
 // The action codes of the sounds and animations, by meld kind.
 long ActionOfKind(unsigned char kind) {
   switch (kind) {
-    case TCOMB::KIND_CHOW: return CCMahJudge::POWER_CHOW;
-    case TCOMB::KIND_PUNG: return CCMahJudge::POWER_PUNG;
-    case TCOMB::KIND_MKONG: return CCMahJudge::POWER_MKONG;
-    case TCOMB::KIND_CKONG: return CCMahJudge::POWER_CKONG;
-    default: return CCMahJudge::POWER_TKONG;
+    case TCOMB::KIND_CHOW:
+      return CCMahJudge::POWER_CHOW;
+    case TCOMB::KIND_PUNG:
+      return CCMahJudge::POWER_PUNG;
+    case TCOMB::KIND_MKONG:
+      return CCMahJudge::POWER_MKONG;
+    case TCOMB::KIND_CKONG:
+      return CCMahJudge::POWER_CKONG;
+    default:
+      return CCMahJudge::POWER_TKONG;
   }
 }
 
@@ -194,7 +200,7 @@ int CCMahLogic::OnMsgThrowChip(const msgThrowChip* msg, int size) {
 
 int CCMahLogic::OnMsgTakeFirst(const msgTakeFirst* msg, int size) {
   if (!Opening(msg, size, sizeof *msg)) return 0;
-  getmd()->addstate(STATE_TOOK);
+  getmd()->addstate(TACTIONDATA::STATE_TOOK);
   ClearWaitAniKey();
   ShowPlayerMahs(get_max_player(), 1, PLAYER_FIRST_DEAL);
   ShowWall(static_cast<signed char>(1));
@@ -318,12 +324,16 @@ int CCMahLogic::OnMsgTake(const msgTake* msg, int size) {
   CMahData* md = getmd();
   const unsigned char state = md->getstate(0);
   switch (state) {
-    case STATE_REPLACED:
-    case STATE_MKONG:
-    case STATE_CKONG:
-    case STATE_TKONG: md->takedesc(); break;
-    case STATE_PLAYED:
-    case STATE_HU: md->takeasc(); break;
+    case TACTIONDATA::STATE_REPLACED:
+    case TACTIONDATA::STATE_MKONG:
+    case TACTIONDATA::STATE_CKONG:
+    case TACTIONDATA::STATE_TKONG:
+      md->takedesc();
+      break;
+    case TACTIONDATA::STATE_PLAYED:
+    case TACTIONDATA::STATE_HU:
+      md->takeasc();
+      break;
     default:
       // The server takes only after these; our copy has drifted from its.
       WriteLog(0, "take of seat %d ignored after turn state %u", seat, state);
@@ -335,7 +345,10 @@ int CCMahLogic::OnMsgTake(const msgTake* msg, int size) {
   const short discarder = md->get_just_seat();
   const short local = GetLocalBySeat(discarder);
   ShowOutMahs(local, 1, OUTS_REFRESH);
-  if (state != STATE_REPLACED && state != STATE_CKONG && state != STATE_TKONG)
+  // The tile on show is the last discard; a take after a flower or a kong
+  // from the seat's own tiles does not follow it.
+  if (state != TACTIONDATA::STATE_REPLACED && state != TACTIONDATA::STATE_CKONG &&
+      state != TACTIONDATA::STATE_TKONG)
     ShowShowingMah(0, SHOWING_TO_DISCARDS, -1);
   ShowHintMahsExist(local, 1, AREA_OUTS);
   const unsigned char played = md->get_just_played();
@@ -402,11 +415,21 @@ int CCMahLogic::OnMsgAction(const msgAction* msg, int size) {
   CCMahJudge* mj = getmj();
   int result = 0;
   switch (comb.kind) {
-    case TCOMB::KIND_CHOW: result = mj->chow(seat, comb); break;
-    case TCOMB::KIND_PUNG: result = mj->pung(seat, comb); break;
-    case TCOMB::KIND_MKONG: result = mj->mkong(seat, comb); break;
-    case TCOMB::KIND_CKONG: result = mj->ckong(seat, comb); break;
-    default: result = mj->tkong(seat, comb); break;
+    case TCOMB::KIND_CHOW:
+      result = mj->chow(seat, comb);
+      break;
+    case TCOMB::KIND_PUNG:
+      result = mj->pung(seat, comb);
+      break;
+    case TCOMB::KIND_MKONG:
+      result = mj->mkong(seat, comb);
+      break;
+    case TCOMB::KIND_CKONG:
+      result = mj->ckong(seat, comb);
+      break;
+    default:
+      result = mj->tkong(seat, comb);
+      break;
   }
   const short local = GetLocalBySeat(seat);
   if (result == 0) {
@@ -463,7 +486,7 @@ void AfterWins(CCMahLogic& logic) {
   for (short s = 0; s < logic.get_max_player(); ++s) md->set_just_hu(s, false);
   const short turn = md->get_who_play();
   if (md->get_hu_type(turn) != 0) md->set_who_play(logic.getmj()->nextplaying(turn));
-  md->addstate(STATE_HU);
+  md->addstate(TACTIONDATA::STATE_HU);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #pragma once
 // The table's codes as the client logic reads them from the server's
-// messages (game step ids, end kinds; turn states are the rules engine's) and passes them to the
-// table's views (display modes and hint areas).
-
-#include "rules/TurnState.h"
+// messages (game step ids, end kinds) and passes them to the table's views
+// (display modes and hint areas). The turn states are TACTIONDATA's.
 
 namespace tablecode {
 

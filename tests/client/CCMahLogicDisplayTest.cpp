@@ -52,49 +52,72 @@ TEST_F(DisplayTest, KeysEventsAndValuesPerOperation) {
     std::function<void()> call;
     std::vector<std::string> log;
   } rows[] = {
-      {"name", [&] { logic.CCMahLogic::ShowPlayerName(3, 1); },
+      {"name",
+       [&] { logic.CCMahLogic::ShowPlayerName(3, 1); },
        {"text KW_PLAYER_NAME_3 东", "render KW_PLAYER_NAME_3 1", "arrange KW_PLAYER_NAME_3"}},
       {"name, hidden", [&] { logic.ShowPlayerName(3, 0); }, {"render KW_PLAYER_NAME_3 0"}},
-      {"ready", [&] { logic.ShowPlayerReady(3, 1); },
+      {"ready",
+       [&] { logic.ShowPlayerReady(3, 1); },
        {"render KW_PLAYER_READY_3 1", "arrange KW_PLAYER_READY_3"}},
-      {"wait sign", [&] { logic.ShowWaitSign(3, 1); },
+      {"wait sign",
+       [&] { logic.ShowWaitSign(3, 1); },
        {"render KW_WAIT_SIGN_3 1", "arrange GV KW_WAIT_SIGN_3"}},
-      {"wait sign of a seat not waiting", [&] { logic.ShowWaitSign(1, 1); },
+      {"wait sign of a seat not waiting",
+       [&] { logic.ShowWaitSign(1, 1); },
        {"arrange GV KW_WAIT_SIGN_1"}},
-      {"clock", [&] { logic.ShowClock(3, 12); },
+      {"clock",
+       [&] { logic.ShowClock(3, 12); },
        {"clock KW_MAH_CLOCK 3 12", "render KW_MAH_CLOCK 1", "arrange KW_MAH_CLOCK"}},
       {"kill clock", [&] { logic.KillClock(static_cast<short>(3)); }, {"kill KW_MAH_CLOCK"}},
       {"marquee", [&] { logic.PushMovingMsg("hi"); }, {"moving KW_MATCH_MOVING_TEXT hi"}},
-      {"discards", [&] { logic.ShowOutMahs(3, 1, 1); },
+      {"discards",
+       [&] { logic.ShowOutMahs(3, 1, 1); },
        {"outs KW_OUT_MAH_3 1", "render KW_OUT_MAH_3 1", "arrange GV KW_OUT_MAH_3"}},
-      {"discards cleared, no layout", [&] { logic.ShowOutMahs(3, 0, 2); },
+      {"discards cleared, no layout",
+       [&] { logic.ShowOutMahs(3, 0, 2); },
        {"outs KW_OUT_MAH_3 2", "render KW_OUT_MAH_3 0"}},
-      {"flowers", [&] { logic.ShowFlowers(3, 1); },
+      {"flowers",
+       [&] { logic.ShowFlowers(3, 1); },
        {"outs KW_FLOWER_3 0", "render KW_FLOWER_3 1", "arrange GV KW_FLOWER_3"}},
       {"flowers hidden", [&] { logic.ShowFlowers(3, 0); }, {"render KW_FLOWER_3 0"}},
-      {"player tiles hidden, no layout", [&] { logic.ShowPlayerMahs(3, 0, 9); },
+      {"player tiles hidden, no layout",
+       [&] { logic.ShowPlayerMahs(3, 0, 9); },
        {"player KW_PLAYER_MAH_3 9", "render KW_PLAYER_MAH_3 0"}},
-      {"shown tile flies to the claimer", [&] { logic.ShowShowingMah(0, 1, 2); },
+      {"shown tile flies to the claimer",
+       [&] { logic.ShowShowingMah(0, 1, 2); },
        {"fly KW_SHOWING_MAH_3 KW_PLAYER_MAH_1 1"}},
-      {"shown tile put on show", [&] { logic.ShowShowingMah(1, 0, -1); },
+      {"shown tile put on show",
+       [&] { logic.ShowShowingMah(1, 0, -1); },
        {"showing KW_SHOWING_MAH_3 53", "render KW_SHOWING_MAH_3 1", "arrange GV KW_SHOWING_MAH_3",
         "render KW_SHOWING_MAH_3 1"}},
-      {"wall part", [&] { logic.ShowWall(3, MAHS{0x72, 0x72}, 1); },
+      {"wall part",
+       [&] {
+         logic.ShowWall(3, MAHS{0x72, 0x72}, 1);
+       },
        {"walls KW_WALL_MAH_3", "render KW_WALL_MAH_3 1", "arrange GV KW_WALL_MAH_3"}},
       {"wall part of no seat", [&] { logic.ShowWall(4, MAHS{0x72}, 1); }, {}},
-      {"prevailing wind", [&] { logic.ShowQuanFeng(1); },
+      {"prevailing wind",
+       [&] { logic.ShowQuanFeng(1); },
        {"frame KW_QUAN_FENG 2", "render KW_QUAN_FENG 1", "arrange KW_QUAN_FENG"}},
-      {"one seat wind", [&] { logic.ShowMenFeng(3, static_cast<unsigned char>(2)); },
+      {"one seat wind",
+       [&] { logic.ShowMenFeng(3, static_cast<unsigned char>(2)); },
        {"frame KW_MEN_FENG_3 2", "render KW_MEN_FENG_3 1", "arrange KW_MEN_FENG_3"}},
-      {"button", [&] { EXPECT_EQ(logic.ShowBtn("KW_B", 1, 0), 1); },
+      {"button",
+       [&] { EXPECT_EQ(logic.ShowBtn("KW_B", 1, 0), 1); },
        {"render KW_B 1", "enable KW_B 0"}},
-      {"hand on any widget", [&] { logic.ShowHandMahs("KW_H", {0x11}); },
+      {"hand on any widget",
+       [&] { logic.ShowHandMahs("KW_H", {0x11}); },
        {"hand KW_H", "render KW_H 1", "arrange KW_H"}},
-      {"discards on any widget", [&] { logic.ShowOutMahs("KW_O", MAHS{0x11}); },
+      {"discards on any widget",
+       [&] { logic.ShowOutMahs("KW_O", MAHS{0x11}); },
        {"outs KW_O 0", "render KW_O 1", "arrange KW_O"}},
-      {"meld list shown", [&] { logic.ShowCombList(static_cast<signed char>(1)); },
+      {"meld list shown",
+       [&] { logic.ShowCombList(static_cast<signed char>(1)); },
        {"render KW_COMB_LIST 1", "arrange GV KW_COMB_LIST"}},
-      {"dice", [&] { logic.ThrowChip(TCHIPGROUP{{5}, 0}); },
+      {"dice",
+       [&] {
+         logic.ThrowChip(TCHIPGROUP{{5}, 0});
+       },
        {"chip KW_CHIP_0 Game.Chip5 1", "render KW_CHIP_0 1", "restart KW_CHIP_0 1 1 0",
         "arrange KW_CHIP_0"}},
   };
@@ -134,7 +157,8 @@ TEST_F(DisplayTest, TheSeatCountMeansEverySeatInOrder) {
 }
 
 TEST_F(DisplayTest, ConcealedKongsShowThreeBacksAndLimitsDarkenTiles) {
-  md()->setcombs(2, {Meld(4, {0x31, 0x31, 0x31, 0x31}, {}, -1), Meld(3, {0x32, 0x32, 0x32, 0x32}, {0x32}, 1)});
+  md()->setcombs(
+      2, {Meld(4, {0x31, 0x31, 0x31, 0x31}, {}, -1), Meld(3, {0x32, 0x32, 0x32, 0x32}, {0x32}, 1)});
   struct Case {
     MAHS hand, danfang, limits;
     std::vector<int> handMarks, danfangMarks;
@@ -158,7 +182,8 @@ TEST_F(DisplayTest, ConcealedKongsShowThreeBacksAndLimitsDarkenTiles) {
     EXPECT_EQ(w.melds[0].from, -1);
   }
   // The meld list masks its copy the same way and numbers its items.
-  COMBS choices = {Meld(4, {0x31, 0x31, 0x31, 0x31}, {}, 2), Meld(5, {0x21, 0x21, 0x21, 0x21}, {0x21}, 2)};
+  COMBS choices = {Meld(4, {0x31, 0x31, 0x31, 0x31}, {}, 2),
+                   Meld(5, {0x21, 0x21, 0x21, 0x21}, {0x21}, 2)};
   view().clear();
   logic.ShowCombList(choices);
   EXPECT_THAT(view().log, ElementsAre("combclear KW_COMB_LIST", "combitem KW_COMB_LIST 0",
@@ -169,7 +194,8 @@ TEST_F(DisplayTest, ConcealedKongsShowThreeBacksAndLimitsDarkenTiles) {
 }
 
 TEST_F(DisplayTest, PlayerTilesOnAnyWidget) {
-  const COMBS melds = {Meld(2, {0x21, 0x21, 0x21}, {0x21}, 3), Meld(1, {0x11, 0x12, 0x13}, {0x11}, 0)};
+  const COMBS melds = {Meld(2, {0x21, 0x21, 0x21}, {0x21}, 3),
+                       Meld(1, {0x11, 0x12, 0x13}, {0x11}, 0)};
   // Melds from-seats relative to the reference; limits on the hand first.
   logic.CCMahLogic::ShowPlayerMahs("KW_END_MAH_1", melds, {0x12, 0x19}, {0x21}, {0x21, 0x19}, 3);
   WidgetModel& w = at("KW_END_MAH_1");
@@ -245,12 +271,14 @@ TEST_F(DisplayTest, TheActionPanelByPowersAndStep) {
     std::vector<std::string> log;
   } cases[] = {
       {9, 0xFFF, {}},
-      {10, CCMahJudge::POWER_CANCEL | CCMahJudge::POWER_PUNG | CCMahJudge::POWER_TKONG,
+      {10,
+       CCMahJudge::POWER_CANCEL | CCMahJudge::POWER_PUNG | CCMahJudge::POWER_TKONG,
        {"render KW_ACT_BTN_CANCEL 1", "render KW_ACT_BTN_CHOW 0", "render KW_ACT_BTN_PUNG 1",
         "render KW_ACT_BTN_HU 0", "render KW_ACT_BTN_KONG 1", "render KW_ACT_BTN_WAIT 0",
         "render KW_ACT_BTN_REPLACE 0", "render KW_ACT_PANEL 1", "arrange GV KW_ACT_BUFFER",
         "arrange GV KW_ACT_PANEL"}},
-      {10, CCMahJudge::POWER_PLAY,
+      {10,
+       CCMahJudge::POWER_PLAY,
        {"render KW_ACT_BTN_CANCEL 0", "render KW_ACT_BTN_CHOW 0", "render KW_ACT_BTN_PUNG 0",
         "render KW_ACT_BTN_HU 0", "render KW_ACT_BTN_KONG 0", "render KW_ACT_BTN_WAIT 0",
         "render KW_ACT_BTN_REPLACE 0", "render KW_COMB_LIST 0", "render KW_ACT_PANEL 0"}},
@@ -273,8 +301,10 @@ TEST_F(DisplayTest, TheRulesetLaysTheShownButtonsOutInARow) {
     const char* key;
     int width;
     bool shown;
-  } buttons[] = {{"KW_ACT_BTN_CANCEL", 100, true}, {"KW_ACT_BTN_CHOW", 100, true},
-                 {"KW_ACT_BTN_PUNG", 80, false}, {"KW_ACT_BTN_KONG", 60, true},
+  } buttons[] = {{"KW_ACT_BTN_CANCEL", 100, true},
+                 {"KW_ACT_BTN_CHOW", 100, true},
+                 {"KW_ACT_BTN_PUNG", 80, false},
+                 {"KW_ACT_BTN_KONG", 60, true},
                  {"KW_ACT_BTN_HU", 50, false}};
   std::vector<GUI*> made;
   for (const Button& b : buttons) {
@@ -307,9 +337,21 @@ TEST_F(DisplayTest, TrustByStepAndLooker) {
     std::vector<std::string> log;
     bool stored;
   } cases[] = {
-      {0, 0, 1, {"render KW_TRUST_PANEL 0", "render KW_BTN_NOT_TRUST 0", "enable KW_BTN_TRUST 0"}, true},
-      {10, 0, 1, {"render KW_TRUST_PANEL 1", "render KW_BTN_NOT_TRUST 1", "enable KW_BTN_TRUST 0"}, true},
-      {10, 0, 0, {"render KW_TRUST_PANEL 0", "render KW_BTN_NOT_TRUST 0", "enable KW_BTN_TRUST 1"}, false},
+      {0,
+       0,
+       1,
+       {"render KW_TRUST_PANEL 0", "render KW_BTN_NOT_TRUST 0", "enable KW_BTN_TRUST 0"},
+       true},
+      {10,
+       0,
+       1,
+       {"render KW_TRUST_PANEL 1", "render KW_BTN_NOT_TRUST 1", "enable KW_BTN_TRUST 0"},
+       true},
+      {10,
+       0,
+       0,
+       {"render KW_TRUST_PANEL 0", "render KW_BTN_NOT_TRUST 0", "enable KW_BTN_TRUST 1"},
+       false},
       {10, 5, 1, {}, false},
   };
   for (const Case& c : cases) {
@@ -342,7 +384,8 @@ TEST_F(DisplayTest, WindsDealerAndBaseInBothVersions) {
   frame->online = false;
   view().clear();
   logic.ShowBaseScore(1);
-  EXPECT_EQ(view().lines("text"), (std::vector<std::string>{"text KW_BASE_SCORE 30", "text KW_BASE_SCORE 100"}));
+  EXPECT_EQ(view().lines("text"),
+            (std::vector<std::string>{"text KW_BASE_SCORE 30", "text KW_BASE_SCORE 100"}));
 
   // The ruleset: the dealer-repeat strip and the base score widget.
   auto* strip = frame->add("GAME_LAOZHUANG_2", 20, 20);
@@ -423,7 +466,8 @@ TEST_F(DisplayTest, RulesetNamePlatesShowScoresAndCoinsIn64Bits) {
 }
 
 TEST_F(DisplayTest, RulesetClockWaitsForPlay) {
-  for (const auto& [step, shown] : std::vector<std::pair<int, bool>>{{1, false}, {6, false}, {9, false}, {10, true}, {0, true}}) {
+  for (const auto& [step, shown] : std::vector<std::pair<int, bool>>{
+           {1, false}, {6, false}, {9, false}, {10, true}, {0, true}}) {
     md()->set_game_step_id(step);
     view().clear();
     logic.ShowClock(1, 10);
@@ -482,22 +526,22 @@ TEST_F(DisplayTest, ClearTableInOrder) {
   EXPECT_EQ(logic.ClearTable(), 1);
   EXPECT_FALSE(guide->IsVisible());
   EXPECT_EQ(logic.m_bEnteredWithFlag, 0);
-  EXPECT_THAT(std::vector<std::string>(view().log.begin(), view().log.begin() + 9),
-              ElementsAre("render KW_ACT_BTN_HU 0", "render GAME_WALL_MAH_NUM 0",
-                          "render GAME_WALL_MAH 0", "render GAME_LAOZHUANG_0 0",
-                          "render GAME_LAOZHUANG_1 0", "render GAME_LAOZHUANG_2 0",
-                          "render GAME_LAOZHUANG_3 0", "render GAME_LAOZHUANG_TEXT 0",
-                          "render KW_END_PANEL 0"));
+  EXPECT_THAT(
+      std::vector<std::string>(view().log.begin(), view().log.begin() + 9),
+      ElementsAre("render KW_ACT_BTN_HU 0", "render GAME_WALL_MAH_NUM 0", "render GAME_WALL_MAH 0",
+                  "render GAME_LAOZHUANG_0 0", "render GAME_LAOZHUANG_1 0",
+                  "render GAME_LAOZHUANG_2 0", "render GAME_LAOZHUANG_3 0",
+                  "render GAME_LAOZHUANG_TEXT 0", "render KW_END_PANEL 0"));
   // Then the base in its order, the tool's views last.
   const auto& log = view().log;
   auto index = [&](const std::string& line) {
     return std::find(log.begin(), log.end(), line) - log.begin();
   };
   const std::vector<std::string> order = {
-      "player KW_PLAYER_MAH_0 9", "outs KW_OUT_MAH_0 2", "render KW_FLOWER_0 0",
-      "render KW_WAIT_SIGN_0 0", "render KW_COMB_LIST 0", "render KW_ACT_PANEL 0",
-      "render KW_QUAN_FENG 0", "render KW_LAO_ZHUANG_0 0", "render KW_BASE_SCORE_BACK 0",
-      "stub ShowEndPanel 0", "kill KW_MAH_CLOCK", "render KW_TO_SPECF_PANEL 0",
+      "player KW_PLAYER_MAH_0 9",   "outs KW_OUT_MAH_0 2",      "render KW_FLOWER_0 0",
+      "render KW_WAIT_SIGN_0 0",    "render KW_COMB_LIST 0",    "render KW_ACT_PANEL 0",
+      "render KW_QUAN_FENG 0",      "render KW_LAO_ZHUANG_0 0", "render KW_BASE_SCORE_BACK 0",
+      "stub ShowEndPanel 0",        "kill KW_MAH_CLOCK",        "render KW_TO_SPECF_PANEL 0",
       "render KW_BTN_SPECF_HAND 0", "render KW_BTN_SPECF_REQ 0"};
   for (std::size_t i = 1; i < order.size(); ++i)
     EXPECT_LT(index(order[i - 1]), index(order[i])) << order[i];

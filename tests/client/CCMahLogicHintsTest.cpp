@@ -28,8 +28,6 @@ class HintsTest : public TableTest {
   GUI* bubble = nullptr;
 };
 
-
-
 TEST_F(HintsTest, ChoosingAndPuttingBackWalkDiscardsThenPlayerViews) {
   logic.OnHintMahExist(1, 0x15);
   logic.OnHintMahExist(1, 0x27);

@@ -67,11 +67,11 @@ TEST_F(MessagesTest, StartClearsTheTableThenStartsTheGame) {
   EXPECT_EQ(log[2], "render KW_ACT_BTN_HU 0");
   EXPECT_THAT(log, Contains("player KW_PLAYER_MAH_0 9"));
   EXPECT_THAT(log, Contains("stub ShowEndPanel 0"));
-  EXPECT_THAT(std::vector<std::string>(log.end() - 7, log.end()),
-              ElementsAre("render KW_PLAYER_READY_0 0", "render KW_PLAYER_READY_1 0",
-                          "render KW_PLAYER_READY_2 0", "render KW_PLAYER_READY_3 0",
-                          "render KW_TRUST_PANEL 0", "render KW_BTN_NOT_TRUST 0",
-                          "enable KW_BTN_TRUST 1"));
+  EXPECT_THAT(
+      std::vector<std::string>(log.end() - 7, log.end()),
+      ElementsAre("render KW_PLAYER_READY_0 0", "render KW_PLAYER_READY_1 0",
+                  "render KW_PLAYER_READY_2 0", "render KW_PLAYER_READY_3 0",
+                  "render KW_TRUST_PANEL 0", "render KW_BTN_NOT_TRUST 0", "enable KW_BTN_TRUST 1"));
   EXPECT_STREQ(score->GetText(), "1234");
   EXPECT_EQ(logic.m_strNickName[3], "p3");
   EXPECT_EQ(logic.getgld()->m_byHintMahExist, 0);
@@ -272,9 +272,9 @@ TEST_F(MessagesTest, TakesAfterEveryTurnState) {
     bool fromTail;
     bool putsAwayTheShownTile;
   } cases[] = {
-      {1, true, true, false}, {2, true, false, true}, {3, false, false, false},
+      {1, true, true, false},   {2, true, false, true},   {3, false, false, false},
       {4, false, false, false}, {5, false, false, false}, {6, true, true, true},
-      {7, true, true, false}, {8, true, true, false}, {9, true, false, true},
+      {7, true, true, false},   {8, true, true, false},   {9, true, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.state));
@@ -358,9 +358,9 @@ TEST_F(MessagesTest, AFlowerReplacedIsShownWithItsSound) {
   md()->getflowers(0, flowers);
   EXPECT_EQ(flowers, MAHS{0x61});
   EXPECT_EQ(md()->getstate(0), 1);
-  EXPECT_THAT(shown(), ElementsAre("player KW_PLAYER_MAH_3 0", "render KW_PLAYER_MAH_3 1",
-                                   "outs KW_FLOWER_3 0", "render KW_FLOWER_3 1",
-                                   "stub PlayMahSound 3 97"));
+  EXPECT_THAT(shown(),
+              ElementsAre("player KW_PLAYER_MAH_3 0", "render KW_PLAYER_MAH_3 1",
+                          "outs KW_FLOWER_3 0", "render KW_FLOWER_3 1", "stub PlayMahSound 3 97"));
   EXPECT_EQ(Faces(at("KW_FLOWER_3").outs), std::vector<int>{0x61});
 }
 
@@ -536,8 +536,8 @@ TEST_F(MessagesTest, AWinningPowerShowsThePointsOnTheTip) {
 
 TEST_F(MessagesTest, ClockAndTrust) {
   EXPECT_EQ(receive(msgClock{3, 15}), 0);
-  EXPECT_THAT(shown(), ElementsAre("kill KW_MAH_CLOCK", "clock KW_MAH_CLOCK 2 15",
-                                   "render KW_MAH_CLOCK 1"));
+  EXPECT_THAT(shown(),
+              ElementsAre("kill KW_MAH_CLOCK", "clock KW_MAH_CLOCK 2 15", "render KW_MAH_CLOCK 1"));
   view().clear();
   EXPECT_EQ(receive(msgTrust{3, 1}), 1);
   EXPECT_THAT(view().log, IsEmpty());
@@ -567,9 +567,9 @@ TEST_F(MessagesTest, ReadyMessagesOfAnotherSeat) {
     EXPECT_EQ(c.receive(), 1) << c.what;
     EXPECT_EQ(md()->iswaiting(3), c.waiting) << c.what;
     EXPECT_EQ(md()->is_just_waiting(3), c.justWaiting) << c.what;
-    EXPECT_EQ(shown(), (std::vector<std::string>{"player KW_PLAYER_MAH_2 " + c.mode,
-                                                 "render KW_PLAYER_MAH_2 1",
-                                                 "render KW_WAIT_SIGN_2 1"}))
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{"player KW_PLAYER_MAH_2 " + c.mode,
+                                        "render KW_PLAYER_MAH_2 1", "render KW_WAIT_SIGN_2 1"}))
         << c.what;
   }
   // The own ready declaration without a hand that waits is refused: no
@@ -739,15 +739,15 @@ struct GuardRow {
   const char* handler;
   std::function<int(CCMahLogicEx&, const void* record, int size)> call;
   std::vector<unsigned char> bytes;  // the record, decoded
-  int good;     // result with everything in place
-  int unbound;  // result without frame window
-  int badSeat;  // result when the seat byte (the first) is 4; -1 no seat
-  bool sized = true;  // refuses a wrong size or a null record
+  int good;                          // result with everything in place
+  int unbound;                       // result without frame window
+  int badSeat;                       // result when the seat byte (the first) is 4; -1 no seat
+  bool sized = true;                 // refuses a wrong size or a null record
 };
 
 template <class Logic, class Record>
-GuardRow Row(const char* name, int (Logic::*handler)(const Record*, int), Record rec,
-             int good, int unbound, int badSeat) {
+GuardRow Row(const char* name, int (Logic::*handler)(const Record*, int), Record rec, int good,
+             int unbound, int badSeat) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(&rec);
   return {name,
           [handler](CCMahLogicEx& logic, const void* record, int size) {

@@ -44,7 +44,10 @@ TEST_F(HintCounters, GlidesCountUntilTheCounterPassesFour) {
     const char* after;
     bool glidesOn;
   } cases[] = {
-      {"0", "1", true}, {"3", "4", true}, {"4", "5", false}, {"many", "1", true},
+      {"0", "1", true},
+      {"3", "4", true},
+      {"4", "5", false},
+      {"many", "1", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);

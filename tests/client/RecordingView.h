@@ -57,7 +57,7 @@ struct WidgetModel {
   ViewTiles hand, danfang, outs, walls;
   ViewTile showing;
   std::vector<ViewMeld> combList;
-  std::map<int, int> exist;  // tile -> show
+  std::map<int, int> exist;                // tile -> show
   std::vector<std::vector<int>> already4;  // tile, position, meld
 };
 
@@ -93,7 +93,8 @@ class RecordingView : public IGameView {
     Read(id, const_cast<char*>(record), size);
     // The sender's record is its own writable block; a get event's answer
     // goes back into it.
-    if (const auto it = writers.find(id); it != writers.end()) it->second(const_cast<char*>(record));
+    if (const auto it = writers.find(id); it != writers.end())
+      it->second(const_cast<char*>(record));
     const auto answer = answers.find(id);
     return answer != answers.end() ? answer->second : 0;
   }
@@ -122,7 +123,8 @@ class RecordingView : public IGameView {
  private:
   static ViewTiles Tiles(const EventTMahs* tiles, unsigned count) {
     ViewTiles out;
-    for (unsigned i = 0; i < count; ++i) out.push_back({tiles[i].mah, tiles[i].disable, tiles[i].joker});
+    for (unsigned i = 0; i < count; ++i)
+      out.push_back({tiles[i].mah, tiles[i].disable, tiles[i].joker});
     return out;
   }
   static ViewMeld Meld(const EventSetCombMahs& comb) {
@@ -144,10 +146,13 @@ class RecordingView : public IGameView {
         Line("get " + key);
         auto& ev = *reinterpret_cast<EventGetCfgGui*>(record);
         if (widgets == nullptr) break;
-        if (const auto it = widgets->find(key); it != widgets->end()) ev.handle = it->second->GetHandle();
+        if (const auto it = widgets->find(key); it != widgets->end())
+          ev.handle = it->second->GetHandle();
         break;
       }
-      case uievent::ARRANGE: Line("layout " + key); break;
+      case uievent::ARRANGE:
+        Line("layout " + key);
+        break;
       case EventSetRender::ID:
         w.visible = As<EventSetRender>(record).visible;
         Line("render " + key + " " + n(w.visible));
@@ -171,7 +176,9 @@ class RecordingView : public IGameView {
         Line("clock " + key + " " + n(ev.seat) + " " + n(ev.seconds));
         break;
       }
-      case uievent::KILL_CLOCK: Line("kill " + key); break;
+      case uievent::KILL_CLOCK:
+        Line("kill " + key);
+        break;
       case uievent::SET_GUI_FRAME:
         w.frame = As<EventKeyValue>(record).value;
         Line("frame " + key + " " + n(w.frame));
@@ -253,7 +260,9 @@ class RecordingView : public IGameView {
         Line("already4 " + key + " " + n(ev.mah) + " " + n(ev.position) + " " + n(ev.comb));
         break;
       }
-      default: Line("event " + n(id) + " " + key); break;
+      default:
+        Line("event " + n(id) + " " + key);
+        break;
     }
   }
 };
