@@ -49,7 +49,7 @@ struct msgMessageBox {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgMessageBox>& ar) {
+RECORD_INLINE void fields(Archive<msgMessageBox>& ar) {
   ar("BrandID", &msgMessageBox::BrandID);
   ar("NumberID", &msgMessageBox::NumberID);
   ar("Method", &msgMessageBox::Method);
@@ -73,7 +73,7 @@ struct msgTableData {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgTableData>& ar) {
+RECORD_INLINE void fields(Archive<msgTableData>& ar) {
   ar("GameID", &msgTableData::GameID);
   ar("RoomID", &msgTableData::RoomID);
   ar("TableID", &msgTableData::TableID);
@@ -91,7 +91,7 @@ struct msgPlayerItem {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgPlayerItem>& ar) {
+RECORD_INLINE void fields(Archive<msgPlayerItem>& ar) {
   ar("ItemCount", &msgPlayerItem::ItemCount);
   ar("ItemKinds", &msgPlayerItem::ItemKinds);
   ar("ItemValues", &msgPlayerItem::ItemValues);
@@ -138,7 +138,7 @@ struct msgPlayerData {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgPlayerData>& ar) {
+RECORD_INLINE void fields(Archive<msgPlayerData>& ar) {
   ar("BrandID", &msgPlayerData::BrandID);
   ar("NumberID", &msgPlayerData::NumberID);
   ar("NickName", &msgPlayerData::NickName);
@@ -184,7 +184,7 @@ struct msgPlayerDataEx {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgPlayerDataEx>& ar) {
+RECORD_INLINE void fields(Archive<msgPlayerDataEx>& ar) {
   ar("BrandID", &msgPlayerDataEx::BrandID);
   ar("NumberID", &msgPlayerDataEx::NumberID);
   ar("PlayState", &msgPlayerDataEx::PlayState);
@@ -198,7 +198,7 @@ struct msgPlayerEnter {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgPlayerEnter>& ar) {
+RECORD_INLINE void fields(Archive<msgPlayerEnter>& ar) {
   ar("BrandID", &msgPlayerEnter::BrandID);
   ar("NumberID", &msgPlayerEnter::NumberID);
   ar("Relink", &msgPlayerEnter::Relink);
@@ -212,7 +212,7 @@ struct msgPlayerLeave {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgPlayerLeave>& ar) {
+RECORD_INLINE void fields(Archive<msgPlayerLeave>& ar) {
   ar("BrandID", &msgPlayerLeave::BrandID);
   ar("NumberID", &msgPlayerLeave::NumberID);
   ar("Reason", &msgPlayerLeave::Reason);
@@ -227,7 +227,7 @@ struct msgPlayerStart {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgPlayerStart>& ar) {
+RECORD_INLINE void fields(Archive<msgPlayerStart>& ar) {
   ar("BrandID", &msgPlayerStart::BrandID);
   ar("NumberID", &msgPlayerStart::NumberID);
   ar("Value", &msgPlayerStart::Value);
@@ -243,7 +243,7 @@ struct msgPlayerTimer {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgPlayerTimer>& ar) {
+RECORD_INLINE void fields(Archive<msgPlayerTimer>& ar) {
   ar("BrandID", &msgPlayerTimer::BrandID);
   ar("NumberID", &msgPlayerTimer::NumberID);
   ar("Seconds", &msgPlayerTimer::Seconds);
@@ -257,7 +257,7 @@ struct msgStarted {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgStarted>& ar) {
+RECORD_INLINE void fields(Archive<msgStarted>& ar) {
   ar("Value", &msgStarted::Value);
 }
 
@@ -267,7 +267,7 @@ struct msgEnding {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgEnding>& ar) {
+RECORD_INLINE void fields(Archive<msgEnding>& ar) {
   ar("EndKind", &msgEnding::EndKind);
 }
 
@@ -283,7 +283,7 @@ struct msgQueryAction {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgQueryAction>& ar) {
+RECORD_INLINE void fields(Archive<msgQueryAction>& ar) {
   ar("TargetBrandID", &msgQueryAction::TargetBrandID);
   ar("TargetNumberID", &msgQueryAction::TargetNumberID);
   ar("AskerBrandID", &msgQueryAction::AskerBrandID);
@@ -304,7 +304,7 @@ struct msgReplyAction {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgReplyAction>& ar) {
+RECORD_INLINE void fields(Archive<msgReplyAction>& ar) {
   ar("AskerBrandID", &msgReplyAction::AskerBrandID);
   ar("AskerNumberID", &msgReplyAction::AskerNumberID);
   ar("AnswerBrandID", &msgReplyAction::AnswerBrandID);
@@ -321,7 +321,7 @@ struct msgReplyActionSetup {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgReplyActionSetup>& ar) {
+RECORD_INLINE void fields(Archive<msgReplyActionSetup>& ar) {
   ar("SetupKind", &msgReplyActionSetup::SetupKind);
   ar("Value", &msgReplyActionSetup::Value);
 }
@@ -337,7 +337,7 @@ struct msgVideoLoginData {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgVideoLoginData>& ar) {
+RECORD_INLINE void fields(Archive<msgVideoLoginData>& ar) {
   ar("ServerAddr", &msgVideoLoginData::ServerAddr);
   ar("ServerPort", &msgVideoLoginData::ServerPort);
   ar("UserID", &msgVideoLoginData::UserID);
@@ -354,7 +354,7 @@ struct msgVideoID {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgVideoID>& ar) {
+RECORD_INLINE void fields(Archive<msgVideoID>& ar) {
   ar("BrandID", &msgVideoID::BrandID);
   ar("NumberID", &msgVideoID::NumberID);
   ar("VideoID", &msgVideoID::VideoID);
@@ -367,7 +367,7 @@ struct msgShowBtn {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgShowBtn>& ar) {
+RECORD_INLINE void fields(Archive<msgShowBtn>& ar) {
   ar("Flags", &msgShowBtn::Flags);
 }
 
@@ -378,7 +378,7 @@ struct msgAdUrl {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgAdUrl>& ar) {
+RECORD_INLINE void fields(Archive<msgAdUrl>& ar) {
   ar("Kind", &msgAdUrl::Kind);
   ar("Url", &msgAdUrl::Url);
 }
@@ -389,7 +389,7 @@ struct msgBtnToRoom {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgBtnToRoom>& ar) {
+RECORD_INLINE void fields(Archive<msgBtnToRoom>& ar) {
   ar("Text", &msgBtnToRoom::Text);
 }
 
@@ -404,7 +404,7 @@ struct msgTalkMsg {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgTalkMsg>& ar) {
+RECORD_INLINE void fields(Archive<msgTalkMsg>& ar) {
   ar("TalkKind", &msgTalkMsg::TalkKind);
   ar("PhraseNo", &msgTalkMsg::PhraseNo);
   ar("BrandID", &msgTalkMsg::BrandID);

@@ -43,7 +43,7 @@ struct msgStartGame {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgStartGame>& ar) {
+RECORD_INLINE void fields(Archive<msgStartGame>& ar) {
   ar("Value", &msgStartGame::Value);
 }
 
@@ -54,7 +54,7 @@ struct msgEndGame {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgEndGame>& ar) {
+RECORD_INLINE void fields(Archive<msgEndGame>& ar) {
   ar("EndType", &msgEndGame::EndType);
 }
 
@@ -65,7 +65,7 @@ struct msgRelinkEnter {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgRelinkEnter>& ar) {
+RECORD_INLINE void fields(Archive<msgRelinkEnter>& ar) {
   ar("Value", &msgRelinkEnter::Value);
 }
 
@@ -76,7 +76,7 @@ struct msgLookerEnter {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgLookerEnter>& ar) {
+RECORD_INLINE void fields(Archive<msgLookerEnter>& ar) {
   ar("Value", &msgLookerEnter::Value);
 }
 
@@ -89,7 +89,7 @@ struct msgTrust {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgTrust>& ar) {
+RECORD_INLINE void fields(Archive<msgTrust>& ar) {
   ar("Seat", &msgTrust::Seat);
   ar("Trust", &msgTrust::Trust);
 }
@@ -102,7 +102,7 @@ struct msgPower {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgPower>& ar) {
+RECORD_INLINE void fields(Archive<msgPower>& ar) {
   ar("Seat", &msgPower::Seat);
   ar("Power", &msgPower::Power);
 }
@@ -114,7 +114,7 @@ struct msgGameStep {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgGameStep>& ar) {
+RECORD_INLINE void fields(Archive<msgGameStep>& ar) {
   ar("StepID", &msgGameStep::StepID);
 }
 
@@ -126,7 +126,7 @@ struct msgClock {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgClock>& ar) {
+RECORD_INLINE void fields(Archive<msgClock>& ar) {
   ar("Seat", &msgClock::Seat);
   ar("Seconds", &msgClock::Seconds);
 }
@@ -139,7 +139,7 @@ struct msgEndWait {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgEndWait>& ar) {
+RECORD_INLINE void fields(Archive<msgEndWait>& ar) {
   ar("StepID", &msgEndWait::StepID);
   ar("Seat", &msgEndWait::Seat);
 }
@@ -151,7 +151,7 @@ struct msgSpecfReq {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgSpecfReq>& ar) {
+RECORD_INLINE void fields(Archive<msgSpecfReq>& ar) {
   ar("Seat", &msgSpecfReq::Seat);
 }
 
@@ -162,7 +162,7 @@ struct msgSpecfData {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgSpecfData>& ar) {
+RECORD_INLINE void fields(Archive<msgSpecfData>& ar) {
   ar("Mahs", &msgSpecfData::Mahs);
 }
 
@@ -174,7 +174,7 @@ struct msgSpecfPower {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgSpecfPower>& ar) {
+RECORD_INLINE void fields(Archive<msgSpecfPower>& ar) {
   ar("Seat", &msgSpecfPower::Seat);
   ar("Power", &msgSpecfPower::Power);
 }
@@ -187,7 +187,7 @@ struct msgSpecfHand {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgSpecfHand>& ar) {
+RECORD_INLINE void fields(Archive<msgSpecfHand>& ar) {
   ar("Seat", &msgSpecfHand::Seat);
   ar("Mahs", &msgSpecfHand::Mahs);
 }
@@ -200,7 +200,7 @@ struct msgSpecfDanFang {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgSpecfDanFang>& ar) {
+RECORD_INLINE void fields(Archive<msgSpecfDanFang>& ar) {
   ar("Seat", &msgSpecfDanFang::Seat);
   ar("Mah", &msgSpecfDanFang::Mah);
 }
@@ -212,7 +212,7 @@ struct msgSpecfWall {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgSpecfWall>& ar) {
+RECORD_INLINE void fields(Archive<msgSpecfWall>& ar) {
   ar("Mahs", &msgSpecfWall::Mahs);
 }
 
@@ -223,7 +223,7 @@ struct msgSpecfEnd {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgSpecfEnd>& ar) {
+RECORD_INLINE void fields(Archive<msgSpecfEnd>& ar) {
   ar("Seat", &msgSpecfEnd::Seat);
 }
 
@@ -239,7 +239,7 @@ struct msgWallMah {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgWallMah>& ar) {
+RECORD_INLINE void fields(Archive<msgWallMah>& ar) {
   ar("WallCount", &msgWallMah::WallCount);
   ar("Asc", &msgWallMah::Asc);
   ar("Desc", &msgWallMah::Desc);
@@ -256,7 +256,7 @@ struct msgOpenWall {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgOpenWall>& ar) {
+RECORD_INLINE void fields(Archive<msgOpenWall>& ar) {
   ar("Pos", &msgOpenWall::Pos);
   ar("Mah", &msgOpenWall::Mah);
 }
@@ -269,7 +269,7 @@ struct msgInvldWall {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgInvldWall>& ar) {
+RECORD_INLINE void fields(Archive<msgInvldWall>& ar) {
   ar("Pos", &msgInvldWall::Pos);
   ar("Mah", &msgInvldWall::Mah);
 }
@@ -282,7 +282,7 @@ struct msgThrowChip {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgThrowChip>& ar) {
+RECORD_INLINE void fields(Archive<msgThrowChip>& ar) {
   ar("Seat", &msgThrowChip::Seat);
   ar("Dice", &msgThrowChip::Dice);
 }
@@ -294,7 +294,7 @@ struct msgTakeFirst {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgTakeFirst>& ar) {
+RECORD_INLINE void fields(Archive<msgTakeFirst>& ar) {
   ar("Value", &msgTakeFirst::Value);
 }
 
@@ -311,7 +311,7 @@ struct msgPlayerMah {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgPlayerMah>& ar) {
+RECORD_INLINE void fields(Archive<msgPlayerMah>& ar) {
   ar("Seat", &msgPlayerMah::Seat);
   ar.counted("CombCount", &msgPlayerMah::CombCount, "Combs", &msgPlayerMah::Combs);
   ar("Hands", &msgPlayerMah::Hands);
@@ -331,7 +331,7 @@ struct msgPlayerBack {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgPlayerBack>& ar) {
+RECORD_INLINE void fields(Archive<msgPlayerBack>& ar) {
   ar("Seat", &msgPlayerBack::Seat);
   ar.counted("CombCount", &msgPlayerBack::CombCount, "Combs", &msgPlayerBack::Combs);
   ar("HandCount", &msgPlayerBack::HandCount);
@@ -346,7 +346,7 @@ struct msgJoker {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgJoker>& ar) {
+RECORD_INLINE void fields(Archive<msgJoker>& ar) {
   ar("Jokers", &msgJoker::Jokers);
   ar("Instds", &msgJoker::Instds);
 }
@@ -359,7 +359,7 @@ struct msgReplace {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgReplace>& ar) {
+RECORD_INLINE void fields(Archive<msgReplace>& ar) {
   ar("Seat", &msgReplace::Seat);
   ar("Mah", &msgReplace::Mah);
 }
@@ -372,7 +372,7 @@ struct msgTake {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgTake>& ar) {
+RECORD_INLINE void fields(Archive<msgTake>& ar) {
   ar("Seat", &msgTake::Seat);
   ar("Mah", &msgTake::Mah);
 }
@@ -385,7 +385,7 @@ struct msgPlay {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgPlay>& ar) {
+RECORD_INLINE void fields(Archive<msgPlay>& ar) {
   ar("Seat", &msgPlay::Seat);
   ar("Mah", &msgPlay::Mah);
 }
@@ -397,7 +397,7 @@ struct msgCancel {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgCancel>& ar) {
+RECORD_INLINE void fields(Archive<msgCancel>& ar) {
   ar("Seat", &msgCancel::Seat);
 }
 
@@ -408,7 +408,7 @@ struct msgHu {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgHu>& ar) {
+RECORD_INLINE void fields(Archive<msgHu>& ar) {
   ar("Seat", &msgHu::Seat);
 }
 
@@ -419,7 +419,7 @@ struct msgHuEx {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgHuEx>& ar) {
+RECORD_INLINE void fields(Archive<msgHuEx>& ar) {
   ar("Seats", &msgHuEx::Seats);
 }
 
@@ -431,7 +431,7 @@ struct msgAction {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgAction>& ar) {
+RECORD_INLINE void fields(Archive<msgAction>& ar) {
   ar("Seat", &msgAction::Seat);
   ar("Comb", &msgAction::Comb);
 }
@@ -450,7 +450,7 @@ struct msgPanData {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgPanData>& ar) {
+RECORD_INLINE void fields(Archive<msgPanData>& ar) {
   ar("Pan", &msgPanData::Pan);
   ar("Quan", &msgPanData::Quan);
   ar("Ju", &msgPanData::Ju);
@@ -475,7 +475,7 @@ struct msgTurnData {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgTurnData>& ar) {
+RECORD_INLINE void fields(Archive<msgTurnData>& ar) {
   ar("States", &msgTurnData::States);
   ar("JustReplaced", &msgTurnData::JustReplaced);
   ar("JustPlayed", &msgTurnData::JustPlayed);
@@ -494,7 +494,7 @@ struct msgFlower {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgFlower>& ar) {
+RECORD_INLINE void fields(Archive<msgFlower>& ar) {
   ar("Seat", &msgFlower::Seat);
   ar("Flowers", &msgFlower::Flowers);
 }
@@ -507,7 +507,7 @@ struct msgOutMah {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgOutMah>& ar) {
+RECORD_INLINE void fields(Archive<msgOutMah>& ar) {
   ar("Seat", &msgOutMah::Seat);
   ar("Outs", &msgOutMah::Outs);
 }
@@ -525,13 +525,13 @@ struct msgFanCnt {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgFanCnt::Fan>& ar) {
+RECORD_INLINE void fields(Archive<msgFanCnt::Fan>& ar) {
   ar("FanID", &msgFanCnt::Fan::FanID);
   ar("Count", &msgFanCnt::Fan::Count);
 }
 
 template <template <class> class Archive>
-void fields(Archive<msgFanCnt>& ar) {
+RECORD_INLINE void fields(Archive<msgFanCnt>& ar) {
   ar("Seat", &msgFanCnt::Seat);
   ar.counted("FanCount", &msgFanCnt::FanCount, "Fans", &msgFanCnt::Fans);
 }
@@ -543,7 +543,7 @@ struct msgEndResult {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgEndResult>& ar) {
+RECORD_INLINE void fields(Archive<msgEndResult>& ar) {
   ar("Result", &msgEndResult::Result);
 }
 
@@ -554,7 +554,7 @@ struct msgTWait {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgTWait>& ar) {
+RECORD_INLINE void fields(Archive<msgTWait>& ar) {
   ar("Seat", &msgTWait::Seat);
 }
 
@@ -565,7 +565,7 @@ struct msgJustWaiting {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgJustWaiting>& ar) {
+RECORD_INLINE void fields(Archive<msgJustWaiting>& ar) {
   ar("Seat", &msgJustWaiting::Seat);
 }
 
@@ -576,7 +576,7 @@ struct msgWaiting {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgWaiting>& ar) {
+RECORD_INLINE void fields(Archive<msgWaiting>& ar) {
   ar("Seat", &msgWaiting::Seat);
 }
 
@@ -588,7 +588,7 @@ struct msgPlayLmts {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgPlayLmts>& ar) {
+RECORD_INLINE void fields(Archive<msgPlayLmts>& ar) {
   ar("Seat", &msgPlayLmts::Seat);
   ar("Lmts", &msgPlayLmts::Lmts);
 }
@@ -600,7 +600,7 @@ struct msgRobotLevel {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgRobotLevel>& ar) {
+RECORD_INLINE void fields(Archive<msgRobotLevel>& ar) {
   ar("Level", &msgRobotLevel::Level);
 }
 
@@ -613,7 +613,7 @@ struct msgResult {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgResult>& ar) {
+RECORD_INLINE void fields(Archive<msgResult>& ar) {
   ar("Scores", &msgResult::Scores);
   ar("ResultMah", &msgResult::ResultMah);
 }
@@ -627,7 +627,7 @@ struct msgGameUrl {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgGameUrl>& ar) {
+RECORD_INLINE void fields(Archive<msgGameUrl>& ar) {
   ar("Url1", &msgGameUrl::Url1);
   ar("Url2", &msgGameUrl::Url2);
   ar("HelpUrl", &msgGameUrl::HelpUrl);
@@ -640,7 +640,7 @@ struct msgGameClose {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgGameClose>& ar) {
+RECORD_INLINE void fields(Archive<msgGameClose>& ar) {
   ar("Reason", &msgGameClose::Reason);
 }
 
@@ -651,7 +651,7 @@ struct msgGameRuleZhuaDa {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgGameRuleZhuaDa>& ar) {
+RECORD_INLINE void fields(Archive<msgGameRuleZhuaDa>& ar) {
   ar("ZhuaDa", &msgGameRuleZhuaDa::ZhuaDa);
 }
 
@@ -662,7 +662,7 @@ struct msgAllWinLost {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgAllWinLost>& ar) {
+RECORD_INLINE void fields(Archive<msgAllWinLost>& ar) {
   ar("WinLost", &msgAllWinLost::WinLost);
 }
 
@@ -674,7 +674,7 @@ struct msgGameReqJieSan {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgGameReqJieSan>& ar) {
+RECORD_INLINE void fields(Archive<msgGameReqJieSan>& ar) {
   ar("Seat", &msgGameReqJieSan::Seat);
   ar("Choice", &msgGameReqJieSan::Choice);
 }
@@ -686,7 +686,7 @@ struct msgGameWaitLastType {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgGameWaitLastType>& ar) {
+RECORD_INLINE void fields(Archive<msgGameWaitLastType>& ar) {
   ar("WaitLastReadyType", &msgGameWaitLastType::WaitLastReadyType);
 }
 
@@ -700,7 +700,7 @@ struct msgGameSpeak {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgGameSpeak>& ar) {
+RECORD_INLINE void fields(Archive<msgGameSpeak>& ar) {
   ar("Text", &msgGameSpeak::Text);
   ar("Value1", &msgGameSpeak::Value1);
   ar("Value2", &msgGameSpeak::Value2);
@@ -716,7 +716,7 @@ struct msgShowScore {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgShowScore>& ar) {
+RECORD_INLINE void fields(Archive<msgShowScore>& ar) {
   ar("Flag", &msgShowScore::Flag);
   ar("GameScore", &msgShowScore::GameScore);
   ar("BaseScoreJF", &msgShowScore::BaseScoreJF);
@@ -729,7 +729,7 @@ struct msgJFResult {
 };
 
 template <template <class> class Archive>
-void fields(Archive<msgJFResult>& ar) {
+RECORD_INLINE void fields(Archive<msgJFResult>& ar) {
   ar("WinLost", &msgJFResult::WinLost);
 }
 

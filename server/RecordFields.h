@@ -8,7 +8,7 @@
 // values rather than binding references to them.
 //
 //   template <template <class> class Archive>
-//   void fields(Archive<msgPlay>& ar) {
+//   RECORD_INLINE void fields(Archive<msgPlay>& ar) {
 //     ar("Seat", &msgPlay::Seat);
 //     ar("Mah", &msgPlay::Mah);
 //   }
@@ -26,6 +26,10 @@
 //   ar.optional_tail();
 //       the fields behind it are read only while the body still holds them;
 //       the first one missing ends the record, the rest stay cleared.
+//
+// Field lists are forced inline (RECORD_INLINE): only then do the archive's
+// steps fold into the record's operator, and the stream keeps its cursor in
+// a register from one field to the next.
 //
 // Records whose fields depend on other fields' values keep hand-written
 // stream operators; a field list beside them then serves the printer only.

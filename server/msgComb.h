@@ -22,7 +22,7 @@ struct msgComb {
 static_assert(sizeof(msgComb) == 48);
 
 template <template <class> class Archive>
-void fields(Archive<msgComb>& ar) {
+RECORD_INLINE void fields(Archive<msgComb>& ar) {
   ar("Kind", &msgComb::Kind);
   ar("Seat", &msgComb::Seat);
   ar("Mahs", &msgComb::Mahs);
