@@ -205,10 +205,7 @@ int CCMahJudge::take2(short seat, unsigned char mah) {
   } else {
     md->addhand(seat, mah);
   }
-  if (md->getstate(0) == STATE_PLAYED) {
-    md->addout(md->get_just_seat(), md->get_just_played());
-    md->add_all_played(md->get_just_played());
-  }
+  core().lay_unclaimed_discard();
   return RES_OK;
 }
 
@@ -254,12 +251,8 @@ int CCMahJudge::play3(short seat, unsigned char mah) {
     md->clear_played_jokers(seat);
   }
   if (md->is_just_waiting(seat)) {
-    md->set_just_waiting(seat, false);
-    md->setwaiting(seat, true);
-    md->set_play_lmts(seat, stands(seat));
-    MAHS waits;
-    testtwait(seat, waits);
-    md->setwaits(seat, waits);
+    MahJudgeCore::SlotsOf<CCMahJudge> slots(*this);
+    core().start_waiting(seat, slots);
   }
   return RES_OK;
 }

@@ -150,10 +150,7 @@ int CSMahJudge::take2(short seat, unsigned char mah) {
     hands.push_back(mah);
   }
   md->sethands(seat, hands);
-  if (md->getstate(0) == STATE_PLAYED) {
-    md->addout(md->get_just_seat(), md->get_just_played());
-    md->add_all_played(md->get_just_played());
-  }
+  core().lay_unclaimed_discard();
   return RES_OK;
 }
 
@@ -278,14 +275,8 @@ int CSMahJudge::play3(short seat, unsigned char mah) {
     md->clear_played_jokers(seat);
   }
   if (md->is_just_waiting(seat)) {
-    md->set_just_waiting(seat, false);
-    md->setwaiting(seat, true);
-    MAHS stands;
-    md->getstands(seat, stands);
-    md->set_play_lmts(seat, stands);
-    MAHS waits;
-    testtwait(seat, waits);
-    md->setwaits(seat, waits);
+    MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
+    core().start_waiting(seat, slots);
   }
   return RES_OK;
 }
