@@ -5,6 +5,7 @@
 #include "rules/CMFTRecycMng.h"
 #include "rules/CMahData.h"
 #include "rules/CMahRule.h"
+#include "rules/HuType.h"
 
 namespace {
 
@@ -57,11 +58,11 @@ void CCMahJudge::resetquan() {
   if (md == nullptr) return;
   md->setpan(0);
   for (short seat = 0; seat < md->get_max_player(); ++seat) {
-    md->set_hu_type(seat, 0);
+    md->set_hu_type(seat, HU_NONE);
     md->set_hu_idx(seat, 0);
     md->setdiscard(seat, 0);
   }
-  md->set_end_type(0);
+  md->set_end_type(HU_NONE);
   md->set_lao_zhuang(0);
 }
 
@@ -91,7 +92,7 @@ void CCMahJudge::resetpan() {
 
 void CCMahJudge::initpan() {
   if (!check()) return;
-  md->set_end_type(0);
+  md->set_end_type(HU_NONE);
   for (short seat = 0; seat < md->get_max_player(); ++seat) {
     md->resetplayer(seat);
     md->clearspecfs(seat);
@@ -149,8 +150,9 @@ void CCMahJudge::endgame() {
 int CCMahJudge::changebanker() {
   if (!check()) return 0;
   const unsigned char end = md->get_end_type();
-  if (md->get_banker_type() == 0 && end == 5) return 1;
-  if (end == 1 || end == 2 || end == 3) return md->getbanker() != md->get_hu_seat(1) ? 1 : 0;
+  if (md->get_banker_type() == 0 && end == HU_DRAWN) return 1;
+  if (end == HU_SELF_DRAWN || end == HU_DISCARD || end == HU_ROB_KONG)
+    return md->getbanker() != md->get_hu_seat(1) ? 1 : 0;
   return 0;
 }
 
@@ -158,9 +160,9 @@ bool CCMahJudge::isdrawn() { return check() && md->get_drawn_cnt() >= md->countw
 
 int CCMahJudge::drawn() {
   if (!check()) return 0;
-  md->set_end_type(5);
+  md->set_end_type(HU_DRAWN);
   for (short seat = 0; seat < get_max_player(); ++seat) {
-    if (md->get_hu_type(seat) == 0) md->set_hu_type(seat, 5);
+    if (md->get_hu_type(seat) == HU_NONE) md->set_hu_type(seat, HU_DRAWN);
   }
   return 1;
 }
@@ -176,7 +178,7 @@ short CCMahJudge::nextplaying(short seat) {
   // Bounded by the seat count, so that a seat outside the table cannot loop.
   for (short step = 0; step < get_max_player(); ++step, next = nextseat(next)) {
     if (next == seat) return seat;
-    if (md->get_hu_type(next) == 0) return next;
+    if (md->get_hu_type(next) == HU_NONE) return next;
   }
   return seat;
 }

@@ -15,10 +15,7 @@ constexpr MahJudgeCore::SeatChecks kChecks{false, false};
 MahJudgeCore CCMahJudge::core() const { return MahJudgeCore(*md, *mr, mf); }
 
 bool CCMahJudge::can_act_power(short seat, long bits) const {
-  if (!check() || !checkseat(seat)) return false;
-  int word = 0;
-  md->get_act_power(seat, word);
-  return (word & bits) != 0;
+  return check() && checkseat(seat) && core().has_power(seat, bits);
 }
 
 int CCMahJudge::test_act_power(short seat, long bit, COMBS& out) {

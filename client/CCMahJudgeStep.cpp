@@ -4,6 +4,7 @@
 
 #include "rules/CMahData.h"
 #include "rules/CMahRule.h"
+#include "rules/HuType.h"
 
 #include <algorithm>
 
@@ -63,34 +64,34 @@ int CCMahJudge::cancel(short seat) {
 int CCMahJudge::mahjong(short seat) {
   if (const int r = seatguard(seat)) return r;
   const short turn = md->get_who_play();
-  unsigned char hutype = 0;
+  unsigned char hutype = HU_NONE;
   switch (md->getstate(0)) {
-    case STATE_TOOK: hutype = 1; break;
+    case STATE_TOOK: hutype = HU_SELF_DRAWN; break;
     case STATE_PLAYED:
       if (seat == md->get_just_seat()) {
-        hutype = 1;
+        hutype = HU_SELF_DRAWN;
       } else {
-        hutype = 2;
+        hutype = HU_DISCARD;
         md->setdiscard(seat, md->get_just_seat());
       }
       break;
     case STATE_MKONG:
-      hutype = 3;
+      hutype = HU_ROB_KONG;
       md->setdiscard(seat, turn);
       md->add_invld_mkong(turn, 1);
       break;
     case STATE_CKONG:
-      hutype = 3;
+      hutype = HU_ROB_KONG;
       md->setdiscard(seat, turn);
       md->add_invld_ckong(turn, 1);
       break;
     case STATE_TKONG:
-      hutype = 3;
+      hutype = HU_ROB_KONG;
       md->setdiscard(seat, turn);
       md->add_invld_tkong(turn, 1);
       break;
     case STATE_REPLACED:
-      hutype = 4;
+      hutype = HU_ROB_FLOWER;
       md->setdiscard(seat, turn);
       break;
     default: return RES_BAD_STATE;
@@ -143,7 +144,7 @@ int CCMahJudge::huwait(short seat) {
       best_fans = std::move(fans);
     }
   }
-  md->set_hu_type(seat, 6);
+  md->set_hu_type(seat, HU_WAIT_DRAWN);
   COMBS hucombs;
   md->getcombs(seat, hucombs);
   addcombs(hucombs, best_groups);
@@ -205,10 +206,7 @@ int CCMahJudge::take2(short seat, unsigned char mah) {
   } else {
     md->addhand(seat, mah);
   }
-  if (md->getstate(0) == STATE_PLAYED) {
-    md->addout(md->get_just_seat(), md->get_just_played());
-    md->add_all_played(md->get_just_played());
-  }
+  core().lay_unclaimed_discard();
   return RES_OK;
 }
 
@@ -254,12 +252,8 @@ int CCMahJudge::play3(short seat, unsigned char mah) {
     md->clear_played_jokers(seat);
   }
   if (md->is_just_waiting(seat)) {
-    md->set_just_waiting(seat, false);
-    md->setwaiting(seat, true);
-    md->set_play_lmts(seat, stands(seat));
-    MAHS waits;
-    testtwait(seat, waits);
-    md->setwaits(seat, waits);
+    MahJudgeCore::SlotsOf<CCMahJudge> slots(*this);
+    core().start_waiting(seat, slots);
   }
   return RES_OK;
 }

@@ -3,6 +3,7 @@
 #include "rules/CMahData.h"
 
 #include "rules/CLMD.h"
+#include "rules/HuType.h"
 
 #include <algorithm>
 
@@ -152,7 +153,7 @@ bool CMahData::havestands(short seat, const MAHS& mahs) const {
 
 bool CMahData::get_hu_stands(short seat, MAHS& out) const {
   gethands(seat, out);
-  if (get_end_type() == 5) {
+  if (get_end_type() == HU_DRAWN) {
     MAHS danfang;
     getdanfang(seat, danfang);
     addmahs(out, danfang);
@@ -181,7 +182,7 @@ bool CMahData::get_hu_stands(short seat, MAHS& out) const {
 
 bool CMahData::get_hu_danfang(short seat, MAHS& out) const {
   out.clear();
-  if (get_end_type() == 5) {
+  if (get_end_type() == HU_DRAWN) {
     getdanfang(seat, out);
     return true;
   }
@@ -926,7 +927,7 @@ unsigned char CMahData::get_hu_idx(short seat) const {
 short CMahData::counthu() const {
   short count = 0;
   for (short seat = 0; seat < get_max_player(); ++seat) {
-    if (get_hu_type(seat) != 0) ++count;
+    if (get_hu_type(seat) != HU_NONE) ++count;
   }
   return count;
 }

@@ -302,6 +302,29 @@ void MahJudgeCore::countfchengbao(short from, short seat) {
     md.addfcbseat(from, seat);
 }
 
+bool MahJudgeCore::has_power(short seat, long bits) {
+  int word = 0;
+  md.get_act_power(seat, word);
+  return (word & bits) != 0;
+}
+
+void MahJudgeCore::lay_unclaimed_discard() {
+  if (md.getstate(0) != STATE_PLAYED) return;
+  md.addout(md.get_just_seat(), md.get_just_played());
+  md.add_all_played(md.get_just_played());
+}
+
+void MahJudgeCore::start_waiting(short seat, Judge& judge) {
+  md.set_just_waiting(seat, false);
+  md.setwaiting(seat, true);
+  MAHS stands;
+  md.getstands(seat, stands);
+  md.set_play_lmts(seat, stands);
+  MAHS waits;
+  judge.testtwait(seat, waits);
+  md.setwaits(seat, waits);
+}
+
 // First steps.
 
 int MahJudgeCore::take1() {

@@ -41,6 +41,7 @@ class MahJudgeCore {
     virtual bool fix_min_fan(short seat) = 0;
     virtual bool fixtwait(short seat) = 0;
     virtual short nextplaying(short seat) = 0;
+    virtual int testtwait(short seat, MAHS& waits) = 0;
 
    protected:
     ~Judge() = default;
@@ -55,6 +56,7 @@ class MahJudgeCore {
     bool fix_min_fan(short seat) override { return judge.fix_min_fan(seat); }
     bool fixtwait(short seat) override { return judge.fixtwait(seat); }
     short nextplaying(short seat) override { return judge.nextplaying(seat); }
+    int testtwait(short seat, MAHS& waits) override { return judge.testtwait(seat, waits); }
 
    private:
     J& judge;
@@ -135,6 +137,15 @@ class MahJudgeCore {
   // list of `from` (countfchengbao).
   void countchengbao(short seat, short from);
   void countfchengbao(short from, short seat);
+
+  // The seat's own power word holds one of the bits.
+  bool has_power(short seat, long bits);
+  // A draw after a discard nobody claimed: the discard lies on the table.
+  void lay_unclaimed_discard();
+  // A declared wait takes effect with the seat's discard: the seat waits,
+  // may discard only the tiles it now holds, and its winning tiles are
+  // found.
+  void start_waiting(short seat, Judge& judge);
 
   // First steps that only read the turn.
   int take1();

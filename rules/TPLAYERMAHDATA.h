@@ -22,7 +22,7 @@ struct TPLAYERMAHDATA {
   bool waiting = false;
   MAHS waits;  // the tiles the seat waits on
   bool just_hu = false;
-  unsigned char hu_type = 0;  // 0 not ended, 5 drawn; the win kinds are the judge's
+  unsigned char hu_type = 0;  // a HuType: how the seat's hand ended
   unsigned char hu_idx = 0;   // place in the order of winners, 1 first; 0 none
   short discard = 0;          // the seat whose tile this seat won on
   COMBS hu_combs;

@@ -4,6 +4,7 @@
 #include "rules/CMahData.h"
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
+#include "rules/HuType.h"
 #include "rules/MahChance.h"
 #include "server/CSMahJudgeEx.h"
 
@@ -70,7 +71,7 @@ short CSMahJudge::nextplaying(short seat) {
   for (short step = 0; step < get_max_player(); ++step) {
     next = nextseat(next);
     if (next == seat) return seat;
-    if (md->get_hu_type(next) == 0) return next;
+    if (md->get_hu_type(next) == HU_NONE) return next;
   }
   return seat;
 }
@@ -107,11 +108,11 @@ bool CSMahJudge::resetju() {
 bool CSMahJudge::resetquan() {
   if (!check()) return false;
   for (short seat = 0; seat < get_max_player(); ++seat) {
-    md->set_hu_type(seat, 0);
+    md->set_hu_type(seat, HU_NONE);
     md->set_hu_idx(seat, 0);
     md->setdiscard(seat, 0);
   }
-  md->set_end_type(0);
+  md->set_end_type(HU_NONE);
   md->set_lao_zhuang(0);
   return true;
 }
@@ -195,7 +196,7 @@ void CSMahJudge::choose_banker(int first_level) {
 }
 
 void CSMahJudge::reset_seats() {
-  md->set_end_type(0);
+  md->set_end_type(HU_NONE);
   for (short seat = 0; seat < get_max_player(); ++seat) {
     md->resetplayer(seat);
     md->clearspecfs(seat);
@@ -214,8 +215,8 @@ bool CSMahJudge::initpan() {
 bool CSMahJudge::changebanker() {
   if (!check()) return false;
   const unsigned char end = md->get_end_type();
-  if (md->get_banker_type() == 0 && end == 5) return true;
-  if (end >= 1 && end <= 3) return md->getbanker() != md->get_hu_seat(1);
+  if (md->get_banker_type() == 0 && end == HU_DRAWN) return true;
+  if (end >= HU_SELF_DRAWN && end <= HU_ROB_KONG) return md->getbanker() != md->get_hu_seat(1);
   return false;
 }
 
@@ -319,9 +320,9 @@ bool CSMahJudge::isdrawn() { return check() && md->countwalls() <= md->get_drawn
 
 bool CSMahJudge::drawn() {
   if (!check()) return false;
-  md->set_end_type(5);
+  md->set_end_type(HU_DRAWN);
   for (short seat = 0; seat < get_max_player(); ++seat) {
-    if (md->get_hu_type(seat) == 0) md->set_hu_type(seat, 5);
+    if (md->get_hu_type(seat) == HU_NONE) md->set_hu_type(seat, HU_DRAWN);
   }
   return true;
 }

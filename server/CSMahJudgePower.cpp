@@ -21,10 +21,7 @@ int CSMahJudge::opening(short seat) {
 }
 
 bool CSMahJudge::can_act_power(short seat, int bits) {
-  if (opening(seat) != RES_OK) return false;
-  int mask = 0;
-  md->get_act_power(seat, mask);
-  return (mask & bits) != 0;
+  return opening(seat) == RES_OK && core().has_power(seat, bits);
 }
 
 bool CSMahJudge::test_act_power(short seat, int type, COMBS& out) {

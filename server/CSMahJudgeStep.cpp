@@ -4,6 +4,7 @@
 #include "rules/CMahData.h"
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
+#include "rules/HuType.h"
 
 #include <algorithm>
 #include <optional>
@@ -150,10 +151,7 @@ int CSMahJudge::take2(short seat, unsigned char mah) {
     hands.push_back(mah);
   }
   md->sethands(seat, hands);
-  if (md->getstate(0) == STATE_PLAYED) {
-    md->addout(md->get_just_seat(), md->get_just_played());
-    md->add_all_played(md->get_just_played());
-  }
+  core().lay_unclaimed_discard();
   return RES_OK;
 }
 
@@ -278,14 +276,8 @@ int CSMahJudge::play3(short seat, unsigned char mah) {
     md->clear_played_jokers(seat);
   }
   if (md->is_just_waiting(seat)) {
-    md->set_just_waiting(seat, false);
-    md->setwaiting(seat, true);
-    MAHS stands;
-    md->getstands(seat, stands);
-    md->set_play_lmts(seat, stands);
-    MAHS waits;
-    testtwait(seat, waits);
-    md->setwaits(seat, waits);
+    MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
+    core().start_waiting(seat, slots);
   }
   return RES_OK;
 }
@@ -430,22 +422,22 @@ int CSMahJudge::mahjong(short seat) {
   const unsigned char state = md->getstate(0);
   const short maker = md->get_who_play();
   switch (state) {
-    case STATE_TOOK: md->set_hu_type(seat, 1); break;
+    case STATE_TOOK: md->set_hu_type(seat, HU_SELF_DRAWN); break;
     case STATE_PLAYED:
-      md->set_hu_type(seat, 2);
+      md->set_hu_type(seat, HU_DISCARD);
       md->setdiscard(seat, md->get_just_seat());
       break;
     case STATE_MKONG:
     case STATE_CKONG:
     case STATE_TKONG:
-      md->set_hu_type(seat, 3);
+      md->set_hu_type(seat, HU_ROB_KONG);
       md->setdiscard(seat, maker);
       if (state == STATE_MKONG) md->add_invld_mkong(maker, 1);
       if (state == STATE_CKONG) md->add_invld_ckong(maker, 1);
       if (state == STATE_TKONG) md->add_invld_tkong(maker, 1);
       break;
     case STATE_REPLACED:
-      md->set_hu_type(seat, 4);
+      md->set_hu_type(seat, HU_ROB_FLOWER);
       md->setdiscard(seat, maker);
       break;
     default: return RES_BAD_STATE;
@@ -478,7 +470,7 @@ int CSMahJudge::huwait(short seat) {
     // Strictly better only: of equal waits the first stays.
     if (!best || points > best->points) best = Best{combs, fans, points};
   }
-  md->set_hu_type(seat, 6);
+  md->set_hu_type(seat, HU_WAIT_DRAWN);
   if (!best) best = Best{{}, {}, 0};
   record_win(seat, best->combs, best->fans, best->points);
   return RES_OK;

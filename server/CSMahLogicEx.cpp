@@ -3,6 +3,7 @@
 #include "rules/CMahDataEx.h"
 #include "rules/CMahFanEx.h"
 #include "rules/CMahRuleEx.h"
+#include "rules/HuType.h"
 #include "rules/MahConfig.h"
 #include "server/CBaseLogic.h"
 #include "server/CSLML.h"
@@ -202,14 +203,15 @@ void CSMahLogicEx::result_self(short seat, long a, long b, long c, long d,
   out.assign(static_cast<std::size_t>(n), 0);
   if (!Check()) return;
   CMahData* md = getmd();
-  if (md->get_hu_type(seat) != 1) return;
+  if (md->get_hu_type(seat) != HU_SELF_DRAWN) return;
   long points = d * md->get_hu_ftpoint(seat);
   if (md->iswaiting(seat)) points *= md->get_twait_mult();
   const short banker = md->getbanker();
   for (short other = 0; other < n; ++other) {
     if (other == seat) continue;
     const unsigned char type = md->get_hu_type(other);
-    const bool pays = type == 0 || type == 5 || md->get_hu_idx(other) >= md->get_hu_idx(seat);
+    const bool pays =
+        type == HU_NONE || type == HU_DRAWN || md->get_hu_idx(other) >= md->get_hu_idx(seat);
     if (!pays) continue;
     long pay = points;
     if (seat == banker) pay = a * points * b;
@@ -234,12 +236,12 @@ void CSMahLogicEx::resultfan(long a, long e, long f, long b, long c, long d,
   for (short seat = 0; seat < n; ++seat) {
     const unsigned char type = md->get_hu_type(seat);
     std::vector<long> pay(static_cast<std::size_t>(n), 0);
-    if (type == 1) {
+    if (type == HU_SELF_DRAWN) {
       result_self(seat, a, b, c, d, pay);
       reschengbao(seat, pay);
-    } else if (type == 6) {
+    } else if (type == HU_WAIT_DRAWN) {
       result_hu_wait(seat, a, b, c, d, pay);
-    } else if (type == 2 || type == 3 || type == 4) {
+    } else if (type == HU_DISCARD || type == HU_ROB_KONG || type == HU_ROB_FLOWER) {
       result_discard(seat, e, f, b, c, d, pay);
       reschengbao(seat, pay);
     }
@@ -273,7 +275,7 @@ void CSMahLogicEx::reschengbao(short seat, std::vector<long>& pay) {
     pay[seat] -= 2 * others;
   }
   const unsigned char type = md->get_hu_type(seat);
-  if (type == 2 || type == 3) {
+  if (type == HU_DISCARD || type == HU_ROB_KONG) {
     const short from = md->getdiscard(seat);
     if (from >= 0 && from < static_cast<short>(pay.size()) && pay[from] == 0) {
       pay[from] = others;

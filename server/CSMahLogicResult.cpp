@@ -3,6 +3,7 @@
 #include "server/CSMahLogic.h"
 
 #include "rules/CMahData.h"
+#include "rules/HuType.h"
 
 #include <cstdio>
 
@@ -16,11 +17,11 @@ void CSMahLogic::result_hu_wait(short seat, long a, long b, long c, long d,
   out.assign(static_cast<std::size_t>(n), 0);
   if (!Check()) return;
   CMahData* md = getmd();
-  if (md->get_hu_type(seat) != 6) return;
+  if (md->get_hu_type(seat) != HU_WAIT_DRAWN) return;
   const long w = d * md->get_hu_ftpoint(seat);
   const short banker = md->getbanker();
   for (short other = 0; other < n; ++other) {
-    if (other == seat || md->get_hu_type(other) != 5) continue;
+    if (other == seat || md->get_hu_type(other) != HU_DRAWN) continue;
     long pay = w;
     if (seat == banker) pay = a * b * w;
     else if (other == banker) pay = c * w;
@@ -36,7 +37,7 @@ void CSMahLogic::result_discard(short seat, long a, long b, long c, long d, long
   if (!Check()) return;
   CMahData* md = getmd();
   const unsigned char type = md->get_hu_type(seat);
-  if (type != 2 && type != 3 && type != 4) return;
+  if (type != HU_DISCARD && type != HU_ROB_KONG && type != HU_ROB_FLOWER) return;
   long w = e * md->get_hu_ftpoint(seat);
   if (md->iswaiting(seat)) w *= md->get_twait_mult();
   const short banker = md->getbanker();

@@ -1,0 +1,161 @@
+// The rules core on a laid-out table: what each judge's own checks add, that
+// the overridable slots are the ones consulted, and that the two orders of
+// the ready searches find the same tiles.
+#include "rules/MahJudgeCore.h"
+#include "tests/rules/RulesTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Slots with fixed answers, counting the win tests asked.
+class FixedJudge : public MahJudgeCore::Judge {
+ public:
+  bool wins = true;
+  bool caidiao = false;
+  int asked = 0;
+  bool fixhu(short) override {
+    ++asked;
+    return wins;
+  }
+  bool iscaidiao(short) override { return caidiao; }
+  bool fix_min_fan(short) override { return true; }
+  bool fixtwait(short) override { return false; }
+  short nextplaying(short seat) override { return static_cast<short>((seat + 1) % 4); }
+  int testtwait(short, MAHS& waits) override {
+    waits.clear();
+    return RES_OK;
+  }
+};
+
+constexpr MahJudgeCore::SeatChecks kServer{true, true};
+constexpr MahJudgeCore::SeatChecks kClient{false, false};
+
+// Seat 1 may pung the 0x11 that seat 0 discarded.
+void pungable(RulesTable& t) {
+  t.seat(1, "17'17'18'19");
+  t.turn("2", 1, 0, 0x11);
+}
+
+struct CheckCase {
+  const char* what;
+  std::function<void(RulesTable&)> setup;
+  int server;
+  int client;
+};
+
+class SeatChecksTest : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(SeatChecksTest, OnlyTheServerRefusesAWonOrBarredSeat) {
+  const CheckCase& c = GetParam();
+  RulesTable t(";");
+  pungable(t);
+  c.setup(t);
+  MahJudgeCore core(*t.md, *t.mr, t.mf);
+  FixedJudge judge;
+  EXPECT_EQ(core.judgeclaim(1, MahJudgeCore::PUNG, judge, kServer), c.server);
+  EXPECT_EQ(core.judgeclaim(1, MahJudgeCore::PUNG, judge, kClient), c.client);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SeatChecksTest,
+    ::testing::Values(CheckCase{"plain", [](RulesTable&) {}, RES_OK, RES_OK},
+                      CheckCase{"won", [](RulesTable& t) { t.md->set_hu_idx(1, 1); }, RES_HAVE_HU,
+                                RES_OK},
+                      CheckCase{"barred", [](RulesTable& t) { t.md->set_pung_lmting(1, true); },
+                                RES_SWITCHED_OFF, RES_OK},
+                      CheckCase{"passed before barred",
+                                [](RulesTable& t) {
+                                  t.md->setcancel(1, true);
+                                  t.md->set_pung_lmting(1, true);
+                                },
+                                RES_CANCELLED, RES_CANCELLED},
+                      CheckCase{"own discard", [](RulesTable& t) { t.turn("2", 1, 1, 0x11); },
+                                RES_BAD_WHO, RES_BAD_WHO}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
+
+TEST(MahJudgeCoreTest, TheWinTestIsTheJudgesSlotAskedLast) {
+  RulesTable t(";");
+  t.seat(0, "17'17'17'18", "", "19");
+  t.turn("3", 0, 3, 0x13);
+  MahJudgeCore core(*t.md, *t.mr, t.mf);
+  FixedJudge judge;
+  EXPECT_EQ(core.judgehu(0, judge, kServer), RES_OK);
+  judge.wins = false;
+  EXPECT_EQ(core.judgehu(0, judge, kServer), RES_NO_HU);
+  EXPECT_EQ(judge.asked, 2);
+  t.md->setcancel(0, true);
+  EXPECT_EQ(core.judgehu(0, judge, kServer), RES_CANCELLED);
+  EXPECT_EQ(judge.asked, 2) << "a refused check asks no further";
+}
+
+struct WaitCase {
+  const char* jokers;
+  const char* stands;
+  const char* discards;  // those that leave a wait, ascending
+};
+
+class ReadySearchOrderTest : public ::testing::TestWithParam<WaitCase> {};
+
+TEST_P(ReadySearchOrderTest, BothOrdersFindTheSameTiles) {
+  const WaitCase& c = GetParam();
+  RulesTable t(c.jokers);
+  MAHS stands;
+  CMahBaseFunc::s_mahs(c.stands, stands);
+  MahJudgeCore core(*t.md, *t.mr, t.mf);
+  MAHS rule = core.ready_discards(stands, MahJudgeCore::Order::RULE);
+  const MAHS ascending = core.ready_discards(stands, MahJudgeCore::Order::ASCENDING);
+  EXPECT_EQ(CMahBaseFunc::mahs_s(ascending), c.discards);
+  std::sort(rule.begin(), rule.end());
+  EXPECT_EQ(rule, ascending);
+  EXPECT_EQ(core.has_ready_discard(stands, MahJudgeCore::Order::RULE), !ascending.empty());
+  // The lowest winning tile of a hand without its first ready discard.
+  if (ascending.empty()) return;
+  MAHS hand = stands;
+  hand.erase(std::find(hand.begin(), hand.end(), ascending.front()));
+  MahJudgeCore::ReadySearch search(core, MahJudgeCore::Order::ASCENDING);
+  const unsigned char wait = search.first_wait(hand);
+  ASSERT_NE(wait, MAH_NONE);
+  MahJudgeCore::ReadySearch by_rule(core, MahJudgeCore::Order::RULE);
+  EXPECT_NE(by_rule.first_wait(hand), MAH_NONE);
+  // Without shortcuts: the lowest tile with which the ordered hand wins
+  // as one of the table's hand types.
+  MAHS all;
+  t.mr->get_all_mahs(all);
+  std::sort(all.begin(), all.end());
+  TJOKERDATA jokers;
+  t.md->get_joker_data(jokers);
+  std::vector<short> types;
+  t.md->get_sep_types(types);
+  unsigned char lowest = MAH_NONE;
+  for (const unsigned char mah : all) {
+    MAHS with = hand;
+    with.push_back(mah);
+    t.mr->ordermahs(with, jokers);
+    if (std::any_of(types.begin(), types.end(),
+                    [&](short type) { return t.mr->has_sep_hu_stands(type, with, jokers); })) {
+      lowest = mah;
+      break;
+    }
+  }
+  EXPECT_EQ(wait, lowest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, ReadySearchOrderTest,
+    ::testing::Values(WaitCase{";", "17'18'19'33'34'35'49'50'51'65'65'66'66'67", "67"},
+                      WaitCase{";", "17'17'18'18'19'19'20'20'33'33'49'49'65'81", "65'81"},
+                      WaitCase{";", "17'20'23'34'37'40'51'54'57'65'66'67'83'68", ""},
+                      WaitCase{"37;83", "17'18'19'33'34'35'49'50'51'65'65'37'83'66", "66'83"},
+                      WaitCase{"83;83", "17'20'23'34'37'40'51'54'57'65'66'67'83'68", ""}));
+
+}  // namespace
