@@ -12,7 +12,7 @@
 #include "GUI/Source/CResMgr.h"
 #include "GUI/Source/GUIAnimation.h"
 
-#include "platform/engine/Image.h"
+#include "platform/engine/media/Image.h"
 #include "tests/assets/AssetFiles.h"
 
 namespace assets::test {
