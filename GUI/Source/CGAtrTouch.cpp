@@ -42,7 +42,7 @@ BOOL CGAtr::DispatchTouchBegan(const engine::Touches& touches) {
   ms_lpDown = widget;
   widget->OnMouseEnter();
   widget->SendChildCommand(GUICMD_ENTER, 0, 0);
-  widget->OnMouseLButton(local.x, local.y, 1);
+  widget->OnMouseLButton(local.x, local.y, BUTTON_PRESSED);
   widget->SendChildCommand(GUICMD_BUTTON, BUTTON_PRESSED, 0);
   if (m_bDragDrop) {
     ms_ptDragPos = ms_pTouches;
@@ -58,7 +58,7 @@ void CGAtr::FollowFocus(const tagPoint& local) {
   HGUI old = ms_lpFocus;
   if (!old || old == widget) return;
   ms_lpFocus = widget;
-  old->OnMouseLButton(local.x, local.y, 4);
+  old->OnMouseLButton(local.x, local.y, BUTTON_LOST);
   old->SendChildCommand(GUICMD_BUTTON, BUTTON_LOST, 0);
   old->OnMouseLeave();
   old->SendChildCommand(GUICMD_LEAVE, 0, 0);
@@ -101,12 +101,12 @@ BOOL CGAtr::DispatchTouchEnded(const engine::Touches& touches) {
   HGUI widget = m_lpGui;
   const tagPoint local = localOf(m_lpNode, touches);
   FollowFocus(local);
-  widget->OnMouseLButton(local.x, local.y, 0);
+  widget->OnMouseLButton(local.x, local.y, BUTTON_RELEASED);
   widget->SendChildCommand(GUICMD_BUTTON, BUTTON_RELEASED, 0);
   widget->OnMouseLeave();
   widget->SendChildCommand(GUICMD_LEAVE, 0, 0);
   if (ms_lpDown == widget) {
-    widget->OnMouseLButton(local.x, local.y, 2);
+    widget->OnMouseLButton(local.x, local.y, BUTTON_CLICKED);
     widget->SendChildCommand(GUICMD_BUTTON, BUTTON_CLICKED, 0);
   }
   if (engine::EditBox* box = editBoxOf(m_lpNode)) box->onTouchEnded(touches.front());

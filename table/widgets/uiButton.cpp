@@ -65,17 +65,17 @@ void uiButton::OnMouseLeave() {
 void uiButton::OnMouseLButton(FLOAT x, FLOAT y, UINT state) {
   if (!m_bEnabled) return;
   switch (state) {
-    case TouchStates::kPress: {
+    case BUTTON_PRESSED: {
       const bool played = !m_strClickSound.empty();
       if (played) PlayEffect(m_strClickSound.c_str(), FALSE);
       OnButtonState(STATE_PRESSED, played ? TRUE : FALSE);
       break;
     }
-    case TouchStates::kRelease:
+    case BUTTON_RELEASED:
       if (m_nState == STATE_PRESSED) OnButtonClick();
       break;
-    case TouchStates::kClick:
-    case TouchStates::kLost:
+    case BUTTON_CLICKED:
+    case BUTTON_LOST:
       break;
     default:
       OnButtonState(STATE_NORMAL, TRUE);

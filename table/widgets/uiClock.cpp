@@ -110,14 +110,14 @@ BOOL uiClock::OnUpdate(FLOAT dt) {
 }
 
 UINT uiClock::OnChildCommand(HGUI from, UINT cmd, UINT, DWORD l) {
-  if (cmd == WidgetCodes::kFadeEnded && from && from == m_lpBlink && m_nBlinkID != -1) {
+  if (cmd == GUICMD_FADE_END && from && from == m_lpBlink && m_nBlinkID != -1) {
     if (l == 1) {
       m_nBlinkID = static_cast<int>(m_lpBlink->AutoFaceIn(kBlinkFrames, 0, FALSE, TRUE));
     } else {
       m_lpBlink->SetVisible(FALSE);
       m_nBlinkID = -1;
     }
-  } else if (cmd == WidgetCodes::kRotateEnded && from && from == m_lpAspect && m_fPendingAngle > -1 &&
+  } else if (cmd == GUICMD_ROTATE_END && from && from == m_lpAspect && m_fPendingAngle > -1 &&
              m_fPendingAngle < 361) {
     m_lpAspect->AutoRotateTo(kHalfTurnFrames, m_fPendingAngle, 0);
     m_fPendingAngle = -1;

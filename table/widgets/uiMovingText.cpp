@@ -114,7 +114,7 @@ BOOL uiMovingText::OnUpdate(FLOAT dt) {
 }
 
 UINT uiMovingText::OnChildCommand(HGUI from, UINT cmd, UINT, DWORD) {
-  if (cmd == WidgetCodes::kMoveEnded && from && from->TestKindOf(uiBMText::GetThisClassInfo())) {
+  if (cmd == GUICMD_MOVE_END && from && from->TestKindOf(uiBMText::GetThisClassInfo())) {
     m_vctFinished.push_back(from->GetHandle());
     if (from->GetHandle() == m_nMoving) m_nMoving = 0;
   }

@@ -34,7 +34,7 @@ void uiPlayerFace::OnCursorDown(UINT id, FLOAT x, FLOAT y) {
 }
 
 void uiPlayerFace::OnMouseLButton(FLOAT x, FLOAT y, UINT state) {
-  if (state == TouchStates::kClick && m_lpInfo) {
+  if (state == BUTTON_CLICKED && m_lpInfo) {
     m_timer.StopTickCount();
     m_timer.StartTickCount(static_cast<FLOAT>(m_nElapseTime));
     RenderInfo(TRUE);

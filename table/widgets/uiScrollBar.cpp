@@ -35,7 +35,7 @@ void uiScrollBar::OnSize(LONG w, LONG h) {
 }
 
 void uiScrollBar::OnMouseLButton(FLOAT x, FLOAT y, UINT state) {
-  if (state == TouchStates::kPress && m_lpThumb && m_nRange > 0) {
+  if (state == BUTTON_PRESSED && m_lpThumb && m_nRange > 0) {
     const FLOAT touch = m_bVertical ? y : x;
     const FLOAT thumb = Along(m_lpThumb->GetStartPos());
     int position = m_nPos;

@@ -186,6 +186,6 @@ BOOL uiZoumadeng::OnUpdate(FLOAT dt) {
 }
 
 UINT uiZoumadeng::OnChildCommand(HGUI, UINT cmd, UINT, DWORD) {
-  if (cmd == WidgetCodes::kMoveEnded && !OnUpdateZoumadengMsg()) SetRender(FALSE);
+  if (cmd == GUICMD_MOVE_END && !OnUpdateZoumadengMsg()) SetRender(FALSE);
   return 0;
 }
