@@ -2,6 +2,8 @@
 
 #include "config/CBMTextCfg.h"
 #include "config/CBufferCfg.h"
+#include "config/CCfgGUI.h"
+#include "config/CCfgStyleCtrl.h"
 #include "config/CClockCfg.h"
 #include "config/CCropCfg.h"
 #include "config/CEditCtrlCfg.h"
@@ -38,6 +40,8 @@ bool RegisterConfigTypes() {
   ok &= RegisterGUICfgType<CLoadBarCfg>("LoadBar");
   ok &= RegisterGUICfgType<CCropCfg>("Crop");
   ok &= RegisterGUICfgType<CZoumadengCfg>("Zoumadeng");
+  ok &= RegisterGuiBinderType<CCfgGUI>("Gui");
+  ok &= RegisterGuiBinderType<CCfgStyleCtrl>("StyleCtrl");
   return ok;
 }
 
