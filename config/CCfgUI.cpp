@@ -1,7 +1,7 @@
 #include "config/CCfgUI.h"
 
 #include "config/CCfg.h"
-#include "config/CfgEventCodes.h"
+#include "config/CCfgUIEvent.h"
 #include "config/EventFields.h"
 #include "config/GuiRecyc.h"
 #include "config/uiPretty.h"
@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -31,9 +32,6 @@ void LogVersionOnce() {
 
 std::string KeyOf(const char* record) { return FieldKey(record, uievent::KEY); }
 
-CCfgUI* MakePlainCfgUI() { return new CCfgUI; }
-CCfgUI::Factory g_lpFactory = &MakePlainCfgUI;
-
 }  // namespace
 
 CCfgUI::CCfgUI() {
@@ -47,15 +45,9 @@ CCfgUI::~CCfgUI() {
   DoneGuiCfg();
 }
 
-CCfgUI* CCfgUI::CreateOneCfgUI() { return g_lpFactory ? g_lpFactory() : nullptr; }
+CCfgUI* CCfgUI::CreateOneCfgUI() { return new (std::nothrow) CCfgUIEx; }
 
 void CCfgUI::ReleaseOneCfgUI(CCfgUI* ui) { delete ui; }
-
-CCfgUI::Factory CCfgUI::SetCfgUIFactory(Factory factory) {
-  const Factory previous = g_lpFactory;
-  g_lpFactory = factory ? factory : &MakePlainCfgUI;
-  return previous;
-}
 
 bool CCfgUI::CreateCfgUI(const std::string& file, const std::string& key, GUI* parent) {
   LogVersionOnce();
@@ -252,17 +244,17 @@ bool CCfgUI::AutoReleaseSelf(const std::string& key) {
 
 int CCfgUI::Invoke(unsigned event, const char* record, unsigned size) {
   switch (event) {
-    case CfgEvent::kChildCommand:
+    case EventChildCmd::ID:
       return OnEventChildCommand(record, size);
-    case CfgEvent::kSetTVKeyFocus:
+    case uievent::SET_TV_KEY_FOCUS:
       return OnEventSetTVKeyFocus(record, size);
     case EventStartCfgAni::ID:
       return OnEventStartCfgAni(record, size);
     case EventArrangeCfgAni::ID:
       return OnEventArrangeCfgAni(record, size);
-    case CfgEvent::kArrange:
+    case uievent::ARRANGE:
       return OnEventArrange(record, size);
-    case CfgEvent::kArrangeEx:
+    case uievent::ARRANGE_EX:
       return OnEventArrangeEx(record, size);
     default:
       return -1;

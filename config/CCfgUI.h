@@ -59,13 +59,10 @@ class CCfgUI {
   virtual int OnEventArrangeEx(const char* record, unsigned size);
   virtual int OnEventSetTVKeyFocus(const char* record, unsigned size);
 
-  // The factory hook: the ruleset's owner (a CCfgUIEx), or a plain one
-  // while none is installed. Release deletes; null is ignored.
-  using Factory = CCfgUI* (*)();
+  // The factory hook: the owner a window is given, a CCfgUIEx (null when
+  // none can be made). Release deletes; null is ignored.
   static CCfgUI* CreateOneCfgUI();
   static void ReleaseOneCfgUI(CCfgUI* ui);
-  // Installs the maker of CreateOneCfgUI; answers the one before.
-  static Factory SetCfgUIFactory(Factory factory);
 
   CBinder* GetBinder() const { return m_lpBinder; }
   bool RegisterUpdateScale(CBinder* binder);

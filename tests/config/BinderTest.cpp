@@ -3,7 +3,6 @@
 #include "ScreenFixture.h"
 
 #include "config/CCfgStyleCtrl.h"
-#include "config/CfgEventCodes.h"
 #include "config/uiPretty.h"
 
 #include "table/widgets/WidgetCodes.h"
@@ -381,7 +380,7 @@ TEST_F(ScreenTest, PointsFindTheVisibleWidgetsUnderThemInPreOrder) {
 TEST_F(ScreenTest, ArrangeEventsFindTheirWidgetByKey) {
   ASSERT_TRUE(Build(Parent(960, 640)));
   EventKey record;
-  for (unsigned event : {CfgEvent::kArrange, CfgEvent::kArrangeEx}) {
+  for (unsigned event : {uievent::ARRANGE, uievent::ARRANGE_EX}) {
     SCOPED_TRACE(event);
     EXPECT_EQ(ui->Invoke(event, record.data(), sizeof record), 0);  // the whole screen
     std::strcpy(record.key, "KW_PANEL");
@@ -391,10 +390,10 @@ TEST_F(ScreenTest, ArrangeEventsFindTheirWidgetByKey) {
     EXPECT_EQ(ui->Invoke(event, record.data(), 63), -1);
     record = EventKey();
   }
-  EXPECT_EQ(ui->Invoke(CfgEvent::kChildCommand, record.data(), sizeof record), -1);
+  EXPECT_EQ(ui->Invoke(EventChildCmd::ID, record.data(), sizeof record), -1);
   EXPECT_EQ(ui->Invoke(999, record.data(), sizeof record), -1);
   // Without a TV tool the focus event moves nothing and still answers 0.
-  EXPECT_EQ(ui->Invoke(CfgEvent::kSetTVKeyFocus, record.data(), sizeof record), 0);
+  EXPECT_EQ(ui->Invoke(uievent::SET_TV_KEY_FOCUS, record.data(), sizeof record), 0);
 }
 
 TEST_F(ScreenTest, UpdateScaleHooksRunOncePerRegistrationAndGoWithTheirBinder) {

@@ -109,7 +109,7 @@ TEST_F(WindowTest, EventsAnswerAsTheWindowSays) {
       {"get of another size", EventGetCfgGui::ID, 64, -1},
       {"update of another size", EventUpdateCfgGui::ID, 384, -1},
       {"an event nobody knows", 999, 4, -1},
-      {"an arrange of the whole screen", CfgEvent::kArrange, uievent::KEY, 0},
+      {"an arrange of the whole screen", uievent::ARRANGE, uievent::KEY, 0},
   };
   for (const EventCase& c : cases) {
     SCOPED_TRACE(c.name);
