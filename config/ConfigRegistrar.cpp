@@ -2,8 +2,10 @@
 
 #include "config/CBMTextCfg.h"
 #include "config/CBufferCfg.h"
+#include "config/CCfgBMText.h"
 #include "config/CCfgGUI.h"
 #include "config/CCfgStyleCtrl.h"
+#include "config/CCfgTextCtrl.h"
 #include "config/CClockCfg.h"
 #include "config/CCropCfg.h"
 #include "config/CEditCtrlCfg.h"
@@ -42,6 +44,8 @@ bool RegisterConfigTypes() {
   ok &= RegisterGUICfgType<CZoumadengCfg>("Zoumadeng");
   ok &= RegisterGuiBinderType<CCfgGUI>("Gui");
   ok &= RegisterGuiBinderType<CCfgStyleCtrl>("StyleCtrl");
+  ok &= RegisterGuiBinderType<CCfgTextCtrl>("TextCtrl");
+  ok &= RegisterGuiBinderType<CCfgBMText>("BMText");
   return ok;
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+// The configured bitmap-font label ("BMText"), created at the element's
+// size (truncated) with its font size, limits, colours, layout, border
+// style and text.
+
+#include "config/CBMTextCfg.h"
+#include "config/CCfgBinder.h"
+
+#include "GUI/Source/uiBMText.h"
+
+class CCfgBMText : public CCfgBinder<uiBMText, CBMTextCfg> {
+ public:
+  bool OnUpdateAttribute(const std::string& name, signed char arrange) override;
+
+ protected:
+  bool CreateWidget(const CCfg& node, GUI* parent) override {
+    const tagSize size = node.GetSize();
+    return Create(node.GetCaption().c_str(), static_cast<LONG>(size.cx),
+                  static_cast<LONG>(size.cy), parent, nullptr);
+  }
+  void ApplyOwnAttributes(CBMTextCfg& cfg) override;
+};

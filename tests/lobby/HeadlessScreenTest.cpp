@@ -1,0 +1,167 @@
+// A configured screen drawn at 1280 x 720 through the component interface:
+// built, overlaid for "1280-800", tapped and given a text, then probed on
+// the drawn frame. The picture goes to the build folder.
+#include "lobby/LobbyRegistrar.h"
+
+#include "config/ClientImpl.h"
+#include "config/ConfigRegistrar.h"
+#include "config/CLCFG.h"
+#include "config/GUIConfig.h"
+
+#include "client/UIEvents.h"
+
+#include "table/widgets/WidgetCodes.h"
+
+#include "GUI/Source/CBaseScene.h"
+#include "GUI/Source/CGAtr.h"
+#include "GUI/Source/CResMgr.h"
+
+#include "tests/config/RecordingShell.h"
+
+#include "platform/engine/Create.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/HeadlessView.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/ReleasePool.h"
+#include "platform/engine/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+// Reference units to frame pixels: the root's scale on a 1280 x 720 frame.
+constexpr float kScale = 720.0f / 640;
+
+class HeadlessScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Files::instance().addSearchPathInFront(GUI_FIXTURES);
+    engine::Files::instance().addSearchPathInFront(TABLE_FIXTURES);
+    ASSERT_TRUE(CResMgr::instance()->parseXML("res_table.xml"));
+    RegisterConfigTypes();
+    RegisterLobbyTypes();
+    headless = engine::HeadlessView::create(kWidth, kHeight);
+    ASSERT_NE(headless, nullptr);
+    director().setView(headless);
+    scene = engine::create<engine::Scene>();
+    director().runWithScene(scene);
+    layer = engine::create<CBaseScene>();
+    scene->addChild(layer);
+    top = layer->GetRootGui();
+    director().step(0);
+  }
+  void TearDown() override {
+    if (view) view->Release();
+    CGAtr::ms_lpFocus = nullptr;
+    CGAtr::ReleaseWillDeletes();
+    director().end();
+    director().step(0);
+    engine::ReleasePool::instance().drain();
+    GUIConfigRemoveCache();
+    CLCFG::ms_UpdateCfgMap.clear();
+    engine::Files::instance().removeSearchPath(TABLE_FIXTURES);
+    engine::Files::instance().removeSearchPath(GUI_FIXTURES);
+  }
+  static engine::Director& director() { return engine::Director::getInstance(); }
+  static void frame() { director().step(1.0f / 60); }
+
+  // The frame point of a point in reference units of the root.
+  static int At(float units) { return static_cast<int>(units * kScale); }
+  static bool Near(const engine::Image::Color& c, int r, int g, int b) {
+    return std::abs(c.r - r) < 16 && std::abs(c.g - g) < 16 && std::abs(c.b - b) < 16;
+  }
+  // Whether any pixel of the rectangle is bright white.
+  static bool WhiteIn(const engine::Image& image, int left, int top, int right, int bottom) {
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        const engine::Image::Color c = image.pixel(x, y);
+        if (c.r > 200 && c.g > 200 && c.b > 200) return true;
+      }
+    }
+    return false;
+  }
+
+  engine::HeadlessView* headless = nullptr;
+  engine::Scene* scene = nullptr;
+  CBaseScene* layer = nullptr;
+  GUI* top = nullptr;
+  IGameView* view = nullptr;
+  RecordingShell shell;
+};
+
+TEST_F(HeadlessScreenTest, ScreenIsBuiltOverlaidTappedAndDrawnAt1280x720) {
+  ASSERT_EQ(CreateClientInterfaceEx(&view), 0);
+  ASSERT_EQ(view->Create(top), 1);
+  const std::string file = std::string(CONFIG_FIXTURES) + "headless.xml";
+  EventCreateCfgGui create;
+  std::strcpy(create.file, file.c_str());
+  std::strcpy(create.key, "KW_SHOW");
+  ASSERT_EQ(view->Invoke(&shell, EventCreateCfgGui::ID, create.data(), sizeof create), 0);
+  EventUpdateCfgGui update;
+  std::strcpy(update.file, file.c_str());
+  std::strcpy(update.key, "KW_SHOW");
+  std::strcpy(update.resolution, "1280-800");
+  ASSERT_EQ(view->Invoke(&shell, EventUpdateCfgGui::ID, update.data(), sizeof update), 0);
+  EventSetText text;
+  std::strcpy(text.key, "KW_TEXT");
+  std::strcpy(text.text, "WWWW");
+  ASSERT_EQ(view->Invoke(&shell, EventSetText::ID, text.data(), sizeof text), 0);
+  frame();
+
+  // The button sits 20 units in from the bottom-right corner.
+  const float okX = (1280 / kScale - 80 - 20 + 40), okY = (640 - 20 - 20);
+  engine::Input::touchBegan(0, okX * kScale, okY * kScale);
+  engine::Input::touchEnded(0, okX * kScale, okY * kScale);
+  frame();
+  int clicks = 0;
+  for (const RecordingShell::Sent& sent : shell.sent) {
+    const EventChildCmd record = sent.command();
+    if (record.command != WidgetCodes::kClick) continue;
+    ++clicks;
+    EXPECT_STREQ(record.key, "KW_OK");
+    EXPECT_EQ(sent.view, view);
+  }
+  EXPECT_EQ(clicks, 1);
+
+  const engine::Image image = headless->readPixels();
+  EXPECT_TRUE(headless->snapshot(std::string(SNAPSHOT_DIR) + "config_screen_1280x720.png"));
+  struct Probe {
+    const char* what;
+    int x, y;
+    int r, g, b;
+  };
+  const Probe probes[] = {
+      {"background near the top-left corner", 40, 40, 40, 40, 40},
+      {"background near the bottom-right corner", kWidth - 40, kHeight - 40, 40, 40, 40},
+      {"face at its scaled place", At(120), At(120), 0, 255, 255},
+      // A one-frame button draws its picture at the bottom-left of its box.
+      {"button in its scaled corner", At(1280 / kScale - 90), At(610), 0, 200, 0},
+      {"overlaid face at its new place", At(520), At(470), 0, 255, 255},
+      {"overlaid face gone from its old place", At(520), At(120), 40, 40, 40},
+  };
+  // The stretched picture's edges are darker, but nothing of the frame is
+  // left uncovered.
+  for (const auto& [x, y] : {std::pair{0, 0}, {kWidth - 1, 0}, {0, kHeight - 1},
+                             {kWidth - 1, kHeight - 1}}) {
+    EXPECT_GT(image.pixel(x, y).r, 15) << x << "," << y;
+  }
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(p.what);
+    const engine::Image::Color c = image.pixel(p.x, p.y);
+    EXPECT_TRUE(Near(c, p.r, p.g, p.b)) << int(c.r) << "," << int(c.g) << "," << int(c.b);
+  }
+  // The text lies inside its 300 x 40 box at (300, 300).
+  EXPECT_TRUE(WhiteIn(image, At(300), At(300), At(600), At(340)));
+  EXPECT_FALSE(WhiteIn(image, At(300), At(345), At(600), At(380)));
+  EXPECT_FALSE(WhiteIn(image, At(610), At(300), At(700), At(340)));
+}
+
+}  // namespace
