@@ -1,6 +1,9 @@
 #include "config/CCfgTextCtrl.h"
 
 void CCfgTextCtrl::ApplyOwnAttributes(CTextCtrlCfg& cfg) {
+  // A label handed back by its pool still shows its last text, which each
+  // setter below would lay out again; the text comes last anyway.
+  if (GetTextLength() > 0) SetText("", 0);
   SetFontName(cfg.m_strFontName.c_str());
   SetFontSize(cfg.m_nFontSize);
   SetLineLimit(cfg.m_nLineLimit);
