@@ -3,9 +3,14 @@
 #include "config/CBMTextCfg.h"
 #include "config/CBufferCfg.h"
 #include "config/CCfgBMText.h"
+#include "config/CCfgBuffer.h"
+#include "config/CCfgCrop.h"
 #include "config/CCfgGUI.h"
+#include "config/CCfgLoadBar.h"
+#include "config/CCfgNumber.h"
 #include "config/CCfgStyleCtrl.h"
 #include "config/CCfgTextCtrl.h"
+#include "config/CCfgZoumadeng.h"
 #include "config/CClockCfg.h"
 #include "config/CCropCfg.h"
 #include "config/CEditCtrlCfg.h"
@@ -46,6 +51,11 @@ bool RegisterConfigTypes() {
   ok &= RegisterGuiBinderType<CCfgStyleCtrl>("StyleCtrl");
   ok &= RegisterGuiBinderType<CCfgTextCtrl>("TextCtrl");
   ok &= RegisterGuiBinderType<CCfgBMText>("BMText");
+  ok &= RegisterGuiBinderType<CCfgCrop>("Crop");
+  ok &= RegisterGuiBinderType<CCfgBuffer>("Buffer");
+  ok &= RegisterGuiBinderType<CCfgLoadBar>("LoadBar");
+  ok &= RegisterGuiBinderType<CCfgNumber>("Number");
+  ok &= RegisterGuiBinderType<CCfgZoumadeng>("Zoumadeng");
   return ok;
 }
 

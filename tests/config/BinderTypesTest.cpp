@@ -1,0 +1,90 @@
+// The widget binders: each type's own attributes at creation and after a
+// live overlay.
+#include "ScreenFixture.h"
+
+#include "config/CCfgBuffer.h"
+#include "config/CCfgCrop.h"
+#include "config/CCfgLoadBar.h"
+#include "config/CCfgNumber.h"
+#include "config/CCfgStyleCtrl.h"
+#include "config/CCfgTextCtrl.h"
+#include "config/CCfgZoumadeng.h"
+
+#include <functional>
+#include <typeinfo>
+
+namespace {
+
+constexpr const char* kBinders = "KW_BINDERS";
+
+struct TypeCase {
+  const char* key;
+  const std::type_info* binder;
+  // Checks the widget after the build, then after the "live" overlay.
+  std::function<void(GUI*)> created;
+  std::function<void(GUI*)> live;
+};
+
+template <class T>
+T& As(GUI* widget) {
+  return *dynamic_cast<T*>(widget);
+}
+
+}  // namespace
+
+TEST_F(ScreenTest, EachBinderAppliesItsOwnAttributesAtCreationAndLive) {
+  const TypeCase cases[] = {
+      {"KW_CROP", &typeid(CCfgCrop), [](GUI* w) { EXPECT_EQ(w->GetSize(), Size(50, 50)); },
+       [](GUI*) {}},
+      {"KW_BUFFER", &typeid(CCfgBuffer),
+       [](GUI* w) {
+         EXPECT_FLOAT_EQ(As<CCfgBuffer>(w).GetDisX(), 4);
+         EXPECT_FLOAT_EQ(As<CCfgBuffer>(w).GetDisY(), 2.5f);
+       },
+       [](GUI* w) { EXPECT_FLOAT_EQ(As<CCfgBuffer>(w).GetDisX(), 9); }},
+      {"KW_LOADBAR", &typeid(CCfgLoadBar),
+       [](GUI* w) {
+         EXPECT_FLOAT_EQ(As<CCfgLoadBar>(w).GetLoadPercent(), 30);
+         EXPECT_FALSE(As<CCfgLoadBar>(w).IsVertical());
+       },
+       [](GUI* w) {
+         EXPECT_FLOAT_EQ(As<CCfgLoadBar>(w).GetLoadPercent(), 80);
+         EXPECT_TRUE(As<CCfgLoadBar>(w).IsVertical());
+       }},
+      {"KW_NUMBER", &typeid(CCfgNumber), [](GUI*) {}, [](GUI*) {}},
+      {"KW_MARQUEE", &typeid(CCfgZoumadeng),
+       [](GUI* w) {
+         EXPECT_EQ(As<CCfgZoumadeng>(w).GetFontSize(), 20);
+         EXPECT_FLOAT_EQ(As<CCfgZoumadeng>(w).GetMoveSpeed(), 2.5f);
+       },
+       [](GUI* w) { EXPECT_FLOAT_EQ(As<CCfgZoumadeng>(w).GetMoveSpeed(), 4); }},
+      {"KW_TEXTCTRL", &typeid(CCfgTextCtrl),
+       [](GUI* w) {
+         auto& label = As<CCfgTextCtrl>(w);
+         EXPECT_STREQ(label.GetText(), "hello");
+         EXPECT_EQ(label.GetFontSize(), 20);
+         EXPECT_EQ(label.GetLineLimit(), 5u);
+         EXPECT_EQ(label.GetTextColor() & 0xFFFFFF, 0x00FF00u);
+       },
+       [](GUI* w) {
+         EXPECT_STREQ(As<CCfgTextCtrl>(w).GetText(), "bye");
+         EXPECT_EQ(As<CCfgTextCtrl>(w).GetTextColor() & 0xFFFFFF, 0xFF0000u);
+       }},
+      // The element's scale multiplies the widget's own.
+      {"KW_STYLE", &typeid(CCfgStyleCtrl), [](GUI* w) { EXPECT_FLOAT_EQ(w->GetScaleX(), 2); },
+       [](GUI*) {}},
+  };
+  ASSERT_TRUE(ui->CreateCfgUI(Fixture("binders.xml"), kBinders, Parent(960, 640)));
+  for (const TypeCase& c : cases) {
+    SCOPED_TRACE(c.key);
+    GUI* widget = Gui(c.key);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(typeid(*widget), *c.binder);
+    c.created(widget);
+  }
+  ASSERT_TRUE(ui->UpdateCfgUI(Fixture("binders.xml"), kBinders, "live"));
+  for (const TypeCase& c : cases) {
+    SCOPED_TRACE(c.key);
+    c.live(Gui(c.key));
+  }
+}
