@@ -69,6 +69,18 @@ class CCfgBinder : public Widget, public CBinder {
     return this->Create(caption.c_str(), 0, 0, parent, nullptr);
   }
   virtual void ApplyOwnAttributes(Record&) {}
+  // The widget of this subtree under the key when it is a Kind; null when
+  // there is none, and, logged, when it is of another kind.
+  template <class Kind>
+  Kind* KeyedChild(const char* key) {
+    GUI* found = FindGuiFromChild(key);
+    if (!found) return nullptr;
+    if (!found->TestKindOf(Kind::GetThisClassInfo())) {
+      BinderLog("[%s] Child %s Is Of Another Kind ! ", GetSelfInfo().c_str(), key);
+      return nullptr;
+    }
+    return static_cast<Kind*>(found);
+  }
   virtual void Layout() { Arrange(); }
 
  private:

@@ -4,10 +4,16 @@
 #include "config/CBufferCfg.h"
 #include "config/CCfgBMText.h"
 #include "config/CCfgBuffer.h"
+#include "config/CCfgClock.h"
 #include "config/CCfgCrop.h"
+#include "config/CCfgEditCtrl.h"
 #include "config/CCfgGUI.h"
 #include "config/CCfgLoadBar.h"
+#include "config/CCfgMessageBox.h"
+#include "config/CCfgMovingText.h"
 #include "config/CCfgNumber.h"
+#include "config/CCfgPlayerFace.h"
+#include "config/CCfgScrollBar.h"
 #include "config/CCfgStyleCtrl.h"
 #include "config/CCfgTextCtrl.h"
 #include "config/CCfgZoumadeng.h"
@@ -56,6 +62,12 @@ bool RegisterConfigTypes() {
   ok &= RegisterGuiBinderType<CCfgLoadBar>("LoadBar");
   ok &= RegisterGuiBinderType<CCfgNumber>("Number");
   ok &= RegisterGuiBinderType<CCfgZoumadeng>("Zoumadeng");
+  ok &= RegisterGuiBinderType<CCfgEditCtrl>("EditCtrl");
+  ok &= RegisterGuiBinderType<CCfgMovingText>("MovingText");
+  ok &= RegisterGuiBinderType<CCfgScrollBar>("ScrollBar");
+  ok &= RegisterGuiBinderType<CCfgClock>("Clock");
+  ok &= RegisterGuiBinderType<CCfgMessageBox>("MessageBox");
+  ok &= RegisterGuiBinderType<CCfgPlayerFace>("PlayerFace");
   return ok;
 }
 

@@ -3,9 +3,15 @@
 #include "ScreenFixture.h"
 
 #include "config/CCfgBuffer.h"
+#include "config/CCfgClock.h"
 #include "config/CCfgCrop.h"
+#include "config/CCfgEditCtrl.h"
 #include "config/CCfgLoadBar.h"
+#include "config/CCfgMessageBox.h"
+#include "config/CCfgMovingText.h"
 #include "config/CCfgNumber.h"
+#include "config/CCfgPlayerFace.h"
+#include "config/CCfgScrollBar.h"
 #include "config/CCfgStyleCtrl.h"
 #include "config/CCfgTextCtrl.h"
 #include "config/CCfgZoumadeng.h"
@@ -73,7 +79,47 @@ TEST_F(ScreenTest, EachBinderAppliesItsOwnAttributesAtCreationAndLive) {
       // The element's scale multiplies the widget's own.
       {"KW_STYLE", &typeid(CCfgStyleCtrl), [](GUI* w) { EXPECT_FLOAT_EQ(w->GetScaleX(), 2); },
        [](GUI*) {}},
+      // Page 0 falls back to 10, a line above the range is cut to it.
+      {"KW_SCROLL", &typeid(CCfgScrollBar),
+       [](GUI* w) {
+         EXPECT_EQ(As<CCfgScrollBar>(w).GetScrollPage(), 10);
+         EXPECT_EQ(As<CCfgScrollBar>(w).GetScrollLine(), 100);
+         EXPECT_EQ(As<CCfgScrollBar>(w).GetFocusGui(), nullptr);  // a plain widget, no button
+       },
+       [](GUI* w) { EXPECT_EQ(As<CCfgScrollBar>(w).GetScrollPage(), 20); }},
+      {"KW_CLOCK", &typeid(CCfgClock), [](GUI*) {}, [](GUI*) {}},
+      {"KW_BOX", &typeid(CCfgMessageBox),
+       [](GUI* w) {
+         EXPECT_EQ(As<CCfgMessageBox>(w).GetOutTime(), 10u);
+         EXPECT_TRUE(As<CCfgMessageBox>(w).GetReverseCenter());
+       },
+       [](GUI* w) { EXPECT_EQ(As<CCfgMessageBox>(w).GetOutTime(), 0u); }},
+      {"KW_USER", &typeid(CCfgEditCtrl),
+       [](GUI* w) {
+         auto& edit = As<CCfgEditCtrl>(w);
+         EXPECT_EQ(edit.GetLineLimit(), 18u);
+         EXPECT_EQ(edit.GetTextColor() & 0xFFFFFF, 0x000000u);
+         EXPECT_EQ(edit.GetHolderTextColor() & 0xFFFFFF, 0x888888u);
+         EXPECT_STREQ(edit.GetHolderText(), "");
+       },
+       [](GUI* w) { EXPECT_STREQ(As<CCfgEditCtrl>(w).GetText(), "me"); }},
+      {"KW_PASSWORD", &typeid(CCfgEditCtrl),
+       [](GUI* w) { EXPECT_EQ(As<CCfgEditCtrl>(w).GetLineLimit(), 8u); }, [](GUI*) {}},
+      {"KW_MOVING", &typeid(CCfgMovingText),
+       [](GUI* w) {
+         EXPECT_EQ(As<CCfgMovingText>(w).GetMoveFrame(), 60);
+         EXPECT_EQ(As<CCfgMovingText>(w).GetFontName(), "sans");
+         EXPECT_EQ(As<CCfgMovingText>(w).GetFadeInFrame(), 5);
+       },
+       [](GUI* w) { EXPECT_EQ(As<CCfgMovingText>(w).GetMoveFrame(), 90); }},
+      {"KW_FACE", &typeid(CCfgPlayerFace),
+       [](GUI* w) {
+         EXPECT_EQ(As<CCfgPlayerFace>(w).GetElapseTime(), 16);
+         EXPECT_EQ(As<CCfgPlayerFace>(w).GetLPInfo(), nullptr);
+       },
+       [](GUI* w) { EXPECT_EQ(As<CCfgPlayerFace>(w).GetElapseTime(), 200); }},
   };
+  LogLines log;
   ASSERT_TRUE(ui->CreateCfgUI(Fixture("binders.xml"), kBinders, Parent(960, 640)));
   for (const TypeCase& c : cases) {
     SCOPED_TRACE(c.key);
@@ -82,6 +128,11 @@ TEST_F(ScreenTest, EachBinderAppliesItsOwnAttributesAtCreationAndLive) {
     EXPECT_EQ(typeid(*widget), *c.binder);
     c.created(widget);
   }
+  // A keyed child of another kind than its part stays unset, logged.
+  EXPECT_TRUE(Logged(log, "Child KW_SCROLL_BTN_MOVE Is Of Another Kind"));
+  EXPECT_FALSE(Gui("KW_BLINK_BACK")->IsVisible());
+  // An edit field is made at its element's size, cut to whole units.
+  EXPECT_EQ(Gui("KW_USER")->GetSize(), Size(120, 30));
   ASSERT_TRUE(ui->UpdateCfgUI(Fixture("binders.xml"), kBinders, "live"));
   for (const TypeCase& c : cases) {
     SCOPED_TRACE(c.key);
