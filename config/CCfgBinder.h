@@ -19,6 +19,7 @@
 
 #include "config/CBinder.h"
 #include "config/CCfg.h"
+#include "config/TVKeys.h"
 
 #include "GUI/Source/GUI.h"
 #include "GUI/Source/GUIAnimation.h"
@@ -69,6 +70,27 @@ class CCfgBinder : public Widget, public CBinder {
     return this->Create(caption.c_str(), 0, 0, parent, nullptr);
   }
   virtual void ApplyOwnAttributes(Record&) {}
+  // The remote-control protocol of widgets that take the keys themselves.
+  // Up and down give the keys back to the TV tool, going on upwards or
+  // downwards; true when the key was one of them.
+  bool LeaveByTVKey(UINT key) {
+    if (key != TVKeys::kUp && key != TVKeys::kDown) return false;
+    this->SetKeyEnable(FALSE);
+    EnableTVToolKey(1, key == TVKeys::kUp ? TVKeys::kGoUp : TVKeys::kGoDown);
+    return true;
+  }
+  // The focus command's last value: taken away, the keys go back to the
+  // tool; given, the widget takes them. True when the focus was given.
+  bool OnTVFocus(DWORD l) {
+    if (l == TVKeys::kFocusTaken) {
+      this->SetKeyEnable(FALSE);
+      EnableTVToolKey(1, TVKeys::kKeysBack);
+      return false;
+    }
+    EnableTVToolKey(0, TVKeys::kKeysBack);
+    this->SetKeyFocus();
+    return true;
+  }
   // The widget of this subtree under the key when it is a Kind; null when
   // there is none, and, logged, when it is of another kind.
   template <class Kind>

@@ -51,22 +51,12 @@ bool CCfgEditCtrl::OnUpdateAttribute(const std::string& name, signed char arrang
 
 void CCfgEditCtrl::OnKeyDown(UINT key, UINT) {
   if (!IsRender() || !IsKeyEnable()) return;
-  if (key == TVKeys::kUp || key == TVKeys::kDown) {
-    SetKeyEnable(FALSE);
-    EnableTVToolKey(1, key == TVKeys::kUp ? TVKeys::kGoUp : TVKeys::kGoDown);
-  } else if (key == TVKeys::kCenter || key == TVKeys::kEnter) {
-    SetFocus();
-  }
+  if (LeaveByTVKey(key)) return;
+  if (key == TVKeys::kCenter || key == TVKeys::kEnter) SetFocus();
 }
 
 UINT CCfgEditCtrl::OnCommand(HGUI from, UINT cmd, UINT w, DWORD l) {
   if (cmd != TVKeys::kFocusCommand) return uiEditCtrl::OnCommand(from, cmd, w, l);
-  if (l == TVKeys::kFocusTaken) {
-    SetKeyEnable(FALSE);
-    EnableTVToolKey(1, TVKeys::kKeysBack);
-  } else {
-    EnableTVToolKey(0, TVKeys::kKeysBack);
-    SetKeyFocus();
-  }
+  OnTVFocus(l);
   return 0;
 }

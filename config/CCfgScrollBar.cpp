@@ -1,7 +1,5 @@
 #include "config/CCfgScrollBar.h"
 
-#include "config/TVKeys.h"
-
 
 namespace {
 
@@ -50,33 +48,13 @@ void CCfgScrollBar::RefreshTVFocus() {
 }
 
 void CCfgScrollBar::OnKeyDown(UINT key, UINT) {
-  if (!IsRender() || !IsKeyEnable()) return;
-  switch (key) {
-    case TVKeys::kUp:
-    case TVKeys::kDown:
-      SetKeyEnable(FALSE);
-      EnableTVToolKey(1, key == TVKeys::kUp ? TVKeys::kGoUp : TVKeys::kGoDown);
-      break;
-    case TVKeys::kLeft:
-      StepThumb(-kThumbStep);
-      break;
-    case TVKeys::kRight:
-      StepThumb(kThumbStep);
-      break;
-    default:
-      break;
-  }
+  if (!IsRender() || !IsKeyEnable() || LeaveByTVKey(key)) return;
+  if (key == TVKeys::kLeft) StepThumb(-kThumbStep);
+  if (key == TVKeys::kRight) StepThumb(kThumbStep);
 }
 
 UINT CCfgScrollBar::OnCommand(HGUI from, UINT cmd, UINT w, DWORD l) {
   if (cmd != TVKeys::kFocusCommand) return uiScrollBar::OnCommand(from, cmd, w, l);
-  if (l == TVKeys::kFocusTaken) {
-    SetKeyEnable(FALSE);
-    EnableTVToolKey(1, TVKeys::kKeysBack);
-  } else {
-    EnableTVToolKey(0, TVKeys::kKeysBack);
-    SetKeyFocus();
-    RefreshTVFocus();
-  }
+  if (OnTVFocus(l)) RefreshTVFocus();
   return 0;
 }
