@@ -15,6 +15,7 @@
 #include "config/CCfgStyleCtrl.h"
 #include "config/CCfgTextCtrl.h"
 #include "config/CCfgZoumadeng.h"
+#include "config/TVKeys.h"
 
 #include <functional>
 #include <typeinfo>
@@ -138,4 +139,20 @@ TEST_F(ScreenTest, EachBinderAppliesItsOwnAttributesAtCreationAndLive) {
     SCOPED_TRACE(c.key);
     c.live(Gui(c.key));
   }
+}
+
+TEST_F(ScreenTest, EditFieldOpensOnOkIgnoresSidewaysAndLeavesUpOrDown) {
+  ASSERT_TRUE(ui->CreateCfgUI(Fixture("binders.xml"), kBinders, Parent(960, 640)));
+  auto& edit = As<CCfgEditCtrl>(Gui("KW_USER"));
+  edit.SetKeyEnable(TRUE);
+  edit.OnKeyDown(TVKeys::kLeft, 0);
+  edit.OnKeyDown(TVKeys::kRight, 0);
+  EXPECT_FALSE(edit.IsFocus());
+  EXPECT_TRUE(edit.IsKeyEnable());
+  edit.OnKeyDown(TVKeys::kCenter, 0);
+  EXPECT_TRUE(edit.IsFocus());
+  edit.OnKeyDown(TVKeys::kDown, 0);
+  EXPECT_FALSE(edit.IsKeyEnable());
+  EXPECT_EQ(edit.OnCommand(nullptr, TVKeys::kFocusCommand, 0, TVKeys::kFocusTaken), 0u);
+  EXPECT_FALSE(edit.IsKeyEnable());
 }

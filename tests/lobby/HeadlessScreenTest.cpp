@@ -11,6 +11,9 @@
 #include "client/UIEvents.h"
 
 #include "table/widgets/WidgetCodes.h"
+#include "table/widgets/uiClock.h"
+#include "table/widgets/uiMovingText.h"
+#include "table/widgets/uiNumber.h"
 
 #include "GUI/Source/CBaseScene.h"
 #include "GUI/Source/CGAtr.h"
@@ -162,6 +165,85 @@ TEST_F(HeadlessScreenTest, ScreenIsBuiltOverlaidTappedAndDrawnAt1280x720) {
   EXPECT_TRUE(WhiteIn(image, At(300), At(300), At(600), At(340)));
   EXPECT_FALSE(WhiteIn(image, At(300), At(345), At(600), At(380)));
   EXPECT_FALSE(WhiteIn(image, At(610), At(300), At(700), At(340)));
+}
+
+}  // namespace
+
+namespace {
+
+class WidgetEventTest : public HeadlessScreenTest {
+ protected:
+  void SetUp() override {
+    HeadlessScreenTest::SetUp();
+    ASSERT_EQ(CreateClientInterfaceEx(&view), 0);
+    ASSERT_EQ(view->Create(top), 1);
+    EventCreateCfgGui create;
+    std::strcpy(create.file, (std::string(CONFIG_FIXTURES) + "headless.xml").c_str());
+    std::strcpy(create.key, "KW_SHOW");
+    ASSERT_EQ(view->Invoke(&shell, EventCreateCfgGui::ID, create.data(), sizeof create), 0);
+  }
+  template <class Record>
+  int Send(unsigned id, Record& record) {
+    return view->Invoke(&shell, id, record.data(), sizeof record);
+  }
+  template <class Widget>
+  Widget* Find(const char* key) {
+    EventGetCfgGui get;
+    std::strcpy(get.key, key);
+    EXPECT_EQ(Send(EventGetCfgGui::ID, get), 0);
+    return dynamic_cast<Widget*>(GUI::FromHandle(get.handle));
+  }
+};
+
+TEST_F(WidgetEventTest, NumberEventPicksTheDigitFrameOfItsStyle) {
+  EventSetNumberUI number;
+  std::strcpy(number.key, "KW_DIGITS");
+  number.number = 7;
+  number.style = 1;
+  ASSERT_EQ(Send(EventSetNumberUI::ID, number), 0);
+  auto* digits = Find<uiNumber>("KW_DIGITS");
+  ASSERT_NE(digits, nullptr);
+  ASSERT_NE(digits->GetPosition(0), nullptr);
+  EXPECT_EQ(digits->GetPosition(0)->GetAniFrameFocus(), 1 * 12 + 7);
+}
+
+TEST_F(WidgetEventTest, ClockEventsStartAndStopTheCountdown) {
+  EventSetClock set;
+  std::strcpy(set.key, "KW_TIMER");
+  set.value = 3;
+  set.seconds = 15;
+  ASSERT_EQ(Send(EventSetClock::ID, set), 0);
+  auto* clock = Find<uiClock>("KW_TIMER");
+  ASSERT_NE(clock, nullptr);
+  EXPECT_TRUE(clock->IsRunning());
+  EXPECT_EQ(clock->GetClockID(), 3u);
+  EventKeyValue kill;
+  std::strcpy(kill.key, "KW_TIMER");
+  ASSERT_EQ(Send(uievent::KILL_CLOCK, kill), 0);
+  EXPECT_FALSE(clock->IsRunning());
+}
+
+TEST_F(WidgetEventTest, TextsQueueAndChipsPlayTheirAnimation) {
+  EventSetMovingText rising;
+  std::strcpy(rising.key, "KW_RISING");
+  std::strcpy(rising.text, "+100");
+  ASSERT_EQ(Send(EventSetMovingText::ID, rising), 0);
+  EXPECT_GE(Find<uiMovingText>("KW_RISING")->GetQueueSize() +
+                (Find<uiMovingText>("KW_RISING")->GetMovingText() ? 1u : 0u),
+            1u);
+  EventSetChipAni chip;
+  std::strcpy(chip.key, "KW_CHIP");
+  std::strcpy(chip.animation, "T.Face");
+  chip.count = 1;
+  ASSERT_EQ(Send(EventSetChipAni::ID, chip), 0);
+  GUI* shown = Find<GUI>("KW_CHIP");
+  EXPECT_STREQ(shown->GetResName(), "T.Face");
+  EXPECT_TRUE(shown->IsVisible());
+  EventKeyValue frame;
+  std::strcpy(frame.key, "KW_CHIP");
+  frame.value = 1;
+  ASSERT_EQ(Send(uievent::SET_GUI_FRAME, frame), 0);
+  EXPECT_EQ(shown->GetAniFrameFocus(), 1);
 }
 
 }  // namespace
