@@ -1,5 +1,6 @@
 #include "config/CCfgWnd.h"
 
+#include "config/CBinder.h"
 #include "config/CCfgUI.h"
 #include "config/CfgEventCodes.h"
 #include "config/EventFields.h"
@@ -19,6 +20,12 @@ CCfgWnd::CCfgWnd()
 
 CCfgWnd::~CCfgWnd() {
   HandleRegistry::Unregister(m_nHandle);
+  // The widgets stay under the parent; with the view gone they must not
+  // name it to the host any more.
+  if (CBinder* root = GetBinder()) {
+    root->InitShell(nullptr);
+    root->InitGameView(nullptr);
+  }
   CCfgUI::ReleaseOneCfgUI(m_lpCfgUI);
 }
 

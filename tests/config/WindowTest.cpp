@@ -67,12 +67,16 @@ TEST_F(WindowTest, ReleaseToZeroDeletesTheWindowAndLeavesTheWidgets) {
   ASSERT_EQ(Send(view, &shell, create), 0);
   const UINT window = Get("").second;
   const UINT panel = Get("KW_PANEL").second;
+  const UINT plain = Get("KW_PLAIN").second;
   EXPECT_EQ(view->Release(), 0);
   view = nullptr;
   EXPECT_FALSE(HandleRegistry::IsLive(window));
   GUI* left = GUI::FromHandle(panel);
   ASSERT_NE(left, nullptr);
   EXPECT_TRUE(parent->FindChild(left, TRUE));
+  // Their commands no longer name the deleted view to the host.
+  GUI::FromHandle(plain)->SendChildCommand(544, 1, 0);
+  EXPECT_TRUE(shell.sent.empty());
 }
 
 TEST_F(WindowTest, BuildsUpdatesAndFindsWidgetsThroughEvents) {
