@@ -3,6 +3,7 @@
 
 #include "config/CCfg.h"
 #include "config/CCfgUI.h"
+#include "config/Saturate.h"
 #include "config/uiTVTool.h"
 
 #include "table/widgets/WidgetCodes.h"
@@ -123,7 +124,7 @@ bool CBinder::ArrangeBinder() {
   if (!widget || !m_lpCfg) return false;
   if (m_lpCfg->GetFixSize()) {
     const tagSize size = m_lpCfg->GetSize();
-    widget->SetSize(static_cast<LONG>(size.cx), static_cast<LONG>(size.cy));
+    widget->SetSize(TruncateToLong(size.cx), TruncateToLong(size.cy));
     return SetPos();
   }
   return SetPos() && SetSize();

@@ -4,6 +4,7 @@
 #include "config/CCfg.h"
 #include "config/CCfgUI.h"
 #include "config/GuiRecyc.h"
+#include "config/Saturate.h"
 #include "config/uiPretty.h"
 #include "config/uiTVTool.h"
 
@@ -11,24 +12,12 @@
 
 #include "rules/CBaseFunc.h"
 
-#include <cmath>
-#include <limits>
 
 namespace {
 
 constexpr tagSize kDefaultRefSize{960, 640};
 // The variant of the TV-remote overlay.
 constexpr const char* kTVVariant = "TV";
-
-// A float cut toward zero to a 32-bit whole number, saturating.
-LONG TruncateToLong(float value) {
-  if (std::isnan(value)) return 0;
-  constexpr float kMax = static_cast<float>(std::numeric_limits<int32_t>::max());
-  constexpr float kMin = static_cast<float>(std::numeric_limits<int32_t>::min());
-  if (value >= kMax) return std::numeric_limits<int32_t>::max();
-  if (value <= kMin) return std::numeric_limits<int32_t>::min();
-  return static_cast<LONG>(value);
-}
 
 // The cached screen root of file + key, loaded on first use.
 CCfg* RootCfgOf(const std::string& file, const std::string& key) {

@@ -5,6 +5,7 @@
 
 #include "config/CBMTextCfg.h"
 #include "config/CCfgBinder.h"
+#include "config/Saturate.h"
 
 #include "GUI/Source/uiBMText.h"
 
@@ -15,8 +16,8 @@ class CCfgBMText : public CCfgBinder<uiBMText, CBMTextCfg> {
  protected:
   bool CreateWidget(const CCfg& node, GUI* parent) override {
     const tagSize size = node.GetSize();
-    return Create(node.GetCaption().c_str(), static_cast<LONG>(size.cx),
-                  static_cast<LONG>(size.cy), parent, nullptr);
+    return Create(node.GetCaption().c_str(), TruncateToLong(size.cx),
+                  TruncateToLong(size.cy), parent, nullptr);
   }
   void ApplyOwnAttributes(CBMTextCfg& cfg) override;
 };

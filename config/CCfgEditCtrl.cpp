@@ -1,12 +1,13 @@
 #include "config/CCfgEditCtrl.h"
 
+#include "config/Saturate.h"
 #include "config/TVKeys.h"
 
 bool CCfgEditCtrl::CreateWidget(const CCfg& node, GUI* parent) {
   const std::string caption = node.GetCaption();
   const std::string res = node.GetRes();
-  const auto w = static_cast<LONG>(node.GetSizeCX());
-  const auto h = static_cast<LONG>(node.GetSizeCY());
+  const auto w = TruncateToLong(node.GetSizeCX());
+  const auto h = TruncateToLong(node.GetSizeCY());
   if (!res.empty()) return FromAnimate(caption.c_str(), res.c_str(), w, h, parent, nullptr);
   return Create(caption.c_str(), w, h, parent, nullptr);
 }

@@ -1,6 +1,7 @@
 #include "config/CCfgUIEvent.h"
 
 #include "config/EventFields.h"
+#include "config/Saturate.h"
 
 #include "client/UIEvents.h"
 
@@ -14,9 +15,7 @@
 #include "GUI/Source/uiBMText.h"
 #include "GUI/Source/uiTextCtrl.h"
 
-#include <cmath>
 #include <cstring>
-#include <limits>
 #include <map>
 
 namespace {
@@ -63,14 +62,6 @@ const std::map<unsigned, OperatedEvent>& OperatedEvents() {
 std::map<unsigned, CCfgUIEvent::EventOperation>& Operations() {
   static std::map<unsigned, CCfgUIEvent::EventOperation> operations;
   return operations;
-}
-
-// A float cut toward zero to a 32-bit whole number, saturating.
-LONG Truncate(float value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483647.0f) return std::numeric_limits<LONG>::max();
-  if (value <= -2147483648.0f) return std::numeric_limits<LONG>::min();
-  return static_cast<LONG>(value);
 }
 
 // The record, copied out of the caller's bytes (which need not be aligned).
@@ -196,7 +187,7 @@ int CCfgUIEvent::OnEventReStartAni(const char* record, unsigned size) {
 
 int CCfgUIEvent::OnEventSetSize(const char* record, unsigned size) {
   CFG_EVENT_WIDGET(EventSetSize, GUI, widget);
-  widget->SetSize(Truncate(ev.width), Truncate(ev.height));
+  widget->SetSize(TruncateToLong(ev.width), TruncateToLong(ev.height));
   return 0;
 }
 
