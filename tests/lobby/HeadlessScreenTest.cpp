@@ -3,6 +3,7 @@
 // the drawn frame. The picture goes to the build folder.
 #include "lobby/LobbyRegistrar.h"
 
+#include "config/CCfgPlayerFace.h"
 #include "config/ClientImpl.h"
 #include "config/ConfigRegistrar.h"
 #include "config/CLCFG.h"
@@ -18,6 +19,7 @@
 #include "GUI/Source/CBaseScene.h"
 #include "GUI/Source/CGAtr.h"
 #include "GUI/Source/CResMgr.h"
+#include "GUI/Source/uiTextCtrl.h"
 
 #include "tests/config/RecordingShell.h"
 
@@ -244,6 +246,42 @@ TEST_F(WidgetEventTest, TextsQueueAndChipsPlayTheirAnimation) {
   frame.value = 1;
   ASSERT_EQ(Send(uievent::SET_GUI_FRAME, frame), 0);
   EXPECT_EQ(shown->GetAniFrameFocus(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct FaceCase {
+  int win, lost, draw, escape;
+  const char* rate;
+  const char* record;
+};
+
+TEST_F(WidgetEventTest, TappingAFaceFillsThePlayerPanelOnce) {
+  const FaceCase cases[] = {
+      {3, 1, 0, 0, "75％", "总4 胜3 负1 平0 逃0"},
+      {0, 0, 0, 0, "0％", "总0 胜0 负0 平0 逃0"},
+  };
+  auto* face = Find<CCfgPlayerFace>("KW_SEAT");
+  ASSERT_NE(face, nullptr);
+  GUI* panel = Find<GUI>("KW_PLAYER_INFO");
+  for (const FaceCase& c : cases) {
+    SCOPED_TRACE(c.rate);
+    panel->SetRender(FALSE);
+    face->SetPlayerInfo(1, "east", "1001", "50", c.win, c.lost, c.draw, c.escape, "");
+    face->OnMouseLButton(0, 0, TouchStates::kClick);
+    EXPECT_TRUE(panel->IsRender());
+    EXPECT_FALSE(face->IsInfoHidden());
+    EXPECT_STREQ(Find<uiTextCtrl>("KW_PF_TEXT_NAME")->GetText(), "east");
+    EXPECT_STREQ(Find<uiTextCtrl>("KW_PF_TEXT_WINLOST")->GetText(), c.rate);
+    EXPECT_STREQ(Find<uiTextCtrl>("KW_PINFO_TEXT_ALLROUNG")->GetText(), c.record);
+    EXPECT_EQ(Find<GUI>("KW_PINFO_FACE")->GetAniFrameFocus(), 1);
+  }
+  // With the panel up, another tap does not fill it again.
+  face->SetPlayerInfo(0, "west", "1002", "9", 1, 0, 0, 0, "");
+  face->OnMouseLButton(0, 0, TouchStates::kClick);
+  EXPECT_STREQ(Find<uiTextCtrl>("KW_PF_TEXT_NAME")->GetText(), "east");
 }
 
 }  // namespace
