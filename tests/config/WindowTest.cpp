@@ -38,7 +38,7 @@ class WindowTest : public ScreenTest {
   // The answer and the handle of event 9 for the key.
   std::pair<int, UINT> Get(const char* key) {
     EventGetCfgGui get;
-    std::strncpy(get.key, key, sizeof get.key);
+    std::strncpy(get.key, key, sizeof get.key - 1);
     get.handle = 0xFFFFFFFF;
     const int answer = Send(view, &shell, get);
     return {answer, get.handle};
