@@ -63,6 +63,9 @@ TEST_F(UIEventTest, EveryHandlerRefusesNullRecordsWrongSizesAndUnknownKeys) {
   EXPECT_EQ(Send(EventFlyDragCards::ID, drag), 1);
   auto render = Keyed<EventSetRender>("KW_NONE");
   EXPECT_EQ(Send(EventSetRender::ID, render), -1);
+  // A key that fills its field without a terminator is read within it.
+  std::memset(render.key, 'K', sizeof render.key);
+  EXPECT_EQ(Send(EventSetRender::ID, render), -1);
 }
 
 TEST_F(UIEventTest, GenericEventsActOnAnyWidgetAndGetsWriteBack) {
