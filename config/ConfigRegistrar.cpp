@@ -2,6 +2,21 @@
 
 #include "config/CBMTextCfg.h"
 #include "config/CBufferCfg.h"
+#include "config/CCfgBMText.h"
+#include "config/CCfgBuffer.h"
+#include "config/CCfgClock.h"
+#include "config/CCfgCrop.h"
+#include "config/CCfgEditCtrl.h"
+#include "config/CCfgGUI.h"
+#include "config/CCfgLoadBar.h"
+#include "config/CCfgMessageBox.h"
+#include "config/CCfgMovingText.h"
+#include "config/CCfgNumber.h"
+#include "config/CCfgPlayerFace.h"
+#include "config/CCfgScrollBar.h"
+#include "config/CCfgStyleCtrl.h"
+#include "config/CCfgTextCtrl.h"
+#include "config/CCfgZoumadeng.h"
 #include "config/CClockCfg.h"
 #include "config/CCropCfg.h"
 #include "config/CEditCtrlCfg.h"
@@ -38,6 +53,21 @@ bool RegisterConfigTypes() {
   ok &= RegisterGUICfgType<CLoadBarCfg>("LoadBar");
   ok &= RegisterGUICfgType<CCropCfg>("Crop");
   ok &= RegisterGUICfgType<CZoumadengCfg>("Zoumadeng");
+  ok &= RegisterGuiBinderType<CCfgGUI>("Gui");
+  ok &= RegisterGuiBinderType<CCfgStyleCtrl>("StyleCtrl");
+  ok &= RegisterGuiBinderType<CCfgTextCtrl>("TextCtrl");
+  ok &= RegisterGuiBinderType<CCfgBMText>("BMText");
+  ok &= RegisterGuiBinderType<CCfgCrop>("Crop");
+  ok &= RegisterGuiBinderType<CCfgBuffer>("Buffer");
+  ok &= RegisterGuiBinderType<CCfgLoadBar>("LoadBar");
+  ok &= RegisterGuiBinderType<CCfgNumber>("Number");
+  ok &= RegisterGuiBinderType<CCfgZoumadeng>("Zoumadeng");
+  ok &= RegisterGuiBinderType<CCfgEditCtrl>("EditCtrl");
+  ok &= RegisterGuiBinderType<CCfgMovingText>("MovingText");
+  ok &= RegisterGuiBinderType<CCfgScrollBar>("ScrollBar");
+  ok &= RegisterGuiBinderType<CCfgClock>("Clock");
+  ok &= RegisterGuiBinderType<CCfgMessageBox>("MessageBox");
+  ok &= RegisterGuiBinderType<CCfgPlayerFace>("PlayerFace");
   return ok;
 }
 

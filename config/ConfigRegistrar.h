@@ -1,5 +1,5 @@
 #pragma once
 // Fills the widget type table's rows of the records this folder owns
-// ("Gui", "StyleCtrl", "TextCtrl", ...). The shared library runs it from a
+// and the binders of the widgets ("Gui", "StyleCtrl", "TextCtrl", ...). The shared library runs it from a
 // static registrar; tests call it. Calling it again changes nothing.
 bool RegisterConfigTypes();

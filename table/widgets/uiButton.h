@@ -55,7 +55,9 @@ class uiButton : public GUI {
   void SetClickSound(const std::string& sound) { m_strClickSound = sound; }
   const std::string& GetClickSound() const { return m_strClickSound; }
   void SetPressedScale(FLOAT scale) { m_fPressedScale = scale; }
+  FLOAT GetPressedScale() const { return m_fPressedScale; }
   void SetPressedColor(DWORD colour) { m_dwPressedColor = colour; }
+  DWORD GetPressedColor() const { return m_dwPressedColor; }
   BYTE GetState() const { return m_nState; }
   BOOL IsOneFrame() const { return m_bOneFrame; }
 

@@ -30,6 +30,8 @@ class uiLoadBar : public uiCrop {
   void SetLoadPercent(FLOAT percent);
   FLOAT GetLoadPercent() const { return m_fPercent; }
   LPCSTR GetLoadResName() const { return m_strBarRes.c_str(); }
+  // The direction flag alone: the bar keeps its size until the next share.
+  void SetVertical(BOOL vertical) { m_bVertical = vertical; }
   BOOL IsVertical() const { return m_bVertical; }
   HGUI GetBar() const { return m_lpBar; }
 

@@ -34,13 +34,15 @@ void uiPlayerFace::OnCursorDown(UINT id, FLOAT x, FLOAT y) {
 }
 
 void uiPlayerFace::OnMouseLButton(FLOAT x, FLOAT y, UINT state) {
-  if (state == BUTTON_CLICKED && m_lpInfo) {
-    m_timer.StopTickCount();
-    m_timer.StartTickCount(static_cast<FLOAT>(m_nElapseTime));
-    RenderInfo(TRUE);
-    m_bInfoHidden = FALSE;
-  }
+  if (state == BUTTON_CLICKED && m_lpInfo) OpenInfo();
   GUI::OnMouseLButton(x, y, state);
+}
+
+void uiPlayerFace::OpenInfo() {
+  m_timer.StopTickCount();
+  m_timer.StartTickCount(static_cast<FLOAT>(m_nElapseTime));
+  RenderInfo(TRUE);
+  m_bInfoHidden = FALSE;
 }
 
 BOOL uiPlayerFace::OnUpdate(FLOAT dt) {

@@ -103,6 +103,8 @@ class uiPlayerFace : public GUI {
   const PlayerInfo& GetPlayerInfo() const { return m_info; }
   // Shows or hides the info panel and the second info widget.
   void RenderInfo(BOOL show);
+  // Shows both for the elapse time, as a tap on the face does.
+  void OpenInfo();
   BOOL IsInfoHidden() const { return m_bInfoHidden; }
 
  private:

@@ -6,6 +6,7 @@
 // without classes: its folder is not linked here.
 
 #include "config/CBinder.h"
+#include "config/CCfgGUI.h"
 #include "config/CCfg.h"
 #include "config/ConfigRegistrar.h"
 #include "config/GUIConfig.h"

@@ -248,7 +248,7 @@ TEST_F(BinderPoolTest, HandsOutTheRowsClassByExactName) {
   const NameCase cases[] = {
       {"Button", &typeid(TestButtonBinder)},
       {"SitePanelEx", &typeid(TestSitePanelExBinder)},
-      {"Gui", nullptr},  // no binder class of that row is linked here
+      {"Gui", &typeid(CCfgGUI)},
       {"GUI", nullptr},
       {"button", nullptr},
       {"Buttons", nullptr},

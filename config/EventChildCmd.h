@@ -1,0 +1,42 @@
+#pragma once
+// The child-command record: what a configured widget's command becomes on
+// its way to the host of its window (IGameShell::Invoke with event 1 and
+// its 76 bytes). Packed, little-endian, zero-filled by its constructor and
+// by reset(). The key is NUL-terminated, cut to 63 bytes.
+//
+//   EventChildCmd cmd;
+//   cmd.SetKey("KW_OK");
+//   cmd.command = WidgetCodes::kClick;
+//   shell->Invoke(view, EventChildCmd::ID, cmd.data(), sizeof cmd);
+
+#include "client/UIEvents.h"
+
+#include <cstdint>
+#include <string>
+
+namespace ClientInterface::EVENT::BASIC {
+
+#pragma pack(push, 1)
+struct EventChildCmd : EventBlock<EventChildCmd> {
+  static constexpr unsigned ID = 1;
+
+  void reset() { *this = EventChildCmd(); }
+  // Copies the key, cut to the field less its terminator.
+  void SetKey(const std::string& text) {
+    const std::size_t n = text.size() < sizeof key - 1 ? text.size() : sizeof key - 1;
+    std::memcpy(key, text.data(), n);
+    key[n] = '\0';
+  }
+
+  char key[uievent::KEY];
+  std::uint32_t command;
+  std::uint32_t wparam;
+  std::uint32_t lparam;
+};
+#pragma pack(pop)
+
+static_assert(sizeof(EventChildCmd) == 76);
+
+}  // namespace ClientInterface::EVENT::BASIC
+
+using ClientInterface::EVENT::BASIC::EventChildCmd;

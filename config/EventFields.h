@@ -1,0 +1,32 @@
+#pragma once
+// Reading the text fields of a UI-event record, which come from another
+// component: a field is read up to its terminator, and a field without one
+// ends at its last byte, so a reader never runs past its field.
+//
+//   FieldKey(record.key, sizeof record.key);    // a 64-byte key field
+//   FieldText(record.text, sizeof record.text); // UTF-8 cut to whole characters
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+// The key in the field, cut at the field's end without a terminator.
+inline std::string FieldKey(const char* field, std::size_t width) {
+  return std::string(field, strnlen(field, width));
+}
+
+// The UTF-8 text in the field; one that fills it without a terminator is
+// cut back to its last whole character.
+inline std::string FieldText(const char* field, std::size_t width) {
+  std::size_t n = strnlen(field, width);
+  if (n == width && n > 0) {
+    // Back over the continuation bytes of the last character; drop it when
+    // its lead byte promises more bytes than the field holds.
+    std::size_t lead = n - 1;
+    while (lead > 0 && (static_cast<unsigned char>(field[lead]) & 0xC0) == 0x80) --lead;
+    const unsigned char c = static_cast<unsigned char>(field[lead]);
+    const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
+    if (lead + length > n) n = lead;
+  }
+  return std::string(field, n);
+}

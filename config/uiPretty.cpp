@@ -1,0 +1,16 @@
+#include "config/uiPretty.h"
+
+std::string uiPretty::ms_XMLFile;
+std::string uiPretty::ms_XMLKey;
+std::string uiPretty::ms_XMLID;
+uiPretty::StartHook uiPretty::ms_lpStartHook = nullptr;
+
+void uiPretty::StartPretty(CBinder* root) {
+  if (ms_lpStartHook) ms_lpStartHook(root);
+}
+
+uiPretty::StartHook uiPretty::SetStartHook(StartHook hook) {
+  const StartHook previous = ms_lpStartHook;
+  ms_lpStartHook = hook;
+  return previous;
+}
