@@ -176,8 +176,9 @@ bool HttpManager::DownLoadURLToLocal(const char* url, const char* name) {
   }
   std::error_code error;
   if (complete) std::filesystem::rename(partial, path, error);
-  if (!complete || error) std::filesystem::remove(partial, error);
-  return complete && !error;
+  const bool replaced = complete && !error;
+  if (!replaced) std::filesystem::remove(partial, error);
+  return replaced;
 }
 
 void HttpManager::OnMessageBoxNotify(int id, int button) {
