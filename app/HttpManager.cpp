@@ -80,7 +80,10 @@ bool fetchInto(const char* url, std::FILE* file) {
 
 HttpManager::HttpManager() : m_pSceneListener(nullptr) { IStoreInvoke::AttachListener(this); }
 
-HttpManager::~HttpManager() { MsgBoxInvoke::ReleaseListener(this); }
+HttpManager::~HttpManager() {
+  MsgBoxInvoke::ReleaseListener(this);
+  if (IStoreInvoke::GetListener() == this) IStoreInvoke::AttachListener(nullptr);
+}
 
 HttpManager* HttpManager::sharedHttpManager() {
   if (!g_manager) g_manager = CreateHttpManager();
