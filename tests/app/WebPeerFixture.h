@@ -11,6 +11,7 @@
 //   Json::Value seen = requests();      // what the peer received and checked
 
 #include "app/HttpManager.h"
+#include "app/IStoreInvoke.h"
 #include "app/WebServiceSettings.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/HttpClient.h"
@@ -131,6 +132,8 @@ class WebPeerFixture : public AppJvmFixture {
     writeSettings();
     WebServiceSettings::load();
     http().m_pSceneListener = &screen;
+    // A manager a test made for itself took the payment bridge over.
+    IStoreInvoke::AttachListener(&http());
   }
 
   void TearDown() override {
