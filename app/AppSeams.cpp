@@ -1,6 +1,8 @@
 // The seams towards the folders above: the installed objects and the quiet
 // ones that stand in for them until start-up has installed them.
 #include "app/IDataCollect.h"
+#include "app/IDefend.h"
+#include "app/IFlowStep.h"
 #include "app/ILobby.h"
 #include "app/ITKSwitch.h"
 
@@ -35,7 +37,33 @@ class QuietTKSwitch final : public ITKSwitch {
                        const std::string&) override {}
 };
 
+class QuietDefend final : public IDefend {
+ public:
+  void OnUpdate(float) override {}
+  void OnStartTiming() override {}
+  void OnStopTiming() override {}
+  bool IsDefendOverTimes() override { return false; }
+  bool IsShowDefendTips() override { return false; }
+  std::string GetDefendTipsMsg() override { return {}; }
+  void SetBDefendTips(bool) override {}
+  void ShowDefendFillName(bool) override {}
+  void OnRealName(const std::string&, const std::string&) override {}
+  void SaveDefendPlayerInfo(long, long, long, long) override {}
+  void ParseDefendBackInfo() override {}
+  int OnResRealName(bool, const std::string&) override { return 0; }
+};
+
+class QuietFlowStep final : public IFlowStep {
+ public:
+  int GetStep() override { return 0; }
+  void GotoStep(int) override {}
+  void LoadTempSession() override {}
+  void PayProduct(int) override {}
+};
+
 IDataCollect* g_dataCollect = nullptr;
+IDefend* g_defend = nullptr;
+IFlowStep* g_flowStep = nullptr;
 ITKSwitch* g_tkSwitch = nullptr;
 
 }  // namespace
@@ -52,4 +80,18 @@ void ITKSwitch::Install(ITKSwitch* channel) { g_tkSwitch = channel; }
 ITKSwitch& ITKSwitch::Get() {
   static QuietTKSwitch quiet;
   return g_tkSwitch ? *g_tkSwitch : quiet;
+}
+
+void IDefend::Install(IDefend* control) { g_defend = control; }
+
+IDefend& IDefend::Get() {
+  static QuietDefend quiet;
+  return g_defend ? *g_defend : quiet;
+}
+
+void IFlowStep::Install(IFlowStep* flow) { g_flowStep = flow; }
+
+IFlowStep& IFlowStep::Get() {
+  static QuietFlowStep quiet;
+  return g_flowStep ? *g_flowStep : quiet;
 }

@@ -137,6 +137,8 @@ void HttpManager::onHttpRequestCompleted(engine::Node*, engine::HttpResponse* re
 
 void HttpManager::OnHttpResult(HTTPREQTYPES kind, long lResult, const char* data) {
   switch (kind) {
+    case HTTP_REQ_GAME_INFO: return ParseGameInfo(lResult, data);
+    case HTTP_REQ_ROOM_COUNT: return ParseRoomCount(lResult, data);
     case HTTP_REQ_PRODUCTS_LIST: return ParseProductsList(lResult, data);
     case HTTP_REQ_PRODUCT_SUBMIT_LOG: return ParseProductSubmitLog(lResult, data);
     case HTTP_REQ_PRODUCT_DEL_LOG: return ParseProductDelLog(lResult, data);
@@ -144,6 +146,11 @@ void HttpManager::OnHttpResult(HTTPREQTYPES kind, long lResult, const char* data
     case HTTP_REQ_FILL_UP: return ParseFillUp(lResult, data);
     case HTTP_REQ_REGISTER_CHECK: return ParseRegisterCheck(lResult, data);
     case HTTP_REQ_REGISTER_DATA: return ParseRegisterData(lResult, data);
+    case HTTP_REQ_SIGN_CARD: return ParseSignCard(lResult, data);
+    case HTTP_REQ_SIGN_IN: return ParseSignIn(lResult, data);
+    case HTTP_REQ_LOG_ANNOUNCE: return ParseLogAnnounce(lResult, data);
+    case HTTP_REQ_LOG_APP_VERSION: return ParseLogAppVersion(lResult, data);
+    case HTTP_REQ_LOG_SUGGESTION: return ParseLogSuggestion(lResult, data);
     case HTTP_REQ_QUICK_REGISTER: return ParseQuickRegister(lResult, data);
     case HTTP_REQ_OPEN_QUICK_ACCOUNT: return ParseOppoRegister(lResult, data);
     case HTTP_REQ_360_QUICK_ACCOUNT: return Parse360Register(lResult, data);
@@ -155,9 +162,15 @@ void HttpManager::OnHttpResult(HTTPREQTYPES kind, long lResult, const char* data
     case HTTP_REQ_FILL_UP_EXIST: return ParseFillUpExist(lResult, data);
     case HTTP_REQ_FILL_UP_NICK: return ParseFillUp2(lResult, data);
     case HTTP_REQ_PIC_CODE: return ParsePicCode(lResult, data);
+    case HTTP_REQ_RES_DOWNLOAD_LIST: return ParseResDownloadList(lResult, data);
+    case HTTP_REQ_RES_DOWNLOAD: return ParseResDownload(lResult, data);
     case HTTP_REQ_USER_INFO_EX: return ParseUserInfoEx(lResult, data);
     case HTTP_REQ_MODIFY_USER_INFO_EX: return ParseModifyUserInfoEx(lResult, data);
     case HTTP_REQ_MODIFY_USER_INFO: return ParseModifyUserInfo(lResult, data);
+    case HTTP_REQ_DEFEND_PLAYER_INFO: return ParseDefendPlayerInfo(lResult, data);
+    case HTTP_REQ_DEFEND_SEND_INFO: return ParseDefendSendInfo(lResult, data);
+    case HTTP_REQ_DEFEND_SUPPLY_INFO: return ParseDefendSupplyPlayerInfo(lResult, data);
+    case HTTP_REQ_CITY_NAME: return ParseGetCityNameByGoogle(lResult, data);
     case HTTP_REQ_ALIPAY_INFO: return ParseGetALIPayInfo(lResult, data);
     default: return;
   }

@@ -84,6 +84,34 @@ class HttpManager : public engine::Node, public MsgBoxListern, public IStoreList
   bool ObtainModifyUserInfoEx(const std::string& province, const std::string& city);
   bool ObtainModifyUserInfo(const std::string& nickname, int sex);
 
+  // Logs, game information, announcement and version.
+  bool ObtainLogOpenApp();
+  bool ObtainLogLogin();
+  // Within 29999 ms of the last request the cached announcement answers.
+  bool ObtainLogAnnounce();
+  bool ObtainLogAppVersion();
+  bool ObtainLogSuggestion(const char* text, int type);
+  bool ObtainGameInfo();
+
+  // Room counts, sign-in, sign card.
+  bool ObtainRoomCount();
+  bool ObtainSignCard(short index);
+  bool ObtainSignIn();
+
+  // Play-time service, push binding, resource packs, geocoding.
+  bool ObtainDefendPlayerInfo();
+  bool ObtainDefendSendInfo(int state);
+  bool ObtainDefendSupplyPlayerInfo(const char* name, const char* idNumber);
+  bool ObtainPushBaseInfo(const std::string& gameId, const std::string& pushAppId, const std::string& pushChannelId,
+                          const std::string& pushUserId, double longitude, double latitude,
+                          const std::string& deviceType, const std::string& versionId, const std::string& channelId);
+  bool ObtainPushAccountInfo(const std::string& gameId, const std::string& pushAppId,
+                             const std::string& pushChannelId, const std::string& pushUserId, int brandid,
+                             int numberid);
+  bool ObtainResDownloadList();
+  bool ObtainResDownload(const std::string& rid);
+  bool ObtainGetCityNameByGoogle(double latitude, double longitude);
+
   // Store and payment.
   bool ObtainProductsList();
   bool ObtainProductSubmitLog(const char* key, bool flag);
@@ -114,6 +142,22 @@ class HttpManager : public engine::Node, public MsgBoxListern, public IStoreList
   void ParseModifyUserInfoEx(long lResult, const char* data);
   void ParseModifyUserInfo(long lResult, const char* data);
 
+  void ParseLogAnnounce(long lResult, const char* data);
+  void ParseLogAppVersion(long lResult, const char* data);
+  void ParseLogSuggestion(long lResult, const char* data);
+  void ParseGameInfo(long lResult, const char* data);
+
+  void ParseRoomCount(long lResult, const char* data);
+  void ParseSignCard(long lResult, const char* data);
+  void ParseSignIn(long lResult, const char* data);
+
+  void ParseDefendPlayerInfo(long lResult, const char* data);
+  void ParseDefendSendInfo(long lResult, const char* data);
+  void ParseDefendSupplyPlayerInfo(long lResult, const char* data);
+  void ParseResDownloadList(long lResult, const char* data);
+  void ParseResDownload(long lResult, const char* data);
+  void ParseGetCityNameByGoogle(long lResult, const char* data);
+
   void ParseProductsList(long lResult, const char* data);
   void ParseProductSubmitLog(long lResult, const char* data);
   void ParseProductDelLog(long lResult, const char* data);
@@ -133,4 +177,6 @@ class HttpManager : public engine::Node, public MsgBoxListern, public IStoreList
 
   int m_lastSmsTick = 0;
   bool m_smsSent = false;
+  int m_lastAnnounceTick = 0;
+  bool m_announceSent = false;
 };
