@@ -151,6 +151,9 @@ void HttpManager::OnHttpResult(HTTPREQTYPES kind, long lResult, const char* data
     case HTTP_REQ_LOG_ANNOUNCE: return ParseLogAnnounce(lResult, data);
     case HTTP_REQ_LOG_APP_VERSION: return ParseLogAppVersion(lResult, data);
     case HTTP_REQ_LOG_SUGGESTION: return ParseLogSuggestion(lResult, data);
+    case HTTP_REQ_LINE_TIME_BOX: return ParseLineTimeBoxInfo(lResult, data);
+    case HTTP_REQ_TELEPHONE_PRIZES: return ParseTelephonePrizesInfo(lResult, data);
+    case HTTP_REQ_LINE_TIME_BOX_NEW: return ParseLineTimeBoxInfo_New(lResult, data);
     case HTTP_REQ_QUICK_REGISTER: return ParseQuickRegister(lResult, data);
     case HTTP_REQ_OPEN_QUICK_ACCOUNT: return ParseOppoRegister(lResult, data);
     case HTTP_REQ_360_QUICK_ACCOUNT: return Parse360Register(lResult, data);

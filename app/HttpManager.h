@@ -112,6 +112,12 @@ class HttpManager : public engine::Node, public MsgBoxListern, public IStoreList
   bool ObtainResDownload(const std::string& rid);
   bool ObtainGetCityNameByGoogle(double latitude, double longitude);
 
+  // Phone-credit prizes and the treasure box. Kind 18 is sent even with no
+  // address (the client then fails it).
+  bool ObtainTelephonePrizesInfo(const char* action);
+  bool ObtainLogBOxInfo(const char* action);
+  bool ObtainLogBOxInfo_New(const char* action);
+
   // Store and payment.
   bool ObtainProductsList();
   bool ObtainProductSubmitLog(const char* key, bool flag);
@@ -158,6 +164,10 @@ class HttpManager : public engine::Node, public MsgBoxListern, public IStoreList
   void ParseResDownload(long lResult, const char* data);
   void ParseGetCityNameByGoogle(long lResult, const char* data);
 
+  void ParseTelephonePrizesInfo(long lResult, const char* data);
+  void ParseLineTimeBoxInfo(long lResult, const char* data) { ParseLineTimeBox(false, lResult, data); }
+  void ParseLineTimeBoxInfo_New(long lResult, const char* data) { ParseLineTimeBox(true, lResult, data); }
+
   void ParseProductsList(long lResult, const char* data);
   void ParseProductSubmitLog(long lResult, const char* data);
   void ParseProductDelLog(long lResult, const char* data);
@@ -173,6 +183,11 @@ class HttpManager : public engine::Node, public MsgBoxListern, public IStoreList
   // none (message: the answer's "message").
   bool LoginFromQuickAccount(const char* data, std::string& message);
   void ShowNotice(const char* title, const char* text);
+  // The box answers of both services (newer: kind 20).
+  void ParseLineTimeBox(bool newer, long lResult, const char* data);
+  // Saves the picture address under the award id and fetches it, unless
+  // the same address is stored already.
+  void FetchPictureOnce(const std::string& awardId, const std::string& image);
   void RefuseCharge(const char* title, const char* text);
 
   int m_lastSmsTick = 0;

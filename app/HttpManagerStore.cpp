@@ -225,13 +225,7 @@ void HttpManager::ParseProductsList(long lResult, const char* data) {
   }
   const int pictures = game().getProductPictureSwitch();
   for (const Json::Value& item : items) {
-    const std::string propId = JsonText(member(item, "propid"));
-    const std::string pic = JsonText(member(item, "pic"));
-    std::string stored;
-    const bool known = SysFunc::LoadStringData(propId.c_str(), stored) && stored == pic;
-    if (known || (pictures != 0 && pictures != 1)) continue;
-    SysFunc::SaveStringData(propId.c_str(), pic.c_str());
-    DownLoadURLToLocal(pic.c_str(), (propId + ".png").c_str());
+    if (pictures == 0 || pictures == 1) FetchPictureOnce(JsonText(member(item, "propid")), JsonText(member(item, "pic")));
   }
   IDataCollect::Get().pushTimePoint1("显道");
   if (items.empty()) return;
