@@ -26,25 +26,10 @@ class RecordingLobby : public ILobby {
   void LoadUserInfo() override {}
 };
 
-// The toolkit's tick clock, moved on by a minute and more between tests so
-// that the SMS throttle of the shared manager never carries over.
-int g_clockMs = 0;
-bool fakeTicks(long long& seconds, long& microseconds) {
-  seconds = g_clockMs / 1000;
-  microseconds = (g_clockMs % 1000) * 1000L;
-  return true;
-}
-
 class QuickRegisterFixture : public WebPeerFixture {
  protected:
   void SetUp() override {
     WebPeerFixture::SetUp();
-    static const bool installed = [] {
-      SetTickClock(&fakeTicks);
-      return GetTickCount() == 0;
-    }();
-    ASSERT_TRUE(installed);
-    g_clockMs += 100000;
     game().setConfigText(GameConfigText::QuickRegisterUrl, url("/?c=%s&a=%s&datatype=json"));
     game().setConfigText(GameConfigText::ChannelType, "60001");
     game().setConfigText(GameConfigText::ChannelName, "desk");
@@ -179,6 +164,8 @@ const Row ROWS[] = {
     {"Login360Failed", nullptr, [](HttpManager& h) { return h.Obtain360QuickAccount("c"); }, true, "get_account",
      QUICK, "", "", 0, "OnRespReqThirdLogin()", "", "异常, 无法向服务器请求,请重试。"},
 };
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
 
 INSTANTIATE_TEST_SUITE_P(Requests, HttpQuickRegisterTest, ::testing::ValuesIn(ROWS),
                          [](const auto& info) { return std::string(info.param.name); });

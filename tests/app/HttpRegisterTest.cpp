@@ -144,6 +144,8 @@ const Row ROWS[] = {
      [](HttpManager& h) { return h.ObtainFillUp("n", 1); }, nullptr, {}, "", 200, "", ""},
 };
 
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
 INSTANTIATE_TEST_SUITE_P(Requests, HttpRegisterTest, ::testing::ValuesIn(ROWS),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -157,6 +157,8 @@ const Row ROWS[] = {
      "", "", 200, "OnReqServerTransaction(false,0,0)", "获取私钥错误, 请重新充值！", "", ""},
 };
 
+void PrintTo(const Row& row, std::ostream* out) { *out << row.name; }
+
 INSTANTIATE_TEST_SUITE_P(Requests, HttpStoreTest, ::testing::ValuesIn(ROWS),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -12,6 +12,7 @@
 
 #include "app/HttpManager.h"
 #include "app/IStoreInvoke.h"
+#include "GUI/Source/GuiHelpers.h"
 #include "app/WebServiceSettings.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/HttpClient.h"
@@ -38,6 +39,29 @@ class RecordingScreen : public ISceneListener {
  public:
   std::vector<std::string> calls;
 
+  int OnRoomInfo(int i) override { return add("OnRoomInfo", {std::to_string(i)}); }
+  int OnGroupInfo() override { return add("OnGroupInfo", {}); }
+  int OnRespResDownLoadList(int n) override { return add("OnRespResDownLoadList", {std::to_string(n)}); }
+  int OnRespResDownload(int n, const std::string& r) override {
+    return add("OnRespResDownload", {std::to_string(n), r});
+  }
+  int OnRespPrizes(int n) override { return add("OnRespPrizes", {std::to_string(n)}); }
+  int OnResPrizesLog(int n) override { return add("OnResPrizesLog", {std::to_string(n)}); }
+  int OnResExchangeSuccess() override { return add("OnResExchangeSuccess", {}); }
+  int OnResExchangeInfoForZouMaDeng(int n) override {
+    return add("OnResExchangeInfoForZouMaDeng", {std::to_string(n)});
+  }
+  int OnRespSignIn(int c, const std::string& m, bool t, int a, int b, int d, std::string w, int r,
+                   int x) override {
+    return add("OnRespSignIn", {std::to_string(c), m, t ? "true" : "false", std::to_string(a), std::to_string(b),
+                                std::to_string(d), w, std::to_string(r), std::to_string(x)});
+  }
+  int OnRespAnnounce(bool fresh, const std::string& t) override {
+    return add("OnRespAnnounce", {fresh ? "true" : "false", t});
+  }
+  int OnRespLineBoxInfo(const std::string& t) override { return add("OnRespLineBoxInfo", {t}); }
+  int OnRespLineBoxNoOpen(const std::string& t) override { return add("OnRespLineBoxNoOpen", {t}); }
+  int OnRespLineBoxInfo_Update() override { return add("OnRespLineBoxInfo_Update", {}); }
   int OnRespProducts(int n) override { return add("OnRespProducts", {std::to_string(n)}); }
   void OnReqTransaction(int n) override { add("OnReqTransaction", {std::to_string(n)}); }
   void OnReqServerTransaction(bool ok, int a, int b) override {
@@ -96,6 +120,15 @@ class RecordingScreen : public ISceneListener {
   }
 };
 
+// The toolkit's tick clock for the suite, moved on by 100 s between tests
+// so that throttles of the shared manager never carry over.
+inline int g_clockMs = 0;
+inline bool fakeTicks(long long& seconds, long& microseconds) {
+  seconds = g_clockMs / 1000;
+  microseconds = (g_clockMs % 1000) * 1000L;
+  return true;
+}
+
 class WebPeerFixture : public AppJvmFixture {
  protected:
   static void SetUpTestSuite() {
@@ -128,6 +161,12 @@ class WebPeerFixture : public AppJvmFixture {
   void SetUp() override {
     AppJvmFixture::SetUp();
     ASSERT_GT(port, 0);
+    static const bool installed = [] {
+      SetTickClock(&fakeTicks);
+      return GetTickCount() == 0;
+    }();
+    ASSERT_TRUE(installed);
+    g_clockMs += 100000;
     control("/_reset", "");
     writeSettings();
     WebServiceSettings::load();

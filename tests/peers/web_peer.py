@@ -115,8 +115,44 @@ def check_nickname(path, query):
     return "ok" if expected == query.get("vkey") else "bad: vkey"
 
 
+# The signed members of each log kind, in the order of its signature; the
+# query names are those of the test templates.
+LOG_SIGNATURES = {
+    "L.I.1": "gumcdsvopn",
+    "L.U.1": "gbiu",
+    "C.N.1": "gbuc",
+    "C.V.1": "gbucpv",
+    "FB.C.1": "gbluyxpdn",
+}
+
+
+def check_log(query):
+    text = "".join(query.get(name, "") for name in LOG_SIGNATURES[query["t"]])
+    return "ok" if md5(text + SETTINGS["LogSalt"]) == query.get("k") else "bad: log signature"
+
+
+def check_exchange(query):
+    expected = md5("%s-%s-%s" % (query["b"], query["n"], SETTINGS["PrizeKey"]))
+    return "ok" if expected == query.get("key") else "bad: exchange key"
+
+
+def check_resource(form, decoded):
+    data = base64.b64decode(form["datastr"]).decode("utf-8")
+    decoded["data"] = data
+    keyword, channel, version, brand, game, numeric = data.split("|")[:6]
+    first = md5(SEPARATOR.join([keyword, brand, channel, version, game]))
+    expected = md5(first + numeric + SETTINGS["ResourceSalt"])
+    return "ok" if expected == form.get("remark") else "bad: remark"
+
+
 def check(path, query, form, decoded):
     try:
+        if query.get("t") in LOG_SIGNATURES:
+            return check_log(query)
+        if "key" in query and "telephone" in query:
+            return check_exchange(query)
+        if form.get("method") in ("GetResources", "UserDownLoad"):
+            return check_resource(form, decoded)
         if {"args", "token", "signature"} <= form.keys():
             return check_signed(form, decoded)
         if "register_info" in form:
