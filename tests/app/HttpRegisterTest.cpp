@@ -168,3 +168,26 @@ TEST_F(WebPeerFixture, OverrideKeyOfTheKeywordReplacesTheAddressWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WebPeerFixture, FormPostsCarryExactlyTheTwoHeaderLines) {
+  struct Case {
+    const char* body;
+    const char* length;
+  };
+  for (const Case& c : {Case{"", "0"}, Case{"a=1&b=%E5", "9"}}) {
+    control("/_reset", "");
+    http().RequestPost(HTTP_REQ_PRODUCT_DEL_LOG, url("/echo").c_str(), c.body);
+    deliver();
+    const Json::Value seen = requests();
+    ASSERT_EQ(seen.size(), 1u);
+    std::map<std::string, std::string> headers;
+    for (const Json::Value& header : seen[0]["headers"]) headers[header[0].asString()] = header[1].asString();
+    EXPECT_EQ(headers["Content-Type"], "application/x-www-form-urlencoded; charset=utf-8");
+    EXPECT_EQ(headers["Content-Length"], c.length);
+    EXPECT_EQ(seen[0]["body"].asString(), c.body);
+  }
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 #include "app/HttpManager.h"
 #include "app/QuickRegScheme.h"
 #include "app/WebRequestText.h"
+#include "platform/engine/HttpRequest.h"
+#include "platform/engine/HttpResponse.h"
 
 #include <gtest/gtest.h>
 #include <json/json.h>
@@ -110,6 +112,51 @@ TEST(HttpManagerDispatchTest, StoreResultsReachTheScreenOnlyWhenOneIsSet) {
   manager.m_pSceneListener = &screen;
   manager.onReqServerTransaction(true, 1, 2);
   EXPECT_EQ(screen.calls, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A manager that records what reaches its dispatch.
+class DispatchRecorder : public HttpManager {
+ public:
+  std::vector<std::string> results;
+  void OnHttpResult(HTTPREQTYPES kind, long lResult, const char* data) override {
+    results.push_back(std::to_string(kind) + "," + std::to_string(lResult) + "," + data);
+  }
+};
+
+TEST(HttpManagerDispatchTest, CompletionReadsTheTagAndTheClientsVerdict) {
+  DispatchRecorder manager;
+  struct Case {
+    const char* tag;
+    bool succeeded;
+    std::string body;
+    const char* error;
+    const char* result;  // null: nothing dispatched
+  };
+  const Case cases[] = {
+      {"8", true, "{\"code\":0}", "", "8,0,{\"code\":0}"},
+      {"36", false, "", "HTTP status 500", "36,1,HTTP status 500"},
+      {"9", true, std::string("a\0b", 3), "", "9,0,a"},  // read up to the first zero
+      {"", true, "x", "", nullptr},
+  };
+  for (const Case& c : cases) {
+    manager.results.clear();
+    auto* request = new engine::HttpRequest();
+    request->setTag(c.tag);
+    auto* response = new engine::HttpResponse(request);
+    response->setSucceed(c.succeeded);
+    response->responseData().assign(c.body.begin(), c.body.end());
+    response->setErrorBuffer(c.error);
+    manager.onHttpRequestCompleted(&manager, response);
+    EXPECT_EQ(manager.results, c.result ? std::vector<std::string>{c.result} : std::vector<std::string>{}) << c.tag;
+    response->release();
+    request->release();
+  }
+  manager.onHttpRequestCompleted(&manager, nullptr);
+  EXPECT_TRUE(manager.results.empty());
 }
 
 }  // namespace
