@@ -32,17 +32,10 @@ LobbyDataCache& lobby() { return *LobbyDataCache::sharedCache(); }
 GameDataCache& game() { return *GameDataCache::sharedCache(); }
 const std::string& logSalt() { return WebServiceSettings::get().LogSalt; }
 
-std::string deviceText(bool (*read)(std::string&)) {
-  std::string text;
-  if (!read(text)) text.clear();
-  return text;
-}
-
-std::string uniqueId() { return deviceText(&SysFunc::GetUniqueIdentifier); }
-std::string mac() { return deviceText(&SysFunc::MacAddress); }
-std::string model() { return deviceText(&SysFunc::GetDeviceMode); }
-std::string systemVersion() { return deviceText(&SysFunc::GetSystemVersion); }
-std::string bundleVersion() { return deviceText(&SysFunc::GetBundleVersion); }
+std::string uniqueId() { return DeviceText(&SysFunc::GetUniqueIdentifier); }
+std::string mac() { return DeviceText(&SysFunc::MacAddress); }
+std::string model() { return DeviceText(&SysFunc::GetDeviceMode); }
+std::string systemVersion() { return DeviceText(&SysFunc::GetSystemVersion); }
 
 int networkType() {
   int type = 0;
@@ -53,7 +46,7 @@ int networkType() {
 }
 
 int screenClass() {
-  return std::atof(deviceText(&SysFunc::GetScreenInch).c_str()) >= LARGE_SCREEN_INCHES ? LARGE_SCREEN
+  return std::atof(DeviceText(&SysFunc::GetScreenInch).c_str()) >= LARGE_SCREEN_INCHES ? LARGE_SCREEN
                                                                                           : SMALL_SCREEN;
 }
 
@@ -72,21 +65,15 @@ std::string logTemplate(GameConfigText which) {
   return game().getConfigText(which);
 }
 
-std::string gbToUtf8(const std::string& text) {
-  std::string converted;
-  if (!SysFunc::GB_18030_2000ToUTF_8(text.c_str(), converted)) converted.clear();
-  return converted;
-}
-
 // The suggestion's player label.
 std::string playerLabel() {
   const std::string brand = std::to_string(lobby().getBrandID());
   if (lobby().getNumericID() == 0 && lobby().getNickname().empty()) {
     std::string name;
     if (!SysFunc::LoadStringData("KW_DATA_CUR_NAME", name) || name.empty()) return "DefaultPlayer(0.0)";
-    return gbToUtf8(name + "(" + brand + ")");
+    return GbToUtf8(name + "(" + brand + ")");
   }
-  return gbToUtf8(lobby().getNickname() + "(" + brand + "." + std::to_string(lobby().getNumericID()) + ")");
+  return GbToUtf8(lobby().getNickname() + "(" + brand + "." + std::to_string(lobby().getNumericID()) + ")");
 }
 
 }  // namespace
@@ -100,7 +87,7 @@ bool HttpManager::ObtainLogOpenApp() {
   const std::string id = uniqueId();
   const std::string address = mac();
   const std::string device = model();
-  const std::string version = bundleVersion();
+  const std::string version = BundleVersion();
   const std::string system = systemVersion();
   const std::string& game = lobby().getGameID();
   const std::string sign =
@@ -151,7 +138,7 @@ bool HttpManager::ObtainLogAppVersion() {
   const std::string brand = std::to_string(lobby().getBrandID());
   const std::string id = uniqueId();
   const std::string channelNumber = number(channel());
-  const std::string version = bundleVersion();
+  const std::string version = BundleVersion();
   const std::string sign = Md5Text(concat({gameNumber, brand, id, channelNumber, OS_NAME, version, logSalt()}));
   const std::string url = FillTemplate(
       format, {"C.V.1", gameNumber, brand, url_encode(id), channelNumber, url_encode(version), OS_NAME, sign});
@@ -186,7 +173,7 @@ bool HttpManager::ObtainGameInfo() {
   const std::string gameType =
       std::to_string(std::atoi(game().getConfigText(GameConfigText::GameType).c_str()) + GAME_TYPE_BASE);
   const std::string url = FillTemplate(format, {url_encode(id), url_encode(model()), url_encode(systemVersion()),
-                                                url_encode(channel()), url_encode(bundleVersion()), gameType, ""});
+                                                url_encode(channel()), url_encode(BundleVersion()), gameType, ""});
   WriteLog(0, "the temp is : %s", url.c_str());
   RequestGet(HTTP_REQ_GAME_INFO, url.c_str());
   return true;
@@ -209,10 +196,8 @@ void HttpManager::ParseLogAnnounce(long lResult, const char* data) {
 void HttpManager::ParseLogAppVersion(long lResult, const char* data) {
   Json::Value root;
   if (lResult != 0 || !ParseAnswer(data, root) || JsonInt(root["is_update"]) != 1) return;
-  const Json::Value& update = root["update"].isObject() ? root["update"] : Json::Value::nullSingleton();
-  auto member = [&update](const char* name) {
-    return update.isObject() ? update[name] : Json::Value::nullSingleton();
-  };
+  const Json::Value& update = root["update"];
+  const auto member = [&update](const char* name) -> const Json::Value& { return JsonMember(update, name); };
   game().setUpdateURL(JsonText(member("url")));
   const std::string text = "v" + JsonText(member("v")) + "更新内容 " + JsonText(member("content"));
   const long long kind = JsonInt(member("utype"));

@@ -29,10 +29,6 @@ constexpr std::size_t DATE_DIGITS = 8;
 LobbyDataCache& lobby() { return *LobbyDataCache::sharedCache(); }
 GameDataCache& game() { return *GameDataCache::sharedCache(); }
 
-const Json::Value& member(const Json::Value& object, const char* name) {
-  return object.isObject() ? object[name] : Json::Value::nullSingleton();
-}
-
 const Json::Value& items(const Json::Value& value) {
   return value.isArray() ? value : Json::Value::nullSingleton();
 }
@@ -158,46 +154,46 @@ void HttpManager::ParseTelephonePrizesInfo(long lResult, const char* data) {
     return;
   }
   const Json::Value& body = root["data"];
-  const std::string func = JsonText(member(body, "func"));
+  const std::string func = JsonText(JsonMember(body, "func"));
   if (func == "exchange") {
     game().clrPrizesIDs();
-    game().setPlayerPoints(static_cast<int>(JsonInt(member(body, "points"))));
-    const Json::Value& list = items(member(body, "list"));
+    game().setPlayerPoints(static_cast<int>(JsonInt(JsonMember(body, "points"))));
+    const Json::Value& list = items(JsonMember(body, "list"));
     for (const Json::Value& item : list) {
-      const std::string award = JsonText(member(item, "awardid"));
+      const std::string award = JsonText(JsonMember(item, "awardid"));
       game().addPrizeID(award);
-      FetchPictureOnce(award, JsonText(member(item, "img")));
+      FetchPictureOnce(award, JsonText(JsonMember(item, "img")));
     }
     std::vector<std::string> ids;
     game().getPrizesIDS(ids);
     if (ids.empty()) return;
     game().clrPrizeList();
     for (const Json::Value& item : list) {
-      game().addPrizeList({JsonText(member(item, "name")), static_cast<int>(JsonInt(member(item, "points"))),
-                           JsonText(member(item, "awardid"))});
+      game().addPrizeList({JsonText(JsonMember(item, "name")), static_cast<int>(JsonInt(JsonMember(item, "points"))),
+                           JsonText(JsonMember(item, "awardid"))});
     }
     if (m_pSceneListener) m_pSceneListener->OnRespPrizes(static_cast<int>(list.size()));
   } else if (func == "doexchange") {
-    game().setPlayerPoints(static_cast<int>(JsonInt(member(body, "points"))));
+    game().setPlayerPoints(static_cast<int>(JsonInt(JsonMember(body, "points"))));
     if (m_pSceneListener) m_pSceneListener->OnResExchangeSuccess();
   } else if (func == "getexchangelog") {
     game().clrPrizesLogsList();
-    const Json::Value& logs = items(member(body, "logs"));
+    const Json::Value& logs = items(JsonMember(body, "logs"));
     for (const Json::Value& item : logs) {
-      FetchPictureOnce(JsonText(member(item, "awardid")), JsonText(member(item, "img")));
+      FetchPictureOnce(JsonText(JsonMember(item, "awardid")), JsonText(JsonMember(item, "img")));
     }
     for (const Json::Value& item : logs) {
-      game().addPrizeLogList({JsonText(member(item, "id")), JsonText(member(item, "awardid")),
-                              JsonText(member(item, "name")), JsonText(member(item, "mobile")),
-                              JsonText(member(item, "orderno")), JsonText(member(item, "status"))});
+      game().addPrizeLogList({JsonText(JsonMember(item, "id")), JsonText(JsonMember(item, "awardid")),
+                              JsonText(JsonMember(item, "name")), JsonText(JsonMember(item, "mobile")),
+                              JsonText(JsonMember(item, "orderno")), JsonText(JsonMember(item, "status"))});
     }
     if (m_pSceneListener) m_pSceneListener->OnResPrizesLog(static_cast<int>(logs.size()));
   } else if (func == "marquee") {
     game().clrPlayerExchangeInfoForZouMaDeng();
-    const Json::Value& logs = items(member(body, "logs"));
+    const Json::Value& logs = items(JsonMember(body, "logs"));
     for (const Json::Value& item : logs) {
-      game().addPlayerExchangeInfoForZouMaDeng({JsonText(member(item, "nickname")),
-                                                JsonText(member(item, "awardid")), JsonText(member(item, "points"))});
+      game().addPlayerExchangeInfoForZouMaDeng({JsonText(JsonMember(item, "nickname")),
+                                                JsonText(JsonMember(item, "awardid")), JsonText(JsonMember(item, "points"))});
     }
     if (m_pSceneListener) m_pSceneListener->OnResExchangeInfoForZouMaDeng(static_cast<int>(logs.size()));
   }
@@ -261,35 +257,35 @@ void HttpManager::ParseLineTimeBox(bool newer, long lResult, const char* data) {
   Json::Value root;
   if (!ParseAnswer(fromBrace(data), root)) return;
   const Json::Value& body = root["data"];
-  const Json::Value& r = member(body, "r");
-  const std::string func = JsonText(member(body, "func"));
+  const Json::Value& r = JsonMember(body, "r");
+  const std::string func = JsonText(JsonMember(body, "func"));
   const long long code = JsonInt(root["code"]);
   if (code != BOX_OK && code != BOX_OK_AGAIN) {
     if (func == "getlottery" && m_pSceneListener) m_pSceneListener->OnRespLineBoxNoOpen(JsonText(root["message"]));
     return;
   }
-  box.firstFlag = JsonFlag(newer ? member(r, "effect") : member(body, "effect"));
+  box.firstFlag = JsonFlag(newer ? JsonMember(r, "effect") : JsonMember(body, "effect"));
   if (!box.firstFlag) return;
   if (newer) {
-    box.countType = static_cast<int>(JsonInt(member(r, "counttype")));
-    box.secondFlag = JsonFlag(member(r, "finished"));
-    box.pointsCount = static_cast<int>(JsonInt(member(r, "pointcnt")));
+    box.countType = static_cast<int>(JsonInt(JsonMember(r, "counttype")));
+    box.secondFlag = JsonFlag(JsonMember(r, "finished"));
+    box.pointsCount = static_cast<int>(JsonInt(JsonMember(r, "pointcnt")));
     if (func == "getpoints") return;
-    box.first = static_cast<int>(JsonInt(member(r, "up")));
-    box.second = static_cast<int>(JsonInt(member(r, "below")));
+    box.first = static_cast<int>(JsonInt(JsonMember(r, "up")));
+    box.second = static_cast<int>(JsonInt(JsonMember(r, "below")));
   } else {
-    box.secondFlag = JsonFlag(member(body, "finished"));
-    const Json::Value& next = member(r, "tonextleveltime");
+    box.secondFlag = JsonFlag(JsonMember(body, "finished"));
+    const Json::Value& next = JsonMember(r, "tonextleveltime");
     box.secondsToNextLevel = next.isNumeric() ? next.asFloat() : 0.0f;
   }
   bool won = false;
   std::vector<std::string> names;
-  for (const Json::Value& item : items(member(r, "awardlist"))) {
-    if (func == "getlottery" && JsonText(member(item, "awardid")) == PHONE_CREDIT_AWARD) {
-      recordPhoneCredit(JsonText(member(item, "cnt")));
+  for (const Json::Value& item : items(JsonMember(r, "awardlist"))) {
+    if (func == "getlottery" && JsonText(JsonMember(item, "awardid")) == PHONE_CREDIT_AWARD) {
+      recordPhoneCredit(JsonText(JsonMember(item, "cnt")));
       won = true;
     }
-    names.push_back(JsonText(member(item, "awardname")));
+    names.push_back(JsonText(JsonMember(item, "awardname")));
   }
   if (box.secondFlag) recordDayCount();
   std::string text = won ? "恭喜你抢到" : "开启宝箱获得";
@@ -299,8 +295,8 @@ void HttpManager::ParseLineTimeBox(bool newer, long lResult, const char* data) {
   if (func == "getlottery") {
     m_pSceneListener->OnRespLineBoxInfo(text);
   } else if (newer) {
-    box.first = static_cast<int>(JsonInt(member(r, "up")));
-    box.second = static_cast<int>(JsonInt(member(r, "below")));
+    box.first = static_cast<int>(JsonInt(JsonMember(r, "up")));
+    box.second = static_cast<int>(JsonInt(JsonMember(r, "below")));
     m_pSceneListener->OnRespLineBoxInfo_Update();
   }
 }

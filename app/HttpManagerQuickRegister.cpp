@@ -199,12 +199,9 @@ void HttpManager::ParseQuickRegister(long lResult, const char* data) {
   }
   Json::Value root;
   if (!ParseAnswer(data, root) || !m_pSceneListener) return;
-  const Json::Value& body = root["data"].isObject() ? root["data"] : Json::Value::nullSingleton();
-  const Json::Value& account = body.isObject() && body["account"].isObject() ? body["account"]
-                                                                            : Json::Value::nullSingleton();
-  auto member = [](const Json::Value& object, const char* name) {
-    return object.isObject() ? object[name] : Json::Value::nullSingleton();
-  };
+  const Json::Value& body = root["data"];
+  const Json::Value& account = JsonMember(body, "account");
+  const auto member = JsonMember;
   const long sendSr = static_cast<long>(JsonUInt(member(body, "send_sr")));
   const long lastSr = static_cast<long>(JsonUInt(member(body, "last_sr")));
   const long send = sendSr != 0 ? sendSr : static_cast<long>(JsonUInt(member(body, "send_jf")));
@@ -260,11 +257,9 @@ void HttpManager::ParseUserInfoEx(long lResult, const char* data) {
   Json::Value root;
   if (lResult != 0 || !ParseAnswer(data, root) || !m_pSceneListener) return;
   const Json::Value& body = root["data"];
-  auto member = [&body](const char* name) {
-    return body.isObject() ? JsonText(body[name]) : std::string();
-  };
   m_pSceneListener->OnRespUserInfoEx(static_cast<int>(JsonInt(root["code"])), JsonText(root["message"]),
-                                     member("numid"), member("resideprovince"), member("residecity"));
+                                     JsonText(JsonMember(body, "numid")), JsonText(JsonMember(body, "resideprovince")),
+                                     JsonText(JsonMember(body, "residecity")));
 }
 
 void HttpManager::ParseModifyUserInfoEx(long lResult, const char* data) {

@@ -32,12 +32,6 @@ std::string decimal(double value) {
   return text;
 }
 
-std::string bundleVersion() {
-  std::string version;
-  if (!SysFunc::GetBundleVersion(version)) version.clear();
-  return version;
-}
-
 // The text after the first "=", or the whole text when there is none or
 // it comes first.
 std::string protectText(const std::string& url) {
@@ -47,20 +41,16 @@ std::string protectText(const std::string& url) {
 
 // The six values both resource requests carry first.
 std::string resourceData() {
-  return game().getKeyword() + "|" + game().getChannelType() + "|" + bundleVersion() + "|" +
+  return game().getKeyword() + "|" + game().getChannelType() + "|" + BundleVersion() + "|" +
          std::to_string(lobby().getBrandID()) + "|" + lobby().getGameID() + "|" +
          std::to_string(lobby().getNumericID());
 }
 
 std::string resourceRemark() {
   const std::string first = Md5Text(game().getKeyword() + SEPARATOR + std::to_string(lobby().getBrandID()) +
-                                    SEPARATOR + game().getChannelType() + SEPARATOR + bundleVersion() + SEPARATOR +
+                                    SEPARATOR + game().getChannelType() + SEPARATOR + BundleVersion() + SEPARATOR +
                                     lobby().getGameID());
   return Md5Text(first + std::to_string(lobby().getNumericID()) + settings().ResourceSalt);
-}
-
-const Json::Value& member(const Json::Value& object, const char* name) {
-  return object.isObject() ? object[name] : Json::Value::nullSingleton();
 }
 
 }  // namespace
@@ -194,24 +184,24 @@ void HttpManager::ParseResDownloadList(long lResult, const char* data) {
     return;
   }
   game().clrResDownloadList();
-  const Json::Value& categories = member(member(root, "data"), "return");
+  const Json::Value& categories = JsonMember(JsonMember(root, "data"), "return");
   const unsigned count = categories.isObject() ? categories.size() : 0;
   for (unsigned i = 1; i <= count; ++i) {
     const Json::Value& category = categories[std::to_string(i)];
-    const auto type = static_cast<unsigned>(std::atoi(JsonText(member(member(category, "info"), "typeid")).c_str()));
-    const Json::Value& items = member(category, "data");
+    const auto type = static_cast<unsigned>(std::atoi(JsonText(JsonMember(JsonMember(category, "info"), "typeid")).c_str()));
+    const Json::Value& items = JsonMember(category, "data");
     if (!items.isArray()) continue;
     for (const Json::Value& item : items) {
       ResDownloadInfoX info;
-      info.id = JsonText(member(item, "id"));
-      info.groupId = JsonText(member(item, "groupid"));
-      info.fileSize = JsonText(member(item, "filesize"));
-      info.content = JsonText(member(item, "content"));
-      info.name = JsonText(member(item, "name"));
-      info.price = std::strtod(JsonText(member(item, "price")).c_str(), nullptr);
-      info.icon = JsonText(member(item, "icon"));
-      info.file = JsonText(member(item, "file"));
-      info.autoApply = std::atoi(JsonText(member(item, "autoapply")).c_str());
+      info.id = JsonText(JsonMember(item, "id"));
+      info.groupId = JsonText(JsonMember(item, "groupid"));
+      info.fileSize = JsonText(JsonMember(item, "filesize"));
+      info.content = JsonText(JsonMember(item, "content"));
+      info.name = JsonText(JsonMember(item, "name"));
+      info.price = std::strtod(JsonText(JsonMember(item, "price")).c_str(), nullptr);
+      info.icon = JsonText(JsonMember(item, "icon"));
+      info.file = JsonText(JsonMember(item, "file"));
+      info.autoApply = std::atoi(JsonText(JsonMember(item, "autoapply")).c_str());
       game().addResDownloadList(type, info);
     }
   }
@@ -226,7 +216,7 @@ void HttpManager::ParseResDownload(long lResult, const char* data) {
     m_pSceneListener->OnRespResDownload(0, "");
     return;
   }
-  m_pSceneListener->OnRespResDownload(1, JsonText(member(root["data"], "rid")));
+  m_pSceneListener->OnRespResDownload(1, JsonText(JsonMember(root["data"], "rid")));
 }
 
 bool HttpManager::ObtainGetCityNameByGoogle(double latitude, double longitude) {
@@ -243,13 +233,13 @@ void HttpManager::ParseGetCityNameByGoogle(long lResult, const char* data) {
   std::string province;
   std::string city;
   for (const Json::Value& result : root["results"]) {
-    const Json::Value& components = member(result, "address_components");
+    const Json::Value& components = JsonMember(result, "address_components");
     if (!components.isArray()) continue;
     for (const Json::Value& component : components) {
       bool level1 = false;
       bool political = false;
       bool sublocality = false;
-      const Json::Value& types = member(component, "types");
+      const Json::Value& types = JsonMember(component, "types");
       for (const Json::Value& type : types.isArray() ? types : Json::Value(Json::arrayValue)) {
         const std::string text = JsonText(type);
         if (text == "administrative_area_level_1") {
@@ -260,8 +250,8 @@ void HttpManager::ParseGetCityNameByGoogle(long lResult, const char* data) {
           sublocality = true;
         }
       }
-      if (level1 && political) province = JsonText(member(component, "short_name"));
-      if (sublocality && political) city = JsonText(member(component, "short_name"));
+      if (level1 && political) province = JsonText(JsonMember(component, "short_name"));
+      if (sublocality && political) city = JsonText(JsonMember(component, "short_name"));
       if (province.empty() || city.empty()) continue;
       if (lobby().getNumericID() != 0) {
         const std::string key = "KW_DATA_CUR_CITY_" + std::to_string(lobby().getNumericID());

@@ -46,12 +46,6 @@ void _parseSignCardData(const char* text, std::string& popup, std::string& url) 
   if (fields.size() > 1 && _strcmpEx(fields[1].c_str(), URL)) url = fields[1].substr(std::strlen(URL));
 }
 
-std::string gbToUtf8(const std::string& text) {
-  std::string converted;
-  if (!SysFunc::GB_18030_2000ToUTF_8(text.c_str(), converted)) converted.clear();
-  return converted;
-}
-
 }  // namespace
 
 bool HttpManager::ObtainRoomCount() {
@@ -104,7 +98,7 @@ bool HttpManager::ObtainSignIn() {
   const std::string url = gameId.empty() ? std::string() : FillTemplate(format, {gameId});
   const std::string session = url_encode(lobby().getTempSession());
   const std::string userid = url_encode(lobby().getUserID());
-  const std::string nickname = url_encode(gbToUtf8(lobby().getNickname()));
+  const std::string nickname = url_encode(GbToUtf8(lobby().getNickname()));
   if (session.empty()) {
     ShowNotice("", "游戏正在连接中，请稍候尝试");
     return false;
@@ -131,8 +125,8 @@ void HttpManager::ParseSignIn(long lResult, const char* data) {
     m_pSceneListener->OnRespSignIn(SIGN_IN_FAILED, "签到信息异常,请稍后再试", false, 0, 0, 0, "", 0, 0);
     return;
   }
-  const Json::Value& body = root["data"].isObject() ? root["data"] : Json::Value::nullSingleton();
-  auto member = [&body](const char* name) { return body.isObject() ? body[name] : Json::Value::nullSingleton(); };
+  const Json::Value& body = root["data"];
+  const auto member = [&body](const char* name) -> const Json::Value& { return JsonMember(body, name); };
   const Json::Value& awards = member("awardcnf");
   std::string award;
   for (const char* key : {"1", "2", "3", "4", "5"}) {

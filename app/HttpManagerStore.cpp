@@ -57,12 +57,6 @@ std::string joined(const std::vector<std::string>& parts) {
   return out;
 }
 
-std::string bundleVersion() {
-  std::string version;
-  if (!SysFunc::GetBundleVersion(version)) version.clear();
-  return version;
-}
-
 // The order signature: over the key, the salt and the brand, then the tail.
 std::string orderRemark(const std::string& key, const std::string& tail) {
   const std::string first = Md5Text(key + storeSalt() + SEPARATOR + std::to_string(lobby().getBrandID()));
@@ -84,10 +78,6 @@ ProductInfoX payingProduct() {
   ProductInfoX product;
   game().getProductByKey(game().getPayingProductKey(), product);
   return product;
-}
-
-const Json::Value& member(const Json::Value& object, const char* name) {
-  return object.isObject() ? object[name] : Json::Value::nullSingleton();
 }
 
 }  // namespace
@@ -148,7 +138,7 @@ bool HttpManager::ObtainProductsLog(const char* key, HTTPREQTYPES kind, bool) {
     if (!SysFunc::MacAddress(mac)) mac.clear();
     if (!SysFunc::GetBundleIdentifierKey(bundleKey)) bundleKey.clear();
     data = joined({brand, numeric, anonymity(), channel, productIdOf(key), "wo_unicom", appId, mac, cpId,
-                   bundleKey, bundleVersion()});
+                   bundleKey, BundleVersion()});
   } else {
     data = joined({brand, numeric, anonymity(), channel, productIdOf(key), lobby().getPtID()});
   }
@@ -180,7 +170,7 @@ bool HttpManager::ObtainPayProduct() {
   const std::string first = Md5Text(key + storeSalt() + SEPARATOR + brand + SEPARATOR + numeric + SEPARATOR +
                                     money(product.price));
   const std::string data =
-      joined({brand, numeric, anonymity(), money(product.price), order, lobby().getGameID(), bundleVersion()});
+      joined({brand, numeric, anonymity(), money(product.price), order, lobby().getGameID(), BundleVersion()});
   const std::string body = "method=NewCharge&productkey=" + url_encode(key) + "&receipt=" +
                            url_encode(Base64Text(CompactJson(receipt))) + "&remark=" + Md5Text(first + order) +
                            "&datastr=" + url_encode(Base64Text(data));
@@ -218,26 +208,26 @@ void HttpManager::ParseProductsList(long lResult, const char* data) {
   const Json::Value& items = root["data"].isArray() ? root["data"] : Json::Value::nullSingleton();
   if (second) {
     for (const Json::Value& item : items) {
-      game().setProductIDEx(JsonText(member(item, "id")), JsonText(member(item, "propid")));
+      game().setProductIDEx(JsonText(JsonMember(item, "id")), JsonText(JsonMember(item, "propid")));
     }
     IStoreInvoke::PayProduct(PAY_STEP_SHOW, payingProduct().sdkProductId.c_str());
     return;
   }
   const int pictures = game().getProductPictureSwitch();
   for (const Json::Value& item : items) {
-    if (pictures == 0 || pictures == 1) FetchPictureOnce(JsonText(member(item, "propid")), JsonText(member(item, "pic")));
+    if (pictures == 0 || pictures == 1) FetchPictureOnce(JsonText(JsonMember(item, "propid")), JsonText(JsonMember(item, "pic")));
   }
   IDataCollect::Get().pushTimePoint1("显道");
   if (items.empty()) return;
   game().clrStoreList();
   for (const Json::Value& item : items) {
     ProductInfoX product;
-    product.id = JsonText(member(item, "id"));
-    product.desc = JsonText(member(item, "desc"));
-    product.name = JsonText(member(item, "name"));
-    product.price = std::strtod(JsonText(member(item, "parprice")).c_str(), nullptr);
+    product.id = JsonText(JsonMember(item, "id"));
+    product.desc = JsonText(JsonMember(item, "desc"));
+    product.name = JsonText(JsonMember(item, "name"));
+    product.price = std::strtod(JsonText(JsonMember(item, "parprice")).c_str(), nullptr);
     product.priceLabel = "￥" + money(product.price);
-    product.propId = JsonText(member(item, "propid"));
+    product.propId = JsonText(JsonMember(item, "propid"));
     game().addStoreList(product);
   }
   game().sortProductBySet();
@@ -247,7 +237,7 @@ void HttpManager::ParseProductsList(long lResult, const char* data) {
 void HttpManager::ParseProductSubmitLog(long lResult, const char* data) {
   Json::Value root;
   if (lResult != 0 || !ParseAnswer(data, root)) return;
-  const std::string order = channelId() == PAY_CHANNEL_TELECOM_GAME ? JsonText(member(root["data"], "orderid"))
+  const std::string order = channelId() == PAY_CHANNEL_TELECOM_GAME ? JsonText(JsonMember(root["data"], "orderid"))
                                                                     : JsonText(root["data"]);
   if (JsonInt(root["error"]) != 0) {
     if (m_pSceneListener) m_pSceneListener->OnReqTransaction(PAY_STATE_ORDER_FAILED);
@@ -295,6 +285,6 @@ void HttpManager::ParseGetALIPayInfo(long lResult, const char* data) {
   Json::Value root;
   if (lResult != 0 || !ParseAnswer(data, root)) return;
   const Json::Value& keys = root["data"];
-  SysFunc::AddALIPayInfo(JsonText(member(keys, "privatekey")).c_str(), JsonText(member(keys, "partner")).c_str(),
-                         JsonText(member(keys, "notifyUrl")).c_str());
+  SysFunc::AddALIPayInfo(JsonText(JsonMember(keys, "privatekey")).c_str(), JsonText(JsonMember(keys, "partner")).c_str(),
+                         JsonText(JsonMember(keys, "notifyUrl")).c_str());
 }

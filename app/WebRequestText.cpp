@@ -75,11 +75,29 @@ bool JsonFlag(const Json::Value& value) {
   return JsonInt(value) != 0;
 }
 
+const Json::Value& JsonMember(const Json::Value& object, const char* name) {
+  return object.isObject() ? object[name] : Json::Value::nullSingleton();
+}
+
 std::string CompactJson(const Json::Value& value) {
   Json::StreamWriterBuilder builder;
   builder["indentation"] = "";
   builder["emitUTF8"] = true;
   return Json::writeString(builder, value) + "\n";
+}
+
+std::string DeviceText(bool (*read)(std::string&)) {
+  std::string text;
+  if (!read(text)) text.clear();
+  return text;
+}
+
+std::string BundleVersion() { return DeviceText(&SysFunc::GetBundleVersion); }
+
+std::string GbToUtf8(const std::string& text) {
+  std::string converted;
+  if (!SysFunc::GB_18030_2000ToUTF_8(text.c_str(), converted)) converted.clear();
+  return converted;
 }
 
 std::string Md5Text(const std::string& text) { return md5_encode(text.c_str()); }

@@ -30,9 +30,18 @@ std::string JsonText(const Json::Value& value);
 long long JsonInt(const Json::Value& value);
 unsigned long long JsonUInt(const Json::Value& value);
 bool JsonFlag(const Json::Value& value);
+// The member of an object; the null value for anything else.
+const Json::Value& JsonMember(const Json::Value& object, const char* name);
 // jsoncpp's compact text: members in ascending key order, no blanks, UTF-8
 // as is, a line feed at the end.
 std::string CompactJson(const Json::Value& value);
+
+// A device text of the Android side (empty when it has none), and the
+// bundle version among them.
+std::string DeviceText(bool (*read)(std::string&));
+std::string BundleVersion();
+// A GB18030 text as UTF-8; empty when it does not convert.
+std::string GbToUtf8(const std::string& text);
 
 // MD5 of the text as 32 lower-case hexadecimal digits; Base64 of its bytes.
 std::string Md5Text(const std::string& text);

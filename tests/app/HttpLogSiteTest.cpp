@@ -1,4 +1,3 @@
-#include "app/ILobby.h"
 #include "tests/app/WebPeerFixture.h"
 
 #include <gmock/gmock.h>
@@ -7,21 +6,6 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-class EnteringLobby : public ILobby {
- public:
-  std::vector<std::string> rooms;
-  void SetScene(ILobbyListener*) override {}
-  ILobbyListener* GetScene() override { return nullptr; }
-  void Login(const std::string&, const std::string&, int) override {}
-  int EnterRoom(const std::string& room) override {
-    rooms.push_back(room);
-    return 1;
-  }
-  void LeaveGame(int) override {}
-  void LoadSession() override {}
-  void LoadUserInfo() override {}
-};
 
 class LogSiteFixture : public WebPeerFixture {
  protected:
@@ -60,7 +44,7 @@ class LogSiteFixture : public WebPeerFixture {
     return expectSent && seen.size() > before ? seen[seen.size() - 1] : Json::Value();
   }
 
-  EnteringLobby lobbyClient;
+  RecordingLobby lobbyClient;
 };
 
 TEST_F(LogSiteFixture, LogKindsAreSignedOverTheirValues) {

@@ -1,4 +1,3 @@
-#include "app/ILobby.h"
 #include "app/QuickRegScheme.h"
 #include "app/WebTextHelpers.h"
 #include "GUI/Source/GuiHelpers.h"
@@ -11,20 +10,6 @@
 namespace {
 
 using ::testing::HasSubstr;
-
-class RecordingLobby : public ILobby {
- public:
-  std::vector<std::string> logins;
-  void SetScene(ILobbyListener*) override {}
-  ILobbyListener* GetScene() override { return nullptr; }
-  void Login(const std::string& name, const std::string& password, int type) override {
-    logins.push_back(name + "/" + password + "/" + std::to_string(type));
-  }
-  int EnterRoom(const std::string&) override { return 1; }
-  void LeaveGame(int) override {}
-  void LoadSession() override {}
-  void LoadUserInfo() override {}
-};
 
 class QuickRegisterFixture : public WebPeerFixture {
  protected:

@@ -11,6 +11,7 @@
 //   Json::Value seen = requests();      // what the peer received and checked
 
 #include "app/HttpManager.h"
+#include "app/ILobby.h"
 #include "app/IStoreInvoke.h"
 #include "GUI/Source/GuiHelpers.h"
 #include "app/WebServiceSettings.h"
@@ -128,6 +129,25 @@ inline bool fakeTicks(long long& seconds, long& microseconds) {
   microseconds = (g_clockMs % 1000) * 1000L;
   return true;
 }
+
+// Records the lobby calls the web answers make.
+class RecordingLobby : public ILobby {
+ public:
+  std::vector<std::string> logins;
+  std::vector<std::string> rooms;
+  void SetScene(ILobbyListener*) override {}
+  ILobbyListener* GetScene() override { return nullptr; }
+  void Login(const std::string& name, const std::string& password, int type) override {
+    logins.push_back(name + "/" + password + "/" + std::to_string(type));
+  }
+  int EnterRoom(const std::string& room) override {
+    rooms.push_back(room);
+    return 1;
+  }
+  void LeaveGame(int) override {}
+  void LoadSession() override {}
+  void LoadUserInfo() override {}
+};
 
 class WebPeerFixture : public AppJvmFixture {
  protected:
