@@ -299,3 +299,17 @@ TEST_F(StoreFixture, NoLogLineHoldsAPasswordSessionSecretOrPaymentKey) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StoreFixture, WithoutAScreenTheAnswerStillFillsTheCache) {
+  http().m_pSceneListener = nullptr;
+  script("/store", R"({"error":0,"data":[{"id":"8","name":"n","parprice":"1","propid":"p8"}]})");
+  ASSERT_TRUE(http().ObtainProductsList());
+  deliver();
+  ProductInfoX product;
+  EXPECT_TRUE(game().getProductByKey("p8", product));
+  EXPECT_TRUE(screen.calls.empty());
+}
+
+}  // namespace
