@@ -199,6 +199,11 @@ void SysFunc::InstallUpdateAPK(const char* path) { sendText("InstallLocalAPK", p
 
 void SysFunc::DeleteUpdateAPK(const char* path) { sendText("DeleteUpdateAPK", path); }
 
+void SysFunc::AddALIPayInfo(const char* privateKey, const char* partner, const char* notifyUrl) {
+  JniCall call("AddALIPayInfo", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
+  call.callVoid(call.text(privateKey), call.text(partner), call.text(notifyUrl));
+}
+
 void SysFunc::PrintLog(const char* text) { AndroidLog::print(AndroidLog::DEBUG, "debug", "%s", text ? text : ""); }
 
 bool SysFunc::GB_18030_2000ToUTF_8(const char* text, std::string& out) {

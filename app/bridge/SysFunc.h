@@ -76,6 +76,9 @@ class SysFunc {
   static void QuakeOneTime();
   // Hands a sound choice to the Android side; nothing when `a` is empty.
   static void SetSound(const char* a, const char* b, int n);
+  // Hands the payment configuration the server sends at run time (private
+  // key, partner, notify address) to the Android side; never stored or logged.
+  static void AddALIPayInfo(const char* privateKey, const char* partner, const char* notifyUrl);
   static void InstallUpdateAPK(const char* path);
   static void DeleteUpdateAPK(const char* path);
 

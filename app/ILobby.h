@@ -1,0 +1,37 @@
+#pragma once
+// The lobby client as the application frame sees it. The lobby (a folder
+// above this one) implements it and its registrar points `g_lpLobby` at
+// the single lobby object at start-up; until then `g_lpLobby` is null and
+// the frame's callers skip the call.
+//
+//   if (g_lpLobby) g_lpLobby->LoadSession();
+
+#include <string>
+
+class ILobbyListener;
+
+class ILobby {
+ public:
+  // The account kinds of Login.
+  enum USERTYPE : int { USER_DEFAULT = 0, USER_SECOND_BRAND = 1, USER_MAKER = 2 };
+
+  // The one listener of the lobby's answers (not owned; null: none).
+  virtual void SetScene(ILobbyListener* listener) = 0;
+  virtual ILobbyListener* GetScene() = 0;
+  // Stores the account and starts the link and the login.
+  virtual void Login(const std::string& name, const std::string& password, int type) = 0;
+  // Enters the room of that application id; answers 1.
+  virtual int EnterRoom(const std::string& roomAppId) = 0;
+  // Leaves the current table (-1: for the site list).
+  virtual void LeaveGame(int how) = 0;
+  // Asks the relay for a new (temporary) session.
+  virtual void LoadSession() = 0;
+  // Asks for the user's information again.
+  virtual void LoadUserInfo() = 0;
+
+ protected:
+  ~ILobby() = default;
+};
+
+// The lobby object the screens keep; null until the lobby is made.
+extern ILobby* g_lpLobby;

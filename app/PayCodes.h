@@ -1,0 +1,36 @@
+#pragma once
+// The payment vocabulary: the steps of a purchase, the payment interface
+// types, and the pay channels the requests tell apart.
+
+enum PayStep : int {
+  PAY_STEP_SHOW = 1,          // the store shows a product: order log
+  PAY_STEP_BUY = 2,           // buy pressed: the chosen interface pays
+  PAY_STEP_BUY_DEFAULT = 3,   // buy through the default interface
+};
+
+enum PayInterfaceType : int {
+  PAY_TYPE_IAPP = 1,
+  PAY_TYPE_WO_STORE = 2,
+  PAY_TYPE_MOBILE_MM = 3,
+  PAY_TYPE_TELECOM_GAME = 4,
+  PAY_TYPE_ZJ_TELECOM = 5,
+  PAY_TYPE_ALI = 6,
+  PAY_TYPE_NONE = 7,
+};
+
+// The purchase states a screen shows (OnReqTransaction).
+enum PayState : int {
+  PAY_STATE_PAYING = 0,
+  PAY_STATE_VERIFIED = 1,
+  PAY_STATE_FAILED = 2,
+  PAY_STATE_RESTORED = 3,
+  PAY_STATE_ORDERING = 4,
+  PAY_STATE_ORDER_FAILED = 5,
+};
+
+// Pay channel codes.
+inline constexpr const char* PAY_CHANNEL_WO_STORE = "10029";
+inline constexpr const char* PAY_CHANNEL_TELECOM_GAME = "60023";
+inline constexpr const char* PAY_CHANNEL_ALI = "70015";
+// The channel of the second payment kit, and the one reported when none.
+inline constexpr const char* PAY_CHANNEL_SECOND_SDK = "10001";
