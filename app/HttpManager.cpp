@@ -7,10 +7,10 @@
 #include "app/bridge/AndroidLog.h"
 #include "app/bridge/MsgBoxInvoke.h"
 #include "app/bridge/WebInvoke.h"
-#include "platform/engine/Files.h"
-#include "platform/engine/HttpClient.h"
-#include "platform/engine/HttpRequest.h"
-#include "platform/engine/HttpResponse.h"
+#include "platform/engine/core/Files.h"
+#include "platform/engine/net/HttpClient.h"
+#include "platform/engine/net/HttpRequest.h"
+#include "platform/engine/net/HttpResponse.h"
 
 #include <curl/curl.h>
 

@@ -20,7 +20,7 @@
 #include "app/ISceneListener.h"
 #include "app/IStoreListener.h"
 #include "app/bridge/MsgBoxListern.h"
-#include "platform/engine/Node.h"
+#include "platform/engine/core/Node.h"
 
 #include <string>
 

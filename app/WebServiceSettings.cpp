@@ -1,7 +1,7 @@
 #include "app/WebServiceSettings.h"
 
 #include "app/bridge/AndroidLog.h"
-#include "platform/engine/Files.h"
+#include "platform/engine/core/Files.h"
 
 #include <json/json.h>
 

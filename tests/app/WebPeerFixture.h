@@ -15,8 +15,8 @@
 #include "app/IStoreInvoke.h"
 #include "GUI/Source/GuiHelpers.h"
 #include "app/WebServiceSettings.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/HttpClient.h"
+#include "platform/engine/core/Director.h"
+#include "platform/engine/net/HttpClient.h"
 #include "tests/app/AppJvmFixture.h"
 
 #include <curl/curl.h>

@@ -1,8 +1,8 @@
 #include "app/HttpManager.h"
 #include "app/QuickRegScheme.h"
 #include "app/WebRequestText.h"
-#include "platform/engine/HttpRequest.h"
-#include "platform/engine/HttpResponse.h"
+#include "platform/engine/net/HttpRequest.h"
+#include "platform/engine/net/HttpResponse.h"
 
 #include <gtest/gtest.h>
 #include <json/json.h>
