@@ -67,6 +67,14 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
   // check() and 0 <= seat < the judge's seat count.
   virtual bool checkseat(short seat) const;
 
+  // Framework player events (CCMahLogicPlayers.cpp): each answers 0 and
+  // does nothing without check() or without a player of that user id.
+  // Name plates and ready marks of the players who are not lookers.
+  virtual int OnPlayerData(long long userId, const char* data);
+  virtual int OnPlayerEnter(long long userId, unsigned char enterFlag);
+  virtual int OnPlayerLeave(long long userId, const std::string& text);
+  // The local player's start clears the table.
+  virtual int OnPlayerStart(long long userId, const char* data);
   // The game's clocks are the server's messages and the clock widgets.
   virtual int OnPlayerTimer();
   virtual int OnGameTimer();
@@ -259,6 +267,10 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
  protected:
   CCMahLogic();
 
+  // The player of the user id when check() holds; else null.
+  GCFW::IPLAYER* EventPlayer(long long userId);
+  // The player's seat as the table's widgets number it.
+  short LocalOf(const GCFW::IPLAYER& player);
   // The common opening of every handler.
   bool Opening(const void* msg, int size, int expected) const;
   // Writes the record into the send buffer with the server's writer and

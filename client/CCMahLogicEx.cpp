@@ -148,10 +148,6 @@ int CCMahLogicEx::OnMsgHu(const msgHu* msg, int size) {
   return result;
 }
 
-void CCMahLogicEx::MovePlayerFace(int) {}
-void CCMahLogicEx::ShowDiscardGuides(short) {}
-void CCMahLogicEx::PutAwayDiscardGuides(short, bool) {}
-
 // The ruleset's messages.
 
 int CCMahLogicEx::OnMsgResult(const msgResult*, int) { return 0; }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class CCMahJudgeEx;
 class CMahDataEx;
@@ -100,11 +101,61 @@ class CCMahLogicEx : public CCMahLogic {
   void SetWillShowBtnStart(bool on) { m_bWillShowBtnStart = on ? 1 : 0; }
   bool IsWillShowBtnStart() const { return m_bWillShowBtnStart != 0; }
 
-  // The player portraits and the discard guides come with the player
-  // events; until then these do nothing.
+  // Player events and table guides (CCMahLogicExPlayers.cpp): the
+  // ruleset's steps around the generic ones.
+  int OnPlayerData(long long userId, const char* data) override;
+  int OnPlayerEnter(long long userId, unsigned char enterFlag) override;
+  int OnPlayerLeave(long long userId, const std::string& text) override;
+  // The opponents' portraits slide to their playing places (in) or are
+  // put back home at once; only when all six widgets of the way exist.
   virtual void MovePlayerFace(int in);
+  // The two discard guides, each once per user, on the local seat's play
+  // power after a take.
   virtual void ShowDiscardGuides(short seat);
+  // The guides shown are put away on the local seat's discard or meld.
   virtual void PutAwayDiscardGuides(short seat, bool onMeld);
+  // "GAME_TOTAL_NUM" with the running total (x 100 in single-player).
+  virtual void ShowHistory(signed char show);
+  // The entry (4) and departure (5) effects come with the particles.
+  virtual void playActAniParticle(short local, int type);
+
+  // AI discard hint (CCMahLogicExAIHint.cpp). The place for the guide over
+  // the tile to discard, world coordinates; (-1, -1) for none.
+  virtual Point findAIPlayMahPos();
+  // The local seat's tile to discard, by the search in mode 1; false when
+  // it holds no plain tile or the choice is not among its tiles.
+  bool FindAIPlayMah(unsigned char& mah);
+  // The search for a lone tile to discard; mah proposes on entry (two of
+  // it in the hand turn the pair rule on) and holds the choice on return.
+  // Mode 2 looks for neighbours at distance 1, mode 3 at none, the others
+  // at 2. 1, or 0 for a seat not at the table or an empty hand.
+  int AIStrengthenAIAutoPlay(short seat, unsigned char& mah, int mode);
+  // The nearest tile other than mah on either side of pos in the sorted
+  // list is of the numbered suit and within d of it.
+  static bool haveNearby(unsigned char mah, int pos, const MAHS& sorted, int suit, int d);
+  // 0 to 7 for ranks 1 to 8 of the numbered suits, 8 for any other tile.
+  static int getMahValue(unsigned char mah);
+  // The seats found in both lists into common (in a's order), the others
+  // into rest (a's, then b's).
+  static void tryFindMutiSigleFlagList(std::vector<short>& common, std::vector<short>& rest,
+                                       std::vector<short> a, std::vector<short> b);
+
+  // Saved values (CCMahLogicExSaved.cpp). Per-user integers: 0, the store
+  // untouched, while brandid or numid is 0.
+  int LoadIntData(const char* name);
+  void SaveIntData(const char* name, int value);
+  // "KW_DATA_AUTO_START" holds a non-zero number.
+  bool IsAutoStart();
+  // "%s_%ld%ld" of the name and the user's ids.
+  static std::string UserKey(const char* name);
+  // "%s_%s_%d" of the game keyword, the name and the number.
+  static std::string GameKey(const char* name, int number);
+  // Every seat's statistics record made anew from its saved text (or the
+  // text's storage copy).
+  void LoadConsoleInfo();
+  // The single-player task state: the setting, else its storage copy
+  // when that reads 1 or 2 (then written back).
+  int LoadConsoleTaskState();
 
   virtual int OnMsgResult(const msgResult* msg, int size);
   virtual int OnMsgGameRuleZhuaDa(const msgGameRuleZhuaDa* msg, int size);
@@ -131,7 +182,8 @@ class CCMahLogicEx : public CCMahLogic {
   std::array<GUI*, 32> m_lpParticle{};
   // Owned; a reload deletes the old record first.
   std::array<std::unique_ptr<ConsolePlayerInfo>, 4> m_lpConsoleInfo;
-  int m_nMsgBoxReason = 0;  // 3 the single-player task prize offer
+  enum : int { MSGBOX_CONSOLE_TASK = 3 };
+  int m_nMsgBoxReason = 0;  // MSGBOX_CONSOLE_TASK: the single-player task prize offer
   int m_nSoundLan = 0;
   unsigned char m_byHuDanFang = 0;
   unsigned char m_bWillShowBtnStart = 0;
@@ -156,6 +208,15 @@ class CCMahLogicEx : public CCMahLogic {
   void ShowFanTip(short seat);
   // "KW_GAMESCORE_TEXT" with the match base and the points.
   void ShowMatchScore(int points);
+  // The start guide at "KW_BTN_START_GAME"; on entry or on a departure,
+  // each with its own memory. The counter moves only when play holds.
+  void PlayStartGuide(bool onEntry, int numberId, bool play);
+  // The start and change-seat buttons again, as a new table shows them.
+  void ShowEnterButtons(bool changeSeat);
+  // The prize offer of the single-player task after ten games.
+  void OfferConsoleTask();
+  // The local seat's seated player when the message's seat is its seat.
+  GCFW::IPLAYER* GuidedPlayer(short seat);
   struct Guide;
   Guide GuideOf(const std::string& arrow);
   void PlaceGuide(const Guide& guide, signed char show, int x, int y);
