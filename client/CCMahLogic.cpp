@@ -257,8 +257,6 @@ bool CCMahLogic::IsSelfLooker() {
 
 bool CCMahLogic::IsGameing() { return check() && getmd()->get_game_step_id() != 0; }
 
-int CCMahLogic::OnRobotScroll(int) { return 0; }
-
 CCMahLogic* CCMahLogic::create_mah_logic(GCFW::uiFrameworkInterface* frame) {
   CCMahLogic* logic = new CCMahLogicEx;
   logic->oncreate(frame);

@@ -32,6 +32,7 @@
 #include "rules/TCHIPGROUP.h"
 #include "server/MahMessages.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -206,11 +207,49 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
   virtual void HideToSpecfUIs();
   virtual void HideSpecfUIs();
   virtual void HideSpecfWallUIs();
+  // Player input (CCMahLogicInput.cpp): the table screen's child commands.
+  // The first row of command and key that matches acts; always 0. For the
+  // meld list, l is the handle of the item's meld view, registered as a
+  // TCOMB_C; a dead handle does nothing.
+  virtual int OnNotifyMessage(unsigned command, unsigned w, std::uintptr_t l,
+                              const std::string& key);
+  // Hovering a meld button previews the local seat's candidate melds,
+  // while a game runs; leaving redraws the local tiles with their marks.
+  virtual void OnBtnChowEnter();
+  virtual void OnBtnChowLeave();
+  virtual void OnBtnPungEnter();
+  virtual void OnBtnPungLeave();
+  virtual void OnBtnKongEnter();
+  virtual void OnBtnKongLeave();
+  virtual void OnBtnWaitEnter();
+  virtual void OnBtnWaitLeave();
+  virtual void OnBtnHuEnter();
+  virtual void OnBtnHuLeave();
+  // One candidate is sent, several open the meld list.
+  virtual void OnBtnChowClick();
+  virtual void OnBtnPungClick();
+  virtual void OnBtnKongClick();
+  virtual void OnBtnWaitClick();
+  virtual void OnBtnHuClick();
+  virtual void OnBtnCancelClick();
+  // The first flower among the local seat's standing tiles.
+  virtual void OnBtnReplaceClick();
+  // A discard from the local hand; the hand takes no other until the next
+  // play power.
+  virtual void OnSelfMahClick(unsigned char mah, unsigned char how);
+  virtual void TestCombs(const COMBS& melds);
+  // Darkens every local hand tile the meld does not use.
+  virtual void TestComb(const TCOMB& meld);
+  virtual void OnCombListCommand(unsigned char command, const TCOMB_C& item);
+  virtual void OnBtnCombCancel();
+  virtual void OnBtnOut();
+  virtual void OnBtnRobot();
+  // The robot level 1 to 10 from the scroll bar's position; a bar with no
+  // range does nothing, and the position is held to 0..range.
+  virtual int OnRobotScroll(int pos);
   // Waiting-tile hints (CCMahLogicHints.cpp): a hand tile chosen (show) or
   // put back.
   virtual void OnHintMahExist(signed char show, unsigned char mah);
-  // The input side's robot-level scroll handler.
-  virtual int OnRobotScroll(int pos);
   // joker := 1 + the tile's place in the table's joker list, 0 for none.
   virtual void SetJoker(TMAH_C& mah);
   virtual void SetJoker(TMAHS_C& mahs);

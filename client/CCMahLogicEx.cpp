@@ -27,7 +27,7 @@ bistream& operator>>(bistream& in, msgMatchRoom& rec) {
 
 CCMahLogicEx::CCMahLogicEx() = default;
 
-CCMahLogicEx::~CCMahLogicEx() = default;
+CCMahLogicEx::~CCMahLogicEx() { ReleaseParticles(); }
 
 namespace {
 

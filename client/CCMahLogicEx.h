@@ -32,6 +32,9 @@ bistream& operator>>(bistream& in, msgMatchRoom& rec);
 extern unsigned char isOnEndPanel;
 // The local player asked for another table.
 extern unsigned char isChangeRoom;
+// The keys of the result's flag widgets in the order they were shown;
+// the panel stamps them in as it drops.
+extern std::vector<std::string> EndHuFlagList;
 
 class CCMahLogicEx : public CCMahLogic {
  public:
@@ -119,6 +122,29 @@ class CCMahLogicEx : public CCMahLogic {
   // The entry (4) and departure (5) effects come with the particles.
   virtual void playActAniParticle(short local, int type);
 
+  // Player input (CCMahLogicExInput.cpp): the ruleset's rows (start and
+  // seat buttons, the result panel's buttons and moves, the guide arrows'
+  // glides), then the base's.
+  int OnNotifyMessage(unsigned command, unsigned w, std::uintptr_t l,
+                      const std::string& key) override;
+  // Every click counts one more kong in a row for the local seat.
+  void OnBtnKongClick() override;
+  void OnCombListCommand(unsigned char command, const TCOMB_C& item) override;
+  // Seat 0's single-player record holds no coins any more.
+  bool IsOutOfCoins();
+  // The single-player notice with seat 0's record.
+  void ShowOutOfCoins();
+
+  // The result panel's moves (CCMahLogicExEndPanel.cpp). 0 drops the panel
+  // in with its flags and guide, 1 closes it and resets the table.
+  virtual void MoveEndPanelII(int dir);
+  // A finished close clears the table and sends the start when asked.
+  virtual void OnEndPanelMoveFinish();
+  // Hides the win animation whose caption ended; false for another key.
+  virtual bool CloseHuAni(const std::string& key);
+  // Every particle slot's widget leaves its parent and is deleted.
+  void ReleaseParticles();
+
   // AI discard hint (CCMahLogicExAIHint.cpp). The place for the guide over
   // the tile to discard, world coordinates; (-1, -1) for none.
   virtual Point findAIPlayMahPos();
@@ -179,6 +205,7 @@ class CCMahLogicEx : public CCMahLogic {
   int m_nMatchBase = 100;
   int m_nMatchScore = 0;
   unsigned char m_bStartRequested = 0;
+  // Owned: a particle widget is deleted by whoever made it.
   std::array<GUI*, 32> m_lpParticle{};
   // Owned; a reload deletes the old record first.
   std::array<std::unique_ptr<ConsolePlayerInfo>, 4> m_lpConsoleInfo;
