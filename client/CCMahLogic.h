@@ -183,11 +183,25 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
   virtual void ClearWaitAniKey();
   virtual void SetWaitAniKey(const std::string& key);
   virtual bool TestWaitAniKey(const std::string& key);
-  // The sounds and animations of tiles and actions come with their own
-  // tables; until then these do nothing.
+  // Sounds and animations of tiles and actions (CCMahLogicSounds.cpp):
+  // the companion record's name tables, and the calls by the player of the
+  // local seat (its sex picks the voice); a missing player, name or widget
+  // plays nothing.
+  virtual bool GetMahSound(unsigned char code, signed char sex, std::string& name);
+  virtual void AppendMahSound(unsigned char code, signed char sex, const std::string& name);
+  virtual void ClearMahSound();
+  virtual bool GetActSound(unsigned char code, signed char sex, std::string& name);
+  virtual void AppendActSound(unsigned char code, signed char sex, const std::string& name);
+  virtual void ClearActSound();
+  virtual bool GetActAni(unsigned char code, signed char sex, std::string& name);
+  virtual void AppendActAni(unsigned char code, signed char sex, const std::string& name);
+  virtual void ClearActAni();
   virtual void PlayMahSound(short local, unsigned char mah);
   virtual void PlayActSound(short local, long action);
+  // The animation widget of the name restarts once and is shown.
   virtual void PlayActAni(short local, long action);
+  // Plays the sound resource on the frame window, not looped.
+  void PlayEffect(const std::string& name);
   // The frame window's self player is a looker; no check().
   virtual bool IsSelfLooker();
   virtual bool IsGameing();

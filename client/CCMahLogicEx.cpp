@@ -9,6 +9,7 @@
 #include "rules/CMahDataEx.h"
 #include "rules/CMahFanEx.h"
 #include "rules/CMahRuleEx.h"
+#include "rules/ActionPower.h"
 #include "rules/MahConfig.h"
 
 #include <algorithm>
@@ -50,6 +51,14 @@ int CCMahLogicEx::OnMahLogicMsg(unsigned short type, const char* body, unsigned 
 
 int CCMahLogicEx::OnInit() {
   init_mah_cfg(getmdx(), getmrx(), getmfx());
+  ResetSound(GetLanFlag());
+  static const std::pair<unsigned char, const char*> kAnimations[] = {
+      {POWER_CHOW, "ANITYPE_CHOW"},  {POWER_PUNG, "ANITYPE_PUNG"}, {POWER_MKONG, "ANITYPE_KONG"},
+      {POWER_CKONG, "ANITYPE_KONG"}, {POWER_TKONG, "ANITYPE_KONG"}, {POWER_HU, "ANITYPE_MJJ"}};
+  for (const auto& [code, name] : kAnimations) {
+    AppendActAni(code, 1, name);
+    AppendActAni(code, 0, name);
+  }
   return 1;
 }
 

@@ -119,7 +119,29 @@ class CCMahLogicEx : public CCMahLogic {
   virtual void PutAwayDiscardGuides(short seat, bool onMeld);
   // "GAME_TOTAL_NUM" with the running total (x 100 in single-player).
   virtual void ShowHistory(signed char show);
-  // The entry (4) and departure (5) effects come with the particles.
+
+  // Sounds and animations (CCMahLogicExSounds.cpp). Both sound tables for
+  // the dialect (0 Mandarin, 1 the local one).
+  void ResetSound(int lan);
+  // "KW_DATA_LOCAL_LAN": 1 unless it holds 0.
+  int GetLanFlag();
+  bool IsLanChange();
+  // "KW_DATA_ANIMATE": 1 unless it holds another number; 0 is off.
+  int IsOpenAniSwitch();
+  // The fan's own win call (kong draw, "BaoTou", "CaiPiao"); false, nothing
+  // played, for any other fan.
+  bool PlayHuSound(bool male, int lan, int fanId);
+  // A joker's call, a plain discard sound half of the time, else the
+  // tile's name.
+  void PlayMahSound(short local, unsigned char mah) override;
+  // A win on a discard or a robbed kong, else a fan's call or the plain
+  // win call.
+  void PlayActSound(short local, long action) override;
+  // The action's animation over the seat, with its particle; a win plays
+  // only its particle.
+  void PlayActAni(short local, long action) override;
+  // Particle type 1 to 5 at the local seat, made on first use (slot
+  // local x 6 + type - 1, within 0..31); nothing with animations off.
   virtual void playActAniParticle(short local, int type);
 
   // Player input (CCMahLogicExInput.cpp): the ruleset's rows (start and

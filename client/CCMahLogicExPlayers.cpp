@@ -271,5 +271,3 @@ void CCMahLogicEx::ShowHistory(signed char show) {
   Relayout("", "GAME_TOTAL_NUM_CP");
   Relayout("", "GAME_TOTAL_NUM");
 }
-
-void CCMahLogicEx::playActAniParticle(short, int) {}

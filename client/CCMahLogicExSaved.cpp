@@ -1,5 +1,6 @@
 // CCMahLogicEx: the values kept in the settings store: per-user counters,
-// the automatic start switch, the single-player statistics and task state.
+// the automatic start, dialect and animation switches, the single-player
+// statistics and task state.
 
 #include "client/CCMahLogicEx.h"
 
@@ -73,4 +74,10 @@ int CCMahLogicEx::LoadConsoleTaskState() {
     }
   }
   return state;
+}
+
+int CCMahLogicEx::GetLanFlag() { return ReadNumberSetting("KW_DATA_LOCAL_LAN", 1) != 0 ? 1 : 0; }
+
+int CCMahLogicEx::IsOpenAniSwitch() {
+  return static_cast<int>(ReadNumberSetting("KW_DATA_ANIMATE", 1));
 }

@@ -27,6 +27,9 @@ enum : unsigned char {
   END_READY_AT_DRAWN = 6,
 };
 
+// How a seat won (the table data's hu type).
+enum : unsigned char { HU_SELF_DRAWN = 1, HU_ON_DISCARD = 2, HU_ROB_KONG = 3 };
+
 // Presentations of a player view (event 316).
 enum : unsigned char {
   PLAYER_REDRAW = 0,
