@@ -159,8 +159,6 @@ int CCMahLogicEx::OnMsgHu(const msgHu* msg, int size) {
 
 // The ruleset's messages.
 
-int CCMahLogicEx::OnMsgResult(const msgResult*, int) { return 0; }
-
 int CCMahLogicEx::OnMsgGameClose(const msgGameClose* msg, int size) {
   if (msg == nullptr || size != static_cast<int>(sizeof *msg)) return 0;
   static const char* const reasons[] = {"你所旁观的玩家已经离开", "你的开心豆不够，不能继续游戏",
@@ -223,6 +221,12 @@ bool CCMahLogicEx::SetWidgetText(GUI* widget, const std::string& text) {
     return true;
   }
   return false;
+}
+
+std::string CCMahLogicEx::GetWidgetText(GUI* widget) {
+  if (auto* bm = dynamic_cast<uiBMText*>(widget)) return bm->GetText();
+  if (auto* tt = dynamic_cast<uiTextCtrl*>(widget)) return tt->GetText();
+  return {};
 }
 
 CMahDataEx* CCMahLogicEx::getmdx() const { return dynamic_cast<CMahDataEx*>(getmd()); }

@@ -205,7 +205,23 @@ class CCMahLogicEx : public CCMahLogic {
   // when that reads 1 or 2 (then written back).
   int LoadConsoleTaskState();
 
+  // The result (CCMahLogicExResult.cpp): scores, single-player statistics
+  // and task, the history, then the win animation or the panel at once; 0.
   virtual int OnMsgResult(const msgResult* msg, int size);
+  // The ruleset's panel: rows, flags and scores, then it drops in.
+  void ShowEndPanel(signed char show) override;
+  // The flags of seat a against the first winner w; none for w -1.
+  virtual void SetEndInfo(short seat, signed char isWinner, short firstWinner);
+  // Scores, names and faces of the rows.
+  virtual void SetEndResult(signed char drawn);
+  // The panel row of a seat that did not win, w the first winner.
+  static int TransToClientSeat(int firstWinner, int seat);
+  // 0 the local player, then 1, 2, 3 round the table.
+  short EndSeatToLocal(short seat);
+  int SetHuDanFang(unsigned char mah) {
+    m_byHuDanFang = mah;
+    return 1;
+  }
   virtual int OnMsgGameRuleZhuaDa(const msgGameRuleZhuaDa* msg, int size);
   virtual int OnMsgGameClose(const msgGameClose* msg, int size);
 
@@ -249,6 +265,8 @@ class CCMahLogicEx : public CCMahLogic {
   // Sets the text of a bitmap-font or TrueType text widget; false, with
   // nothing set, for any other widget.
   static bool SetWidgetText(GUI* widget, const std::string& text);
+  // The text of a text widget; empty for any other widget.
+  static std::string GetWidgetText(GUI* widget);
 
  private:
   // The local player's score, coins or match points on "KW_MY_SCORE".
