@@ -282,6 +282,9 @@ class CCMahLogicEx : public CCMahLogic {
   void ShowEnterButtons(bool changeSeat);
   // The prize offer of the single-player task after ten games.
   void OfferConsoleTask();
+  // The game message box with the task's prompt, for the table area to
+  // answer.
+  void ShowTaskPrompt(const std::string& text);
   // The local seat's seated player when the message's seat is its seat.
   GCFW::IPLAYER* GuidedPlayer(short seat);
   struct Guide;

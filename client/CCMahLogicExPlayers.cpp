@@ -159,12 +159,16 @@ void CCMahLogicEx::OfferConsoleTask() {
   const int state = LoadConsoleTaskState();
   if (state >= kTaskTaken || games < kConsoleTaskGames) return;
   SysFunc::SaveIntData(GameKey("KW_DATA_CONSOLETASK", 0).c_str(), kTaskOffered);
+  ShowTaskPrompt("您已经完成了单机任务，是否马上去领奖？");
+}
+
+void CCMahLogicEx::ShowTaskPrompt(const std::string& text) {
   if (GUI* box = FindGui("", "GameMessageBox")) {
     box->SetRender(1);
     m_nMsgBoxReason = MSGBOX_CONSOLE_TASK;
   }
-  if (GUI* text = FindGui("", "KW_MESSAGE_BOX_TEXT")) {
-    SetWidgetText(text, "您已经完成了单机任务，是否马上去领奖？");
+  if (GUI* prompt = FindGui("", "KW_MESSAGE_BOX_TEXT")) {
+    SetWidgetText(prompt, text);
     Relayout("", "KW_MESSAGE_BOX_TEXT");
   }
 }

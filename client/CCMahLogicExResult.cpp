@@ -77,14 +77,7 @@ int CCMahLogicEx::OnMsgResult(const msgResult* msg, int size) {
       if ((state == 0 || state == 1) && games >= kConsoleTaskGames) {
         SysFunc::SaveIntData(key.c_str(), 1);
         SysFunc::SaveStorageData(key.c_str(), "1");
-        if (GUI* box = FindGui("", "GameMessageBox")) {
-          box->SetRender(1);
-          m_nMsgBoxReason = MSGBOX_CONSOLE_TASK;
-        }
-        if (GUI* prompt = FindGui("", "KW_MESSAGE_BOX_TEXT")) {
-          SetWidgetText(prompt, "提示：您已经完成了单机任务，是否马上去领奖？");
-          Relayout("", "KW_MESSAGE_BOX_TEXT");
-        }
+        ShowTaskPrompt("提示：您已经完成了单机任务，是否马上去领奖？");
       }
       if (GUI* score = FindGui("", "KW_MY_SCORE")) SetWidgetText(score, std::to_string(own->llCoin));
     }
