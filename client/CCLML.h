@@ -1,6 +1,6 @@
 #pragma once
-// The client logic's companion record: the key of the animation the logic
-// waits for, the still-in-play hint tile and the all-four-visible hints,
+// The client logic's companion record: the tile-specifying tool's two
+// lists, the key of the animation the logic waits for, the still-in-play hint tile and the all-four-visible hints,
 // and six name tables (tile sounds, action sounds and action animations,
 // each for male and female players) from a one-byte code to its names.
 // Owned by its logic, which it refers to without owning.
@@ -39,6 +39,10 @@ class CCLML {
   void AppendActAni(unsigned char code, signed char sex, const std::string& name);
   void ClearActAni();
 
+  // The tile-specifying tool: the pool still to place and the tiles
+  // chosen; a tile is in one of them at most.
+  std::vector<unsigned char> toSpecfMahs;
+  std::vector<unsigned char> specfMahs;
   unsigned char m_byHintMahExist = 0;  // 0 none
   std::vector<ALREADY4DATA> m_vctAlready4;
 

@@ -117,7 +117,7 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
   virtual int OnMsgTurnData(const msgTurnData* msg, int size);
   virtual int OnMsgFlower(const msgFlower* msg, int size);
   virtual int OnMsgOutMah(const msgOutMah* msg, int size);
-  // The tile-specifying tool's messages; 0 until the tool applies them.
+  // The tile-specifying tool's messages (CCMahLogicSpecf.cpp).
   virtual int OnMsgSpecfData(const msgSpecfData* msg, int size);
   virtual int OnMsgSpecfPower(const msgSpecfPower* msg, int size);
   virtual int OnMsgSpecfEnd(const msgSpecfEnd* msg, int size);
@@ -217,7 +217,25 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
   virtual void SetFanInfo(short seat);
   // The nickname of the playing player at the server seat; empty for none.
   virtual void GetNickName(short seat, std::string& name);
-  // The tile-specifying tool's views.
+  // The tile-specifying tool (CCMahLogicSpecf.cpp): a touch moves a tile
+  // between the pool and the chosen tiles, the buttons send the chosen
+  // tiles. Requests go out only in their step, not from a looker and not
+  // with nothing chosen.
+  virtual void OnToSpecfMahClick(unsigned char mah);
+  virtual void OnSpecfMahClick(unsigned char mah);
+  virtual void OnBtnSpecfHand();
+  virtual void OnBtnSpecfDF();
+  virtual void OnBtnSpecfWall();
+  virtual void OnBtnSpecfReq();
+  virtual void OnBtnSpecfEnd();
+  virtual void ShowToSpecfMahs();
+  virtual void ShowSpecfMahs();
+  virtual void SendSpecfReq();
+  virtual void SendSpecfHand();
+  virtual void SendSpecfDf();
+  virtual void SendSpecfWall();
+  virtual void SendSpecfEnd();
+  // The tool's views.
   virtual void HideToSpecfUIs();
   virtual void HideSpecfUIs();
   virtual void HideSpecfWallUIs();

@@ -56,6 +56,11 @@ const InputRow kInputRows[] = {
     {CMD_CLICK, "KW_ACT_BTN_CANCEL", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnCancelClick(); }},
     {CMD_CLICK, "KW_BTN_TRUST", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.SendTrust(1); }},
     {CMD_CLICK, "KW_BTN_NOT_TRUST", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.SendTrust(0); }},
+    {CMD_CLICK, "KW_BTN_SPECF_HAND", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnSpecfHand(); }},
+    {CMD_CLICK, "KW_BTN_SPECF_DF", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnSpecfDF(); }},
+    {CMD_CLICK, "KW_BTN_SPECF_END", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnSpecfEnd(); }},
+    {CMD_CLICK, "KW_BTN_SPECF_REQ", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnSpecfReq(); }},
+    {CMD_CLICK, "KW_BTN_SPECF_WALL", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnSpecfWall(); }},
     {CMD_CLICK, "KW_BTN_ROBOT", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnRobot(); }},
     {CMD_CLICK, "KW_BTN_COMB_LIST_CANCEL", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnCombCancel(); }},
     {CMD_CLICK, "KW_BTN_OUT", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnOut(); }},
@@ -70,6 +75,10 @@ const InputRow kInputRows[] = {
      [](CCMahLogic& g, unsigned w, std::uintptr_t l) {
        g.OnSelfMahClick(static_cast<unsigned char>(l & 0xFF), static_cast<unsigned char>(w & 0xFF));
      }},
+    {CMD_OUT_MAH, "KW_TO_SPECF_MAH",
+     [](CCMahLogic& g, unsigned, std::uintptr_t l) { g.OnToSpecfMahClick(static_cast<unsigned char>(l & 0xFF)); }},
+    {CMD_OUT_MAH, "KW_SPECF_MAH",
+     [](CCMahLogic& g, unsigned, std::uintptr_t l) { g.OnSpecfMahClick(static_cast<unsigned char>(l & 0xFF)); }},
     {CMD_DEAL_SHOWN, kLocalView,
      [](CCMahLogic& g, unsigned, std::uintptr_t) {
        if (!g.check()) return;
