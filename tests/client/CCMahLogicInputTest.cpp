@@ -391,4 +391,12 @@ TEST_F(InputTest, TheWinCaptionOpensThePanel) {
   EXPECT_THAT(view().lines("stub"), IsEmpty());
 }
 
+TEST_F(InputTest, AGuideArrowsGlideEndReachesTheHints) {
+  GUI* arrow = frame->add("GuiderArrowExist", 40, 30, 300, 200);
+  notify(240, "GuiderArrowExist");
+  // The arrow is lifted to glide down onto its place again.
+  EXPECT_FLOAT_EQ(arrow->GetStartPosY(), 180);
+  EXPECT_NE(logic.m_nHintExistMove, -1);
+}
+
 }  // namespace
