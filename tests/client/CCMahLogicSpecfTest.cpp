@@ -132,8 +132,9 @@ TEST_F(SpecfTest, ButtonsAndTheirGuards) {
     } else {
       EXPECT_THAT(moving, IsEmpty());
     }
-    if (!row.sent.empty() && row.sent[0] != msgSpecfReq::TYPE && row.sent[0] != msgSpecfEnd::TYPE)
+    if (!row.sent.empty() && row.sent[0] != msgSpecfReq::TYPE && row.sent[0] != msgSpecfEnd::TYPE) {
       EXPECT_THAT(chosen(), IsEmpty());
+    }
   }
   frame->seat(2, GCFW::IPLAYER::STATE_LOOKER);
   frame->sent.clear();
