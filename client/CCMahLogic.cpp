@@ -2,9 +2,12 @@
 
 #include "GUI/Source/GuiHelpers.h"
 #include "client/CCMahLogicEx.h"
+#include "client/TableCodes.h"
 #include "rules/CMahData.h"
 #include "server/agproexception.h"
 #include "server/biosexception.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -238,6 +241,55 @@ void CCMahLogic::SendRobotLevel(unsigned char level) {
   SendStreamPacket(rec);
 }
 
+// The tile-specifying tool's requests, each in its game step.
+
+namespace {
+
+bool InStep(CCMahLogic& logic, std::initializer_list<int> steps) {
+  if (!logic.check() || logic.IsSelfLooker()) return false;
+  const int step = logic.getmd()->get_game_step_id();
+  return std::find(steps.begin(), steps.end(), step) != steps.end();
+}
+
+}  // namespace
+
+void CCMahLogic::SendSpecfReq() {
+  if (!InStep(*this, {tablecode::STEP_PLAY})) return;
+  msgSpecfReq rec{};
+  rec.Seat = static_cast<unsigned char>(GetMySeatNo());
+  SendStreamPacket(rec);
+}
+
+void CCMahLogic::SendSpecfHand() {
+  if (!InStep(*this, {tablecode::STEP_SPECIFY}) || getgld()->specfMahs.empty()) return;
+  msgSpecfHand rec{};
+  rec.Seat = static_cast<unsigned char>(GetMySeatNo());
+  rec.Mahs.assign(getgld()->specfMahs);
+  SendStreamPacket(rec);
+}
+
+void CCMahLogic::SendSpecfDf() {
+  if (!InStep(*this, {tablecode::STEP_SPECIFY}) || getgld()->specfMahs.empty()) return;
+  msgSpecfDanFang rec{};
+  rec.Seat = static_cast<unsigned char>(GetMySeatNo());
+  rec.Mah = getgld()->specfMahs.front();
+  SendStreamPacket(rec);
+}
+
+void CCMahLogic::SendSpecfWall() {
+  if (!InStep(*this, {tablecode::STEP_PLAY}) || getgld()->specfMahs.empty()) return;
+  msgSpecfWall rec{};
+  rec.Mahs.assign(getgld()->specfMahs);
+  SendStreamPacket(rec);
+}
+
+void CCMahLogic::SendSpecfEnd() {
+  if (!InStep(*this, {tablecode::STEP_PLAY, tablecode::STEP_SPECIFY})) return;
+  msgSpecfEnd rec{};
+  rec.Seat = static_cast<unsigned char>(GetMySeatNo());
+  SendStreamPacket(rec);
+}
+
 bool CCMahLogic::HaveActionPower(long bits) {
   if (!check()) return false;
   int word = 0;
@@ -256,8 +308,6 @@ bool CCMahLogic::IsSelfLooker() {
 }
 
 bool CCMahLogic::IsGameing() { return check() && getmd()->get_game_step_id() != 0; }
-
-int CCMahLogic::OnRobotScroll(int) { return 0; }
 
 CCMahLogic* CCMahLogic::create_mah_logic(GCFW::uiFrameworkInterface* frame) {
   CCMahLogic* logic = new CCMahLogicEx;

@@ -32,6 +32,7 @@
 #include "rules/TCHIPGROUP.h"
 #include "server/MahMessages.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -67,6 +68,14 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
   // check() and 0 <= seat < the judge's seat count.
   virtual bool checkseat(short seat) const;
 
+  // Framework player events (CCMahLogicPlayers.cpp): each answers 0 and
+  // does nothing without check() or without a player of that user id.
+  // Name plates and ready marks of the players who are not lookers.
+  virtual int OnPlayerData(long long userId, const char* data);
+  virtual int OnPlayerEnter(long long userId, unsigned char enterFlag);
+  virtual int OnPlayerLeave(long long userId, const std::string& text);
+  // The local player's start clears the table.
+  virtual int OnPlayerStart(long long userId, const char* data);
   // The game's clocks are the server's messages and the clock widgets.
   virtual int OnPlayerTimer();
   virtual int OnGameTimer();
@@ -108,7 +117,7 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
   virtual int OnMsgTurnData(const msgTurnData* msg, int size);
   virtual int OnMsgFlower(const msgFlower* msg, int size);
   virtual int OnMsgOutMah(const msgOutMah* msg, int size);
-  // The tile-specifying tool's messages; 0 until the tool applies them.
+  // The tile-specifying tool's messages (CCMahLogicSpecf.cpp).
   virtual int OnMsgSpecfData(const msgSpecfData* msg, int size);
   virtual int OnMsgSpecfPower(const msgSpecfPower* msg, int size);
   virtual int OnMsgSpecfEnd(const msgSpecfEnd* msg, int size);
@@ -174,11 +183,25 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
   virtual void ClearWaitAniKey();
   virtual void SetWaitAniKey(const std::string& key);
   virtual bool TestWaitAniKey(const std::string& key);
-  // The sounds and animations of tiles and actions come with their own
-  // tables; until then these do nothing.
+  // Sounds and animations of tiles and actions (CCMahLogicSounds.cpp):
+  // the companion record's name tables, and the calls by the player of the
+  // local seat (its sex picks the voice); a missing player, name or widget
+  // plays nothing.
+  virtual bool GetMahSound(unsigned char code, signed char sex, std::string& name);
+  virtual void AppendMahSound(unsigned char code, signed char sex, const std::string& name);
+  virtual void ClearMahSound();
+  virtual bool GetActSound(unsigned char code, signed char sex, std::string& name);
+  virtual void AppendActSound(unsigned char code, signed char sex, const std::string& name);
+  virtual void ClearActSound();
+  virtual bool GetActAni(unsigned char code, signed char sex, std::string& name);
+  virtual void AppendActAni(unsigned char code, signed char sex, const std::string& name);
+  virtual void ClearActAni();
   virtual void PlayMahSound(short local, unsigned char mah);
   virtual void PlayActSound(short local, long action);
+  // The animation widget of the name restarts once and is shown.
   virtual void PlayActAni(short local, long action);
+  // Plays the sound resource on the frame window, not looped.
+  void PlayEffect(const std::string& name);
   // The frame window's self player is a looker; no check().
   virtual bool IsSelfLooker();
   virtual bool IsGameing();
@@ -194,15 +217,71 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
   virtual void SetFanInfo(short seat);
   // The nickname of the playing player at the server seat; empty for none.
   virtual void GetNickName(short seat, std::string& name);
-  // The tile-specifying tool's views.
+  // The tile-specifying tool (CCMahLogicSpecf.cpp): a touch moves a tile
+  // between the pool and the chosen tiles, the buttons send the chosen
+  // tiles. Requests go out only in their step, not from a looker and not
+  // with nothing chosen.
+  virtual void OnToSpecfMahClick(unsigned char mah);
+  virtual void OnSpecfMahClick(unsigned char mah);
+  virtual void OnBtnSpecfHand();
+  virtual void OnBtnSpecfDF();
+  virtual void OnBtnSpecfWall();
+  virtual void OnBtnSpecfReq();
+  virtual void OnBtnSpecfEnd();
+  virtual void ShowToSpecfMahs();
+  virtual void ShowSpecfMahs();
+  virtual void SendSpecfReq();
+  virtual void SendSpecfHand();
+  virtual void SendSpecfDf();
+  virtual void SendSpecfWall();
+  virtual void SendSpecfEnd();
+  // The tool's views.
   virtual void HideToSpecfUIs();
   virtual void HideSpecfUIs();
   virtual void HideSpecfWallUIs();
+  // Player input (CCMahLogicInput.cpp): the table screen's child commands.
+  // The first row of command and key that matches acts; always 0. For the
+  // meld list, l is the handle of the item's meld view, registered as a
+  // TCOMB_C; a dead handle does nothing.
+  virtual int OnNotifyMessage(unsigned command, unsigned w, std::uintptr_t l,
+                              const std::string& key);
+  // Hovering a meld button previews the local seat's candidate melds,
+  // while a game runs; leaving redraws the local tiles with their marks.
+  virtual void OnBtnChowEnter();
+  virtual void OnBtnChowLeave();
+  virtual void OnBtnPungEnter();
+  virtual void OnBtnPungLeave();
+  virtual void OnBtnKongEnter();
+  virtual void OnBtnKongLeave();
+  virtual void OnBtnWaitEnter();
+  virtual void OnBtnWaitLeave();
+  virtual void OnBtnHuEnter();
+  virtual void OnBtnHuLeave();
+  // One candidate is sent, several open the meld list.
+  virtual void OnBtnChowClick();
+  virtual void OnBtnPungClick();
+  virtual void OnBtnKongClick();
+  virtual void OnBtnWaitClick();
+  virtual void OnBtnHuClick();
+  virtual void OnBtnCancelClick();
+  // The first flower among the local seat's standing tiles.
+  virtual void OnBtnReplaceClick();
+  // A discard from the local hand; the hand takes no other until the next
+  // play power.
+  virtual void OnSelfMahClick(unsigned char mah, unsigned char how);
+  virtual void TestCombs(const COMBS& melds);
+  // Darkens every local hand tile the meld does not use.
+  virtual void TestComb(const TCOMB& meld);
+  virtual void OnCombListCommand(unsigned char command, const TCOMB_C& item);
+  virtual void OnBtnCombCancel();
+  virtual void OnBtnOut();
+  virtual void OnBtnRobot();
+  // The robot level 1 to 10 from the scroll bar's position; a bar with no
+  // range does nothing, and the position is held to 0..range.
+  virtual int OnRobotScroll(int pos);
   // Waiting-tile hints (CCMahLogicHints.cpp): a hand tile chosen (show) or
   // put back.
   virtual void OnHintMahExist(signed char show, unsigned char mah);
-  // The input side's robot-level scroll handler.
-  virtual int OnRobotScroll(int pos);
   // joker := 1 + the tile's place in the table's joker list, 0 for none.
   virtual void SetJoker(TMAH_C& mah);
   virtual void SetJoker(TMAHS_C& mahs);
@@ -259,6 +338,10 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
  protected:
   CCMahLogic();
 
+  // The player of the user id when check() holds; else null.
+  GCFW::IPLAYER* EventPlayer(long long userId);
+  // The player's seat as the table's widgets number it.
+  short LocalOf(const GCFW::IPLAYER& player);
   // The common opening of every handler.
   bool Opening(const void* msg, int size, int expected) const;
   // Writes the record into the send buffer with the server's writer and

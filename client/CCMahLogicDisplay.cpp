@@ -439,10 +439,6 @@ void CCMahLogic::HideSpecfWallUIs() {
     SetRender(key, 0);
 }
 
-void CCMahLogic::PlayMahSound(short, unsigned char) {}
-void CCMahLogic::PlayActSound(short, long) {}
-void CCMahLogic::PlayActAni(short, long) {}
-
 // Conversions.
 
 void CCMahLogic::SetJoker(TMAH_C& mah) {

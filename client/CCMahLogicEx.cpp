@@ -9,6 +9,7 @@
 #include "rules/CMahDataEx.h"
 #include "rules/CMahFanEx.h"
 #include "rules/CMahRuleEx.h"
+#include "rules/ActionPower.h"
 #include "rules/MahConfig.h"
 #include "rules/TACTIONDATA.h"
 
@@ -28,7 +29,7 @@ bistream& operator>>(bistream& in, msgMatchRoom& rec) {
 
 CCMahLogicEx::CCMahLogicEx() = default;
 
-CCMahLogicEx::~CCMahLogicEx() = default;
+CCMahLogicEx::~CCMahLogicEx() { ReleaseParticles(); }
 
 namespace {
 
@@ -51,6 +52,14 @@ int CCMahLogicEx::OnMahLogicMsg(unsigned short type, const char* body, unsigned 
 
 int CCMahLogicEx::OnInit() {
   init_mah_cfg(getmdx(), getmrx(), getmfx());
+  ResetSound(GetLanFlag());
+  static const std::pair<unsigned char, const char*> kAnimations[] = {
+      {POWER_CHOW, "ANITYPE_CHOW"},  {POWER_PUNG, "ANITYPE_PUNG"}, {POWER_MKONG, "ANITYPE_KONG"},
+      {POWER_CKONG, "ANITYPE_KONG"}, {POWER_TKONG, "ANITYPE_KONG"}, {POWER_HU, "ANITYPE_MJJ"}};
+  for (const auto& [code, name] : kAnimations) {
+    AppendActAni(code, 1, name);
+    AppendActAni(code, 0, name);
+  }
   return 1;
 }
 
@@ -149,13 +158,7 @@ int CCMahLogicEx::OnMsgHu(const msgHu* msg, int size) {
   return result;
 }
 
-void CCMahLogicEx::MovePlayerFace(int) {}
-void CCMahLogicEx::ShowDiscardGuides(short) {}
-void CCMahLogicEx::PutAwayDiscardGuides(short, bool) {}
-
 // The ruleset's messages.
-
-int CCMahLogicEx::OnMsgResult(const msgResult*, int) { return 0; }
 
 int CCMahLogicEx::OnMsgGameClose(const msgGameClose* msg, int size) {
   if (msg == nullptr || size != static_cast<int>(sizeof *msg)) return 0;
@@ -219,6 +222,12 @@ bool CCMahLogicEx::SetWidgetText(GUI* widget, const std::string& text) {
     return true;
   }
   return false;
+}
+
+std::string CCMahLogicEx::GetWidgetText(GUI* widget) {
+  if (auto* bm = dynamic_cast<uiBMText*>(widget)) return bm->GetText();
+  if (auto* tt = dynamic_cast<uiTextCtrl*>(widget)) return tt->GetText();
+  return {};
 }
 
 CMahDataEx* CCMahLogicEx::getmdx() const { return dynamic_cast<CMahDataEx*>(getmd()); }

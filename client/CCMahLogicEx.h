@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class CCMahJudgeEx;
 class CMahDataEx;
@@ -31,6 +32,9 @@ bistream& operator>>(bistream& in, msgMatchRoom& rec);
 extern unsigned char isOnEndPanel;
 // The local player asked for another table.
 extern unsigned char isChangeRoom;
+// The keys of the result's flag widgets in the order they were shown;
+// the panel stamps them in as it drops.
+extern std::vector<std::string> EndHuFlagList;
 
 class CCMahLogicEx : public CCMahLogic {
  public:
@@ -100,13 +104,124 @@ class CCMahLogicEx : public CCMahLogic {
   void SetWillShowBtnStart(bool on) { m_bWillShowBtnStart = on ? 1 : 0; }
   bool IsWillShowBtnStart() const { return m_bWillShowBtnStart != 0; }
 
-  // The player portraits and the discard guides come with the player
-  // events; until then these do nothing.
+  // Player events and table guides (CCMahLogicExPlayers.cpp): the
+  // ruleset's steps around the generic ones.
+  int OnPlayerData(long long userId, const char* data) override;
+  int OnPlayerEnter(long long userId, unsigned char enterFlag) override;
+  int OnPlayerLeave(long long userId, const std::string& text) override;
+  // The opponents' portraits slide to their playing places (in) or are
+  // put back home at once; only when all six widgets of the way exist.
   virtual void MovePlayerFace(int in);
+  // The two discard guides, each once per user, on the local seat's play
+  // power after a take.
   virtual void ShowDiscardGuides(short seat);
+  // The guides shown are put away on the local seat's discard or meld.
   virtual void PutAwayDiscardGuides(short seat, bool onMeld);
+  // "GAME_TOTAL_NUM" with the running total (x 100 in single-player).
+  virtual void ShowHistory(signed char show);
 
+  // Sounds and animations (CCMahLogicExSounds.cpp). Both sound tables for
+  // the dialect (0 Mandarin, 1 the local one).
+  void ResetSound(int lan);
+  // "KW_DATA_LOCAL_LAN": 1 unless it holds 0.
+  int GetLanFlag();
+  bool IsLanChange();
+  // "KW_DATA_ANIMATE": 1 unless it holds another number; 0 is off.
+  int IsOpenAniSwitch();
+  // The fan's own win call (kong draw, "BaoTou", "CaiPiao"); false, nothing
+  // played, for any other fan.
+  bool PlayHuSound(bool male, int lan, int fanId);
+  // A joker's call, a plain discard sound half of the time, else the
+  // tile's name.
+  void PlayMahSound(short local, unsigned char mah) override;
+  // A win on a discard or a robbed kong, else a fan's call or the plain
+  // win call.
+  void PlayActSound(short local, long action) override;
+  // The action's animation over the seat, with its particle; a win plays
+  // only its particle.
+  void PlayActAni(short local, long action) override;
+  // Particle type 1 to 5 at the local seat, made on first use (slot
+  // local x 6 + type - 1, within 0..31); nothing with animations off.
+  virtual void playActAniParticle(short local, int type);
+
+  // Player input (CCMahLogicExInput.cpp): the ruleset's rows (start and
+  // seat buttons, the result panel's buttons and moves, the guide arrows'
+  // glides), then the base's.
+  int OnNotifyMessage(unsigned command, unsigned w, std::uintptr_t l,
+                      const std::string& key) override;
+  // Every click counts one more kong in a row for the local seat.
+  void OnBtnKongClick() override;
+  void OnCombListCommand(unsigned char command, const TCOMB_C& item) override;
+  // Seat 0's single-player record holds no coins any more.
+  bool IsOutOfCoins();
+  // The single-player notice with seat 0's record.
+  void ShowOutOfCoins();
+
+  // The result panel's moves (CCMahLogicExEndPanel.cpp). 0 drops the panel
+  // in with its flags and guide, 1 closes it and resets the table.
+  virtual void MoveEndPanelII(int dir);
+  // A finished close clears the table and sends the start when asked.
+  virtual void OnEndPanelMoveFinish();
+  // Hides the win animation whose caption ended; false for another key.
+  virtual bool CloseHuAni(const std::string& key);
+  // Every particle slot's widget leaves its parent and is deleted.
+  void ReleaseParticles();
+
+  // AI discard hint (CCMahLogicExAIHint.cpp). The place for the guide over
+  // the tile to discard, world coordinates; (-1, -1) for none.
+  virtual Point findAIPlayMahPos();
+  // The local seat's tile to discard, by the search in mode 1; false when
+  // it holds no plain tile or the choice is not among its tiles.
+  bool FindAIPlayMah(unsigned char& mah);
+  // The search for a lone tile to discard; mah proposes on entry (two of
+  // it in the hand turn the pair rule on) and holds the choice on return.
+  // Mode 2 looks for neighbours at distance 1, mode 3 at none, the others
+  // at 2. 1, or 0 for a seat not at the table or an empty hand.
+  int AIStrengthenAIAutoPlay(short seat, unsigned char& mah, int mode);
+  // The nearest tile other than mah on either side of pos in the sorted
+  // list is of the numbered suit and within d of it.
+  static bool haveNearby(unsigned char mah, int pos, const MAHS& sorted, int suit, int d);
+  // 0 to 7 for ranks 1 to 8 of the numbered suits, 8 for any other tile.
+  static int getMahValue(unsigned char mah);
+  // The seats found in both lists into common (in a's order), the others
+  // into rest (a's, then b's).
+  static void tryFindMutiSigleFlagList(std::vector<short>& common, std::vector<short>& rest,
+                                       std::vector<short> a, std::vector<short> b);
+
+  // Saved values (CCMahLogicExSaved.cpp). Per-user integers: 0, the store
+  // untouched, while brandid or numid is 0.
+  int LoadIntData(const char* name);
+  void SaveIntData(const char* name, int value);
+  // "KW_DATA_AUTO_START" holds a non-zero number.
+  bool IsAutoStart();
+  // "%s_%ld%ld" of the name and the user's ids.
+  static std::string UserKey(const char* name);
+  // "%s_%s_%d" of the game keyword, the name and the number.
+  static std::string GameKey(const char* name, int number);
+  // Every seat's statistics record made anew from its saved text (or the
+  // text's storage copy).
+  void LoadConsoleInfo();
+  // The single-player task state: the setting, else its storage copy
+  // when that reads 1 or 2 (then written back).
+  int LoadConsoleTaskState();
+
+  // The result (CCMahLogicExResult.cpp): scores, single-player statistics
+  // and task, the history, then the win animation or the panel at once; 0.
   virtual int OnMsgResult(const msgResult* msg, int size);
+  // The ruleset's panel: rows, flags and scores, then it drops in.
+  void ShowEndPanel(signed char show) override;
+  // The flags of seat a against the first winner w; none for w -1.
+  virtual void SetEndInfo(short seat, signed char isWinner, short firstWinner);
+  // Scores, names and faces of the rows.
+  virtual void SetEndResult(signed char drawn);
+  // The panel row of a seat that did not win, w the first winner.
+  static int TransToClientSeat(int firstWinner, int seat);
+  // 0 the local player, then 1, 2, 3 round the table.
+  short EndSeatToLocal(short seat);
+  int SetHuDanFang(unsigned char mah) {
+    m_byHuDanFang = mah;
+    return 1;
+  }
   virtual int OnMsgGameRuleZhuaDa(const msgGameRuleZhuaDa* msg, int size);
   virtual int OnMsgGameClose(const msgGameClose* msg, int size);
 
@@ -128,10 +243,12 @@ class CCMahLogicEx : public CCMahLogic {
   int m_nMatchBase = 100;
   int m_nMatchScore = 0;
   unsigned char m_bStartRequested = 0;
+  // Owned: a particle widget is deleted by whoever made it.
   std::array<GUI*, 32> m_lpParticle{};
   // Owned; a reload deletes the old record first.
   std::array<std::unique_ptr<ConsolePlayerInfo>, 4> m_lpConsoleInfo;
-  int m_nMsgBoxReason = 0;  // 3 the single-player task prize offer
+  enum : int { MSGBOX_CONSOLE_TASK = 3 };
+  int m_nMsgBoxReason = 0;  // MSGBOX_CONSOLE_TASK: the single-player task prize offer
   int m_nSoundLan = 0;
   unsigned char m_byHuDanFang = 0;
   unsigned char m_bWillShowBtnStart = 0;
@@ -148,6 +265,8 @@ class CCMahLogicEx : public CCMahLogic {
   // Sets the text of a bitmap-font or TrueType text widget; false, with
   // nothing set, for any other widget.
   static bool SetWidgetText(GUI* widget, const std::string& text);
+  // The text of a text widget; empty for any other widget.
+  static std::string GetWidgetText(GUI* widget);
 
  private:
   // The local player's score, coins or match points on "KW_MY_SCORE".
@@ -156,6 +275,18 @@ class CCMahLogicEx : public CCMahLogic {
   void ShowFanTip(short seat);
   // "KW_GAMESCORE_TEXT" with the match base and the points.
   void ShowMatchScore(int points);
+  // The start guide at "KW_BTN_START_GAME"; on entry or on a departure,
+  // each with its own memory. The counter moves only when play holds.
+  void PlayStartGuide(bool onEntry, int numberId, bool play);
+  // The start and change-seat buttons again, as a new table shows them.
+  void ShowEnterButtons(bool changeSeat);
+  // The prize offer of the single-player task after ten games.
+  void OfferConsoleTask();
+  // The game message box with the task's prompt, for the table area to
+  // answer.
+  void ShowTaskPrompt(const std::string& text);
+  // The local seat's seated player when the message's seat is its seat.
+  GCFW::IPLAYER* GuidedPlayer(short seat);
   struct Guide;
   Guide GuideOf(const std::string& arrow);
   void PlaceGuide(const Guide& guide, signed char show, int x, int y);

@@ -557,6 +557,3 @@ int CCMahLogic::OnMsgWaiting(const msgWaiting* msg, int size) {
 
 // The tile-specifying tool applies these with its views.
 
-int CCMahLogic::OnMsgSpecfData(const msgSpecfData*, int) { return 0; }
-int CCMahLogic::OnMsgSpecfPower(const msgSpecfPower*, int) { return 0; }
-int CCMahLogic::OnMsgSpecfEnd(const msgSpecfEnd*, int) { return 0; }

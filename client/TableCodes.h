@@ -25,6 +25,9 @@ enum : unsigned char {
   END_READY_AT_DRAWN = 6,
 };
 
+// How a seat won (the table data's hu type).
+enum : unsigned char { HU_SELF_DRAWN = 1, HU_ON_DISCARD = 2, HU_ROB_KONG = 3 };
+
 // Presentations of a player view (event 316).
 enum : unsigned char {
   PLAYER_REDRAW = 0,
@@ -49,6 +52,22 @@ enum : unsigned char {
   SHOWING_TO_DISCARDS = 2,
   SHOWING_TO_WINNER = 3,
 };
+
+// Child commands of the table screen beyond the toolkit's own: the
+// screens' buttons and scroll bars, and the tile views.
+enum : unsigned {
+  CMD_TRUST_PANEL = 37,      // the trust panel was touched
+  CMD_CLICK = 544,           // a button was clicked
+  CMD_SCROLL = 560,          // a horizontal scroll bar moved, w the position
+  CMD_COMB_ITEM = 1531,      // a meld list item: w 33, 36 or 35, l its meld view's handle
+  CMD_OUT_MAH = 1544,        // a tile let go to be discarded: w how, l the tile
+  CMD_DEAL_SHOWN = 1549,     // the local view's first deal is shown
+  CMD_SORTED_SHOWN = 1550,   // the local view's sorted hand is shown
+  CMD_MAH_CHOSEN = 1551,     // a hand tile chosen (w 1) or put back (w 0), l the tile
+};
+
+// How a tile was let go (CMD_OUT_MAH's w).
+enum : unsigned char { OUT_TOUCHED_AGAIN = 1, OUT_DRAGGED = 2 };
 
 // The views a hint marks.
 enum : unsigned char { AREA_PLAYER = 0, AREA_OUTS = 1 };

@@ -3,13 +3,15 @@
 // field the test sets, the self user's id, every SendPacket recorded, a
 // recording view and a shell, and GetCfgGui answering from the test's
 // table of real widgets. Its arranges, sounds and closes join the view's
-// log ("arrange GV KW_OUT_MAH_1", "effect Game.snd_Take", "close 10").
+// log ("arrange GV KW_OUT_MAH_1", "effect Game.snd_Take", "close 10",
+// "ready", "signup", "chat FF00FF00 text 0").
 // Made with Create, it is a 960 x 640 widget; widgets hung under it have
 // window positions.
 
 #include "client/uiFrameworkInterface.h"
 #include "tests/client/RecordingView.h"
 
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -107,12 +109,16 @@ class FakeFrameWindow : public GCFW::uiFrameworkInterface {
   IGameView* GetGameView(const std::string&) override { return &view; }
   IGameShell* GetGameShell() override { return &shell; }
   bool IsOnlineGame() override { return online; }
-  void SetReadyStart() override {}
-  void ReqSignup() override {}
+  void SetReadyStart() override { view.log.push_back("ready"); }
+  void ReqSignup() override { view.log.push_back("signup"); }
   void GameClientClose(int seconds) override {
     view.log.push_back("close " + std::to_string(seconds));
   }
-  void ShowChat(unsigned, const std::string&, long long) override {}
+  void ShowChat(unsigned colour, const std::string& text, long long id) override {
+    char line[64];
+    std::snprintf(line, sizeof line, "chat %08X ", colour);
+    view.log.push_back(line + text + " " + std::to_string(id));
+  }
   UINT PlayEffect(LPCSTR key, BOOL loop) override {
     view.log.push_back(std::string("effect ") + key + " " + std::to_string(loop));
     return 0;

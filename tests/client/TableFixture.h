@@ -2,9 +2,9 @@
 // The table fixture of the handler, display and hint tests: a running
 // director (the toolkit's widget fixture), a 960 x 640 frame window under
 // its root with four seated players (the local one at seat 2), a bound and
-// configured logic whose not-yet-built parts (sounds, animations, end
-// panel, portraits, discard guides) write their calls into the view's log,
-// and recording services.
+// configured logic whose sounds, animations, end panel, particles,
+// portraits and discard guides write their calls into the view's log
+// (the last three then run when asked), and recording services.
 //
 //   receive(msgPlay{2, 0x15});        // through OnReceivePacket
 //   EXPECT_THAT(view().log, ElementsAre("..."));
@@ -54,13 +54,27 @@ class TableLogic : public CCMahLogicEx {
   void PlayActSound(short local, long action) override { Stub("PlayActSound", local, action); }
   void PlayActAni(short local, long action) override { Stub("PlayActAni", local, action); }
   void ShowEndPanel(signed char show) override { Stub("ShowEndPanel", show); }
-  void MovePlayerFace(int in) override { Stub("MovePlayerFace", in); }
-  void ShowDiscardGuides(short seat) override { Stub("ShowDiscardGuides", seat); }
+  void MovePlayerFace(int in) override {
+    Stub("MovePlayerFace", in);
+    if (realGuides) CCMahLogicEx::MovePlayerFace(in);
+  }
+  void ShowDiscardGuides(short seat) override {
+    Stub("ShowDiscardGuides", seat);
+    if (realGuides) CCMahLogicEx::ShowDiscardGuides(seat);
+  }
   void PutAwayDiscardGuides(short seat, bool onMeld) override {
     Stub("PutAwayDiscardGuides", seat, onMeld);
+    if (realGuides) CCMahLogicEx::PutAwayDiscardGuides(seat, onMeld);
+  }
+  void playActAniParticle(short local, int type) override {
+    Stub("playActAniParticle", local, type);
+    if (realParticles) CCMahLogicEx::playActAniParticle(local, type);
   }
 
   std::vector<std::string>* log = nullptr;
+  // The built portraits and guides, or the particles, run after the record.
+  bool realGuides = false;
+  bool realParticles = false;
 
  private:
   template <class... Args>

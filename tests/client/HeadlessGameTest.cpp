@@ -1,0 +1,58 @@
+// Whole single-player games with the real client logic against the
+// in-process server on the fake clocks, with no bridge: seeded games play
+// to their results in a row at one table, and a seed replays the same
+// UI-event log.
+
+#include "server/MahMessages.h"
+#include "tests/peers/HeadlessTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+TEST(HeadlessGame, SeededGamesPlayToTheirResults) {
+  for (long seed : {1L, 2L, 3L}) {
+    SCOPED_TRACE(seed);
+    HeadlessTable table(1700000000 + seed, seed);
+    EXPECT_GE(table.Play(3, 20000), 0);
+    EXPECT_GE(table.Games(), 3);
+  }
+}
+
+bool Sent(const HeadlessTable& table, int type) {
+  const std::string line = "send " + std::to_string(type);
+  return std::find(table.Log().begin(), table.Log().end(), line) != table.Log().end();
+}
+
+TEST(HeadlessGame, TenGamesInARowPlayedByTheClient) {
+  HeadlessTable table(1700000000, 11);
+  EXPECT_GE(table.Play(10, 60000), 0);
+  EXPECT_TRUE(Sent(table, msgPlay::TYPE));      // the local player discards itself
+  EXPECT_FALSE(Sent(table, msgTrust::TYPE));    // and never hands over to the server
+}
+
+TEST(HeadlessGame, TrustModePlaysToo) {
+  HeadlessTable table(1700000000, 5, true);
+  EXPECT_GE(table.Play(2, 20000), 0);
+  EXPECT_TRUE(Sent(table, msgTrust::TYPE));
+}
+
+TEST(HeadlessGame, OneSeedGivesOneLog) {
+  std::vector<std::string> first, second;
+  {
+    HeadlessTable table(1700000000, 9);
+    table.Play(2, 20000);
+    first = table.Log();
+  }
+  {
+    HeadlessTable table(1700000000, 9);
+    table.Play(2, 20000);
+    second = table.Log();
+  }
+  EXPECT_FALSE(first.empty());
+  EXPECT_EQ(first, second);
+}
+
+}  // namespace

@@ -1,0 +1,328 @@
+#include "tests/peers/HeadlessTable.h"
+
+#include "GUI/Source/GuiCommand.h"
+#include "GUI/Source/GuiHelpers.h"
+#include "client/UIEvents.h"
+#include "client/CCMahLogicEx.h"
+#include "client/TableCodes.h"
+#include "client/UserIds.h"
+#include "server/FrameworkRecords.h"
+#include "server/MahMessages.h"
+#include "server/bistream.h"
+
+#include <cstring>
+
+namespace {
+
+long long g_tickMs = 0;
+bool HeadlessTicks(long long& seconds, long& microseconds) {
+  seconds = g_tickMs / 1000;
+  microseconds = static_cast<long>(g_tickMs % 1000) * 1000;
+  return true;
+}
+
+std::string KeyOf(const char* record, unsigned size) {
+  return size < uievent::KEY ? std::string() : std::string(record, strnlen(record, uievent::KEY));
+}
+
+template <class Record>
+bool Decode(std::vector<char> body, Record& record) {
+  try {
+    bistream in(false);
+    in.attach(body.data(), static_cast<long>(body.size()));
+    in >> record;
+    return true;
+  } catch (const biosexception&) {
+    return false;
+  }
+}
+
+constexpr long long kStartCoins = 10000;
+
+}  // namespace
+
+long HeadlessTable::SeededChance::draw() {
+  m_state = (m_state * 0x5DEECE66DULL + 0xB) & ((1ULL << 48) - 1);
+  return static_cast<long>(m_state >> 17);
+}
+
+void HeadlessTable::SeededChance::seed(long value) {
+  m_state = (static_cast<unsigned long long>(value) << 16) | 0x330E;
+}
+
+HeadlessTable::HeadlessTable(std::time_t start, long seed, bool trust, bool keepLog)
+    : m_clock(start), m_chance(seed), m_trust(trust), m_keepLog(keepLog) {
+  m_previousChance = MahChance::install(&m_chance);
+  g_tickMs = 0;
+  SetTickClock(&HeadlessTicks);
+  GetTickCount();
+  brandid = numid = 1;
+  m_console = IConsoleClient::CreateConsoleClient(this, 0, false, false);
+  m_logic = CCMahLogic::create_mah_logic(this);
+  m_logic->set_max_player(4);
+  m_logic->init();
+  m_logic->OnFrameworkCreated();
+  if (m_console != nullptr) {
+    m_draining = true;
+    m_console->UserEnter(false);
+    m_draining = false;
+    Drain();
+  }
+}
+
+HeadlessTable::~HeadlessTable() {
+  CCMahLogic::release_mah_logic(m_logic);
+  m_logic = nullptr;
+  if (m_console != nullptr) IConsoleClient::ReleaseConsoleClient(m_console);
+  SetTickClock(nullptr);
+  MahChance::install(m_previousChance);
+  brandid = numid = 0;
+}
+
+void HeadlessTable::Note(std::string line) {
+  if (m_keepLog) m_log.push_back(std::move(line));
+}
+
+// The frame window.
+
+void HeadlessTable::SendPacket(unsigned short type, const char* body, unsigned short length) {
+  Note("send " + std::to_string(type));
+  if (m_console != nullptr) m_console->ReceiveMessage(type, body, length);
+  Drain();
+}
+
+bool HeadlessTable::GetSelfUserID(long long& id) {
+  if (m_console == nullptr) return false;
+  id = static_cast<long long>(m_console->GetMyBrandID()) << 32 | m_console->GetMyNumID();
+  return true;
+}
+
+bool HeadlessTable::GetPlayerData(long long id, GCFW::IPLAYER*& player) {
+  const auto it = m_players.find(id);
+  if (it == m_players.end()) return false;
+  player = &it->second;
+  return true;
+}
+
+bool HeadlessTable::GetSelfPlayer(GCFW::IPLAYER*& player) {
+  long long id = 0;
+  return GetSelfUserID(id) && GetPlayerData(id, player);
+}
+
+bool HeadlessTable::GetPlayingPlayerBySeat(short seat, GCFW::IPLAYER*& player) {
+  return GetPlayerByFilter(0, seat, 0, player);
+}
+
+bool HeadlessTable::GetPlayerByFilter(int kind, long long value, long long, GCFW::IPLAYER*& player) {
+  for (auto& [id, p] : m_players) {
+    if (kind == 0 && p.seat == value && p.state != GCFW::IPLAYER::STATE_LOOKER) {
+      player = &p;
+      return true;
+    }
+  }
+  return false;
+}
+
+void HeadlessTable::SetReadyStart() {
+  msgPlayerStart start{};
+  if (m_console != nullptr) {
+    start.BrandID = m_console->GetMyBrandID();
+    start.NumberID = m_console->GetMyNumID();
+  }
+  char body[msgPlayerStart::MAX_BODY];
+  bostream out(false);
+  out.attach(body, sizeof body);
+  out << start;
+  Note("ready");
+  if (m_console != nullptr)
+    m_console->ReceiveMessage(msgPlayerStart::TYPE, body, static_cast<int>(out.length()));
+  Drain();
+}
+
+UINT HeadlessTable::PlayEffect(LPCSTR name, BOOL) {
+  Note(std::string("effect ") + name);
+  return 0;
+}
+
+// The console's sender.
+
+int HeadlessTable::SendMsg(int type, const char* data, int length) {
+  m_queue.push_back({type, std::vector<char>(data, data + length)});
+  if (type == msgResult::TYPE) ++m_results;
+  return 0;
+}
+
+void HeadlessTable::SetConsole(IConsoleClient* client) { m_console = client; }
+
+void HeadlessTable::Drain() {
+  if (m_draining) return;
+  m_draining = true;
+  while (!m_queue.empty()) {
+    const Packet packet = std::move(m_queue.front());
+    m_queue.pop_front();
+    if (packet.type >= 1 && packet.type <= 255)
+      Framework(packet);
+    else if (m_logic != nullptr)
+      m_logic->OnReceivePacket(static_cast<unsigned short>(packet.type), packet.body.data(),
+                               static_cast<unsigned short>(packet.body.size()));
+  }
+  m_draining = false;
+}
+
+void HeadlessTable::Framework(const Packet& packet) {
+  const auto user = [](unsigned brand, unsigned number) {
+    return static_cast<long long>(brand) << 32 | number;
+  };
+  switch (packet.type) {
+    case msgPlayerData::TYPE: {
+      msgPlayerData rec{};
+      if (!Decode(packet.body, rec)) return;
+      HeadlessPlayer& p = m_players[user(rec.BrandID, rec.NumberID)];
+      p.brandId = rec.BrandID;
+      p.numberId = rec.NumberID;
+      p.nickname = std::string(rec.NickName, strnlen(rec.NickName, sizeof rec.NickName));
+      p.seat = static_cast<unsigned char>(rec.Seat);
+      p.state = rec.State;
+      p.male = rec.Sex != 0;
+      p.score = rec.PlayTypeScore;
+      m_logic->OnPlayerData(user(rec.BrandID, rec.NumberID), nullptr);
+      return;
+    }
+    case msgPlayerDataEx::TYPE: {
+      msgPlayerDataEx rec{};
+      if (!Decode(packet.body, rec)) return;
+      const long long id = user(rec.BrandID, rec.NumberID);
+      if (const auto it = m_players.find(id); it != m_players.end()) it->second.playState = rec.PlayState;
+      m_logic->OnPlayerData(id, nullptr);
+      return;
+    }
+    case msgPlayerEnter::TYPE: {
+      msgPlayerEnter rec{};
+      if (Decode(packet.body, rec)) m_logic->OnPlayerEnter(user(rec.BrandID, rec.NumberID), rec.Relink);
+      return;
+    }
+    case msgPlayerLeave::TYPE: {
+      msgPlayerLeave rec{};
+      if (Decode(packet.body, rec)) m_logic->OnPlayerLeave(user(rec.BrandID, rec.NumberID), "");
+      return;
+    }
+    case msgPlayerStart::TYPE: {
+      msgPlayerStart rec{};
+      if (Decode(packet.body, rec)) m_logic->OnPlayerStart(user(rec.BrandID, rec.NumberID), nullptr);
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+// The view and the shell.
+
+int HeadlessTable::QueryInterface(void** out) {
+  if (out == nullptr) return -4;
+  *out = this;
+  return 0;
+}
+
+int HeadlessTable::Invoke(IClientUnknown* caller, unsigned event, const char* record,
+                          unsigned size) {
+  if (caller != static_cast<IGameShell*>(this)) return -1;  // the shell's own events
+  const std::string key = KeyOf(record, size);
+  char* writable = const_cast<char*>(record);
+  Note(std::to_string(event) + " " + key);
+  switch (event) {
+    case EventSetRender::ID:
+      m_render[key] = reinterpret_cast<const EventSetRender*>(record)->visible;
+      return 0;
+    case EventSetPlayerMahs::ID:
+      if (key == "KW_PLAYER_MAH_1") m_handMode = reinterpret_cast<const EventSetPlayerMahs*>(record)->mode;
+      return 0;
+    case EventSetEnableOut::ID:
+      if (key == "KW_PLAYER_MAH_1") m_discardEnabled = reinterpret_cast<const EventSetEnableOut*>(record)->enable != 0;
+      return 0;
+    case uievent::GET_SIZE:
+      if (key == "KW_ROBOT_SCROLL_BACK") {
+        const float w = 200, h = 20;
+        std::memcpy(writable + uievent::KEY, &w, sizeof w);
+        std::memcpy(writable + uievent::KEY + sizeof w, &h, sizeof h);
+      }
+      return 0;
+    case EventRequestPlayerMahsData::ID:
+      reinterpret_cast<EventRequestPlayerMahsData*>(writable)->result = 1;
+      return 0;
+    case uievent::GET_SCROLL_RANGE:
+      if (key == "KW_ROBOT_SCROLL_BAR") reinterpret_cast<EventGetScrollRange*>(writable)->range = 100;
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+// The pump.
+
+void HeadlessTable::Notify(unsigned command, unsigned w, unsigned long l, const std::string& key) {
+  Note("notify " + std::to_string(command) + " " + key);
+  m_logic->OnNotifyMessage(command, w, l, key);
+  Drain();
+}
+
+void HeadlessTable::Answer() {
+  using namespace tablecode;
+  auto* logic = static_cast<CCMahLogicEx*>(m_logic);
+  if (logic->m_lpConsoleInfo[0] && logic->m_lpConsoleInfo[0]->llCoin <= 0)
+    logic->m_lpConsoleInfo[0]->llCoin = kStartCoins;
+  const std::string awaited = logic->getgld()->GetWaitAniKey();
+  if (!awaited.empty()) Notify(GUICMD_FRAMES_END, 0, 0, awaited);
+  if (m_handMode == PLAYER_FIRST_DEAL) {
+    m_handMode = -1;
+    Notify(CMD_DEAL_SHOWN, 0, 0, "KW_PLAYER_MAH_1");
+  }
+  if (m_handMode == PLAYER_SORTED) {
+    m_handMode = -1;
+    Notify(CMD_SORTED_SHOWN, 0, 0, "KW_PLAYER_MAH_1");
+  }
+  if (m_render["KW_BTN_START_GAME"] == 1) {
+    m_render["KW_BTN_START_GAME"] = 0;
+    Notify(CMD_CLICK, 0, 0, "KW_BTN_START_GAME");
+    SetReadyStart();
+  }
+  if (m_results > m_answered) {
+    // No win animation plays here: its caption's end opens the panel.
+    if (m_render["KW_END_PANEL"] != 1) Notify(GUICMD_FRAMES_END, 0, 0, "ANITYPE_MJJ_0_ZI");
+    if (m_render["KW_END_PANEL"] == 1) {
+      m_render["KW_END_PANEL"] = 0;
+      m_answered = m_results;
+      Notify(CMD_CLICK, 0, 0, "KW_END_BTN_START");
+    }
+  }
+  if (m_trust) {
+    if (m_render["KW_TRUST_PANEL"] != 1 && logic->IsGameing()) Notify(CMD_CLICK, 0, 0, "KW_BTN_TRUST");
+    return;
+  }
+  if (m_render["KW_ACT_BTN_HU"] == 1) {
+    Notify(CMD_CLICK, 0, 0, "KW_ACT_BTN_HU");
+  } else if (m_render["KW_ACT_BTN_CANCEL"] == 1) {
+    Notify(CMD_CLICK, 0, 0, "KW_ACT_BTN_CANCEL");
+  } else if (m_discardEnabled) {
+    unsigned char mah = 0;
+    if (logic->FindAIPlayMah(mah)) Notify(CMD_OUT_MAH, OUT_TOUCHED_AGAIN, mah, "KW_PLAYER_MAH_1");
+  }
+}
+
+void HeadlessTable::Pump() {
+  if (m_queue.empty()) {
+    m_clock.advance(1);
+    g_tickMs += 1000;
+    if (m_console != nullptr) m_console->OnTimer();
+  }
+  Drain();
+  Answer();
+}
+
+int HeadlessTable::Play(int games, int maxSteps) {
+  for (int step = 0; step <= maxSteps; ++step) {
+    if (m_results >= games) return step;
+    Pump();
+  }
+  return -1;
+}

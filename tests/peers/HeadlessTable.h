@@ -1,0 +1,140 @@
+#pragma once
+// A headless single-player table with the real client logic: a frame
+// window that is also the logic's configured view and the server
+// console's sender, made as the table area makes it, and a pump that
+// answers for the local player what the table's widgets would report.
+//
+//   HeadlessTable table(1700000000, 7);   // start time and seed
+//   table.Play(3, 20000);                 // until three results
+//   table.Log();                          // every UI event, in order
+//
+// Packets of the server are queued while a call is running and handed on
+// once it returns; framework packets (1 to 255) are read into players and
+// player events, the others go to the logic. Main thread only; no engine
+// or bridge is needed.
+
+#include "client/CCMahLogic.h"
+#include "client/uiFrameworkInterface.h"
+#include "rules/MahChance.h"
+#include "server/IConsoleClient.h"
+#include "server/IConsoleSender.h"
+#include "server/ServerClock.h"
+
+#include <ctime>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class HeadlessPlayer : public GCFW::IPLAYER {
+ public:
+  int getState() const override { return state; }
+  int getSeat() const override { return seat; }
+  int getNumberID() const override { return static_cast<int>(numberId); }
+  int getBrandID() const override { return static_cast<int>(brandId); }
+  std::string getNickName() const override { return nickname; }
+  long long getPlayTypeScore() const override { return score; }
+  int GetPlayState() const override { return playState; }
+  bool IsMale() const override { return male; }
+
+  unsigned brandId = 0, numberId = 0;
+  std::string nickname;
+  int seat = 0, state = 0, playState = 0;
+  long long score = 0;
+  bool male = true;
+};
+
+class HeadlessTable : public GCFW::uiFrameworkInterface,
+                      public IConsoleSender,
+                      public IGameView,
+                      public IGameShell {
+ public:
+  // trust: the pump presses the trust button instead of playing; keepLog
+  // false keeps no UI-event log (for speed).
+  HeadlessTable(std::time_t start, long seed, bool trust = false, bool keepLog = true);
+  ~HeadlessTable() override;
+  HeadlessTable(const HeadlessTable&) = delete;
+  HeadlessTable& operator=(const HeadlessTable&) = delete;
+
+  // One step: the queued packets, else a second on both clocks and a
+  // console tick, then what the widgets report.
+  void Pump();
+  // Pumps until `games` results in all; the steps taken, -1 past maxSteps.
+  int Play(int games, int maxSteps);
+
+  int Games() const { return m_results; }
+  const std::vector<std::string>& Log() const { return m_log; }
+  CCMahLogic* Logic() const { return m_logic; }
+  IConsoleClient* Console() const { return m_console; }
+
+  // The frame window.
+  void SendPacket(unsigned short type, const char* body, unsigned short length) override;
+  bool GetSelfUserID(long long& id) override;
+  bool GetPlayerData(long long id, GCFW::IPLAYER*& player) override;
+  bool GetSelfPlayer(GCFW::IPLAYER*& player) override;
+  bool GetPlayingPlayerBySeat(short seat, GCFW::IPLAYER*& player) override;
+  bool GetPlayerByFilter(int kind, long long value, long long extra,
+                         GCFW::IPLAYER*& player) override;
+  GUI* GetCfgGui(const std::string&, const std::string&) override { return nullptr; }
+  bool ArrangeCfgGui(const std::string&, const std::string&) override { return true; }
+  bool ArrangeCfgGuiEx(const std::string&, const std::string&) override { return true; }
+  IGameView* GetGameView(const std::string&) override { return this; }
+  IGameShell* GetGameShell() override { return this; }
+  bool IsOnlineGame() override { return false; }
+  void SetReadyStart() override;
+  void ReqSignup() override { Note("signup"); }
+  void GameClientClose(int seconds) override { Note("close " + std::to_string(seconds)); }
+  void ShowChat(unsigned, const std::string& text, long long) override { Note("chat " + text); }
+  UINT PlayEffect(LPCSTR name, BOOL) override;
+
+  // The server console's sender.
+  int SendMsg(int type, const char* data, int length) override;
+  void SetConsole(IConsoleClient* client) override;
+
+  // The view and the shell.
+  int QueryInterface(void** out) override;
+  int Release() override { return 1; }
+  int AddRef() override { return 1; }
+  int Create(void*) override { return 1; }
+  int Invoke(IClientUnknown* caller, unsigned event, const char* record, unsigned size) override;
+
+ private:
+  struct Packet {
+    int type;
+    std::vector<char> body;
+  };
+  // A seeded 48-bit generator for the client's and the server's draws.
+  class SeededChance : public MahChance::Source {
+   public:
+    explicit SeededChance(long seed) { this->seed(seed); }
+    long draw() override;
+    void seed(long value) override;
+
+   private:
+    unsigned long long m_state = 0;
+  };
+
+  void Note(std::string line);
+  void Drain();
+  void Framework(const Packet& packet);
+  void Notify(unsigned command, unsigned w, unsigned long l, const std::string& key);
+  void Answer();
+
+  FakeClock m_clock;
+  SeededChance m_chance;
+  MahChance::Source* m_previousChance = nullptr;
+  bool m_trust;
+  bool m_keepLog;
+  CCMahLogic* m_logic = nullptr;
+  IConsoleClient* m_console = nullptr;
+  std::deque<Packet> m_queue;
+  bool m_draining = false;
+  std::map<long long, HeadlessPlayer> m_players;
+  std::map<std::string, int> m_render;
+  int m_handMode = -1;
+  bool m_discardEnabled = false;
+  int m_results = 0;
+  int m_answered = 0;  // results whose panel was closed
+  std::vector<std::string> m_log;
+};
