@@ -309,6 +309,8 @@ class uiPlayCards : public GUI {
   BYTE m_nCardFlag = CARD_FLAG_NORMAL;
   int m_nUpFlyDelay = 240;
   UINT m_nLastUpTime = 0;
+  // The clock may read 0 at a real step, so a flag tells that steps run.
+  bool m_bUpStepping = false;
   int m_nNotifyID = 0;
   signed char m_bMoveReal = 1;
   std::vector<Point> m_vctGaps;

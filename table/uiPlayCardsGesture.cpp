@@ -72,11 +72,13 @@ void uiPlayCards::OnCursorUp(UINT, FLOAT, FLOAT) {
 }
 
 BOOL uiPlayCards::OnUpdate(FLOAT dt) {
-  if (m_nLastUpTime != 0) {
+  if (m_bUpStepping) {
     const auto now = static_cast<UINT>(GetTickCount());
     if (static_cast<int>(now - m_nLastUpTime) > m_nUpFlyDelay) {
       m_nLastUpTime = now;
       UpCardsAppendPath(m_tUpData.nNext++);
+      // Steps past the end do nothing.
+      if (m_tUpData.nNext >= m_tUpData.vctOld.size()) m_bUpStepping = false;
     }
   }
   if (m_bPressed) UpdateGesture();

@@ -171,6 +171,7 @@ void uiPlayCards::ArrangePositionByCards(BOOL immediate, BOOL replace) {
     m_nMovingCount = static_cast<int>(n);
     UpCardsAppendPath(m_tUpData.nNext++);
     m_nLastUpTime = static_cast<UINT>(GetTickCount());
+    m_bUpStepping = true;
   }
   m_vctGaps.clear();
   if (!animated) ReportNotify();
