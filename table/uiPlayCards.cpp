@@ -382,55 +382,41 @@ std::vector<uiCard*> CardsToDelete(std::vector<uiCard*> cards, const TCARDS& fac
 
 }  // namespace
 
-UINT uiPlayCards::DeleteCards(const TCARDS& list, BOOL arrange) {
+UINT uiPlayCards::RecycleCards(const std::vector<uiCard*>& cards, BOOL arrange) {
   UINT removed = 0;
-  for (uiCard* card : CardsToDelete(AllCards(), list, false)) removed += RecycleCard(card);
+  for (uiCard* card : cards) removed += RecycleCard(card);
   if (arrange) ArrangePositionByCards(FALSE, TRUE);
   return removed;
+}
+
+UINT uiPlayCards::DeleteCards(const TCARDS& list, BOOL arrange) {
+  return RecycleCards(CardsToDelete(AllCards(), list, false), arrange);
 }
 
 UINT uiPlayCards::DeleteForceCards(const BYTE* bytes, UINT count, BOOL arrange) {
-  UINT removed = 0;
-  for (uiCard* card : CardsToDelete(AllCards(), ACARDS_TCARDS(bytes, count), true)) removed += RecycleCard(card);
-  if (arrange) ArrangePositionByCards(FALSE, TRUE);
-  return removed;
+  return RecycleCards(CardsToDelete(AllCards(), ACARDS_TCARDS(bytes, count), true), arrange);
 }
 
-UINT uiPlayCards::DeleteAllCards(BOOL arrange) {
-  UINT removed = 0;
-  for (uiCard* card : AllCards()) removed += RecycleCard(card);
-  if (arrange) ArrangePositionByCards(FALSE, TRUE);
-  return removed;
-}
+UINT uiPlayCards::DeleteAllCards(BOOL arrange) { return RecycleCards(AllCards(), arrange); }
 
 UINT uiPlayCards::DeleteCheckedCards(BOOL arrange) {
-  UINT removed = 0;
-  for (uiCard* card : AllCards()) {
-    if (card->IsCheckedCard()) removed += RecycleCard(card);
-  }
-  if (arrange) ArrangePositionByCards(FALSE, TRUE);
-  return removed;
+  std::vector<uiCard*> checked = AllCards();
+  std::erase_if(checked, [](uiCard* card) { return !card->IsCheckedCard(); });
+  return RecycleCards(checked, arrange);
 }
 
-UINT uiPlayCards::DeleteBackCards(UINT n, BOOL arrange) {
+UINT uiPlayCards::DeleteEndCards(UINT n, BOOL arrange, bool back) {
   if (n == 0) return 0;
   const std::vector<uiCard*> shown = ShownCards();
   if (n >= shown.size()) return DeleteAllCards(arrange);
-  UINT removed = 0;
-  for (auto it = shown.end() - n; it != shown.end(); ++it) removed += RecycleCard(*it);
-  if (arrange) ArrangePositionByCards(FALSE, TRUE);
-  return removed;
+  return RecycleCards(back ? std::vector<uiCard*>(shown.end() - n, shown.end())
+                           : std::vector<uiCard*>(shown.begin(), shown.begin() + n),
+                      arrange);
 }
 
-UINT uiPlayCards::DeleteFrontCards(UINT n, BOOL arrange) {
-  if (n == 0) return 0;
-  const std::vector<uiCard*> shown = ShownCards();
-  if (n >= shown.size()) return DeleteAllCards(arrange);
-  UINT removed = 0;
-  for (auto it = shown.begin(); it != shown.begin() + n; ++it) removed += RecycleCard(*it);
-  if (arrange) ArrangePositionByCards(FALSE, TRUE);
-  return removed;
-}
+UINT uiPlayCards::DeleteBackCards(UINT n, BOOL arrange) { return DeleteEndCards(n, arrange, true); }
+
+UINT uiPlayCards::DeleteFrontCards(UINT n, BOOL arrange) { return DeleteEndCards(n, arrange, false); }
 
 uiCard* uiPlayCards::PickCardPtr(BYTE face, BOOL arrange, BOOL backwards) {
   std::vector<uiCard*> shown = ShownCards();

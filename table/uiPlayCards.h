@@ -269,6 +269,19 @@ class uiPlayCards : public GUI {
   void FlyOrder(const TFLYCARDDATA& order, UINT speedRates, bool randomSpeed, bool fade, Index index);
   void FinishOrder(const TFLYCARDDATA& order, bool moveUp);
   UINT RecycleCard(uiCard* card);
+  // Every card back to the pool, then the arrangement when asked.
+  UINT RecycleCards(const std::vector<uiCard*>& cards, BOOL arrange);
+  UINT DeleteEndCards(UINT n, BOOL arrange, bool back);
+  // The place of the card after card k of a laid-out row: a new row after a
+  // full one or after the opening row, else one column (and suit gap) on.
+  void NextPlace(UINT k, UINT opening, UINT& inRow, FLOAT& x, FLOAT& y) const;
+  // Fills the move-up data: old order = the cards, new order by their keys
+  // (missing keys skipped, of duplicates the later card).
+  void FileUpOrder(const std::vector<uiCard*>& cards, const std::vector<BYTE>& keys);
+  // The orders of a flagged flight: cards with the index per position in
+  // the order and count of earlier cards.
+  template <typename Index>
+  BOOL FlyFlagged(const std::vector<TFLYCARDDATA>& orders, bool randomSpeed, Index index);
   uiCard* NewCard(BYTE face);
   void UpdateGesture();
 

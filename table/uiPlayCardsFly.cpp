@@ -74,7 +74,8 @@ void uiPlayCards::FinishOrder(const TFLYCARDDATA& order, bool moveUp) {
   target->ArrangePositionByCards(FALSE, FALSE);
 }
 
-BOOL uiPlayCards::FlyCards07(const std::vector<TFLYCARDDATA>& orders, BOOL sameSpeed, BOOL together, BOOL restart) {
+template <typename Index>
+BOOL uiPlayCards::FlyFlagged(const std::vector<TFLYCARDDATA>& orders, bool randomSpeed, Index index) {
   long earlier = 0;
   for (const TFLYCARDDATA& order : orders) {
     if (!order.lpTarget) {
@@ -82,34 +83,27 @@ BOOL uiPlayCards::FlyCards07(const std::vector<TFLYCARDDATA>& orders, BOOL sameS
       continue;
     }
     order.lpTarget->SetCardFlag(CARD_FLAG_NORMAL);
-    FlyOrder(order, m_nSlowRates, !sameSpeed, true, [&](std::size_t i) {
-      const long position = static_cast<long>(i) + 1;
-      if (restart) return together ? kNoIndex : position;
-      return together ? earlier : earlier + position;
-    });
+    FlyOrder(order, m_nSlowRates, randomSpeed, true, [&](std::size_t i) { return index(i, earlier); });
     FinishOrder(order, false);
     earlier += static_cast<long>(order.vctCards.size());
   }
   return TRUE;
 }
 
+BOOL uiPlayCards::FlyCards07(const std::vector<TFLYCARDDATA>& orders, BOOL sameSpeed, BOOL together, BOOL restart) {
+  return FlyFlagged(orders, !sameSpeed, [&](std::size_t i, long earlier) {
+    const long position = static_cast<long>(i) + 1;
+    if (restart) return together ? kNoIndex : position;
+    return together ? earlier : earlier + position;
+  });
+}
+
 BOOL uiPlayCards::FlyCards11To30(const std::vector<TFLYCARDDATA>& orders, UINT group, BOOL restart) {
   if (group == 0) return FALSE;
-  long earlier = 0;
-  for (const TFLYCARDDATA& order : orders) {
-    if (!order.lpTarget) {
-      DeleteCards(order.vctCards, TRUE);
-      continue;
-    }
-    order.lpTarget->SetCardFlag(CARD_FLAG_NORMAL);
-    FlyOrder(order, m_nSlowRates, false, true, [&](std::size_t i) {
-      const long base = static_cast<long>(i / group * group);
-      return restart ? 2 * base : 2 * (base + earlier);
-    });
-    FinishOrder(order, false);
-    earlier += static_cast<long>(order.vctCards.size());
-  }
-  return TRUE;
+  return FlyFlagged(orders, false, [&](std::size_t i, long earlier) {
+    const long base = static_cast<long>(i / group * group);
+    return restart ? 2 * base : 2 * (base + earlier);
+  });
 }
 
 BOOL uiPlayCards::FlyCardsUp(const std::vector<TFLYCARDDATA>& orders) {

@@ -243,15 +243,19 @@ void uiPlayCards::CompleteFlight() {
 void uiPlayCards::InitUpCardSortIndex(const std::vector<BYTE>& order) {
   const std::vector<uiCard*> shown = ShownCards();
   if (order.empty() || order.size() != shown.size()) return;
-  std::map<BYTE, uiCard*> filed;
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    if (m_nSlowStyle == SlowStyles::kFadeIn) shown[i]->SetAlpha(0);
-    if (m_nSlowStyle == SlowStyles::kFadeOut) shown[i]->SetAlpha(255);
-    shown[i]->BringToBottom();
-    filed[order[i]] = shown[i];
+  for (uiCard* card : shown) {
+    if (m_nSlowStyle == SlowStyles::kFadeIn) card->SetAlpha(0);
+    if (m_nSlowStyle == SlowStyles::kFadeOut) card->SetAlpha(255);
+    card->BringToBottom();
   }
+  FileUpOrder(shown, order);
+}
+
+void uiPlayCards::FileUpOrder(const std::vector<uiCard*>& cards, const std::vector<BYTE>& keys) {
+  std::map<BYTE, uiCard*> filed;
+  for (std::size_t i = 0; i < cards.size(); ++i) filed[keys[i]] = cards[i];
   m_tUpData.reset();
-  for (uiCard* card : shown) m_tUpData.vctOld.push_back(card->GetHandle());
+  for (uiCard* card : cards) m_tUpData.vctOld.push_back(card->GetHandle());
   for (const auto& [key, card] : filed) m_tUpData.vctNew.push_back(card->GetHandle());
 }
 
@@ -287,14 +291,7 @@ void uiPlayCards::UpCardsAppendPath(UINT index) {
       card->ClearPathPoint();
       card->SetStartPos(x, y);
     }
-    ++inRow;
-    if ((m_nLineLimit != 0 && inRow == m_nLineLimit) || (opening >= 1 && k + 1 == opening)) {
-      y += static_cast<FLOAT>(m_nLineSpacing);
-      x = 0;
-      inRow = 0;
-    } else {
-      x += static_cast<FLOAT>(m_nColsSpacing) + (IsSuitBreak(k + 1) ? static_cast<FLOAT>(m_nSuitSpacing) : 0);
-    }
+    NextPlace(k, opening, inRow, x, y);
   }
   if (index + 1 == m_tUpData.vctOld.size() && m_nSlowStyle == SlowStyles::kAtOnce) ReportNotify();
 }
@@ -303,13 +300,7 @@ BOOL uiPlayCards::SortUpCards(const TSORTUPCARDDATA& data) {
   const std::vector<uiCard*> all = AllCards();
   for (std::size_t p = 0; p < all.size() && p < data.vctSuits.size(); ++p) all[p]->SetSuitID(data.vctSuits[p]);
   const std::vector<uiCard*> shown = ShownCards();
-  if (!data.vctOrder.empty() && data.vctOrder.size() == shown.size()) {
-    std::map<BYTE, uiCard*> filed;
-    for (std::size_t i = 0; i < shown.size(); ++i) filed[data.vctOrder[i]] = shown[i];
-    m_tUpData.reset();
-    for (uiCard* card : shown) m_tUpData.vctOld.push_back(card->GetHandle());
-    for (const auto& [key, card] : filed) m_tUpData.vctNew.push_back(card->GetHandle());
-  }
+  if (!data.vctOrder.empty() && data.vctOrder.size() == shown.size()) FileUpOrder(shown, data.vctOrder);
   return TRUE;
 }
 

@@ -156,14 +156,7 @@ void uiPlayCards::ArrangePositionByCards(BOOL immediate, BOOL replace) {
         card->ClearPathPoint();
         card->SetStartPos(x, ty);
       }
-      ++inRow;
-      if ((m_nLineLimit != 0 && inRow == m_nLineLimit) || (opening >= 1 && k + 1 == opening)) {
-        y += static_cast<FLOAT>(m_nLineSpacing);
-        x = 0;
-        inRow = 0;
-      } else {
-        x += static_cast<FLOAT>(m_nColsSpacing) + (IsSuitBreak(k + 1) ? static_cast<FLOAT>(m_nSuitSpacing) : 0);
-      }
+      NextPlace(k, opening, inRow, x, y);
     }
   } else if (m_nCardFlag == CARD_FLAG_MOVEUP) {
     m_tUpData.ptStart = origin;
@@ -175,6 +168,17 @@ void uiPlayCards::ArrangePositionByCards(BOOL immediate, BOOL replace) {
   }
   m_vctGaps.clear();
   if (!animated) ReportNotify();
+}
+
+void uiPlayCards::NextPlace(UINT k, UINT opening, UINT& inRow, FLOAT& x, FLOAT& y) const {
+  ++inRow;
+  if ((m_nLineLimit != 0 && inRow == m_nLineLimit) || (opening >= 1 && k + 1 == opening)) {
+    y += static_cast<FLOAT>(m_nLineSpacing);
+    x = 0;
+    inRow = 0;
+  } else {
+    x += static_cast<FLOAT>(m_nColsSpacing) + (IsSuitBreak(k + 1) ? static_cast<FLOAT>(m_nSuitSpacing) : 0);
+  }
 }
 
 std::vector<int> uiPlayCards::CalColsByTotalWidth(int total, UINT k, BOOL leftSide) {
