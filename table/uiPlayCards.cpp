@@ -263,14 +263,6 @@ UINT uiPlayCards::SetCheckedCards(const TCARDS& list) {
 
 // Adding and removing --------------------------------------------------------------------
 
-uiCard* uiPlayCards::NewCard(BYTE face) {
-  uiCard* card = uiCard::GetOneCard();
-  if (!card) return nullptr;
-  card->SetCard(face);
-  card->SetCheckedCard(FALSE, TRUE);
-  return card;
-}
-
 UINT uiPlayCards::RecycleCard(uiCard* card) {
   card->SetCard(CardBytes::kBack);
   uiCard::RecycleOneCard(card);
@@ -309,52 +301,38 @@ BOOL uiPlayCards::AddCardPtr(GUI* widget, BOOL arrange) {
 }
 
 BOOL uiPlayCards::AddCard(BYTE face, BOOL arrange) {
+  if (!AttachNewCard(face, false)) return FALSE;
+  if (arrange) ArrangePositionByCards(FALSE, TRUE);
+  return TRUE;
+}
+
+BOOL uiPlayCards::AttachNewCard(BYTE face, bool atStart) {
   uiCard* card = uiCard::GetOneCard();
   if (!card) return FALSE;
   card->SetGroupID(m_nGroupID, FALSE);
-  if (!AddCardPtr(card, FALSE)) {
+  const Point at = GetAddCardPos(1);
+  uiCard* first = atStart ? GetNextCard(nullptr) : nullptr;
+  const BOOL attached = first ? InsertChild(card, at.x, at.y, first, FALSE) : AppendChild(card, at.x, at.y);
+  if (!attached) {
     uiCard::RecycleOneCard(card);
     return FALSE;
   }
   card->SetCard(face);
-  if (arrange) ArrangePositionByCards(FALSE, TRUE);
+  card->SetCheckedCard(FALSE, TRUE);
   return TRUE;
 }
 
 UINT uiPlayCards::AddFrontCards(const BYTE* bytes, UINT count, BOOL arrange) {
   UINT added = 0;
-  for (UINT i = 0; bytes && i < count; ++i) {
-    uiCard* card = NewCard(bytes[i]);
-    if (!card) continue;
-    card->SetGroupID(m_nGroupID, FALSE);
-    const Point at = GetAddCardPos(1);
-    if (!AppendChild(card, at.x, at.y)) {
-      uiCard::RecycleOneCard(card);
-      continue;
-    }
-    card->SetCard(bytes[i]);
-    ++added;
-  }
+  for (UINT i = 0; bytes && i < count; ++i) added += AttachNewCard(bytes[i], false) ? 1 : 0;
   if (arrange) ArrangePositionByCards(FALSE, TRUE);
   return added;
 }
 
 UINT uiPlayCards::AddBackCards(const BYTE* bytes, UINT count, BOOL arrange) {
   UINT added = 0;
-  for (UINT i = count; bytes && i-- > 0;) {
-    uiCard* card = NewCard(bytes[i]);
-    if (!card) continue;
-    card->SetGroupID(m_nGroupID, FALSE);
-    const Point at = GetAddCardPos(1);
-    uiCard* first = GetNextCard(nullptr);
-    const BOOL attached = first ? InsertChild(card, at.x, at.y, first, FALSE) : AppendChild(card, at.x, at.y);
-    if (!attached) {
-      uiCard::RecycleOneCard(card);
-      continue;
-    }
-    card->SetCard(bytes[i]);
-    ++added;
-  }
+  // From the last byte to the first, each in front, so they end in order.
+  for (UINT i = count; bytes && i-- > 0;) added += AttachNewCard(bytes[i], true) ? 1 : 0;
   if (arrange) ArrangePositionByCards(FALSE, TRUE);
   return added;
 }

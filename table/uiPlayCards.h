@@ -282,7 +282,8 @@ class uiPlayCards : public GUI {
   // the order and count of earlier cards.
   template <typename Index>
   BOOL FlyFlagged(const std::vector<TFLYCARDDATA>& orders, bool randomSpeed, Index index);
-  uiCard* NewCard(BYTE face);
+  // A pool card of the face, unchecked, at the end or the start of the hand.
+  BOOL AttachNewCard(BYTE face, bool atStart);
   void UpdateGesture();
 
   UINT m_nPopupSpacing = 20;
