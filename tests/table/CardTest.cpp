@@ -183,9 +183,14 @@ TEST_F(CardTest, PoolHandsOutTheLastRecycledCard) {
   uiCard* fresh = uiCard::GetOneCard();
   ASSERT_NE(fresh, nullptr);
   EXPECT_STREQ(fresh->GetCaption(), "单牌");
+  // Never attached, yet it outlives the release pool once pooled.
   uiCard::RecycleOneCard(fresh);
   uiCard::RecycleOneCard(fresh);  // twice: listed once
   EXPECT_EQ(uiCard::CountListCards(), 1u);
+  frames(2);
+  EXPECT_EQ(uiCard::GetOneCard(), fresh);
+  EXPECT_TRUE(top->AppendChild(fresh, 0, 0));
+  EXPECT_EQ(fresh->GetChildTotal(), 5);
   top->AppendChild(a, 0, 0);
   top->AppendChild(b, 0, 0);
 }
