@@ -18,22 +18,16 @@
 #include "platform/engine/core/Director.h"
 #include "platform/engine/net/HttpClient.h"
 #include "tests/app/AppJvmFixture.h"
+#include "tests/peers/PythonPeer.h"
 
 #include <curl/curl.h>
 #include <json/json.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 // Records every answer a screen receives as one text "Name(arg,arg)".
 class RecordingScreen : public ISceneListener {
@@ -152,31 +146,11 @@ class RecordingLobby : public ILobby {
 class WebPeerFixture : public AppJvmFixture {
  protected:
   static void SetUpTestSuite() {
-    int out[2];
-    ASSERT_EQ(pipe(out), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    char interpreter[] = "/usr/bin/python3";
-    std::string script = std::string(PEERS_DIR) + "web_peer.py";
-    std::string settings = std::string(ASSETS_DIR) + "WebServices.json";
-    char* argv[] = {interpreter, script.data(), settings.data(), nullptr};
-    ASSERT_EQ(posix_spawn(&peer, interpreter, &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    FILE* lines = fdopen(out[0], "r");
-    ASSERT_EQ(std::fscanf(lines, "port %d", &port), 1);
-    std::fclose(lines);
+    port = peer.start(std::string(PEERS_DIR) + "web_peer.py", {std::string(ASSETS_DIR) + "WebServices.json"});
+    ASSERT_NE(port, 0);
   }
 
-  static void TearDownTestSuite() {
-    if (peer > 0) {
-      kill(peer, SIGTERM);
-      waitpid(peer, nullptr, 0);
-      peer = 0;
-    }
-  }
+  static void TearDownTestSuite() { peer.stop(); }
 
   void SetUp() override {
     AppJvmFixture::SetUp();
@@ -266,9 +240,9 @@ class WebPeerFixture : public AppJvmFixture {
   }
 
   RecordingScreen screen;
-  static pid_t peer;
+  static PythonPeer peer;
   static int port;
 };
 
-inline pid_t WebPeerFixture::peer = 0;
+inline PythonPeer WebPeerFixture::peer;
 inline int WebPeerFixture::port = 0;

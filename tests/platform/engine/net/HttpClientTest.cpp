@@ -2,22 +2,17 @@
 
 #include "platform/engine/core/Director.h"
 #include "platform/engine/net/HttpResponse.h"
+#include "tests/peers/PythonPeer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace engine {
 namespace {
@@ -27,30 +22,11 @@ namespace {
 class HttpClientTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    int out[2];
-    ASSERT_EQ(pipe(out), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    char interpreter[] = "/usr/bin/python3";
-    char script[] = "../../peers/http_peer.py";
-    char* argv[] = {interpreter, script, nullptr};
-    ASSERT_EQ(posix_spawn(&peer, interpreter, &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    FILE* lines = fdopen(out[0], "r");
-    ASSERT_EQ(std::fscanf(lines, "port %d", &port), 1);
-    std::fclose(lines);
+    port = peer.start("../../peers/http_peer.py");
+    ASSERT_NE(port, 0);
   }
 
-  static void TearDownTestSuite() {
-    if (peer > 0) {
-      kill(peer, SIGTERM);
-      waitpid(peer, nullptr, 0);
-      peer = 0;
-    }
-  }
+  static void TearDownTestSuite() { peer.stop(); }
 
   static std::string url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(port) + path; }
 
@@ -89,11 +65,11 @@ class HttpClientTest : public ::testing::Test {
     return seen;
   }
 
-  static pid_t peer;
+  static PythonPeer peer;
   static int port;
 };
 
-pid_t HttpClientTest::peer = 0;
+PythonPeer HttpClientTest::peer;
 int HttpClientTest::port = 0;
 
 TEST_F(HttpClientTest, AnswersArriveInsideAStepWithTagStatusAndBody) {
