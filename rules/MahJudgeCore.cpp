@@ -414,9 +414,10 @@ unsigned char MahJudgeCore::ReadySearch::first_wait(const MAHS& hand) {
   return first_wait_ordered(ordered);
 }
 
-unsigned char MahJudgeCore::ReadySearch::first_wait_ordered(const MAHS& ordered) {
+template <class Found>
+void MahJudgeCore::ReadySearch::each_wait(const MAHS& ordered, Found found) {
   // Whatever tile wins in a place, the wild joker wins there too.
-  if (wild != 0 && !wins_with(ordered, wild)) return MAH_NONE;
+  if (wild != 0 && !wins_with(ordered, wild)) return;
   unsigned char counts[256] = {};
   for (const unsigned char mah : ordered) ++counts[mah];
   // A kind that the hand neither holds nor meets in a filed chow can only
@@ -435,9 +436,28 @@ unsigned char MahJudgeCore::ReadySearch::first_wait_ordered(const MAHS& ordered)
       wins = wins_with(ordered, kind.mah);
       if (alone) lone = wins ? 1 : 0;
     }
-    if (wins) return kind.mah;
+    if (wins && !found(kind.mah)) return;
   }
-  return MAH_NONE;
+}
+
+unsigned char MahJudgeCore::ReadySearch::first_wait_ordered(const MAHS& ordered) {
+  unsigned char first = MAH_NONE;
+  each_wait(ordered, [&](unsigned char mah) {
+    first = mah;
+    return false;
+  });
+  return first;
+}
+
+MAHS MahJudgeCore::ReadySearch::waits(const MAHS& hand) {
+  MAHS ordered = hand;
+  mr.ordermahs(ordered, jokers);
+  MAHS out;
+  each_wait(ordered, [&](unsigned char mah) {
+    out.push_back(mah);
+    return true;
+  });
+  return out;
 }
 
 void MahJudgeCore::discard_candidates(const MAHS& tiles, Order order, MAHS& ordered,

@@ -164,6 +164,8 @@ class MahJudgeCore {
     unsigned char first_wait(const MAHS& hand);
     // The same for a hand already in the rule object's order.
     unsigned char first_wait_ordered(const MAHS& ordered);
+    // Every tile, in the search's order, with which the hand wins.
+    MAHS waits(const MAHS& hand);
     // Does the ordered tiles without one `out` wait on some tile?
     bool waits_without(const MAHS& ordered, unsigned char out);
 
@@ -171,6 +173,10 @@ class MahJudgeCore {
     // Does the hand with the tile put in its place win?
     bool wins_with(const MAHS& hand, unsigned char mah);
     void put_in_order(MAHS& tiles, unsigned char mah) const;
+    // Hands each winning tile of the ordered hand, in the search's order,
+    // to `found` until it answers false.
+    template <class Found>
+    void each_wait(const MAHS& ordered, Found found);
 
     CMahRule& mr;
     TJOKERDATA jokers;
