@@ -28,18 +28,28 @@
 
 namespace {
 
-// 100,000 hands in the normal build; under the sanitizers, whose run is
-// many times slower, 5,000.
+// 110,000 hands in the normal build; under the sanitizers, whose run is
+// many times slower, 5,500.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::size_t kHandsPerJokerCount = 1000;
+constexpr std::size_t kHandsPerRow = 500;
 #else
-constexpr std::size_t kHandsPerJokerCount = 20000;
+constexpr std::size_t kHandsPerRow = 10000;
 #endif
 // One hand in so many also gets the full decomposition and the powers.
 constexpr std::size_t kFullEvery = 16;
 
-constexpr unsigned char kJoker = 0x53;  // the table's joker in these hands
-constexpr const char* kJokers = "83;83";
+// The table's jokers ("jokers;instds") and how many of the joker a hand
+// holds: none on a table without jokers, where the suit tables decide;
+// the joker a dragon, whose substitute adds no chow; the joker a number,
+// whose substitute's chows span two suits.
+struct Row {
+  const char* jokers;
+  unsigned char joker;
+  int held;
+};
+const Row kRows[] = {{";", 0x53, 0},     {"83;83", 0x53, 0}, {"83;83", 0x53, 1}, {"83;83", 0x53, 2},
+                     {"83;83", 0x53, 3}, {"83;83", 0x53, 4}, {"22;83", 0x16, 0}, {"22;83", 0x16, 1},
+                     {"22;83", 0x16, 2}, {"22;83", 0x16, 3}, {"22;83", 0x16, 4}};
 
 class Straightforward {
  public:
@@ -220,10 +230,10 @@ struct Seat {
   RulesTable table;
   Straightforward reference;
 
-  explicit Seat(Judge* made)
+  Seat(Judge* made, const char* jokers)
       : judge(made),
         table(dynamic_cast<CMahDataEx&>(*judge->getmd()), dynamic_cast<CMahRuleEx&>(*judge->getmr()),
-              dynamic_cast<CMahFanEx&>(*judge->getmf()), kJokers),
+              dynamic_cast<CMahFanEx&>(*judge->getmf()), jokers),
         reference(*judge->getmr(), jokerdata(), types()) {}
   ~Seat() { delete judge; }
 
@@ -251,13 +261,13 @@ Judge* made(Judge* judge) {
   return judge;
 }
 
-class SearchDifferentialTest : public ::testing::TestWithParam<int> {
+class SearchDifferentialTest : public ::testing::TestWithParam<Row> {
  protected:
   SearchDifferentialTest()
-      : server(made(new CSMahJudgeEx)),
-        client(made(new CCMahJudgeEx)),
-        server_reference(made(new ReferenceJudge<CSMahJudgeEx>)),
-        client_reference(made(new ReferenceJudge<CCMahJudgeEx>)) {
+      : server(made(new CSMahJudgeEx), GetParam().jokers),
+        client(made(new CCMahJudgeEx), GetParam().jokers),
+        server_reference(made(new ReferenceJudge<CSMahJudgeEx>), GetParam().jokers),
+        client_reference(made(new ReferenceJudge<CCMahJudgeEx>), GetParam().jokers) {
     server_reference.judge->reference = &server_reference.reference;
     client_reference.judge->reference = &client_reference.reference;
   }
@@ -285,7 +295,7 @@ MAHS rule_order(CMahRule& rule, const TJOKERDATA& jokers, MAHS mahs) {
 }
 
 TEST_P(SearchDifferentialTest, FastAnswersAreTheStraightforwardOnes) {
-  const int jokers = GetParam();
+  const Row& row = GetParam();
   CMahRule& rule = *server.judge->getmr();
   const TJOKERDATA jokerdata = server.jokerdata();
   Straightforward& reference = server.reference;
@@ -294,11 +304,11 @@ TEST_P(SearchDifferentialTest, FastAnswersAreTheStraightforwardOnes) {
   MahJudgeCore::ReadySearch by_code(core, MahJudgeCore::Order::ASCENDING);
   const MAHS codes = ascending(reference.kinds);
 
-  SeededHands source(static_cast<std::uint32_t>(1000 + jokers));
+  SeededHands source(static_cast<std::uint32_t>(1000 + row.joker * 8 + row.held));
   std::size_t index = 0;
-  for (std::size_t n = 0; n < kHandsPerJokerCount; ++n, ++index) {
+  for (std::size_t n = 0; n < kHandsPerRow; ++n, ++index) {
     const MAHS hand =
-        source.hand(SeededHands::kShapes[n % std::size(SeededHands::kShapes)], 14, jokers, kJoker);
+        source.hand(SeededHands::kShapes[n % std::size(SeededHands::kShapes)], 14, row.held, row.joker);
     const std::string text = CMahBaseFunc::mahs_s(hand);
     MAHS ordered = hand;
     rule.ordermahs(ordered, jokerdata);
@@ -368,7 +378,12 @@ TEST_P(SearchDifferentialTest, FastAnswersAreTheStraightforwardOnes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Jokers, SearchDifferentialTest, ::testing::Range(0, 5),
-                         [](const auto& info) { return std::to_string(info.param) + "_jokers"; });
+INSTANTIATE_TEST_SUITE_P(Tables, SearchDifferentialTest, ::testing::ValuesIn(kRows),
+                         [](const auto& info) {
+                           std::string name = info.param.jokers;
+                           std::replace(name.begin(), name.end(), ';', '_');
+                           if (name == "_") name = "none";
+                           return "jokers_" + name + "_held_" + std::to_string(info.param.held);
+                         });
 
 }  // namespace
