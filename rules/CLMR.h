@@ -10,6 +10,7 @@
 // two groups are the same when they hold the same tiles in any order.
 
 #include "rules/CMahBaseFunc.h"
+#include "rules/MahSuitTable.h"
 #include "rules/TSEPFOREST.h"
 #include "rules/TSEPHAND.h"
 #include "rules/TSEPTREE.h"
@@ -185,6 +186,11 @@ class CLMR : public CMahBaseFunc {
   // answer, such as the search for a waiting hand. It takes the rule
   // object's isjoker to depend on the tile and the joker data alone.
   bool has_sep_hu_stands(short type, const MAHS& mahs, const TJOKERDATA& jokers);
+  // The table of the suit (a tile code's high half-byte) over the groups
+  // filed within it, for a search of jokerless hands that wants it; null
+  // when some chow or pung group spans two suits, holds a rank outside 1-9
+  // or has other than three tiles: then only the whole search answers.
+  MahSuitTable* suit_table(unsigned char suit);
 
   // The tile set by suit 1-6, one entry for every tile of a full wall.
   MAHS wans, tiaos, tongs, fengs, jians, huas;
@@ -207,6 +213,9 @@ class CLMR : public CMahBaseFunc {
     bool three_only = true;  // every chow and pung group has three tiles
     std::array<std::vector<std::array<unsigned char, 3>>, 256> under;
     std::array<MAHS, 256> near;
+    bool by_suit = true;  // every group within one suit, ranks 1-9
+    std::array<std::vector<MahSuitTable::Group>, 16> suit_groups;
+    std::array<MahSuitTable*, 16> suit_tables{};
   };
   // A hand counted for the existence query.
   struct CountedHand {
@@ -226,7 +235,7 @@ class CLMR : public CMahBaseFunc {
   bool del_group(MAHGROUPMAP& groups, const MAHS& group);
   bool add_root(const TCOMB& comb, const MAHS& rest, const TJOKERDATA& jokers, bool pairs,
                 SEPTREES& trees);
-  const FastGroups& fast_groups();
+  FastGroups& fast_groups();
   static int jokers_needed(const FastGroups& groups, const CountedHand& hand, int from,
                            int jokers);
   const std::bitset<256>& joker_table(const TJOKERDATA& jokers);

@@ -27,9 +27,11 @@
 #include <array>
 #include <vector>
 
+class CLMR;
 class CMahData;
 class CMahFan;
 class CMahRule;
+class MahSuitTable;
 
 class MahJudgeCore {
  public:
@@ -190,7 +192,26 @@ class MahJudgeCore {
       // holds it nor any partner it has in a filed chow.
       bool always;
       MAHS partners;
+      // No joker, and its suit decided from a table.
+      bool tabled = false;
     };
+    // A jokerless hand counted by suit for the suit tables: each candidate
+    // then changes one suit's count, and only that suit is looked up anew.
+    struct BySuit {
+      std::array<int, 16> key{};
+      std::array<int, 16> size{};
+      unsigned present = 0;  // a bit for each suit held
+      int odd = 0;           // kinds held an odd number of times
+      int tiles = 0;
+    };
+    bool count_by_suit(const MAHS& ordered, BySuit& by_suit);
+    // The answer of wins_with for a tabled kind held fewer than four times.
+    bool wins_by_suit(const BySuit& by_suit, unsigned char mah, int held) const;
+    bool tabled(unsigned char mah) const;
+    CLMR* grd = nullptr;
+    bool with_3n2 = false;
+    bool with_2n = false;
+    std::array<MahSuitTable*, 16> tables{};
     // The kinds with their partners, made at the first search that gets
     // past the wild joker.
     const std::vector<Kind>& tried_kinds();
