@@ -192,6 +192,26 @@ class CLMR : public CMahBaseFunc {
   // or has other than three tiles: then only the whole search answers.
   MahSuitTable* suit_table(unsigned char suit);
 
+  // A hand counted for the existence query of the standard hand, so that
+  // a search can vary one tile without counting the hand again.
+  struct CountedHand {
+    unsigned char counts[256];  // plain tiles by code
+    unsigned char kinds[256];   // their distinct codes, ascending
+    int nkinds = 0;
+    int plain = 0;
+    int jokers = 0;
+    // One tile more or less; a plain tile keeps the codes ascending.
+    void add(unsigned char mah, bool joker);
+    void remove(unsigned char mah, bool joker);
+  };
+  void count_hand(const MAHS& mahs, const TJOKERDATA& jokers, CountedHand& hand);
+  // Are all the chow and pung groups of three tiles? Only then does the
+  // counted query below answer for has_sep_hu_stands of the standard hand.
+  bool counted_groups();
+  // has_sep_hu_stands of the standard hand on the counted tiles; the
+  // counts are the same again on return.
+  bool exists_3n2(CountedHand& hand);
+
   // The tile set by suit 1-6, one entry for every tile of a full wall.
   MAHS wans, tiaos, tongs, fengs, jians, huas;
   // The groups of each meld kind (see the class comment). Change them only
@@ -217,14 +237,6 @@ class CLMR : public CMahBaseFunc {
     std::array<std::vector<MahSuitTable::Group>, 16> suit_groups;
     std::array<MahSuitTable*, 16> suit_tables{};
   };
-  // A hand counted for the existence query.
-  struct CountedHand {
-    unsigned char counts[256];  // plain tiles by code
-    unsigned char kinds[256];   // their distinct codes, ascending
-    int nkinds = 0;
-    int plain = 0;
-    int jokers = 0;
-  };
 
   static const MAHGROUPS& filed_under(const MAHGROUPMAP& groups, unsigned char mah);
   MAHS* suitlist(unsigned char suit);
@@ -239,7 +251,6 @@ class CLMR : public CMahBaseFunc {
   static int jokers_needed(const FastGroups& groups, const CountedHand& hand, int from,
                            int jokers);
   const std::bitset<256>& joker_table(const TJOKERDATA& jokers);
-  void count_hand(const MAHS& mahs, const TJOKERDATA& jokers, CountedHand& hand);
   bool exists_3n2(const MAHS& mahs, const TJOKERDATA& jokers);
   bool exists_3n(const FastGroups& groups, CountedHand& hand, int plain, int jokers, int from);
 

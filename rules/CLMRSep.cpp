@@ -482,14 +482,44 @@ bool CLMR::exists_3n(const FastGroups& groups, CountedHand& hand, int plain, int
   return false;
 }
 
+void CLMR::CountedHand::add(unsigned char mah, bool joker) {
+  if (joker) {
+    ++jokers;
+    return;
+  }
+  ++plain;
+  if (counts[mah]++ != 0) return;
+  int at = nkinds++;
+  for (; at > 0 && kinds[at - 1] > mah; --at) kinds[at] = kinds[at - 1];
+  kinds[at] = mah;
+}
+
+void CLMR::CountedHand::remove(unsigned char mah, bool joker) {
+  if (joker) {
+    --jokers;
+    return;
+  }
+  --plain;
+  if (--counts[mah] != 0) return;
+  int at = 0;
+  while (kinds[at] != mah) ++at;
+  for (--nkinds; at < nkinds; ++at) kinds[at] = kinds[at + 1];
+}
+
+bool CLMR::counted_groups() { return fast_groups().three_only; }
+
 bool CLMR::exists_3n2(const MAHS& mahs, const TJOKERDATA& jokers) {
-  const FastGroups& groups = fast_groups();
-  if (!groups.three_only) {
+  if (!fast_groups().three_only) {
     SEPFORESTS forests;
     return sep_hu_stands(HAND_3N2, mahs, jokers, forests);
   }
   CountedHand hand;
   count_hand(mahs, jokers, hand);
+  return exists_3n2(hand);
+}
+
+bool CLMR::exists_3n2(CountedHand& hand) {
+  const FastGroups& groups = fast_groups();
   unsigned char* const counts = hand.counts;
   const auto after_pair = [&](unsigned char mah, int plain_tiles, int joker_tiles) {
     counts[mah] -= static_cast<unsigned char>(plain_tiles);

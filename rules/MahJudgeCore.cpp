@@ -393,6 +393,20 @@ bool MahJudgeCore::ReadySearch::count_by_suit(const MAHS& ordered, BySuit& by_su
   return true;
 }
 
+bool MahJudgeCore::ReadySearch::wins_counted(const Kind& kind, int odd) {
+  const int tiles = held.plain + held.jokers + 1;
+  if (with_2n && tiles == 14) {
+    // Every plain kind held an odd number of times takes a joker.
+    if (!kind.joker) odd += held.counts[kind.mah] % 2 == 0 ? 1 : -1;
+    if (odd <= held.jokers + (kind.joker ? 1 : 0)) return true;
+  }
+  if (!with_3n2) return false;
+  held.add(kind.mah, kind.joker);
+  const bool wins = grd->exists_3n2(held);
+  held.remove(kind.mah, kind.joker);
+  return wins;
+}
+
 bool MahJudgeCore::ReadySearch::wins_by_suit(const BySuit& by_suit, unsigned char mah,
                                              int held) const {
   const int tiles = by_suit.tiles + 1;
@@ -436,6 +450,7 @@ const std::vector<MahJudgeCore::ReadySearch::Kind>& MahJudgeCore::ReadySearch::t
       }
     }
     kind.tabled = tabled(mah);
+    kind.joker = mr.isjoker(mah, jokers);
     kinds.push_back(std::move(kind));
   }
   return kinds;
@@ -478,6 +493,14 @@ void MahJudgeCore::ReadySearch::each_wait(const MAHS& ordered, Found found) {
   // the rest.
   BySuit by_suit;
   const bool counted = count_by_suit(ordered, by_suit);
+  // Otherwise, with jokers say, the standard hand's query runs on the hand
+  // counted once, each candidate added and taken away again.
+  const bool by_counts = !counted && plain && grd != nullptr && grd->counted_groups();
+  int odd = 0;
+  if (by_counts) {
+    grd->count_hand(ordered, jokers, held);
+    for (int i = 0; i < held.nkinds; ++i) odd += held.counts[held.kinds[i]] % 2;
+  }
   int lone = -1;
   for (const Kind& kind : tried_kinds()) {
     const bool alone = !kind.always && counts[kind.mah] == 0 &&
@@ -488,9 +511,11 @@ void MahJudgeCore::ReadySearch::each_wait(const MAHS& ordered, Found found) {
       wins = lone != 0;
     } else {
       const int held = counts[kind.mah];
-      wins = counted && kind.tabled && held < MahSuitTable::kMaxCount
-                 ? wins_by_suit(by_suit, kind.mah, held)
-                 : wins_with(ordered, kind.mah);
+      if (counted && kind.tabled && held < MahSuitTable::kMaxCount) {
+        wins = wins_by_suit(by_suit, kind.mah, held);
+      } else {
+        wins = by_counts ? wins_counted(kind, odd) : wins_with(ordered, kind.mah);
+      }
       if (alone) lone = wins ? 1 : 0;
     }
     if (wins && !found(kind.mah)) return;

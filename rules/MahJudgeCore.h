@@ -19,6 +19,7 @@
 //   const int code = core.judgeclaim(seat, MahJudgeCore::CHOW, slots, {true, true});
 
 #include "rules/ActionPower.h"
+#include "rules/CLMR.h"
 #include "rules/JudgeResult.h"
 #include "rules/MahTile.h"
 #include "rules/TCOMB.h"
@@ -27,7 +28,6 @@
 #include <array>
 #include <vector>
 
-class CLMR;
 class CMahData;
 class CMahFan;
 class CMahRule;
@@ -194,7 +194,12 @@ class MahJudgeCore {
       MAHS partners;
       // No joker, and its suit decided from a table.
       bool tabled = false;
+      bool joker = false;
     };
+    // The answer of wins_with from the hand counted once, any jokers
+    // counted apart; `odd` the plain kinds held an odd number of times.
+    bool wins_counted(const Kind& kind, int odd);
+    CLMR::CountedHand held;
     // A jokerless hand counted by suit for the suit tables: each candidate
     // then changes one suit's count, and only that suit is looked up anew.
     struct BySuit {
