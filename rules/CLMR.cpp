@@ -21,10 +21,15 @@ MAHS* CLMR::suitlist(unsigned char suit) {
 }
 
 unsigned char CLMR::getsuit(unsigned char mah) {
-  for (unsigned char suit = 1; suit <= 6; ++suit) {
-    if (is_sub_mah(*suitlist(suit), mah)) return suit;
+  if (!suit_index_valid) {
+    // The first suit whose list holds a code wins: later suits go first.
+    suit_index.fill(0);
+    for (unsigned char suit = 6; suit >= 1; --suit) {
+      for (const unsigned char held : *suitlist(suit)) suit_index[held] = suit;
+    }
+    suit_index_valid = true;
   }
-  return 0;
+  return suit_index[mah];
 }
 
 bool CLMR::iswan(unsigned char mah) { return is_sub_mah(wans, mah); }
@@ -114,6 +119,7 @@ bool CLMR::add(unsigned char suit, unsigned char mah, int count) {
   MAHS* const list = suitlist(suit);
   if (!list) return false;
   for (int i = 0; i < count; ++i) list->push_back(mah);
+  suit_index_valid = false;
   return true;
 }
 
@@ -139,6 +145,7 @@ bool CLMR::del(unsigned char mah, int count) {
   MAHS* const list = suitlist(getsuit(mah));
   if (!list || countmah(*list, mah) < count) return false;
   for (int i = 0; i < count; ++i) delmah(*list, mah);
+  suit_index_valid = false;
   return true;
 }
 

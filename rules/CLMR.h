@@ -213,6 +213,8 @@ class CLMR : public CMahBaseFunc {
   bool exists_3n2(CountedHand& hand);
 
   // The tile set by suit 1-6, one entry for every tile of a full wall.
+  // Change them only through add, del and the owner's reset: they keep
+  // getsuit's table of codes up to date.
   MAHS wans, tiaos, tongs, fengs, jians, huas;
   // The groups of each meld kind (see the class comment). Change them only
   // through the operations above: they keep the existence query's copy of
@@ -255,6 +257,9 @@ class CLMR : public CMahBaseFunc {
   bool exists_3n(const FastGroups& groups, CountedHand& hand, int plain, int jokers, int from);
 
   std::unique_ptr<FastGroups> fast;
+  // getsuit of every code, made again after the suit lists change.
+  std::array<unsigned char, 256> suit_index{};
+  bool suit_index_valid = false;
   // isjoker of every code for the joker data last asked about.
   TJOKERDATA joker_key;
   std::bitset<256> joker_bits;
