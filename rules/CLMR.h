@@ -237,7 +237,7 @@ class CLMR : public CMahBaseFunc {
     std::array<MAHS, 256> near;
     bool by_suit = true;  // every group within one suit, ranks 1-9
     std::array<std::vector<MahSuitTable::Group>, 16> suit_groups;
-    std::array<MahSuitTable*, 16> suit_tables{};
+    std::array<std::shared_ptr<MahSuitTable>, 16> suit_tables;
   };
 
   static const MAHGROUPS& filed_under(const MAHGROUPMAP& groups, unsigned char mah);

@@ -377,9 +377,9 @@ CLMR::FastGroups& CLMR::fast_groups() {
 MahSuitTable* CLMR::suit_table(unsigned char suit) {
   FastGroups& groups = fast_groups();
   if (!groups.three_only || !groups.by_suit || suit >= groups.suit_tables.size()) return nullptr;
-  MahSuitTable*& table = groups.suit_tables[suit];
-  if (table == nullptr) table = &MahSuitTable::of(groups.suit_groups[suit]);
-  return table;
+  std::shared_ptr<MahSuitTable>& table = groups.suit_tables[suit];
+  if (!table) table = MahSuitTable::of(groups.suit_groups[suit]);
+  return table.get();
 }
 
 // The rule object's isjoker is a function of the tile and the joker data;

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 
-MahSuitTable& MahSuitTable::of(const std::vector<Group>& groups) {
-  thread_local std::map<std::vector<Group>, std::unique_ptr<MahSuitTable>> tables;
-  std::unique_ptr<MahSuitTable>& table = tables[groups];
-  if (!table) table = std::make_unique<MahSuitTable>(groups);
-  return *table;
+std::shared_ptr<MahSuitTable> MahSuitTable::of(const std::vector<Group>& groups) {
+  thread_local std::map<std::vector<Group>, std::shared_ptr<MahSuitTable>> tables;
+  std::shared_ptr<MahSuitTable>& table = tables[groups];
+  if (!table) table = std::make_shared<MahSuitTable>(groups);
+  return table;
 }
 
 MahSuitTable::MahSuitTable(const std::vector<Group>& groups)

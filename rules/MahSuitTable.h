@@ -4,15 +4,17 @@
 // without one pair, decided from the suit's nine counts. The answers are
 // remembered for every count the search has met, so a hand's suits are
 // looked up rather than searched again. Tables are shared, one for each
-// set of groups, by the rule objects of a thread.
+// set of groups, by the rule objects of a thread; a rule object keeps the
+// tables it uses alive.
 //
-//   const MahSuitTable& t = MahSuitTable::of(groups);
+//   MahSuitTable& t = *MahSuitTable::of(groups);
 //   int key = 0;
 //   for (int rank = 0; rank < 9; ++rank) key += counts[rank] * MahSuitTable::kPower[rank];
 //   const bool sets_and_pair = t.fits(key, true);
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class MahSuitTable {
@@ -25,7 +27,7 @@ class MahSuitTable {
   typedef std::array<unsigned char, 3> Group;  // ranks 0-8
 
   // The table for these groups, made on first use in this thread.
-  static MahSuitTable& of(const std::vector<Group>& groups);
+  static std::shared_ptr<MahSuitTable> of(const std::vector<Group>& groups);
 
   explicit MahSuitTable(const std::vector<Group>& groups);
 
