@@ -8,6 +8,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
+#include "bench/WaitReference.h"
+#include "tests/rules/SeededHands.h"
+
 namespace {
 
 struct Table {
@@ -49,6 +54,48 @@ void BM_FixTwait(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(table.mj->fixtwait(0));
   state.SetLabel(state.range(0) != 0 ? "one joker" : "no joker");
 }
+
+// The same search on seeded 14-tile hands: jokerless beside the
+// table-lookup reference's 14-tile loop, and with up to four of the joker
+// 0x25 in the hand.
+void BM_SeededTwaitOuts(benchmark::State& state) {
+  const int jokers = static_cast<int>(state.range(0));
+  Table table;
+  CMahData* md = table.mj->getmd();
+  if (jokers != 0) {
+    md->setjokers({0x25});
+    md->setinstds({0x53});
+    table.mj->init_joker_groups();
+  }
+  SuitTableReference reference;
+  const std::vector<MAHS> hands = SeededHands(31).hands(300, 14, jokers, 0x25);
+  MAHS outs;
+  const auto outs_of = [&](const MAHS& hand) {
+    md->sethands(0, MAHS(hand.begin(), hand.end() - 1));
+    md->setdanfang(0, hand.back());
+    table.mj->test_twait_outs(0, outs);
+    return outs;
+  };
+  if (jokers == 0) {
+    for (const MAHS& hand : hands) {
+      if (outs_of(hand) != reference.ready_discards(hand)) {
+        state.SkipWithError("the judge and the reference disagree");
+        return;
+      }
+    }
+  }
+  std::size_t found = 0;
+  side_by_side(
+      state, hands.size(),
+      [&] {
+        for (const MAHS& hand : hands) found += outs_of(hand).size();
+      },
+      [&] {
+        for (const MAHS& hand : hands) found += reference.ready_discards(hand).size();
+      });
+  benchmark::DoNotOptimize(found);
+}
+BENCHMARK(BM_SeededTwaitOuts)->Arg(0)->Arg(4)->ArgName("jokers")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

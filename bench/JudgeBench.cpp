@@ -6,7 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
+#include "bench/WaitReference.h"
 #include "tests/rules/SeededChance.h"
+#include "tests/rules/SeededHands.h"
 #include "tests/server/JudgeTable.h"
 
 namespace {
@@ -50,5 +54,42 @@ void BM_FixTwait(benchmark::State& state) {
   if (found != ready) state.SkipWithError("unexpected wait");
 }
 BENCHMARK(BM_FixTwait)->Arg(0)->Arg(1)->ArgName("ready")->Unit(benchmark::kMicrosecond);
+
+// The discards of seeded 14-tile hands that leave a ready hand: jokerless
+// beside the table-lookup reference's 14-tile loop, and with up to four of
+// the joker 0x53 in the hand.
+void BM_TestTwaitOuts(benchmark::State& state) {
+  const int jokers = static_cast<int>(state.range(0));
+  JudgeTable t(jokers == 0 ? ";" : "83;83");
+  SuitTableReference reference;
+  const std::vector<MAHS> hands = SeededHands(29).hands(300, 14, jokers, 0x53);
+  MAHS outs;
+  const auto outs_of = [&](const MAHS& hand) {
+    t.md->sethands(0, MAHS(hand.begin(), hand.end() - 1));
+    t.md->setdanfang(0, hand.back());
+    t.judge->test_twait_outs(0, outs);
+    std::sort(outs.begin(), outs.end());
+    return outs;
+  };
+  if (jokers == 0) {
+    for (const MAHS& hand : hands) {
+      if (outs_of(hand) != reference.ready_discards(hand)) {
+        state.SkipWithError("the judge and the reference disagree");
+        return;
+      }
+    }
+  }
+  std::size_t found = 0;
+  side_by_side(
+      state, hands.size(),
+      [&] {
+        for (const MAHS& hand : hands) found += outs_of(hand).size();
+      },
+      [&] {
+        for (const MAHS& hand : hands) found += reference.ready_discards(hand).size();
+      });
+  benchmark::DoNotOptimize(found);
+}
+BENCHMARK(BM_TestTwaitOuts)->Arg(0)->Arg(4)->ArgName("jokers")->Unit(benchmark::kMillisecond);
 
 }  // namespace

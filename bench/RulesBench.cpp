@@ -1,10 +1,13 @@
 // Hand decomposition, the judge's wait search and the count-array win test:
 // the rule object's hot paths, under this ruleset's groups and jokers.
 #include "rules/CMahRule.h"
+#include "rules/MahJudgeCore.h"
 
 #include <benchmark/benchmark.h>
 
+#include "bench/WaitReference.h"
 #include "tests/rules/RulesTable.h"
+#include "tests/rules/SeededHands.h"
 
 namespace {
 
@@ -96,5 +99,33 @@ void BM_HuTest_3n2(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(t.rule.HuTest_3n2(counts, jokercnt));
 }
 BENCHMARK(BM_HuTest_3n2)->Arg(0)->Arg(4)->ArgName("jokers");
+
+// Every winning tile of a 13-tile jokerless hand, the ready search's
+// kinds tried in ascending order, beside the table-lookup reference on
+// the same seeded hands.
+void BM_WaitSet13(benchmark::State& state) {
+  RulesTable t(";");
+  MahJudgeCore core(*t.md, *t.mr, t.mf);
+  MahJudgeCore::ReadySearch search(core, MahJudgeCore::Order::ASCENDING);
+  SuitTableReference reference;
+  const std::vector<MAHS> hands = SeededHands(23).hands(500, 13, 0, 0);
+  for (const MAHS& hand : hands) {
+    if (search.waits(hand) != reference.waits(hand)) {
+      state.SkipWithError("the search and the reference disagree");
+      return;
+    }
+  }
+  std::size_t found = 0;
+  side_by_side(
+      state, hands.size(),
+      [&] {
+        for (const MAHS& hand : hands) found += search.waits(hand).size();
+      },
+      [&] {
+        for (const MAHS& hand : hands) found += reference.waits(hand).size();
+      });
+  benchmark::DoNotOptimize(found);
+}
+BENCHMARK(BM_WaitSet13)->Unit(benchmark::kMillisecond);
 
 }  // namespace

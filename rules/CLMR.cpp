@@ -21,10 +21,15 @@ MAHS* CLMR::suitlist(unsigned char suit) {
 }
 
 unsigned char CLMR::getsuit(unsigned char mah) {
-  for (unsigned char suit = 1; suit <= 6; ++suit) {
-    if (is_sub_mah(*suitlist(suit), mah)) return suit;
+  if (!suit_index_valid) {
+    // The first suit whose list holds a code wins: later suits go first.
+    suit_index.fill(0);
+    for (unsigned char suit = 6; suit >= 1; --suit) {
+      for (const unsigned char held : *suitlist(suit)) suit_index[held] = suit;
+    }
+    suit_index_valid = true;
   }
-  return 0;
+  return suit_index[mah];
 }
 
 bool CLMR::iswan(unsigned char mah) { return is_sub_mah(wans, mah); }
@@ -114,6 +119,7 @@ bool CLMR::add(unsigned char suit, unsigned char mah, int count) {
   MAHS* const list = suitlist(suit);
   if (!list) return false;
   for (int i = 0; i < count; ++i) list->push_back(mah);
+  suit_index_valid = false;
   return true;
 }
 
@@ -139,6 +145,7 @@ bool CLMR::del(unsigned char mah, int count) {
   MAHS* const list = suitlist(getsuit(mah));
   if (!list || countmah(*list, mah) < count) return false;
   for (int i = 0; i < count; ++i) delmah(*list, mah);
+  suit_index_valid = false;
   return true;
 }
 
@@ -247,10 +254,29 @@ const MAHGROUPS& CLMR::filed_under(const MAHGROUPMAP& groups, unsigned char mah)
 namespace {
 
 // The group less one copy of the tile, when what is left is in the hand.
+// Counted in place rather than on a copy of the group: this runs for every
+// group of every claim test after every action.
 bool rest_in_hand(const MAHS& group, unsigned char mah, const MAHS& hand) {
-  MAHS rest = group;
-  CMahBaseFunc::delmah(rest, mah);
-  return CMahBaseFunc::is_sub_mahs(hand, rest);
+  const bool holds = std::find(group.begin(), group.end(), mah) != group.end();
+  // Nothing left of the group is no part of the hand.
+  if (group.size() == (holds ? 1u : 0u)) return false;
+  for (auto it = group.begin(); it != group.end(); ++it) {
+    if (std::find(group.begin(), it, *it) != it) continue;
+    const long wanted = std::count(it, group.end(), *it) - (holds && *it == mah ? 1 : 0);
+    if (std::count(hand.begin(), hand.end(), *it) < wanted) return false;
+  }
+  return true;
+}
+
+// Is the group the meld's tiles and one tile more, in any order?
+bool grown_by(const MAHS& group, const MAHS& meld, unsigned char tile) {
+  if (group.size() != meld.size() + 1) return false;
+  for (auto it = group.begin(); it != group.end(); ++it) {
+    if (std::find(group.begin(), it, *it) != it) continue;
+    const long held = std::count(meld.begin(), meld.end(), *it) + (*it == tile ? 1 : 0);
+    if (std::count(it, group.end(), *it) != held) return false;
+  }
+  return true;
 }
 
 TCOMB meld(const MAHS& group, MAHS outmahs, short seat, unsigned char kind) {
@@ -304,9 +330,7 @@ bool CLMR::cantkong(const COMBS& melds, const MAHS& hand) {
   for (const unsigned char tile : distinct) {
     for (const MAHS& group : filed_under(tkongs, tile)) {
       for (const TCOMB& comb : melds) {
-        MAHS grown = comb.mahs;
-        grown.push_back(tile);
-        if (mahsequalex(group, grown)) return true;
+        if (grown_by(group, comb.mahs, tile)) return true;
       }
     }
   }
@@ -344,9 +368,7 @@ bool CLMR::testtkong(const COMBS& melds, const MAHS& hand, COMBS& out) {
   for (const unsigned char tile : distinct) {
     for (const MAHS& group : filed_under(tkongs, tile)) {
       for (const TCOMB& comb : melds) {
-        MAHS grown = comb.mahs;
-        grown.push_back(tile);
-        if (mahsequalex(group, grown)) {
+        if (grown_by(group, comb.mahs, tile)) {
           out.push_back(meld(group, comb.mahs, comb.seat, TCOMB::KIND_TKONG));
         }
       }

@@ -10,6 +10,7 @@
 // two groups are the same when they hold the same tiles in any order.
 
 #include "rules/CMahBaseFunc.h"
+#include "rules/MahSuitTable.h"
 #include "rules/TSEPFOREST.h"
 #include "rules/TSEPHAND.h"
 #include "rules/TSEPTREE.h"
@@ -185,8 +186,35 @@ class CLMR : public CMahBaseFunc {
   // answer, such as the search for a waiting hand. It takes the rule
   // object's isjoker to depend on the tile and the joker data alone.
   bool has_sep_hu_stands(short type, const MAHS& mahs, const TJOKERDATA& jokers);
+  // The table of the suit (a tile code's high half-byte) over the groups
+  // filed within it, for a search of jokerless hands that wants it; null
+  // when some chow or pung group spans two suits, holds a rank outside 1-9
+  // or has other than three tiles: then only the whole search answers.
+  MahSuitTable* suit_table(unsigned char suit);
+
+  // A hand counted for the existence query of the standard hand, so that
+  // a search can vary one tile without counting the hand again.
+  struct CountedHand {
+    unsigned char counts[256];  // plain tiles by code
+    unsigned char kinds[256];   // their distinct codes, ascending
+    int nkinds = 0;
+    int plain = 0;
+    int jokers = 0;
+    // One tile more or less; a plain tile keeps the codes ascending.
+    void add(unsigned char mah, bool joker);
+    void remove(unsigned char mah, bool joker);
+  };
+  void count_hand(const MAHS& mahs, const TJOKERDATA& jokers, CountedHand& hand);
+  // Are all the chow and pung groups of three tiles? Only then does the
+  // counted query below answer for has_sep_hu_stands of the standard hand.
+  bool counted_groups();
+  // has_sep_hu_stands of the standard hand on the counted tiles; the
+  // counts are the same again on return.
+  bool exists_3n2(CountedHand& hand);
 
   // The tile set by suit 1-6, one entry for every tile of a full wall.
+  // Change them only through add, del and the owner's reset: they keep
+  // getsuit's table of codes up to date.
   MAHS wans, tiaos, tongs, fengs, jians, huas;
   // The groups of each meld kind (see the class comment). Change them only
   // through the operations above: they keep the existence query's copy of
@@ -207,14 +235,9 @@ class CLMR : public CMahBaseFunc {
     bool three_only = true;  // every chow and pung group has three tiles
     std::array<std::vector<std::array<unsigned char, 3>>, 256> under;
     std::array<MAHS, 256> near;
-  };
-  // A hand counted for the existence query.
-  struct CountedHand {
-    unsigned char counts[256];  // plain tiles by code
-    unsigned char kinds[256];   // their distinct codes, ascending
-    int nkinds = 0;
-    int plain = 0;
-    int jokers = 0;
+    bool by_suit = true;  // every group within one suit, ranks 1-9
+    std::array<std::vector<MahSuitTable::Group>, 16> suit_groups;
+    std::array<std::shared_ptr<MahSuitTable>, 16> suit_tables;
   };
 
   static const MAHGROUPS& filed_under(const MAHGROUPMAP& groups, unsigned char mah);
@@ -226,15 +249,17 @@ class CLMR : public CMahBaseFunc {
   bool del_group(MAHGROUPMAP& groups, const MAHS& group);
   bool add_root(const TCOMB& comb, const MAHS& rest, const TJOKERDATA& jokers, bool pairs,
                 SEPTREES& trees);
-  const FastGroups& fast_groups();
+  FastGroups& fast_groups();
   static int jokers_needed(const FastGroups& groups, const CountedHand& hand, int from,
                            int jokers);
   const std::bitset<256>& joker_table(const TJOKERDATA& jokers);
-  void count_hand(const MAHS& mahs, const TJOKERDATA& jokers, CountedHand& hand);
   bool exists_3n2(const MAHS& mahs, const TJOKERDATA& jokers);
   bool exists_3n(const FastGroups& groups, CountedHand& hand, int plain, int jokers, int from);
 
   std::unique_ptr<FastGroups> fast;
+  // getsuit of every code, made again after the suit lists change.
+  std::array<unsigned char, 256> suit_index{};
+  bool suit_index_valid = false;
   // isjoker of every code for the joker data last asked about.
   TJOKERDATA joker_key;
   std::bitset<256> joker_bits;

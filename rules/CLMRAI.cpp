@@ -5,6 +5,8 @@
 
 #include "rules/MahChance.h"
 
+#include <algorithm>
+
 namespace {
 
 // Takes each chow filed under each tile, up to four times while the copy
@@ -77,12 +79,17 @@ bool CLMR::sepsubchow(const MAHS& mahs, MAHGROUPS& groups, MAHS& left) {
   MAHS copy = mahs;
   MAHS distinct;
   somes_ones(mahs, distinct);
+  // One working pair, filled for each partner: this runs for every robot
+  // discard.
+  MAHS two(2);
   for (const unsigned char mah : distinct) {
     for (const MAHS& group : filed_under(chows, mah)) {
-      MAHS others = group;
-      delmah(others, mah);
-      for (const unsigned char other : others) {
-        const MAHS two = {mah, other};
+      // The group's other tiles: all but its first copy of the tile.
+      const auto own = std::find(group.begin(), group.end(), mah);
+      for (auto other = group.begin(); other != group.end(); ++other) {
+        if (other == own) continue;
+        two[0] = mah;
+        two[1] = *other;
         for (int i = 0; i < 4 && delmahs(copy, two); ++i) groups.push_back(two);
       }
     }

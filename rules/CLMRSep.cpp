@@ -7,6 +7,7 @@
 #include "rules/CMahRule.h"
 #include "rules/HandType.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -190,6 +191,26 @@ bool CLMR::add_root(const TCOMB& comb, const MAHS& rest, const TJOKERDATA& joker
 
 namespace {
 
+// Files a three-tile group among its suit's groups as ranks 0-8, each
+// group once; a group across suits or outside the ranks marks the groups
+// as not split by suit.
+void file_by_suit_in(bool& by_suit, std::array<std::vector<MahSuitTable::Group>, 16>& suits,
+                     const MAHS& group) {
+  const unsigned char suit = group[0] >> 4;
+  MahSuitTable::Group ranks{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const int rank = group[i] & 0x0f;
+    if (group[i] >> 4 != suit || rank < 1 || rank > MahSuitTable::kRanks) {
+      by_suit = false;
+      return;
+    }
+    ranks[i] = static_cast<unsigned char>(rank - 1);
+  }
+  std::sort(ranks.begin(), ranks.end());
+  std::vector<MahSuitTable::Group>& filed = suits[suit];
+  if (std::find(filed.begin(), filed.end(), ranks) == filed.end()) filed.push_back(ranks);
+}
+
 MAHS without(const MAHS& mahs, const MAHS& gone) {
   MAHS rest = mahs;
   CMahBaseFunc::delmahs(rest, gone);
@@ -330,7 +351,7 @@ bool CLMR::sep_to_2n(MAHS& plain, MAHS& jokertiles, TSEPTREE& parent) {
 // without breaking any group. Then the search runs on counts, the lowest
 // tile first, and stops at the first reading. Otherwise the trees are built.
 
-const CLMR::FastGroups& CLMR::fast_groups() {
+CLMR::FastGroups& CLMR::fast_groups() {
   if (fast) return *fast;
   fast = std::make_unique<FastGroups>();
   // The maps are walked one after the other, so under each tile its chows
@@ -343,6 +364,7 @@ const CLMR::FastGroups& CLMR::fast_groups() {
           continue;
         }
         fast->under[mah].push_back({group[0], group[1], group[2]});
+        file_by_suit_in(fast->by_suit, fast->suit_groups, group);
         for (const unsigned char other : group) {
           if (other != mah && !is_sub_mah(fast->near[mah], other)) fast->near[mah].push_back(other);
         }
@@ -350,6 +372,14 @@ const CLMR::FastGroups& CLMR::fast_groups() {
     }
   }
   return *fast;
+}
+
+MahSuitTable* CLMR::suit_table(unsigned char suit) {
+  FastGroups& groups = fast_groups();
+  if (!groups.three_only || !groups.by_suit || suit >= groups.suit_tables.size()) return nullptr;
+  std::shared_ptr<MahSuitTable>& table = groups.suit_tables[suit];
+  if (!table) table = MahSuitTable::of(groups.suit_groups[suit]);
+  return table.get();
 }
 
 // The rule object's isjoker is a function of the tile and the joker data;
@@ -452,14 +482,44 @@ bool CLMR::exists_3n(const FastGroups& groups, CountedHand& hand, int plain, int
   return false;
 }
 
+void CLMR::CountedHand::add(unsigned char mah, bool joker) {
+  if (joker) {
+    ++jokers;
+    return;
+  }
+  ++plain;
+  if (counts[mah]++ != 0) return;
+  int at = nkinds++;
+  for (; at > 0 && kinds[at - 1] > mah; --at) kinds[at] = kinds[at - 1];
+  kinds[at] = mah;
+}
+
+void CLMR::CountedHand::remove(unsigned char mah, bool joker) {
+  if (joker) {
+    --jokers;
+    return;
+  }
+  --plain;
+  if (--counts[mah] != 0) return;
+  int at = 0;
+  while (kinds[at] != mah) ++at;
+  for (--nkinds; at < nkinds; ++at) kinds[at] = kinds[at + 1];
+}
+
+bool CLMR::counted_groups() { return fast_groups().three_only; }
+
 bool CLMR::exists_3n2(const MAHS& mahs, const TJOKERDATA& jokers) {
-  const FastGroups& groups = fast_groups();
-  if (!groups.three_only) {
+  if (!fast_groups().three_only) {
     SEPFORESTS forests;
     return sep_hu_stands(HAND_3N2, mahs, jokers, forests);
   }
   CountedHand hand;
   count_hand(mahs, jokers, hand);
+  return exists_3n2(hand);
+}
+
+bool CLMR::exists_3n2(CountedHand& hand) {
+  const FastGroups& groups = fast_groups();
   unsigned char* const counts = hand.counts;
   const auto after_pair = [&](unsigned char mah, int plain_tiles, int joker_tiles) {
     counts[mah] -= static_cast<unsigned char>(plain_tiles);

@@ -13,23 +13,28 @@ bool erase_first(List& list, const Item& value) {
   return true;
 }
 
-// Removes one occurrence of each item on a copy; writes back only when all
-// were found.
+// Does the list hold every item as often as `part` names it?
+template <typename List>
+bool holds_all(const List& list, const List& part) {
+  for (auto it = part.begin(); it != part.end(); ++it) {
+    if (std::find(part.begin(), it, *it) != it) continue;  // counted at its first place
+    if (std::count(list.begin(), list.end(), *it) < std::count(it, part.end(), *it)) return false;
+  }
+  return true;
+}
+
+// Removes one occurrence of each item, or nothing when one is missing:
+// checked first, so that no copy is made.
 template <typename List>
 bool erase_all_or_nothing(List& list, const List& gone) {
-  List copy = list;
-  for (const auto& item : gone) {
-    if (!erase_first(copy, item)) return false;
-  }
-  list = std::move(copy);
+  if (!holds_all(list, gone)) return false;
+  for (const auto& item : gone) erase_first(list, item);
   return true;
 }
 
 template <typename List>
 bool includes_multiset(const List& list, const List& part) {
-  if (part.empty()) return false;
-  List copy = list;
-  return erase_all_or_nothing(copy, part);
+  return !part.empty() && holds_all(list, part);
 }
 
 }  // namespace

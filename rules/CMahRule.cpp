@@ -19,6 +19,7 @@ short CMahRule::get_max_player() { return grd ? grd->max_player : 4; }
 void CMahRule::reset() {
   if (!grd) return;
   for (unsigned char suit = 1; suit <= 6; ++suit) grd->suitlist(suit)->clear();
+  grd->suit_index_valid = false;
   grd->clearchows();
   grd->clearpungs();
   grd->clearmkongs();

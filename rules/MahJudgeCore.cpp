@@ -364,6 +364,71 @@ MahJudgeCore::ReadySearch::ReadySearch(MahJudgeCore& core, Order order) : mr(cor
   plain = std::all_of(types.begin(), types.end(),
                       [](short type) { return type == HAND_3N2 || type == HAND_2N; });
   if (plain && !jokers.jokers.empty()) wild = jokers.jokers.front();
+  with_3n2 = std::find(types.begin(), types.end(), HAND_3N2) != types.end();
+  with_2n = std::find(types.begin(), types.end(), HAND_2N) != types.end();
+  grd = mr.getgrd();
+  if (plain && grd != nullptr) {
+    for (unsigned char suit = 0; suit < tables.size(); ++suit) tables[suit] = grd->suit_table(suit);
+  }
+}
+
+bool MahJudgeCore::ReadySearch::tabled(unsigned char mah) const {
+  const int rank = mah & 0x0f;
+  return tables[mah >> 4] != nullptr && rank >= 1 && rank <= MahSuitTable::kRanks &&
+         !mr.isjoker(mah, jokers);
+}
+
+bool MahJudgeCore::ReadySearch::count_by_suit(const MAHS& ordered, BySuit& by_suit) {
+  unsigned char counts[256] = {};
+  for (const unsigned char mah : ordered) {
+    if (!tabled(mah) || counts[mah] == MahSuitTable::kMaxCount) return false;
+    const int held = ++counts[mah];
+    const unsigned suit = mah >> 4;
+    by_suit.key[suit] += MahSuitTable::kPower[(mah & 0x0f) - 1];
+    ++by_suit.size[suit];
+    by_suit.present |= 1u << suit;
+    by_suit.odd += held % 2 != 0 ? 1 : -1;
+  }
+  by_suit.tiles = static_cast<int>(ordered.size());
+  return true;
+}
+
+bool MahJudgeCore::ReadySearch::wins_counted(const Kind& kind, int odd) {
+  const int tiles = held.plain + held.jokers + 1;
+  if (with_2n && tiles == 14) {
+    // Every plain kind held an odd number of times takes a joker.
+    if (!kind.joker) odd += held.counts[kind.mah] % 2 == 0 ? 1 : -1;
+    if (odd <= held.jokers + (kind.joker ? 1 : 0)) return true;
+  }
+  if (!with_3n2) return false;
+  held.add(kind.mah, kind.joker);
+  const bool wins = grd->exists_3n2(held);
+  held.remove(kind.mah, kind.joker);
+  return wins;
+}
+
+bool MahJudgeCore::ReadySearch::wins_by_suit(const BySuit& by_suit, unsigned char mah,
+                                             int held) const {
+  const int tiles = by_suit.tiles + 1;
+  // Seven pairs: without jokers no kind may be held an odd number of times.
+  if (with_2n && tiles == 14 && by_suit.odd + (held % 2 == 0 ? 1 : -1) == 0) return true;
+  if (!with_3n2 || tiles % 3 != 2) return false;
+  const unsigned added = mah >> 4;
+  int pairs = 0;
+  for (unsigned present = by_suit.present | 1u << added; present != 0; present &= present - 1) {
+    const unsigned suit = static_cast<unsigned>(__builtin_ctz(present));
+    int key = by_suit.key[suit];
+    int size = by_suit.size[suit];
+    if (suit == added) {
+      key += MahSuitTable::kPower[(mah & 0x0f) - 1];
+      ++size;
+    }
+    if (size % 3 == 1) return false;
+    const bool pair = size % 3 == 2;
+    if (pair && ++pairs > 1) return false;
+    if (!tables[suit]->fits(key, pair)) return false;
+  }
+  return pairs == 1;
 }
 
 const std::vector<MahJudgeCore::ReadySearch::Kind>& MahJudgeCore::ReadySearch::tried_kinds() {
@@ -384,6 +449,8 @@ const std::vector<MahJudgeCore::ReadySearch::Kind>& MahJudgeCore::ReadySearch::t
         }
       }
     }
+    kind.tabled = tabled(mah);
+    kind.joker = mr.isjoker(mah, jokers);
     kinds.push_back(std::move(kind));
   }
   return kinds;
@@ -414,15 +481,26 @@ unsigned char MahJudgeCore::ReadySearch::first_wait(const MAHS& hand) {
   return first_wait_ordered(ordered);
 }
 
-unsigned char MahJudgeCore::ReadySearch::first_wait_ordered(const MAHS& ordered) {
+template <class Found>
+void MahJudgeCore::ReadySearch::each_wait(const MAHS& ordered, Found found) {
   // Whatever tile wins in a place, the wild joker wins there too.
-  if (wild != 0 && !wins_with(ordered, wild)) return MAH_NONE;
+  if (wild != 0 && !wins_with(ordered, wild)) return;
   unsigned char counts[256] = {};
   for (const unsigned char mah : ordered) ++counts[mah];
   // A kind that the hand neither holds nor meets in a filed chow can only
   // stand in a pair or a set with jokers, where its pung does as well as
   // any chow: all such lone kinds win alike, so the first one answers for
   // the rest.
+  BySuit by_suit;
+  const bool counted = count_by_suit(ordered, by_suit);
+  // Otherwise, with jokers say, the standard hand's query runs on the hand
+  // counted once, each candidate added and taken away again.
+  const bool by_counts = !counted && plain && grd != nullptr && grd->counted_groups();
+  int odd = 0;
+  if (by_counts) {
+    grd->count_hand(ordered, jokers, held);
+    for (int i = 0; i < held.nkinds; ++i) odd += held.counts[held.kinds[i]] % 2;
+  }
   int lone = -1;
   for (const Kind& kind : tried_kinds()) {
     const bool alone = !kind.always && counts[kind.mah] == 0 &&
@@ -432,12 +510,36 @@ unsigned char MahJudgeCore::ReadySearch::first_wait_ordered(const MAHS& ordered)
     if (alone && lone >= 0) {
       wins = lone != 0;
     } else {
-      wins = wins_with(ordered, kind.mah);
+      const int held = counts[kind.mah];
+      if (counted && kind.tabled && held < MahSuitTable::kMaxCount) {
+        wins = wins_by_suit(by_suit, kind.mah, held);
+      } else {
+        wins = by_counts ? wins_counted(kind, odd) : wins_with(ordered, kind.mah);
+      }
       if (alone) lone = wins ? 1 : 0;
     }
-    if (wins) return kind.mah;
+    if (wins && !found(kind.mah)) return;
   }
-  return MAH_NONE;
+}
+
+unsigned char MahJudgeCore::ReadySearch::first_wait_ordered(const MAHS& ordered) {
+  unsigned char first = MAH_NONE;
+  each_wait(ordered, [&](unsigned char mah) {
+    first = mah;
+    return false;
+  });
+  return first;
+}
+
+MAHS MahJudgeCore::ReadySearch::waits(const MAHS& hand) {
+  MAHS ordered = hand;
+  mr.ordermahs(ordered, jokers);
+  MAHS out;
+  each_wait(ordered, [&](unsigned char mah) {
+    out.push_back(mah);
+    return true;
+  });
+  return out;
 }
 
 void MahJudgeCore::discard_candidates(const MAHS& tiles, Order order, MAHS& ordered,

@@ -19,6 +19,7 @@
 //   const int code = core.judgeclaim(seat, MahJudgeCore::CHOW, slots, {true, true});
 
 #include "rules/ActionPower.h"
+#include "rules/CLMR.h"
 #include "rules/JudgeResult.h"
 #include "rules/MahTile.h"
 #include "rules/TCOMB.h"
@@ -30,6 +31,7 @@
 class CMahData;
 class CMahFan;
 class CMahRule;
+class MahSuitTable;
 
 class MahJudgeCore {
  public:
@@ -164,6 +166,8 @@ class MahJudgeCore {
     unsigned char first_wait(const MAHS& hand);
     // The same for a hand already in the rule object's order.
     unsigned char first_wait_ordered(const MAHS& ordered);
+    // Every tile, in the search's order, with which the hand wins.
+    MAHS waits(const MAHS& hand);
     // Does the ordered tiles without one `out` wait on some tile?
     bool waits_without(const MAHS& ordered, unsigned char out);
 
@@ -171,6 +175,10 @@ class MahJudgeCore {
     // Does the hand with the tile put in its place win?
     bool wins_with(const MAHS& hand, unsigned char mah);
     void put_in_order(MAHS& tiles, unsigned char mah) const;
+    // Hands each winning tile of the ordered hand, in the search's order,
+    // to `found` until it answers false.
+    template <class Found>
+    void each_wait(const MAHS& ordered, Found found);
 
     CMahRule& mr;
     TJOKERDATA jokers;
@@ -184,7 +192,31 @@ class MahJudgeCore {
       // holds it nor any partner it has in a filed chow.
       bool always;
       MAHS partners;
+      // No joker, and its suit decided from a table.
+      bool tabled = false;
+      bool joker = false;
     };
+    // The answer of wins_with from the hand counted once, any jokers
+    // counted apart; `odd` the plain kinds held an odd number of times.
+    bool wins_counted(const Kind& kind, int odd);
+    CLMR::CountedHand held;
+    // A jokerless hand counted by suit for the suit tables: each candidate
+    // then changes one suit's count, and only that suit is looked up anew.
+    struct BySuit {
+      std::array<int, 16> key{};
+      std::array<int, 16> size{};
+      unsigned present = 0;  // a bit for each suit held
+      int odd = 0;           // kinds held an odd number of times
+      int tiles = 0;
+    };
+    bool count_by_suit(const MAHS& ordered, BySuit& by_suit);
+    // The answer of wins_with for a tabled kind held fewer than four times.
+    bool wins_by_suit(const BySuit& by_suit, unsigned char mah, int held) const;
+    bool tabled(unsigned char mah) const;
+    CLMR* grd = nullptr;
+    bool with_3n2 = false;
+    bool with_2n = false;
+    std::array<MahSuitTable*, 16> tables{};
     // The kinds with their partners, made at the first search that gets
     // past the wild joker.
     const std::vector<Kind>& tried_kinds();
