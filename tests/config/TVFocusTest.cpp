@@ -16,6 +16,7 @@
 #include "GUI/Source/GuiCommand.h"
 
 #include "platform/engine/core/Files.h"
+#include "platform/engine/media/Image.h"
 
 #include <cstring>
 #include <map>
@@ -387,4 +388,52 @@ TEST_F(TVFocusTest, OutsideTVModeThereIsNoTool) {
   ui->GetBinder()->SetTVKeyFocus(Gui("KW_A"));
   ui->GetBinder()->EnableTVToolKey(1, TVKeys::kGoDown);
   EXPECT_TRUE(g_seen.empty());
+}
+
+class TVSnapshotTest : public TVFocusTest {
+ protected:
+  bool Headless() const override { return true; }
+  static bool Red(const engine::Image& image, float x, float y) {
+    const engine::Image::Color c = image.pixel(static_cast<int>(x), static_cast<int>(y));
+    return c.r > 200 && c.g < 60 && c.b < 60;
+  }
+};
+
+TEST_F(TVSnapshotTest, TheFrameSitsExactlyAroundTheFocusAfterTwoMoves) {
+  BuildTV();
+  Key(TVKeys::kDown);
+  Key(TVKeys::kRight);
+  ASSERT_EQ(KeyFocus(), "KW_E");
+  frame();
+  const engine::Image window = headless->readPixels();
+  EXPECT_TRUE(headless->snapshot(std::string(TV_SNAPSHOT_DIR) + "tv_focus.png"));
+  const Point at = Gui("KW_E")->GetWorldPos();
+  const Size size = Gui("KW_E")->GetSize();
+  const float midX = at.x + size.cx / 2;
+  const float midY = at.y + size.cy / 2;
+  const float right = at.x + size.cx;
+  const float bottom = at.y + size.cy;
+  struct Probe {
+    const char* where;
+    float x;
+    float y;
+    bool red;
+  };
+  const Probe probes[] = {
+      {"the left edge", at.x + 0.5f, midY, true},
+      {"the right edge", right - 0.5f, midY, true},
+      {"the top edge", midX, at.y + 0.5f, true},
+      {"the bottom edge", midX, bottom - 0.5f, true},
+      {"the top-left corner", at.x + 0.5f, at.y + 0.5f, true},
+      {"the middle", midX, midY, false},
+      {"just left of it", at.x - 1.5f, midY, false},
+      {"just right of it", right + 1.5f, midY, false},
+      {"just above it", midX, at.y - 1.5f, false},
+      {"just below it", midX, bottom + 1.5f, false},
+      {"the first focus", 350, 120, false},
+  };
+  for (const Probe& p : probes) {
+    SCOPED_TRACE(p.where);
+    EXPECT_EQ(Red(window, p.x, p.y), p.red);
+  }
 }
