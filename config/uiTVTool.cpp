@@ -99,15 +99,18 @@ BOOL uiTVTool::OnUpdate(FLOAT dt) {
 
 // Registry ---------------------------------------------------------------------
 
+// Both maps always hold the same handles, so they are walked side by side.
 void uiTVTool::RefreshRegistry() {
+  auto visible = m_mapVisible.begin();
   for (auto it = m_mapWeight.begin(); it != m_mapWeight.end();) {
     GUI* widget = FromHandle(it->first);
     if (!widget) {
-      m_mapVisible.erase(it->first);
+      visible = m_mapVisible.erase(visible);
       it = m_mapWeight.erase(it);
       continue;
     }
-    m_mapVisible.insert_or_assign(it->first, IsVisibleGUI(widget) ? 1 : 0);
+    visible->second = IsVisibleGUI(widget) ? 1 : 0;
+    ++visible;
     ++it;
   }
 }

@@ -114,8 +114,13 @@ class uiTVTool : public GUI {
  private:
   // One axis and sense of the nearest-widget search.
   struct Direction;
+  struct Entry {
+    GUI* widget;
+    long weight;
+  };
 
-  bool IsEligible(GUI* widget) const { return IsVisibleGUI(widget) && IsCaptureGUI(widget); }
+  // Visible and capturing, in one walk up to the root.
+  bool IsEligible(GUI* widget) const;
   bool ParentsLeadToRoot(const GUI* widget) const;
   // The live eligible widgets with their weights, in registry order.
   template <typename Visit>
@@ -126,6 +131,10 @@ class uiTVTool : public GUI {
   GUI* FindNearGui(GUI* from, const GuiList& list, bool wrap, const Direction& direction);
   GUI* FindSidewaysGui(bool left);
   GUI* FindVerticalGui(bool up);
+  // The eligible widgets into m_vctEligible, in registry order.
+  void CollectEligible();
+  // The layer of the largest weight there.
+  long FaceLayerOfEligible() const;
   // The circle focus, else the key focus: where a search starts.
   GUI* StartOfSearch() const;
   void MoveTo(GUI* widget);
@@ -140,4 +149,6 @@ class uiTVTool : public GUI {
   UINT m_nKeyFocus = 0;
   UINT m_nCircleFocus = 0;
   signed char m_bEnable = 1;
+  // Scratch of the scans, kept to spare an allocation every frame.
+  std::vector<Entry> m_vctEligible;
 };

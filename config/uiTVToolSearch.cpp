@@ -66,6 +66,13 @@ bool uiTVTool::IsCaptureGUI(GUI* widget) const {
   return ParentsLeadToRoot(widget);
 }
 
+bool uiTVTool::IsEligible(GUI* widget) const {
+  if (!widget || !m_lpRoot || !m_lpRoot->GetGui() || !widget->IsRender() || !widget->IsCapture()) {
+    return false;
+  }
+  return ParentsLeadToRoot(widget);
+}
+
 bool uiTVTool::IsVisibleChanged(GUI* widget) const {
   if (!widget) return false;
   const auto found = m_mapVisible.find(widget->GetHandle());
@@ -83,15 +90,26 @@ void uiTVTool::ForEachEligible(Visit visit) {
   }
 }
 
+void uiTVTool::CollectEligible() {
+  m_vctEligible.clear();
+  ForEachEligible([&](GUI* widget, long weight) { m_vctEligible.push_back({widget, weight}); });
+}
+
+long uiTVTool::FaceLayerOfEligible() const {
+  long top = 0;
+  for (const Entry& e : m_vctEligible) {
+    if (e.weight > top) top = e.weight;
+  }
+  return LayerOf(top);
+}
+
 void uiTVTool::FindFaceLayerGuis(GuiList& out) {
   out.clear();
-  long top = 0;
-  ForEachEligible([&](GUI*, long weight) {
-    if (weight > top) top = weight;
-  });
-  ForEachEligible([&](GUI* widget, long weight) {
-    if (LayerOf(weight) == LayerOf(top)) out.push_back(widget);
-  });
+  CollectEligible();
+  const long layer = FaceLayerOfEligible();
+  for (const Entry& e : m_vctEligible) {
+    if (LayerOf(e.weight) == layer) out.push_back(e.widget);
+  }
 }
 
 GUI* uiTVTool::FindFocus(const GuiList& list) {
@@ -108,10 +126,19 @@ GUI* uiTVTool::FindFocus(const GuiList& list) {
   return best;
 }
 
+// FindFocus(FindFaceLayerGuis()) in one scan: it runs every frame.
 GUI* uiTVTool::FindFaceLayerFocus() {
-  GuiList face;
-  FindFaceLayerGuis(face);
-  return FindFocus(face);
+  CollectEligible();
+  const long layer = FaceLayerOfEligible();
+  GUI* best = nullptr;
+  long bestPriority = 0;
+  for (const Entry& e : m_vctEligible) {
+    if (LayerOf(e.weight) == layer && PriorityOf(e.weight) > bestPriority) {
+      bestPriority = PriorityOf(e.weight);
+      best = e.widget;
+    }
+  }
+  return best;
 }
 
 void uiTVTool::FindMaxTVGuis(const GuiList& in, GuiList& out) {
