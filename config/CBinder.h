@@ -159,6 +159,9 @@ class CBinder {
   void SetChildrenShell(IGameShell* shell);
   void SetChildrenGameView(IGameView* view);
   void SetChildrenTVTool(GUI* tool);
+  // In TV mode: makes the tree's focus tool when it has none, on top of the
+  // root's children.
+  void EnsureTVTool();
   void SetChildrenCfgUI(CCfgUI* owner);
 
   // The node's "Type"; empty without a node.

@@ -157,12 +157,24 @@ bool CBinder::UpdateCfgGuis(const std::string& file, const std::string& key,
   const CCfg* overlay = OverlayCfgOf(file, key, id);
   if (!overlay) return false;
   const bool tvMode = uiTVTool::ms_nTVMode == uiTVTool::TV_MODE_ON;
+  if (tvMode) EnsureTVTool();
   if (!tvMode && id == kTVVariant) return true;
   GUI* root = GetGui();
   if (!root || !m_lpCfg) return false;
   GUI* parent = root->GetParent();
   ApplyOverlay(*overlay, parent, id);
+  if (tvMode && id == kTVVariant) {
+    if (auto* tool = dynamic_cast<uiTVTool*>(m_lpTVTool)) tool->AutoChooseFocus();
+  }
   return true;
+}
+
+void CBinder::EnsureTVTool() {
+  if (m_lpTVTool) return;
+  uiTVTool* tool = uiTVTool::CreateOneTVTool(this);
+  if (!tool) return;
+  InitTVTool(tool);
+  tool->BringToTop();
 }
 
 void CBinder::ApplyOverlay(const CCfg& overlay, GUI* parent, const std::string& id) {

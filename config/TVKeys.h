@@ -16,6 +16,7 @@ inline constexpr UINT kEnter = 66;
 
 // Sent to the widget itself: last value 0 focus given, 1 taken away.
 inline constexpr UINT kFocusCommand = 1023;
+inline constexpr DWORD kFocusGiven = 0;
 inline constexpr DWORD kFocusTaken = 1;
 
 // The modes of EnableTVToolKey: keys back to the tool, going on upwards or
