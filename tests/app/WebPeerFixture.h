@@ -18,22 +18,15 @@
 #include "platform/engine/core/Director.h"
 #include "platform/engine/net/HttpClient.h"
 #include "tests/app/AppJvmFixture.h"
+#include "tests/app/WebPeerProcess.h"
 
-#include <curl/curl.h>
 #include <json/json.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 // Records every answer a screen receives as one text "Name(arg,arg)".
 class RecordingScreen : public ISceneListener {
@@ -152,31 +145,11 @@ class RecordingLobby : public ILobby {
 class WebPeerFixture : public AppJvmFixture {
  protected:
   static void SetUpTestSuite() {
-    int out[2];
-    ASSERT_EQ(pipe(out), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    char interpreter[] = "/usr/bin/python3";
-    std::string script = std::string(PEERS_DIR) + "web_peer.py";
-    std::string settings = std::string(ASSETS_DIR) + "WebServices.json";
-    char* argv[] = {interpreter, script.data(), settings.data(), nullptr};
-    ASSERT_EQ(posix_spawn(&peer, interpreter, &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    FILE* lines = fdopen(out[0], "r");
-    ASSERT_EQ(std::fscanf(lines, "port %d", &port), 1);
-    std::fclose(lines);
+    WebPeerProcess::start(std::string(ASSETS_DIR) + "WebServices.json");
+    port = WebPeerProcess::port();
   }
 
-  static void TearDownTestSuite() {
-    if (peer > 0) {
-      kill(peer, SIGTERM);
-      waitpid(peer, nullptr, 0);
-      peer = 0;
-    }
-  }
+  static void TearDownTestSuite() { WebPeerProcess::stop(); }
 
   void SetUp() override {
     AppJvmFixture::SetUp();
@@ -226,7 +199,7 @@ class WebPeerFixture : public AppJvmFixture {
     return root;
   }
 
-  static std::string url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(port) + path; }
+  static std::string url(const std::string& path) { return WebPeerProcess::url(path); }
   static HttpManager& http() { return *HttpManager::sharedHttpManager(); }
 
   // A scripted answer for every later request of the path.
@@ -236,7 +209,7 @@ class WebPeerFixture : public AppJvmFixture {
     entry["body"] = body;
     entry["status"] = status;
     entry["drop"] = drop;
-    control("/_script", Json::writeString(Json::StreamWriterBuilder(), entry));
+    WebPeerProcess::script(entry);
   }
 
   // Lets every request sent so far be answered and delivered.
@@ -245,30 +218,14 @@ class WebPeerFixture : public AppJvmFixture {
     engine::Director::getInstance().step(0);
   }
 
-  static Json::Value requests() {
-    Json::Value root;
-    std::istringstream(control("/_requests", "")) >> root;
-    return root;
-  }
+  static Json::Value requests() { return WebPeerProcess::requests(); }
 
   static std::string control(const std::string& path, const std::string& body) {
-    const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
-    std::string answer;
-    curl_easy_setopt(curl.get(), CURLOPT_URL, url(path).c_str());
-    if (!body.empty() || path != "/_requests") curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t n, void* out) {
-      static_cast<std::string*>(out)->append(data, size * n);
-      return size * n;
-    });
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &answer);
-    EXPECT_EQ(curl_easy_perform(curl.get()), CURLE_OK) << path;
-    return answer;
+    return WebPeerProcess::control(path, body);
   }
 
   RecordingScreen screen;
-  static pid_t peer;
   static int port;
 };
 
-inline pid_t WebPeerFixture::peer = 0;
 inline int WebPeerFixture::port = 0;
