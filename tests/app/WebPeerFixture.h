@@ -18,9 +18,8 @@
 #include "platform/engine/core/Director.h"
 #include "platform/engine/net/HttpClient.h"
 #include "tests/app/AppJvmFixture.h"
-#include "tests/peers/PythonPeer.h"
+#include "tests/app/WebPeerProcess.h"
 
-#include <curl/curl.h>
 #include <json/json.h>
 
 #include <fstream>
@@ -146,11 +145,11 @@ class RecordingLobby : public ILobby {
 class WebPeerFixture : public AppJvmFixture {
  protected:
   static void SetUpTestSuite() {
-    port = peer.start(std::string(PEERS_DIR) + "web_peer.py", {std::string(ASSETS_DIR) + "WebServices.json"});
-    ASSERT_NE(port, 0);
+    WebPeerProcess::start(std::string(ASSETS_DIR) + "WebServices.json");
+    port = WebPeerProcess::port();
   }
 
-  static void TearDownTestSuite() { peer.stop(); }
+  static void TearDownTestSuite() { WebPeerProcess::stop(); }
 
   void SetUp() override {
     AppJvmFixture::SetUp();
@@ -200,7 +199,7 @@ class WebPeerFixture : public AppJvmFixture {
     return root;
   }
 
-  static std::string url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(port) + path; }
+  static std::string url(const std::string& path) { return WebPeerProcess::url(path); }
   static HttpManager& http() { return *HttpManager::sharedHttpManager(); }
 
   // A scripted answer for every later request of the path.
@@ -210,7 +209,7 @@ class WebPeerFixture : public AppJvmFixture {
     entry["body"] = body;
     entry["status"] = status;
     entry["drop"] = drop;
-    control("/_script", Json::writeString(Json::StreamWriterBuilder(), entry));
+    WebPeerProcess::script(entry);
   }
 
   // Lets every request sent so far be answered and delivered.
@@ -219,30 +218,14 @@ class WebPeerFixture : public AppJvmFixture {
     engine::Director::getInstance().step(0);
   }
 
-  static Json::Value requests() {
-    Json::Value root;
-    std::istringstream(control("/_requests", "")) >> root;
-    return root;
-  }
+  static Json::Value requests() { return WebPeerProcess::requests(); }
 
   static std::string control(const std::string& path, const std::string& body) {
-    const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
-    std::string answer;
-    curl_easy_setopt(curl.get(), CURLOPT_URL, url(path).c_str());
-    if (!body.empty() || path != "/_requests") curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t n, void* out) {
-      static_cast<std::string*>(out)->append(data, size * n);
-      return size * n;
-    });
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &answer);
-    EXPECT_EQ(curl_easy_perform(curl.get()), CURLE_OK) << path;
-    return answer;
+    return WebPeerProcess::control(path, body);
   }
 
   RecordingScreen screen;
-  static PythonPeer peer;
   static int port;
 };
 
-inline PythonPeer WebPeerFixture::peer;
 inline int WebPeerFixture::port = 0;

@@ -10,7 +10,12 @@ them on its own.
 Control (JSON bodies):
   POST /_script  {"path": "/p", "body": "...", "status": 200, "delay": 0,
                   "drop": false}   answers for requests of that path (the
-                  query not included) from now on; "body64" gives bytes
+                  query not included) from now on; "body64" gives bytes,
+                  "zip": [[name, text], ...] a zip archive of those entries
+                  in that order (names as given, unchecked); "nolength":
+                  true sends no Content-Length and ends by closing; "pace":
+                  [bytes, seconds] sends the body in pieces of that size,
+                  pausing between them
   POST /_reset   forgets the script and the recorded requests
   GET  /_requests  the recorded requests, oldest first, each
                   {"method", "path", "query", "form", "headers", "body",
@@ -22,11 +27,13 @@ Anything unscripted is answered 200 with "{}".
 import base64
 import hashlib
 import http.server
+import io
 import json
 import sys
 import threading
 import time
 import urllib.parse
+import zipfile
 
 SETTINGS = {}
 SCRIPT = {}
@@ -166,15 +173,38 @@ def check(path, query, form, decoded):
     return ""
 
 
+def zipped(entries):
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as archive:
+        for name, text in entries:
+            info = zipfile.ZipInfo()
+            info.filename = name  # set after construction: kept exactly as given
+            info.compress_type = zipfile.ZIP_DEFLATED
+            archive.writestr(info, text)
+    return out.getvalue()
+
+
 class Handler(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
-    def answer(self, status, body):
+    def answer(self, status, body, length=True, pace=None):
         self.send_response(status)
         self.send_header("Content-Type", "application/octet-stream")
-        self.send_header("Content-Length", str(len(body)))
+        if length:
+            self.send_header("Content-Length", str(len(body)))
+        else:
+            self.send_header("Connection", "close")
+            self.close_connection = True
         self.end_headers()
-        self.wfile.write(body)
+        piece, seconds = pace if pace else (max(len(body), 1), 0)
+        try:
+            for start in range(0, len(body), piece):
+                self.wfile.write(body[start:start + piece])
+                self.wfile.flush()
+                if seconds and start + piece < len(body):
+                    time.sleep(seconds)
+        except (BrokenPipeError, ConnectionResetError):
+            self.close_connection = True
 
     def control(self, path, body):
         global RECORDS
@@ -224,11 +254,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.close_connection = True
             self.connection.close()
             return None
-        if "body64" in entry:
+        if "zip" in entry:
+            body = zipped(entry["zip"])
+        elif "body64" in entry:
             body = base64.b64decode(entry["body64"])
         else:
             body = entry.get("body", "").encode("utf-8")
-        return self.answer(entry.get("status", 200), body)
+        return self.answer(entry.get("status", 200), body, not entry.get("nolength"), entry.get("pace"))
 
     def do_GET(self):
         self.serve("GET")
