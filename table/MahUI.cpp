@@ -1,0 +1,3 @@
+#include "table/MahUI.h"
+
+GUI_IMPLEMENT_CLASS(MahUI, GUI)
