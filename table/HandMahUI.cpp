@@ -2,11 +2,11 @@
 #include "table/HandMahUI.h"
 
 #include "table/MahCodes.h"
+#include "table/MahRowShadow.h"
 
 #include "GUI/Source/CGAtr.h"
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/GuiHelpers.h"
-#include "GUI/Source/ResAniInfo.h"
 #include "GUI/Source/uiStyleCtrl.h"
 
 #include <algorithm>
@@ -20,8 +20,6 @@ GUI* HandMahUI::ms_lpDragBefore = nullptr;
 
 namespace {
 
-constexpr const char* kShadowCaption = "阴影";
-constexpr const char* kTileCaption = "mah";
 // A drag starts past half a tile height; the tile then floats this many
 // tile heights above the finger.
 constexpr FLOAT kDragStartShare = 0.5F;
@@ -34,15 +32,8 @@ HandMahUI::HandMahUI() { MahUI::LoadMahjongConfig(); }
 HandMahUI::~HandMahUI() { ClearSleepMahUIs(); }
 
 BOOL HandMahUI::OnCreate(LONG, LONG) {
-  if (m_lpShadow) return TRUE;
-  auto* shadow = new uiStyleCtrl();
-  if (!shadow->Create(kShadowCaption, 1, 1, this, nullptr) || !AppendChild(shadow, 0, 0)) {
-    delete shadow;
-    return FALSE;
-  }
-  shadow->SetCapture(FALSE);
-  m_lpShadow = shadow;
-  return TRUE;
+  if (!m_lpShadow) m_lpShadow = MahRowShadow::Make(this);
+  return m_lpShadow ? TRUE : FALSE;
 }
 
 GUI* HandMahUI::GetShadow() const { return m_lpShadow; }
@@ -58,35 +49,9 @@ FLOAT HandMahUI::Lift() const {
 
 // Pool ---------------------------------------------------------------------------
 
-MahUI* HandMahUI::GetOneMahUI(HGUI owner) {
-  MahUI* tile = nullptr;
-  if (!m_lstPool.empty()) {
-    tile = m_lstPool.front();
-    m_lstPool.pop_front();
-  } else {
-    tile = new MahUI();
-    if (!tile->Create(kTileCaption, 1, 1, owner, nullptr)) {
-      delete tile;
-      return nullptr;
-    }
-  }
-  tile->SetOwner(owner);
-  return tile;
-}
-
-void HandMahUI::RecycleOneMahUI(MahUI* tile) {
-  if (!tile) return;
-  tile->StopMoving();
-  tile->SetScale(1);
-  tile->SetAlpha(MahCodes::kOpaque, FALSE);
-  m_lstPool.push_back(tile);
-}
-
-void HandMahUI::ClearSleepMahUIs() {
-  std::list<MahUI*> pool;
-  pool.swap(m_lstPool);
-  for (MahUI* tile : pool) delete tile;
-}
+MahUI* HandMahUI::GetOneMahUI(HGUI owner) { return m_tPool.GetOne(owner); }
+void HandMahUI::RecycleOneMahUI(MahUI* tile) { m_tPool.RecycleOne(tile); }
+void HandMahUI::ClearSleepMahUIs() { m_tPool.ClearSleep(); }
 
 // Filling ------------------------------------------------------------------------
 
@@ -97,7 +62,7 @@ UINT HandMahUI::DeleteAllMahjongs() {
     if (tile->GetParent()) tile->RemoveSelf(FALSE);
   }
   m_vctMahUIs.clear();
-  if (m_lpLastFly && std::find(m_lstPool.begin(), m_lstPool.end(), m_lpLastFly) != m_lstPool.end()) {
+  if (m_tPool.Holds(m_lpLastFly)) {
     m_lpLastFly = nullptr;
   }
   m_vctJokerMahUIs.clear();
@@ -333,11 +298,7 @@ void HandMahUI::ArrangeMahjongPosition() {
       x += dw;
     }
   }
-  if (m_vctMahUIs.empty() || !m_lpShadow) return;
-  const Point start = gather->ShadowStartOffset;
-  const Point end = gather->ShadowEndOffset;
-  m_lpShadow->SetStartPos(start);
-  m_lpShadow->SetSize(static_cast<LONG>(GetGuiW() - start.x + end.x), static_cast<LONG>(GetGuiH() - start.y + end.y));
+  if (!m_vctMahUIs.empty()) MahRowShadow::Place(m_lpShadow, *gather, GetSize());
 }
 
 bool HandMahUI::UpdateMahUI() {
@@ -355,15 +316,7 @@ bool HandMahUI::UpdateMahUI() {
 }
 
 void HandMahUI::UpdateShadow() {
-  const tagMahGatherConfig* gather = Gather();
-  if (!gather || !m_lpShadow) return;
-  m_lpShadow->DetachAnimate();
-  const ResAniInfo* info = gather->ResShadow.empty() ? nullptr : AnimateByResname(gather->ResShadow.c_str());
-  if (info && m_lpShadow->AttachAnimate(gather->ResShadow.c_str(), 0, 0, FALSE)) {
-    m_lpShadow->ReStartAni(-1, 1, TRUE, FALSE);
-    m_lpShadow->SetSize(info->GetAniSizeW(), info->GetAniSizeH());
-  }
-  m_lpShadow->SetVisible(TRUE);
+  if (const tagMahGatherConfig* gather = Gather()) MahRowShadow::Update(m_lpShadow, *gather);
 }
 
 void HandMahUI::OnArrange() {}

@@ -13,11 +13,11 @@
 //   hand->SetEnableOut(1);
 
 #include "table/MahUI.h"
+#include "table/MahUIPool.h"
 #include "table/tagMahParam.h"
 
 #include "GUI/Source/GUI.h"
 
-#include <list>
 #include <string>
 #include <vector>
 
@@ -119,7 +119,7 @@ class HandMahUI : public GUI {
 
   std::string m_strPutEffect;
   std::string m_strSelEffect;
-  std::list<MahUI*> m_lstPool;
+  MahUIPool m_tPool;
   std::vector<MahUI*> m_vctMahUIs;
   std::vector<MahUI*> m_vctJokerMahUIs;
   uiStyleCtrl* m_lpShadow = nullptr;
