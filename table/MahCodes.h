@@ -1,0 +1,81 @@
+#pragma once
+// The codes of the tile views: gathers the program relies on, body frames,
+// joker marks, tints and the commands the tile containers send up.
+
+#include "GUI/Source/GuiTypes.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace MahCodes {
+
+// Gathers of "MahjongConfig.xml" by seat direction.
+inline constexpr BYTE kGatherOwnStanding = 1;  // the own hand: never shows a back
+inline constexpr BYTE kGatherOwnLying = 2;
+
+// Frames of a gather's body animation.
+inline constexpr LONG kBodyFace = 0;
+inline constexpr LONG kBodyBack = 1;
+inline constexpr LONG kBodyFaceDisabled = 2;
+inline constexpr LONG kBodyBackDisabled = 3;
+// A gather with this many frame sets or more has a darkened set.
+inline constexpr BYTE kDarkSetCount = 2;
+
+// Joker marks: 0 none, 1 to kJokerFrames a frame, kJokerAnimated looping.
+inline constexpr signed char kJokerNone = 0;
+inline constexpr signed char kJokerFrames = 9;
+inline constexpr signed char kJokerAnimated = 100;
+
+// Untinted layers; the second is white at no opacity.
+inline constexpr DWORD kWhite = 0xFFFFFFFF;
+inline constexpr DWORD kClearWhite = 0x00FFFFFF;
+
+inline constexpr BYTE kOpaque = 255;
+inline constexpr BYTE kTransparent = 0;
+
+// Fade and fly directions.
+inline constexpr int kFadeIn = 1;
+inline constexpr int kFadeOut = -1;
+
+// Keys of the fixed faces.
+inline constexpr const char* kBackKey = "MV_BACK";
+inline constexpr const char* kFaceKey = "MV_FACE";
+
+}  // namespace MahCodes
+
+namespace MahCodes {
+
+// Commands the tile containers send to their owner.
+inline constexpr UINT kClaimTouched = 1531;  // claim choice touched (index, meld handle)
+inline constexpr UINT kDiscard = 1544;       // (how, tile value)
+inline constexpr UINT kRowDone = 1548;       // a row's animation chain ended (row handle, 0 deal/draw, 1 sort)
+inline constexpr UINT kDealDone = 1549;
+inline constexpr UINT kSortDone = 1550;
+inline constexpr UINT kChosen = 1551;        // (1 chosen, 0 not, tile value)
+
+// How a discard was asked for.
+inline constexpr UINT kOutByKey = 0;
+inline constexpr UINT kOutBySecondPress = 1;
+inline constexpr UINT kOutByDrag = 2;
+
+// What a finished chain was.
+inline constexpr DWORD kChainFlight = 0;
+inline constexpr DWORD kChainSort = 1;
+
+// Hand animations, in frames at 60 a second.
+inline constexpr std::size_t kDealGroup = 4;
+inline constexpr UINT kDealFrames = 12;
+inline constexpr UINT kDealLaterDelay = 10;
+inline constexpr UINT kDealTailDelay = 30;
+inline constexpr FLOAT kDropRise = 100;
+inline constexpr UINT kDrawFrames = 40;
+inline constexpr UINT kSortFrames = 20;
+inline constexpr UINT kChooseFrames = 10;
+inline constexpr int kSortWaitMs = 500;
+inline constexpr int kDealTailSoundMs = 500;
+inline constexpr FLOAT kJokerRise = 50;
+inline constexpr UINT kJokerDelay = 20;
+inline constexpr int kMsPerSecond = 1000;
+inline constexpr int kFramesPerSecond = 60;
+
+}  // namespace MahCodes

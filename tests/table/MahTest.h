@@ -1,0 +1,43 @@
+#pragma once
+// The fixture of the tile view suites: the table widget fixture with the
+// tile resources (res_mah.xml) loaded first, since the face loader reads
+// block sizes from them, and the tile-face tables emptied around each case.
+// UseFaces puts one face file folder of mah/ on the search path.
+//
+//   class LoaderTest : public MahTest {};
+//   TEST_F(LoaderTest, Reads) {
+//     UseFaces("good");
+//     EXPECT_TRUE(MahUI::LoadMahjongConfig());
+//   }
+
+#include "table/MahUI.h"
+
+#include "tests/table/widgets/TableWidgetTest.h"
+
+#include "platform/engine/core/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+class MahTest : public TableWidgetTest {
+ protected:
+  void SetUp() override {
+    TableWidgetTest::SetUp();
+    ASSERT_TRUE(CResMgr::instance()->parseXML("res_mah.xml"));
+    MahUI::ResetMahjongConfig();
+  }
+
+  void TearDown() override {
+    if (!faces.empty()) engine::Files::instance().removeSearchPath(faces);
+    MahUI::ResetMahjongConfig();
+    TableWidgetTest::TearDown();
+  }
+
+  void UseFaces(const std::string& folder) {
+    faces = std::string(kTable) + "mah/" + folder + "/";
+    engine::Files::instance().addSearchPathInFront(faces);
+  }
+
+  std::string faces;
+};
