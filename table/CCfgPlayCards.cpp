@@ -20,8 +20,6 @@ constexpr std::array kAppliedInOrder = {
     "HorLayout",    "CheckRect",      "FlyMode",        "DefGroupID",  "FlyReal",
     "MaxColsSpacing", "WidenCols",    "SuitSpacing"};
 
-constexpr LONG kNoScreenSpacing = -1;
-
 }  // namespace
 
 bool CCfgPlayCards::CreateWidget(const CCfg& node, GUI* parent) {
@@ -35,8 +33,9 @@ bool CCfgPlayCards::CreateSelf(CCfg* node, GUI* parent, GUI* after) {
   RegisterUpdateScale();
   const CPlayCardsCfg* cfg = GetRecord();
   if (!cfg) return true;
-  if (cfg->m_nToScreenSpacing == kNoScreenSpacing) {
-    uiPlayCards::SetColsSpacing(cfg->m_nColsSpacing);
+  m_nToScreenSpacing = cfg->m_nToScreenSpacing;
+  if (m_nToScreenSpacing == kNoScreenSpacing) {
+    SetColsSpacing(cfg->m_nColsSpacing);
   } else {
     m_szParent = parent->GetSize();
   }
@@ -49,7 +48,7 @@ void CCfgPlayCards::ApplyOwnAttributes(CPlayCardsCfg& cfg) {
 
 bool CCfgPlayCards::ApplyAttribute(const std::string& name, const CPlayCardsCfg& cfg) {
   if (name == "PopupSpacing") SetPopupSpacing(cfg.m_nPopupSpacing);
-  else if (name == "ColsSpacing") uiPlayCards::SetColsSpacing(cfg.m_nColsSpacing);
+  else if (name == "ColsSpacing") SetColsSpacing(cfg.m_nColsSpacing);
   else if (name == "MinColsSpacing") SetMinColsSpacing(cfg.m_nMinColsSpacing);
   else if (name == "CanColsSpacing") SetCanColsSpacing(cfg.m_nCanColsSpacing);
   else if (name == "LineSpacing") SetLineSpacing(cfg.m_nLineSpacing);
@@ -91,10 +90,10 @@ bool CCfgPlayCards::OnSelfCreated() {
 
 void CCfgPlayCards::OnUpdateScale() {
   const CPlayCardsCfg* cfg = GetRecord();
-  if (!cfg || cfg->m_nToScreenSpacing == kNoScreenSpacing) return;
+  if (!cfg || m_nToScreenSpacing == kNoScreenSpacing) return;
   UINT spacing = 0;
-  if (!CalMaxCols(m_szParent, cfg->m_nToScreenSpacing, spacing)) spacing = cfg->m_nColsSpacing;
-  uiPlayCards::SetColsSpacing(spacing);
+  if (!CalMaxCols(m_szParent, m_nToScreenSpacing, spacing)) spacing = cfg->m_nColsSpacing;
+  SetColsSpacing(spacing);
 }
 
 // Card operations --------------------------------------------------------------------

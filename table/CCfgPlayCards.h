@@ -67,6 +67,10 @@ class CCfgPlayCards : public CCfgBinder<uiPlayCards, CPlayCardsCfg> {
   void RefreshWhileKeyed();
   void ToggleFocusCard();
 
+  static constexpr LONG kNoScreenSpacing = -1;
+
   BYTE m_nTVFocus = 0;
+  // "ToScreenSpacing" and the parent's size as they were at creation.
+  LONG m_nToScreenSpacing = kNoScreenSpacing;
   Size m_szParent{0, 0};
 };
