@@ -1,0 +1,5 @@
+#pragma once
+// Fills the widget type table's rows of the classes this folder owns and
+// installs its UI-event operations. The shared library runs it from a
+// static registrar; tests call it. Calling it again changes nothing.
+bool RegisterTableTypes();
