@@ -18,6 +18,7 @@ TTFLabel* TTFLabel::create(const std::string& text, const std::string& fontName,
 bool TTFLabel::initWithString(const std::string& text, const std::string& fontName, float fontSize,
                               const Size& dimensions, int horizontalAlignment, int verticalAlignment) {
   if (!Sprite::init()) return false;
+  hasShown_ = false;
   request_.fontName = fontName;
   request_.fontSize = fontSize;
   request_.boxWidth = static_cast<int>(std::lround(dimensions.width));
@@ -33,6 +34,8 @@ bool TTFLabel::initWithLabel(const TTFLabel& source, const std::string& shownTex
   request_ = source.request_;
   text_ = shownText;
   request_.text = shownText;
+  shown_ = source.shown_;
+  hasShown_ = source.hasShown_;
   setProgram(source.getProgram());
   const auto& texture = source.getTexture();
   setTexture(texture);
@@ -78,6 +81,9 @@ void TTFLabel::setVerticalAlignment(int alignment) {
 
 void TTFLabel::render() {
   request_.text = text_;
+  if (hasShown_ && request_ == shown_) return;
+  shown_ = request_;
+  hasShown_ = true;
   Image image;
   auto texture = std::make_shared<Texture2D>();
   if (!TextRenderer::render(request_, image) || !texture->initWithImage(image)) {

@@ -1,8 +1,9 @@
 #pragma once
 // A text drawn with a TrueType font (TextRenderer, FreeType): the text is
 // rendered into a texture of its own whenever the text, the font name, the
-// size, the dimensions or an alignment change, and the label shows it as a
-// sprite (white glyphs tinted by the colour). Font names that are not
+// size, the dimensions or an alignment change (a setter that leaves the
+// request as it was last rendered keeps the picture), and the label shows
+// it as a sprite (white glyphs tinted by the colour). Font names that are not
 // installed ("Thonburi", "Arial", "宋体") draw with the fallback CJK font.
 //
 //   engine::TTFLabel* title = engine::TTFLabel::create("东风", "Thonburi", 24);
@@ -64,6 +65,9 @@ class TTFLabel : public Sprite {
 
   std::string text_;
   TextRenderer::Request request_;
+  // What the texture shows; rendering it again would make the same picture.
+  TextRenderer::Request shown_;
+  bool hasShown_ = false;
 };
 
 }  // namespace engine
