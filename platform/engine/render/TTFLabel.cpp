@@ -4,6 +4,7 @@
 #include "platform/engine/render/Texture2D.h"
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -86,13 +87,13 @@ void TTFLabel::render() {
   hasShown_ = true;
   Image image;
   auto texture = std::make_shared<Texture2D>();
-  if (!TextRenderer::render(request_, image) || !texture->initWithImage(image)) {
+  if (!TextRenderer::render(request_, image) || !texture->initWithImage(std::move(image))) {
     setTexture(nullptr);
     setTextureRect({});
     return;
   }
   setTexture(texture);
-  setTextureRect({0, 0, static_cast<float>(image.width()), static_cast<float>(image.height())});
+  setTextureRect({0, 0, static_cast<float>(texture->pixelsWide()), static_cast<float>(texture->pixelsHigh())});
 }
 
 }  // namespace engine
