@@ -15,7 +15,8 @@
 // Content size = the rendered picture's size: the dimensions, or where they
 // are 0 the text's natural width or height (TextRenderer::measure of the
 // same request). An empty text without dimensions shows nothing. The label
-// owns its texture (not in the texture cache). Main thread only.
+// holds its texture (not in the texture cache); labels showing the same
+// request may share one, so it is not to be changed. Main thread only.
 
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/TextRenderer.h"

@@ -149,12 +149,16 @@ TEST_F(RenderTest, ATrueTypeLabelKeepsItsPictureWhenASetterChangesNothing) {
   label->setVerticalAlignment(TextRenderer::kAlignTop);
   EXPECT_EQ(label->getTexture(), first);
 
-  // Back to a request shown before, but not the last one: drawn anew.
+  // Another text draws anew; labels showing the same request share its
+  // picture.
   label->setString("西风");
   const auto second = label->getTexture();
   EXPECT_NE(second, first);
+  TTFLabel* twin = TTFLabel::create("西风", "Arial", 20, {120, 40});
+  EXPECT_EQ(twin->getTexture(), second);
+  twin->setHorizontalAlignment(TextRenderer::kAlignLeft);
+  EXPECT_NE(twin->getTexture(), second);
   label->setString("东风 east");
-  EXPECT_NE(label->getTexture(), second);
   EXPECT_EQ(label->getContentSize(), Size(120, 40));
 
   // A copy showing another text than its source's picture draws on the
