@@ -290,10 +290,22 @@ bool Image::saveToFile(const std::string& path, int jpegQuality) const {
 
 void Image::premultiplyAlpha() {
   if (premultiplied_) return;
-  for (std::size_t i = 0; i < pixels_.size(); i += kChannels) {
-    const unsigned alpha = pixels_[i + 3];
-    for (std::size_t c = 0; c < 3; ++c)
-      pixels_[i + c] = static_cast<std::uint8_t>((pixels_[i + c] * alpha + 127) / 255);
+  // Each channel becomes round(value * alpha / 255) by a multiply and two
+  // shifts: the same as (value * alpha + 127) / 255 for every byte pair,
+  // and no division on the way. Opaque and clear pixels, most of a text's
+  // or a picture's, take a shortcut.
+  std::uint8_t* const end = pixels_.data() + pixels_.size();
+  for (std::uint8_t* p = pixels_.data(); p != end; p += kChannels) {
+    const unsigned alpha = p[3];
+    if (alpha == 255) continue;
+    if (alpha == 0) {
+      p[0] = p[1] = p[2] = 0;
+      continue;
+    }
+    for (std::size_t c = 0; c < 3; ++c) {
+      const unsigned scaled = p[c] * alpha + 128;
+      p[c] = static_cast<std::uint8_t>((scaled + (scaled >> 8)) >> 8);
+    }
   }
   premultiplied_ = true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // A text drawn with a TrueType font (TextRenderer, FreeType): the text is
 // rendered into a texture of its own whenever the text, the font name, the
-// size, the dimensions or an alignment change, and the label shows it as a
-// sprite (white glyphs tinted by the colour). Font names that are not
+// size, the dimensions or an alignment change (a setter that leaves the
+// request as it was last rendered keeps the picture), and the label shows
+// it as a sprite (white glyphs tinted by the colour). Font names that are not
 // installed ("Thonburi", "Arial", "宋体") draw with the fallback CJK font.
 //
 //   engine::TTFLabel* title = engine::TTFLabel::create("东风", "Thonburi", 24);
@@ -14,7 +15,8 @@
 // Content size = the rendered picture's size: the dimensions, or where they
 // are 0 the text's natural width or height (TextRenderer::measure of the
 // same request). An empty text without dimensions shows nothing. The label
-// owns its texture (not in the texture cache). Main thread only.
+// holds its texture (not in the texture cache); labels showing the same
+// request may share one, so it is not to be changed. Main thread only.
 
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/TextRenderer.h"
@@ -64,6 +66,9 @@ class TTFLabel : public Sprite {
 
   std::string text_;
   TextRenderer::Request request_;
+  // What the texture shows; rendering it again would make the same picture.
+  TextRenderer::Request shown_;
+  bool hasShown_ = false;
 };
 
 }  // namespace engine

@@ -15,6 +15,9 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -48,9 +51,40 @@ const std::map<std::string, std::string>& installedFonts() {
   return fonts;
 }
 
-// FreeType's library and the faces opened so far, one per file, kept for
-// the process's life. FreeType objects are not thread-safe: every use goes
-// through the lock.
+// A glyph as the rasteriser makes it at one size: its metrics and its
+// coverage. Loading a glyph runs the font's hinting program, which costs
+// far more than copying what it made, so each is made once per size.
+struct GlyphShape {
+  int advance = 0;
+  // The ink's columns relative to the pen and its rows above and below the
+  // baseline, as the rasteriser fills them.
+  int inkLeft = 0;
+  int inkRight = 0;
+  int inkAbove = 0;
+  int inkBelow = 0;
+  // The coverage, rows of `width` bytes, placed at (left, -top) from the
+  // pen on the baseline; none when the glyph could not be drawn.
+  bool drawn = false;
+  int left = 0;
+  int top = 0;
+  unsigned width = 0;
+  unsigned rows = 0;
+  std::vector<std::uint8_t> coverage;
+};
+
+// A face at one size: its line metrics and the glyphs made at that size.
+struct SizedFace {
+  FT_Face face = nullptr;
+  FT_F26Dot6 size = 0;
+  int lineHeight = 0;
+  int ascender = 0;
+  std::unordered_map<FT_UInt, GlyphShape> glyphs;
+};
+
+// FreeType's library, the faces opened so far (one per file) and the
+// glyphs made from them, kept for the process's life (the glyphs up to a
+// bound). FreeType objects are not thread-safe: every use goes through
+// the lock.
 class Fonts {
  public:
   static Fonts& instance() {
@@ -73,6 +107,43 @@ class Fonts {
     return face;
   }
 
+  // The face at a size in pixels per em; null when the face is null or
+  // cannot take the size.
+  SizedFace* sized(FT_Face face, float pixels) {
+    if (face == nullptr) return nullptr;
+    const FT_F26Dot6 size = static_cast<FT_F26Dot6>(std::lround(pixels * 64));
+    const auto found = sizes_.find({face, size});
+    if (found != sizes_.end()) return found->second ? &*found->second : nullptr;
+    std::optional<SizedFace>& entry = sizes_[{face, size}];
+    if (select(face, size)) {
+      entry.emplace();
+      entry->face = face;
+      entry->size = size;
+      entry->lineHeight = static_cast<int>((face->size->metrics.height + 63) >> 6);
+      entry->ascender = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
+    }
+    return entry ? &*entry : nullptr;
+  }
+
+  // The glyph of the index at the sized face, made on first use. The
+  // reference stays valid until the next forgetGlyphsIfMany().
+  const GlyphShape& glyph(SizedFace& sized, FT_UInt index) {
+    const auto found = sized.glyphs.find(index);
+    if (found != sized.glyphs.end()) return found->second;
+    ++glyphCount_;
+    GlyphShape& shape = sized.glyphs[index];
+    if (select(sized.face, sized.size)) make(sized.face, index, shape);
+    return shape;
+  }
+
+  // Keeps the glyph store bounded; call before a layout, never during one.
+  void forgetGlyphsIfMany() {
+    if (glyphCount_ <= kMaxGlyphs) return;
+    for (auto& [key, entry] : sizes_)
+      if (entry) entry->glyphs.clear();
+    glyphCount_ = 0;
+  }
+
   ~Fonts() {
     for (const auto& [file, face] : faces_)
       if (face != nullptr) FT_Done_Face(face);
@@ -80,6 +151,8 @@ class Fonts {
   }
 
  private:
+  static constexpr std::size_t kMaxGlyphs = 8192;
+
   Fonts() {
     if (FT_Init_FreeType(&library_) != 0) {
       Log::print("text: FreeType does not start");
@@ -87,18 +160,57 @@ class Fonts {
     }
   }
 
+  // Gives the face the size unless it has it already (setting a size
+  // makes FreeType run the font's size program again).
+  bool select(FT_Face face, FT_F26Dot6 size) {
+    const auto active = active_.find(face);
+    if (active != active_.end() && active->second == size) return true;
+    active_.erase(face);
+    if (FT_Set_Char_Size(face, 0, size, 72, 72) != 0) return false;
+    active_.emplace(face, size);
+    return true;
+  }
+
+  static void make(FT_Face face, FT_UInt index, GlyphShape& shape) {
+    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return;
+    const FT_GlyphSlot slot = face->glyph;
+    shape.advance = static_cast<int>((slot->advance.x + 32) >> 6);
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE && slot->outline.n_points > 0) {
+      FT_BBox box;
+      FT_Outline_Get_CBox(&slot->outline, &box);
+      shape.inkLeft = static_cast<int>(std::floor(box.xMin / 64.0));
+      shape.inkRight = static_cast<int>(std::ceil(box.xMax / 64.0));
+      shape.inkAbove = static_cast<int>(std::ceil(box.yMax / 64.0));
+      shape.inkBelow = -static_cast<int>(std::floor(box.yMin / 64.0));
+    }
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    shape.drawn = true;
+    shape.left = slot->bitmap_left;
+    shape.top = slot->bitmap_top;
+    shape.width = bitmap.width;
+    shape.rows = bitmap.rows;
+    shape.coverage.resize(static_cast<std::size_t>(bitmap.width) * bitmap.rows);
+    for (unsigned row = 0; row < bitmap.rows; ++row)
+      std::copy_n(bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch, bitmap.width,
+                  shape.coverage.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width);
+  }
+
   std::mutex lock_;
   FT_Library library_ = nullptr;
   std::map<std::string, FT_Face> faces_;
+  // The size each face has now.
+  std::map<FT_Face, FT_F26Dot6> active_;
+  // Per face and size: its metrics and glyphs, or nothing when the face
+  // cannot take the size.
+  std::map<std::pair<FT_Face, FT_F26Dot6>, std::optional<SizedFace>> sizes_;
+  std::size_t glyphCount_ = 0;
 };
 
 struct Glyph {
   char32_t code;
-  FT_Face face;
-  FT_UInt index;
+  const GlyphShape* shape;
   int advance;
-  // The ink's columns relative to the pen and its rows above and below the
-  // baseline, as the rasteriser fills them.
   int inkLeft;
   int inkRight;
   int inkAbove;
@@ -154,28 +266,17 @@ struct Layout {
 
 class LayoutBuilder {
  public:
-  LayoutBuilder(FT_Face primary, FT_Face fallback) : primary_(primary), fallback_(fallback) {}
+  LayoutBuilder(SizedFace& primary, SizedFace* fallback) : primary_(primary), fallback_(fallback) {}
 
   Glyph glyph(char32_t code) const {
-    FT_Face face = primary_;
-    FT_UInt index = FT_Get_Char_Index(primary_, code);
-    if (index == 0 && fallback_ != nullptr && fallback_ != primary_) {
-      const FT_UInt other = FT_Get_Char_Index(fallback_, code);
-      if (other != 0) face = fallback_, index = other;
+    SizedFace* sized = &primary_;
+    FT_UInt index = FT_Get_Char_Index(primary_.face, code);
+    if (index == 0 && fallback_ != nullptr && fallback_ != &primary_) {
+      const FT_UInt other = FT_Get_Char_Index(fallback_->face, code);
+      if (other != 0) sized = fallback_, index = other;
     }
-    Glyph glyph{code, face, index, 0, 0, 0, 0, 0};
-    if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return glyph;
-    const FT_GlyphSlot slot = face->glyph;
-    glyph.advance = static_cast<int>((slot->advance.x + 32) >> 6);
-    if (slot->format == FT_GLYPH_FORMAT_OUTLINE && slot->outline.n_points > 0) {
-      FT_BBox box;
-      FT_Outline_Get_CBox(&slot->outline, &box);
-      glyph.inkLeft = static_cast<int>(std::floor(box.xMin / 64.0));
-      glyph.inkRight = static_cast<int>(std::ceil(box.xMax / 64.0));
-      glyph.inkAbove = static_cast<int>(std::ceil(box.yMax / 64.0));
-      glyph.inkBelow = -static_cast<int>(std::floor(box.yMin / 64.0));
-    }
-    return glyph;
+    const GlyphShape& shape = Fonts::instance().glyph(*sized, index);
+    return Glyph{code, &shape, shape.advance, shape.inkLeft, shape.inkRight, shape.inkAbove, shape.inkBelow};
   }
 
   // Breaks the paragraph into lines no wider than the width (0: no limit).
@@ -227,29 +328,27 @@ class LayoutBuilder {
     line = Line();
   }
 
-  FT_Face primary_;
-  FT_Face fallback_;
+  SizedFace& primary_;
+  SizedFace* fallback_;
 };
-
-bool setSize(FT_Face face, float size) {
-  return face != nullptr && FT_Set_Char_Size(face, 0, static_cast<FT_F26Dot6>(std::lround(size * 64)), 72, 72) == 0;
-}
 
 // Lays the text out; false when there is no font or no size. Call under
 // the fonts' lock.
 bool layOut(const TextRenderer::Request& request, Layout& layout) {
   if (!(request.fontSize > 0)) return false;
   Fonts& fonts = Fonts::instance();
-  FT_Face fallback = fonts.face(TextRenderer::kFallbackFont);
-  FT_Face primary = fonts.face(TextRenderer::fontFile(request.fontName));
-  if (primary == nullptr) primary = fallback;
-  if (!setSize(primary, request.fontSize)) return false;
-  if (fallback != primary && !setSize(fallback, request.fontSize)) fallback = nullptr;
-  layout.lineHeight = static_cast<int>((primary->size->metrics.height + 63) >> 6);
-  layout.above = static_cast<int>((primary->size->metrics.ascender + 63) >> 6);
+  fonts.forgetGlyphsIfMany();
+  FT_Face fallbackFace = fonts.face(TextRenderer::kFallbackFont);
+  FT_Face primaryFace = fonts.face(TextRenderer::fontFile(request.fontName));
+  if (primaryFace == nullptr) primaryFace = fallbackFace;
+  SizedFace* primary = fonts.sized(primaryFace, request.fontSize);
+  if (primary == nullptr) return false;
+  SizedFace* fallback = fallbackFace == primaryFace ? primary : fonts.sized(fallbackFace, request.fontSize);
+  layout.lineHeight = primary->lineHeight;
+  layout.above = primary->ascender;
   layout.below = layout.lineHeight - layout.above;
 
-  const LayoutBuilder builder(primary, fallback);
+  const LayoutBuilder builder(*primary, fallback);
   std::u32string paragraph;
   for (const char32_t code : UtfText::toCodePoints(request.text) + U'\n') {
     if (code == '\r') continue;
@@ -285,19 +384,15 @@ int offset(int alignment, int room) {
 
 // Coverage of one glyph into the image, the stronger value winning where
 // glyphs overlap; what falls outside the image is cut.
-void drawGlyph(const Glyph& glyph, int penX, int baseline, Image& image) {
-  if (FT_Load_Glyph(glyph.face, glyph.index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0 ||
-      FT_Render_Glyph(glyph.face->glyph, FT_RENDER_MODE_NORMAL) != 0)
-    return;
-  const FT_GlyphSlot slot = glyph.face->glyph;
-  const FT_Bitmap& bitmap = slot->bitmap;
-  for (unsigned row = 0; row < bitmap.rows; ++row) {
-    const int y = baseline - slot->bitmap_top + static_cast<int>(row);
+void drawGlyph(const GlyphShape& shape, int penX, int baseline, Image& image) {
+  if (!shape.drawn) return;
+  for (unsigned row = 0; row < shape.rows; ++row) {
+    const int y = baseline - shape.top + static_cast<int>(row);
     if (y < 0 || y >= image.height()) continue;
-    for (unsigned column = 0; column < bitmap.width; ++column) {
-      const int x = penX + slot->bitmap_left + static_cast<int>(column);
+    for (unsigned column = 0; column < shape.width; ++column) {
+      const int x = penX + shape.left + static_cast<int>(column);
       if (x < 0 || x >= image.width()) continue;
-      const std::uint8_t coverage = bitmap.buffer[row * bitmap.pitch + static_cast<int>(column)];
+      const std::uint8_t coverage = shape.coverage[row * shape.width + column];
       if (coverage > image.pixel(x, y).a) image.setPixel(x, y, {255, 255, 255, coverage});
     }
   }
@@ -334,7 +429,7 @@ bool TextRenderer::render(const Request& request, Image& out) {
   for (const Line& line : layout.lines) {
     const int left = offset(request.horizontalAlignment, size.width - line.width);
     for (std::size_t i = 0; i < line.glyphs.size(); ++i)
-      drawGlyph(line.glyphs[i], left + line.pens[i], baseline, image);
+      drawGlyph(*line.glyphs[i].shape, left + line.pens[i], baseline, image);
     baseline += layout.lineHeight;
   }
   out = std::move(image);

@@ -41,6 +41,7 @@ class TextRenderer {
     // height. Text beyond the box's height is cut off.
     int boxWidth = 0;
     int boxHeight = 0;
+    bool operator==(const Request&) const = default;
   };
 
   struct Size {

@@ -26,8 +26,13 @@ void Texture2D::release() {
 
 bool Texture2D::initWithImage(const Image& image) {
   if (image.empty()) return false;
+  return initWithImage(Image(image));
+}
+
+bool Texture2D::initWithImage(Image&& image) {
+  if (image.empty()) return false;
   release();
-  pixels_ = image;
+  pixels_ = std::move(image);
   pixels_.premultiplyAlpha();
   if (GLContext::isCurrent()) upload();
   return true;

@@ -42,6 +42,8 @@ class Texture2D {
   // held) and uploads it when a context is current. False for an empty
   // image, which leaves the texture as it was.
   [[nodiscard]] bool initWithImage(const Image& image);
+  // The same, taking the image's pixels themselves instead of a copy.
+  [[nodiscard]] bool initWithImage(Image&& image);
 
   // Size in pixels; 0 before initWithImage.
   int pixelsWide() const { return pixels_.width(); }

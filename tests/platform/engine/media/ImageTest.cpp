@@ -6,6 +6,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine {
@@ -104,6 +105,26 @@ TEST(ImageTest, PremultiplyScalesColoursByAlphaOnce) {
     EXPECT_TRUE(image.premultiplied());
     EXPECT_EQ(image.pixel(0, 0), c.premultiplied);
   }
+}
+
+TEST(ImageTest, PremultiplyingRoundsEveryValueAndAlphaToTheNearest) {
+  // One pixel per value (column) and alpha (row).
+  std::vector<std::uint8_t> rgba;
+  for (unsigned alpha = 0; alpha < 256; ++alpha)
+    for (unsigned value = 0; value < 256; ++value)
+      rgba.insert(rgba.end(), {std::uint8_t(value), std::uint8_t(255 - value), std::uint8_t(value), std::uint8_t(alpha)});
+  Image image(256, 256, std::move(rgba), false);
+  image.premultiplyAlpha();
+  const auto nearest = [](unsigned value, unsigned alpha) {
+    return static_cast<std::uint8_t>(std::lround(value * alpha / 255.0));
+  };
+  int wrong = 0;
+  for (int alpha = 0; alpha < 256; ++alpha)
+    for (int value = 0; value < 256; ++value) {
+      const Color expected{nearest(value, alpha), nearest(255 - value, alpha), nearest(value, alpha), std::uint8_t(alpha)};
+      if (image.pixel(value, alpha) != expected) ++wrong;
+    }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(ImageTest, PremultipliedImagesAreWrittenWithStraightAlpha) {

@@ -137,5 +137,39 @@ TEST_F(RenderTest, TrueTypeLabelsRenderAgainOnEveryChange) {
   EXPECT_EQ(other, 0);
 }
 
+TEST_F(RenderTest, ATrueTypeLabelKeepsItsPictureWhenASetterChangesNothing) {
+  TTFLabel* label = TTFLabel::create("东风 east", "Arial", 20, {120, 40});
+  const auto first = label->getTexture();
+  ASSERT_NE(first, nullptr);
+  label->setString("东风 east");
+  label->setFontName("Arial");
+  label->setFontSize(20);
+  label->setDimensions({120, 40});
+  label->setHorizontalAlignment(TextRenderer::kAlignCenter);
+  label->setVerticalAlignment(TextRenderer::kAlignTop);
+  EXPECT_EQ(label->getTexture(), first);
+
+  // Another text draws anew; labels showing the same request share its
+  // picture.
+  label->setString("西风");
+  const auto second = label->getTexture();
+  EXPECT_NE(second, first);
+  TTFLabel* twin = TTFLabel::create("西风", "Arial", 20, {120, 40});
+  EXPECT_EQ(twin->getTexture(), second);
+  twin->setHorizontalAlignment(TextRenderer::kAlignLeft);
+  EXPECT_NE(twin->getTexture(), second);
+  label->setString("东风 east");
+  EXPECT_EQ(label->getContentSize(), Size(120, 40));
+
+  // A copy showing another text than its source's picture draws on the
+  // next setter, even one that changes nothing of its own request.
+  auto* copy = new TTFLabel();
+  copy->initWithLabel(*label, "南风");
+  EXPECT_EQ(copy->getTexture(), label->getTexture());
+  copy->setFontSize(20);
+  EXPECT_NE(copy->getTexture(), label->getTexture());
+  copy->release();
+}
+
 }  // namespace
 }  // namespace engine

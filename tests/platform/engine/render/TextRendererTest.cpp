@@ -91,6 +91,27 @@ TEST(TextRendererTest, MeasureIsExactlyTheRenderedImage) {
   }
 }
 
+TEST(TextRendererTest, ATextDrawsTheSameWhateverWasDrawnBefore) {
+  // Glyphs made once are kept per face and size: a text drawn again after
+  // others in other sizes and fonts comes out pixel for pixel the same.
+  Request sample = request("Mixed 麻将 text, 123!", 120, 0, 0, 1);
+  Image first;
+  ASSERT_TRUE(TextRenderer::render(sample, first));
+  for (const float size : {33.0f, 20.0f, 12.5f}) {
+    Request other = request("text 麻将 other", 0, 0, 2);
+    other.fontSize = size;
+    other.fontName = size > 30 ? "DejaVuSans" : "Thonburi";
+    Image drawn;
+    ASSERT_TRUE(TextRenderer::render(other, drawn));
+    EXPECT_GT(TextRenderer::measure(other).width, 0);
+    Image again;
+    ASSERT_TRUE(TextRenderer::render(sample, again));
+    EXPECT_EQ(again.width(), first.width());
+    EXPECT_EQ(again.height(), first.height());
+    EXPECT_TRUE(again.pixels() == first.pixels()) << "after size " << size;
+  }
+}
+
 TEST(TextRendererTest, NaturalSizeFollowsTheTextAndTheFontSize) {
   const int line = lineHeight();
   EXPECT_GT(line, 20);
