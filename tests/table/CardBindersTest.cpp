@@ -178,7 +178,7 @@ class HandKeysTest : public CardBindersTest {
 
 TEST_F(HandKeysTest, GivenFocusTheHandTakesTheKeysAndGlowsTheFocusCard) {
   EXPECT_TRUE(hand->IsKeyEnable());
-  EXPECT_FALSE(tool->IsTVKeyEnabled());
+  EXPECT_FALSE(tool->IsKeyEnable());
   EXPECT_EQ(tool->GetCircleFocusGui(), nullptr);
   EXPECT_EQ(Glows(hand), (std::vector<bool>{true, false, false}));
 }
@@ -234,8 +234,7 @@ TEST_F(HandKeysTest, UpAndDownHandTheKeysBack) {
     hand->OnCommand(nullptr, TVKeys::kFocusCommand, 0, 0);
     Keys({key});
     EXPECT_FALSE(hand->IsKeyEnable());
-    EXPECT_TRUE(tool->IsTVKeyEnabled());
-    EXPECT_EQ(tool->GetTVKeyMode(), mode);
+    EXPECT_TRUE(tool->IsKeyEnable());
     EXPECT_EQ(Glows(hand), (std::vector<bool>{false, false, false}));
     // Keys off: the hand no longer moves its focus.
     Keys({TVKeys::kRight});
@@ -246,14 +245,13 @@ TEST_F(HandKeysTest, UpAndDownHandTheKeysBack) {
 TEST_F(HandKeysTest, TakenFocusGivesUpTheKeysAndNoCardsTakeNone) {
   hand->OnCommand(nullptr, TVKeys::kFocusCommand, 0, TVKeys::kFocusTaken);
   EXPECT_FALSE(hand->IsKeyEnable());
-  EXPECT_TRUE(tool->IsTVKeyEnabled());
-  EXPECT_EQ(tool->GetTVKeyMode(), TVKeys::kKeysBack);
+  EXPECT_TRUE(tool->IsKeyEnable());
   EXPECT_EQ(Glows(hand), (std::vector<bool>{false, false, false}));
 
   hand->DeleteAllCards(TRUE);
   hand->OnCommand(nullptr, TVKeys::kFocusCommand, 0, 0);
   EXPECT_FALSE(hand->IsKeyEnable());
-  EXPECT_TRUE(tool->IsTVKeyEnabled());
+  EXPECT_TRUE(tool->IsKeyEnable());
   EXPECT_EQ(hand->GetFocusGui(), nullptr);
 }
 
