@@ -125,6 +125,8 @@ class uiTVTool : public GUI {
   // The live eligible widgets with their weights, in registry order.
   template <typename Visit>
   void ForEachEligible(Visit visit);
+  // The nearest row above (up) or below the widget's in its layer.
+  void FindNextRowGuis(GUI* widget, GuiList& out, bool wrap, bool up);
   // The face layer's widget whose weight beats every other's.
   template <typename Better>
   GUI* FindBestInFaceLayer(Better better);

@@ -163,43 +163,37 @@ void uiTVTool::FindSameRowGuis(GUI* widget, GuiList& out) {
   });
 }
 
-void uiTVTool::FindUpRowGuis(GUI* widget, GuiList& out, bool wrap) {
+void uiTVTool::FindNextRowGuis(GUI* widget, GuiList& out, bool wrap, bool up) {
   out.clear();
   if (!widget) return;
   const long own = GetTVWeight(widget);
   GUI* nearest = nullptr;
   long best = 0;
   ForEachEligible([&](GUI* candidate, long weight) {
-    if (LayerOf(weight) == LayerOf(own) && RowOf(weight) < RowOf(own) && weight > best) {
+    if (LayerOf(weight) != LayerOf(own)) return;
+    if (up ? RowOf(weight) >= RowOf(own) : RowOf(weight) <= RowOf(own)) return;
+    // Above: the largest weight, from 0; below: the smallest, the first
+    // candidate starting the search.
+    if (up ? weight > best : (!nearest || weight < best)) {
       best = weight;
       nearest = candidate;
     }
   });
   if (nearest) {
     FindSameRowGuis(nearest, out);
-  } else if (wrap) {
+  } else if (wrap && up) {
     FindMaxRowGuis(out);
-  }
-}
-
-void uiTVTool::FindDownRowGuis(GUI* widget, GuiList& out, bool wrap) {
-  out.clear();
-  if (!widget) return;
-  const long own = GetTVWeight(widget);
-  GUI* nearest = nullptr;
-  long best = 0;
-  ForEachEligible([&](GUI* candidate, long weight) {
-    if (LayerOf(weight) == LayerOf(own) && RowOf(weight) > RowOf(own) &&
-        (!nearest || weight < best)) {
-      best = weight;
-      nearest = candidate;
-    }
-  });
-  if (nearest) {
-    FindSameRowGuis(nearest, out);
   } else if (wrap) {
     FindMinRowGuis(out);
   }
+}
+
+void uiTVTool::FindUpRowGuis(GUI* widget, GuiList& out, bool wrap) {
+  FindNextRowGuis(widget, out, wrap, true);
+}
+
+void uiTVTool::FindDownRowGuis(GUI* widget, GuiList& out, bool wrap) {
+  FindNextRowGuis(widget, out, wrap, false);
 }
 
 template <typename Better>
