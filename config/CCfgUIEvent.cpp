@@ -64,21 +64,6 @@ std::map<unsigned, CCfgUIEvent::EventOperation>& Operations() {
   return operations;
 }
 
-// The record, copied out of the caller's bytes (which need not be aligned).
-template <class Record>
-Record Read(const char* record) {
-  Record out;
-  std::memcpy(out.data(), record, sizeof out);
-  return out;
-}
-
-// Copies the answer back into the caller's record: the get events answer
-// in place.
-template <class Record>
-void WriteBack(const char* record, const Record& answer) {
-  std::memcpy(const_cast<char*>(record), answer.data(), sizeof answer);
-}
-
 template <class Kind>
 Kind* As(GUI* widget) {
   return widget && widget->TestKindOf(Kind::GetThisClassInfo()) ? static_cast<Kind*>(widget)
@@ -169,7 +154,7 @@ int CCfgUIEvent::Invoke(unsigned event, const char* record, unsigned size) {
   if (!record || size != sizeof(Record)) return -1;     \
   Kind* widget = As<Kind>(FindEventGui(record));        \
   if (!widget) return -1;                               \
-  const Record ev = Read<Record>(record)
+  const Record ev = ReadEvent<Record>(record)
 
 // Generic widget events -------------------------------------------------------
 
@@ -196,7 +181,7 @@ int CCfgUIEvent::OnEventGetSize(const char* record, unsigned size) {
   EventSetSize answer = ev;
   answer.width = widget->GetGuiW();
   answer.height = widget->GetGuiH();
-  WriteBack(record, answer);
+  WriteEventBack(record, answer);
   return 0;
 }
 
@@ -211,7 +196,7 @@ int CCfgUIEvent::OnEventGetStartPos(const char* record, unsigned size) {
   EventSetStartPos answer = ev;
   answer.x = widget->GetStartPosX();
   answer.y = widget->GetStartPosY();
-  WriteBack(record, answer);
+  WriteEventBack(record, answer);
   return 0;
 }
 
@@ -224,7 +209,7 @@ int CCfgUIEvent::OnEventSetEnabled(const char* record, unsigned size) {
 int CCfgUIEvent::OnEventSetText(const char* record, unsigned size) {
   if (!record || size != sizeof(EventSetText)) return -1;
   GUI* widget = FindEventGui(record);
-  const EventSetText ev = Read<EventSetText>(record);
+  const EventSetText ev = ReadEvent<EventSetText>(record);
   const std::string text = FieldText(ev.text, sizeof ev.text);
   if (auto* label = As<uiTextCtrl>(widget)) {
     label->SetText(text.c_str(), ev.length);
@@ -302,7 +287,7 @@ int CCfgUIEvent::OnEventGetScrollRange(const char* record, unsigned size) {
   answer.range = bar->GetScrollRange();
   answer.page = bar->GetScrollPage();
   answer.line = bar->GetScrollLine();
-  WriteBack(record, answer);
+  WriteEventBack(record, answer);
   return 0;
 }
 
@@ -316,7 +301,7 @@ int CCfgUIEvent::OnEventGetScrollPos(const char* record, unsigned size) {
   CFG_EVENT_WIDGET(EventKeyValue, uiScrollBar, bar);
   EventKeyValue answer = ev;
   answer.value = bar->GetScrollPos();
-  WriteBack(record, answer);
+  WriteEventBack(record, answer);
   return 0;
 }
 

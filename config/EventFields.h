@@ -1,14 +1,31 @@
 #pragma once
-// Reading the text fields of a UI-event record, which come from another
-// component: a field is read up to its terminator, and a field without one
-// ends at its last byte, so a reader never runs past its field.
+// Reading a UI-event record, which comes from another component: the
+// record is copied out of the caller's bytes whole, and a text field is read
+// up to its terminator, a field without one ending at its last byte, so a
+// reader never runs past its field.
 //
+//   auto record = ReadEvent<EventCards>(bytes);   // bytes need not be aligned
 //   FieldKey(record.key, sizeof record.key);    // a 64-byte key field
 //   FieldText(record.text, sizeof record.text); // UTF-8 cut to whole characters
 
 #include <cstddef>
 #include <cstring>
 #include <string>
+
+// The record, copied out of the caller's bytes.
+template <class Record>
+Record ReadEvent(const char* bytes) {
+  Record out;
+  std::memcpy(out.data(), bytes, sizeof out);
+  return out;
+}
+
+// Copies the answer back into the caller's record: the get events answer
+// in place.
+template <class Record>
+void WriteEventBack(const char* bytes, const Record& answer) {
+  std::memcpy(const_cast<char*>(bytes), answer.data(), sizeof answer);
+}
 
 // The key in the field, cut at the field's end without a terminator.
 inline std::string FieldKey(const char* field, std::size_t width) {

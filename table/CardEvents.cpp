@@ -23,18 +23,6 @@ constexpr int kRefused = -1;
 constexpr int kDone = 0;
 constexpr int kFlown = 1;
 
-template <class Record>
-Record Read(const char* record) {
-  Record out;
-  std::memcpy(out.data(), record, sizeof out);
-  return out;
-}
-
-template <class Record>
-void WriteBack(const char* record, const Record& answer) {
-  std::memcpy(const_cast<char*>(record), answer.data(), sizeof answer);
-}
-
 template <class Kind>
 Kind* As(GUI* widget) {
   return widget && widget->TestKindOf(Kind::GetThisClassInfo()) ? static_cast<Kind*>(widget)
@@ -56,7 +44,7 @@ TCARDS Cards(const std::uint8_t* list, long count) {
 // The hand's operation on the card list of a 220 or 222 record.
 template <class Apply>
 int OnCards(CCfgUIEvent& ui, const char* bytes, Apply apply) {
-  const auto record = Read<EventCards>(bytes);
+  const auto record = ReadEvent<EventCards>(bytes);
   if (!Fits(record.count)) return kRefused;
   uiPlayCards* hand = Keyed<uiPlayCards>(ui, record.key);
   if (!hand) return kRefused;
@@ -67,13 +55,13 @@ int OnCards(CCfgUIEvent& ui, const char* bytes, Apply apply) {
 // The hand's list read into a 221, 223 or 224 record.
 template <class Get>
 int GetCards(CCfgUIEvent& ui, const char* bytes, Get get) {
-  auto record = Read<EventCards>(bytes);
+  auto record = ReadEvent<EventCards>(bytes);
   uiPlayCards* hand = Keyed<uiPlayCards>(ui, record.key);
   if (!hand) return kRefused;
   TCARDS list;
   get(*hand, list);
   CBaseFunc::vct_arr(list, record.cards, record.count, uievent::CARDS);
-  WriteBack(bytes, record);
+  WriteEventBack(bytes, record);
   return kDone;
 }
 
@@ -127,7 +115,7 @@ void LandAtOnce(uiPlayCards& target, const std::uint8_t* cards, long count, long
 }
 
 int FlyCards(CCfgUIEvent& ui, const char* bytes, unsigned) {
-  const auto record = Read<EventFlyCards>(bytes);
+  const auto record = ReadEvent<EventFlyCards>(bytes);
   if (!Fits(record.count)) return kRefused;
   GUI* targetGui = ui.GetCfgGui(FieldKey(record.target, uievent::KEY));
   if (auto* source = Keyed<uiPlayCards>(ui, record.key)) {
@@ -141,7 +129,7 @@ int FlyCards(CCfgUIEvent& ui, const char* bytes, unsigned) {
 }
 
 int FlyCardsEx(CCfgUIEvent& ui, const char* bytes, unsigned) {
-  const auto record = Read<EventFlyCardsEx>(bytes);
+  const auto record = ReadEvent<EventFlyCardsEx>(bytes);
   if (record.orders > uievent::FLY_ORDERS) return kRefused;
   for (unsigned i = 0; i < record.orders; ++i) {
     if (!Fits(record.counts[i])) return kRefused;
@@ -162,7 +150,7 @@ int FlyCardsEx(CCfgUIEvent& ui, const char* bytes, unsigned) {
 }
 
 int ArrangeCards(CCfgUIEvent& ui, const char* bytes, unsigned) {
-  const auto record = Read<EventArrangeCards>(bytes);
+  const auto record = ReadEvent<EventArrangeCards>(bytes);
   if (!Fits(record.count)) return kRefused;
   uiPlayCards* hand = Keyed<uiPlayCards>(ui, record.key);
   if (!hand) return kRefused;
@@ -174,13 +162,13 @@ int ArrangeCards(CCfgUIEvent& ui, const char* bytes, unsigned) {
 }
 
 int FlyDragCards(CCfgUIEvent& ui, const char* bytes, unsigned) {
-  const auto record = Read<EventFlyDragCards>(bytes);
+  const auto record = ReadEvent<EventFlyDragCards>(bytes);
   if (uiPlayCards* hand = Keyed<uiPlayCards>(ui, record.key)) hand->FlyDragCards(record.mode);
   return kFlown;
 }
 
 int CardsListClearItem(CCfgUIEvent& ui, const char* bytes, unsigned) {
-  const auto record = Read<EventKey>(bytes);
+  const auto record = ReadEvent<EventKey>(bytes);
   uiCardsList* list = Keyed<uiCardsList>(ui, record.key);
   if (!list) return kRefused;
   list->ClearItems();
@@ -188,7 +176,7 @@ int CardsListClearItem(CCfgUIEvent& ui, const char* bytes, unsigned) {
 }
 
 int CardsListAppendItem(CCfgUIEvent& ui, const char* bytes, unsigned) {
-  const auto record = Read<EventCardsListAppendItem>(bytes);
+  const auto record = ReadEvent<EventCardsListAppendItem>(bytes);
   if (!Fits(record.count)) return kRefused;
   uiCardsList* list = Keyed<uiCardsList>(ui, record.key);
   if (!list) return kRefused;
