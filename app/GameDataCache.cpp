@@ -153,6 +153,13 @@ void GameDataCache::getPayChannelID(std::string& out) const {
   out = getChannelType();
 }
 
+int GameDataCache::getPayTypeOfChannel(const std::string& channel) {
+  for (const PayChannel& row : PAY_CHANNELS) {
+    if (channel == row.code) return row.payInterfaceType;
+  }
+  return 0;
+}
+
 void GameDataCache::getPayProductsURL(std::string& out) const {
   std::string channel;
   getPayChannelID(channel);

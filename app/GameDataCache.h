@@ -179,6 +179,8 @@ class GameDataCache {
   void getProductsListUrl(std::string& out) const;
   // The channel code of the payment interface type; else the channel type.
   void getPayChannelID(std::string& out) const;
+  // The payment interface type a channel code stands for; 0 for none.
+  static int getPayTypeOfChannel(const std::string& channel);
   int getPayInterfaceType() const { return m_payInterfaceType; }
   void setPayInterfaceType(int type) { m_payInterfaceType = type; }
   bool getHasSecondSdk() const { return m_hasSecondSdk; }

@@ -34,3 +34,15 @@ inline constexpr const char* PAY_CHANNEL_TELECOM_GAME = "60023";
 inline constexpr const char* PAY_CHANNEL_ALI = "70015";
 // The channel of the second payment kit, and the one reported when none.
 inline constexpr const char* PAY_CHANNEL_SECOND_SDK = "10001";
+
+// Mobile operators (country and network code of the SIM) that have a
+// payment kit of their own.
+enum PayOperator : int {
+  PAY_OPERATOR_CHINA_MOBILE = 46000,
+  PAY_OPERATOR_CHINA_UNICOM = 46001,
+  PAY_OPERATOR_CHINA_MOBILE_2 = 46002,
+  PAY_OPERATOR_CHINA_TELECOM = 46003,
+};
+
+// The session a payment result asks the lobby for: the recharge's.
+inline constexpr int SESSION_PURPOSE_RECHARGE = 3;

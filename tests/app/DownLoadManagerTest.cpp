@@ -263,7 +263,9 @@ TEST_F(DownLoadManagerTest, ProgressRisesByWholePercentsOneMessageAFrameInsideSt
   EXPECT_THAT(listener.calls, ElementsAre("OnSuccess"));
   ASSERT_FALSE(listener.percents.empty());
   for (std::size_t i = 1; i < listener.percents.size(); ++i) EXPECT_GT(listener.percents[i], listener.percents[i - 1]);
-  EXPECT_GE(listener.percents.front(), 1);
+  // A first start may report 0 (the size known, no byte yet); only Resume
+  // starts from 0 as the last percent.
+  EXPECT_GE(listener.percents.front(), 0);
   EXPECT_EQ(listener.percents.back(), 100);
   for (std::size_t i = 0; i < listener.frames.size(); ++i) {
     EXPECT_GT(listener.frames[i], 0) << "a call outside a step";

@@ -1,7 +1,7 @@
 #include "app/IStoreInvoke.h"
 #include "app/PayCodes.h"
 #include "app/WebTextHelpers.h"
-#include "tests/app/WebPeerFixture.h"
+#include "tests/app/StoreFixture.h"
 #include "tests/app/bridge/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -14,35 +14,6 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class StoreFixture : public WebPeerFixture {
- protected:
-  void SetUp() override {
-    WebPeerFixture::SetUp();
-    game().setConfigText(GameConfigText::ProductsListUrl, url("/store?s=1"));
-    game().setConfigText(GameConfigText::ProductsKey, "SK1");
-    game().setConfigText(GameConfigText::ChannelType, "20001");
-    game().setPayInterfaceType(PAY_TYPE_IAPP);
-    game().setInSecondSdk(false);
-    game().setProductPictureSwitch(2);
-    game().setPayingProductKey("prop6");
-    game().setPayOrderID("");
-    game().setReceiptData("R");
-    ProductInfoX product;
-    product.id = "7";
-    product.name = "豆";
-    product.price = 6.0;
-    product.propId = "prop6";
-    product.sdkProductId = "sdk6";
-    game().setProductsVector({product});
-    lobby().setBrandID(3);
-    lobby().setNumericID(99);
-    lobby().setIsAnony(false);
-    lobby().setPtID("pt");
-    lobby().setUserID("u-1");
-    lobby().setTempSession("ts");
-    lobby().setGameID("1005");
-  }
-};
 
 // One store request: the state, the call, the form and the data text the
 // peer decodes (no method: nothing sent), the answer and the effects.

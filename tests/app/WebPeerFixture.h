@@ -128,6 +128,8 @@ class RecordingLobby : public ILobby {
  public:
   std::vector<std::string> logins;
   std::vector<std::string> rooms;
+  int sessions = 0;
+  int userInfos = 0;
   void SetScene(ILobbyListener*) override {}
   ILobbyListener* GetScene() override { return nullptr; }
   void Login(const std::string& name, const std::string& password, int type) override {
@@ -138,8 +140,8 @@ class RecordingLobby : public ILobby {
     return 1;
   }
   void LeaveGame(int) override {}
-  void LoadSession() override {}
-  void LoadUserInfo() override {}
+  void LoadSession() override { ++sessions; }
+  void LoadUserInfo() override { ++userInfos; }
 };
 
 class WebPeerFixture : public AppJvmFixture {

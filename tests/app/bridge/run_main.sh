@@ -8,7 +8,7 @@ java=$1 jar=$2 libraries=$3
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 log=$("$java" -Djava.library.path="$libraries" -cp "$jar" com.qx.desktop.Main \
-  --data "$data" --frames 3 2>&1 </dev/null)
+  --data "$data" --frames 3 --operator 46001 2>&1 </dev/null)
 status=$?
 printf '%s\n' "$log"
 [ "$status" -eq 0 ] || { echo "exit status $status"; exit 1; }

@@ -15,22 +15,26 @@ import java.nio.file.Paths;
  *
  * <pre>
  *   java -Djava.library.path=build -cp sysfunc.jar com.qx.desktop.Main \
- *       [--data FOLDER] [--frames COUNT]
+ *       [--data FOLDER] [--frames COUNT] [--operator CODE]
  * </pre>
  *
- * Without --frames it runs until it is closed. A bad argument gets the usage
+ * --operator gives the SIM's operator code (country and network code as one
+ * number, 0 for none: the default) that picks the payment kit, as a phone's
+ * SIM does. Without --frames it runs until it is closed. A bad argument gets the usage
  * line on standard error and exit status 2; --help prints it and exits 0.
  */
 public final class Main {
   private static final long FRAME_NANOS = 1_000_000_000L / 60;
   private static final String USAGE =
-      "usage: Main [--help] [--data FOLDER] [--frames COUNT]  (FOLDER not empty, COUNT 1 or more)";
+      "usage: Main [--help] [--data FOLDER] [--frames COUNT] [--operator CODE]"
+          + "  (FOLDER not empty, COUNT 1 or more, CODE 0 or more)";
 
   private Main() {}
 
   public static void main(String[] args) throws InterruptedException {
     Path data = Paths.get(System.getProperty("user.home"), ".mahjong");
     long frames = 0;
+    int operator = 0;
     for (int i = 0; i < args.length; ++i) {
       final boolean hasValue = i + 1 < args.length;
       if (args[i].equals("--help")) {
@@ -40,6 +44,8 @@ public final class Main {
         data = parseFolder(args[++i]);
       } else if (args[i].equals("--frames") && hasValue) {
         frames = parseCount(args[++i]);
+      } else if (args[i].equals("--operator") && hasValue) {
+        operator = parseOperator(args[++i]);
       } else {
         refuse();
       }
@@ -49,6 +55,8 @@ public final class Main {
     backEnd.setMessageBoxHandler(new ConsoleBoxes(backEnd));
     SysFunc.setBackEnd(backEnd);
     new SysFunc().Register();
+    SysFunc.nativeInitPaySDK(operator);
+    SysFunc.nativeInitYRSDK();
     runFrames(backEnd.queue(), frames);
     System.exit(0);
   }
@@ -66,6 +74,17 @@ public final class Main {
     }
     refuse();
     return null;
+  }
+
+  private static int parseOperator(String text) {
+    try {
+      final int code = Integer.parseInt(text);
+      if (code >= 0) return code;
+    } catch (NumberFormatException notANumber) {
+      // Refused below like a negative code.
+    }
+    refuse();
+    return 0;
   }
 
   private static long parseCount(String text) {
