@@ -79,3 +79,32 @@ inline constexpr int kMsPerSecond = 1000;
 inline constexpr int kFramesPerSecond = 60;
 
 }  // namespace MahCodes
+
+namespace MahCodes {
+
+// Meld kinds the meld view treats apart.
+inline constexpr unsigned char kKindChow = 1;
+inline constexpr unsigned char kKindPung = 2;
+inline constexpr unsigned char kKindKong = 3;
+inline constexpr unsigned char kKindConcealedKong = 4;
+inline constexpr unsigned char kKindAddedKong = 5;
+inline constexpr unsigned char kKindStacked = 8;
+
+inline constexpr std::size_t kMeldLayer = 3;  // tiles in one layer of a meld
+inline constexpr std::size_t kKongTiles = 4;
+inline constexpr short kSeats = 4;
+
+// From styles of a meld: the taken tile lying, or a "from" sign.
+inline constexpr signed char kFromLying = 0;
+inline constexpr signed char kFromSign = 1;
+inline constexpr UINT kFromFrames = 20;
+
+// The meld-with-the-lying-tile gathers.
+inline constexpr BYTE kGatherLeftLying = 6;
+inline constexpr BYTE kGatherOwnDiscard = 3;
+inline constexpr BYTE kGatherRightLying = 9;
+inline constexpr BYTE kGatherTopLying = 12;
+inline constexpr BYTE kGatherOwnLyingLeft = 16;
+inline constexpr BYTE kGatherOwnLyingRight = 15;
+
+}  // namespace MahCodes
