@@ -108,3 +108,21 @@ inline constexpr BYTE kGatherOwnLyingLeft = 16;
 inline constexpr BYTE kGatherOwnLyingRight = 15;
 
 }  // namespace MahCodes
+
+namespace MahCodes {
+
+// Seat directions of the table widgets.
+inline constexpr short kLocalLeft = 0;
+inline constexpr short kLocalBottom = 1;
+inline constexpr short kLocalRight = 2;
+inline constexpr short kLocalTop = 3;
+inline constexpr short kLocalNone = 255;
+
+// Discard areas.
+inline constexpr int kBareLineLimit = 10;
+inline constexpr FLOAT kDiscardRowLift = 18;  // the rows' room for a chosen tile, never used here
+inline constexpr int kSetMahsReset = 0;
+inline constexpr int kSetMahsResetNow = 1;
+inline constexpr int kSetMahsClear = 2;
+
+}  // namespace MahCodes
