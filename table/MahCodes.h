@@ -126,3 +126,15 @@ inline constexpr int kSetMahsResetNow = 1;
 inline constexpr int kSetMahsClear = 2;
 
 }  // namespace MahCodes
+
+namespace MahCodes {
+
+// Wall sides: gathers per direction, and the rows' lift they sit above.
+inline constexpr BYTE kGatherWallLeft = 7;
+inline constexpr BYTE kGatherWallBottom = 4;
+inline constexpr BYTE kGatherWallRight = 10;
+inline constexpr BYTE kGatherWallTop = 13;
+inline constexpr FLOAT kWallRowLift = 18;
+inline constexpr std::size_t kStackPlaces = 2;
+
+}  // namespace MahCodes
