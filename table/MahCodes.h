@@ -41,9 +41,6 @@ inline constexpr int kFadeOut = -1;
 inline constexpr const char* kBackKey = "MV_BACK";
 inline constexpr const char* kFaceKey = "MV_FACE";
 
-}  // namespace MahCodes
-
-namespace MahCodes {
 
 // Commands the tile containers send to their owner.
 inline constexpr UINT kClaimTouched = 1531;  // claim choice touched (index, meld handle)
@@ -78,9 +75,6 @@ inline constexpr UINT kJokerDelay = 20;
 inline constexpr int kMsPerSecond = 1000;
 inline constexpr int kFramesPerSecond = 60;
 
-}  // namespace MahCodes
-
-namespace MahCodes {
 
 // Meld kinds the meld view treats apart.
 inline constexpr unsigned char kKindChow = 1;
@@ -107,9 +101,6 @@ inline constexpr BYTE kGatherTopLying = 12;
 inline constexpr BYTE kGatherOwnLyingLeft = 16;
 inline constexpr BYTE kGatherOwnLyingRight = 15;
 
-}  // namespace MahCodes
-
-namespace MahCodes {
 
 // Seat directions of the table widgets.
 inline constexpr short kLocalLeft = 0;
@@ -125,9 +116,6 @@ inline constexpr int kSetMahsReset = 0;
 inline constexpr int kSetMahsResetNow = 1;
 inline constexpr int kSetMahsClear = 2;
 
-}  // namespace MahCodes
-
-namespace MahCodes {
 
 // Wall sides: gathers per direction, and the rows' lift they sit above.
 inline constexpr BYTE kGatherWallLeft = 7;
