@@ -41,9 +41,6 @@ inline constexpr int kFadeOut = -1;
 inline constexpr const char* kBackKey = "MV_BACK";
 inline constexpr const char* kFaceKey = "MV_FACE";
 
-}  // namespace MahCodes
-
-namespace MahCodes {
 
 // Commands the tile containers send to their owner.
 inline constexpr UINT kClaimTouched = 1531;  // claim choice touched (index, meld handle)
@@ -77,5 +74,55 @@ inline constexpr FLOAT kJokerRise = 50;
 inline constexpr UINT kJokerDelay = 20;
 inline constexpr int kMsPerSecond = 1000;
 inline constexpr int kFramesPerSecond = 60;
+
+
+// Meld kinds the meld view treats apart.
+inline constexpr unsigned char kKindChow = 1;
+inline constexpr unsigned char kKindPung = 2;
+inline constexpr unsigned char kKindKong = 3;
+inline constexpr unsigned char kKindConcealedKong = 4;
+inline constexpr unsigned char kKindAddedKong = 5;
+inline constexpr unsigned char kKindStacked = 8;
+
+inline constexpr std::size_t kMeldLayer = 3;  // tiles in one layer of a meld
+inline constexpr std::size_t kKongTiles = 4;
+inline constexpr short kSeats = 4;
+
+// From styles of a meld: the taken tile lying, or a "from" sign.
+inline constexpr signed char kFromLying = 0;
+inline constexpr signed char kFromSign = 1;
+inline constexpr UINT kFromFrames = 20;
+
+// The meld-with-the-lying-tile gathers.
+inline constexpr BYTE kGatherLeftLying = 6;
+inline constexpr BYTE kGatherOwnDiscard = 3;
+inline constexpr BYTE kGatherRightLying = 9;
+inline constexpr BYTE kGatherTopLying = 12;
+inline constexpr BYTE kGatherOwnLyingLeft = 16;
+inline constexpr BYTE kGatherOwnLyingRight = 15;
+
+
+// Seat directions of the table widgets.
+inline constexpr short kLocalLeft = 0;
+inline constexpr short kLocalBottom = 1;
+inline constexpr short kLocalRight = 2;
+inline constexpr short kLocalTop = 3;
+inline constexpr short kLocalNone = 255;
+
+// Discard areas.
+inline constexpr int kBareLineLimit = 10;
+inline constexpr FLOAT kDiscardRowLift = 18;  // the rows' room for a chosen tile, never used here
+inline constexpr int kSetMahsReset = 0;
+inline constexpr int kSetMahsResetNow = 1;
+inline constexpr int kSetMahsClear = 2;
+
+
+// Wall sides: gathers per direction, and the rows' lift they sit above.
+inline constexpr BYTE kGatherWallLeft = 7;
+inline constexpr BYTE kGatherWallBottom = 4;
+inline constexpr BYTE kGatherWallRight = 10;
+inline constexpr BYTE kGatherWallTop = 13;
+inline constexpr FLOAT kWallRowLift = 18;
+inline constexpr std::size_t kStackPlaces = 2;
 
 }  // namespace MahCodes
