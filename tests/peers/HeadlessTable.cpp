@@ -4,12 +4,15 @@
 #include "GUI/Source/GuiHelpers.h"
 #include "client/UIEvents.h"
 #include "client/CCMahLogicEx.h"
+#include "client/LCCFunc.h"
+#include "GUI/Source/HandleRegistry.h"
 #include "client/TableCodes.h"
 #include "client/UserIds.h"
 #include "server/FrameworkRecords.h"
 #include "server/MahMessages.h"
 #include "server/bistream.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -51,7 +54,7 @@ void HeadlessTable::SeededChance::seed(long value) {
 }
 
 HeadlessTable::HeadlessTable(std::time_t start, long seed, bool trust, bool keepLog)
-    : m_clock(start), m_chance(seed), m_trust(trust), m_keepLog(keepLog) {
+    : m_clock(start), m_chance(seed), m_choices(seed ^ 0x5EA7), m_trust(trust), m_keepLog(keepLog) {
   m_previousChance = MahChance::install(&m_chance);
   g_tickMs = 0;
   SetTickClock(&HeadlessTicks);
@@ -71,6 +74,7 @@ HeadlessTable::HeadlessTable(std::time_t start, long seed, bool trust, bool keep
 }
 
 HeadlessTable::~HeadlessTable() {
+  ClearCombList();
   CCMahLogic::release_mah_logic(m_logic);
   m_logic = nullptr;
   if (m_console != nullptr) IConsoleClient::ReleaseConsoleClient(m_console);
@@ -87,6 +91,9 @@ void HeadlessTable::Note(std::string line) {
 
 void HeadlessTable::SendPacket(unsigned short type, const char* body, unsigned short length) {
   Note("send " + std::to_string(type));
+  if (type == msgPlay::TYPE) ++m_discards;
+  if (type == msgAction::TYPE) ++m_melds;
+  if (m_checks) NoteRequest(type, body, length);
   if (m_console != nullptr) m_console->ReceiveMessage(type, body, length);
   Drain();
 }
@@ -167,6 +174,7 @@ void HeadlessTable::Drain() {
                                static_cast<unsigned short>(packet.body.size()));
   }
   m_draining = false;
+  if (m_checks) CheckBurst();
 }
 
 void HeadlessTable::Framework(const Packet& packet) {
@@ -235,7 +243,23 @@ int HeadlessTable::Invoke(IClientUnknown* caller, unsigned event, const char* re
       m_render[key] = reinterpret_cast<const EventSetRender*>(record)->visible;
       return 0;
     case EventSetPlayerMahs::ID:
-      if (key == "KW_PLAYER_MAH_1") m_handMode = reinterpret_cast<const EventSetPlayerMahs*>(record)->mode;
+      if (key == "KW_PLAYER_MAH_1" && size >= sizeof(EventSetPlayerMahs)) {
+        const auto* view = reinterpret_cast<const EventSetPlayerMahs*>(record);
+        m_handMode = view->mode;
+        const auto tiles = [](const EventSetHandMahs& list) {
+          return std::vector<EventTMahs>(list.mahs, list.mahs + std::min<std::size_t>(list.count, uievent::HAND_TILES));
+        };
+        m_viewHand = tiles(view->hand);
+        m_viewDanfang = tiles(view->danfang);
+        if (m_checks) CheckPlayerView();
+      }
+      return 0;
+    case uievent::CLEAR_COMB_LIST:
+      if (key == "KW_COMB_LIST") ClearCombList();
+      return 0;
+    case EventSetAddCombListItem::ID:
+      if (key == "KW_COMB_LIST" && size >= sizeof(EventSetAddCombListItem)) AddCombListItem(
+          reinterpret_cast<const EventSetAddCombListItem*>(record)->comb);
       return 0;
     case EventSetEnableOut::ID:
       if (key == "KW_PLAYER_MAH_1") m_discardEnabled = reinterpret_cast<const EventSetEnableOut*>(record)->enable != 0;
@@ -247,15 +271,38 @@ int HeadlessTable::Invoke(IClientUnknown* caller, unsigned event, const char* re
         std::memcpy(writable + uievent::KEY + sizeof w, &h, sizeof h);
       }
       return 0;
-    case EventRequestPlayerMahsData::ID:
-      reinterpret_cast<EventRequestPlayerMahsData*>(writable)->result = 1;
+    case EventRequestPlayerMahsData::ID: {
+      auto* answer = reinterpret_cast<EventRequestPlayerMahsData*>(writable);
+      answer->count = static_cast<std::uint8_t>(std::min<std::size_t>(m_viewHand.size(), uievent::HAND_TILES));
+      std::copy_n(m_viewHand.begin(), answer->count, answer->hands);
+      answer->danfang.count = static_cast<std::uint8_t>(std::min<std::size_t>(m_viewDanfang.size(), uievent::HAND_TILES));
+      std::copy_n(m_viewDanfang.begin(), answer->danfang.count, answer->danfang.mahs);
+      answer->result = 1;
       return 0;
+    }
     case uievent::GET_SCROLL_RANGE:
       if (key == "KW_ROBOT_SCROLL_BAR") reinterpret_cast<EventGetScrollRange*>(writable)->range = 100;
       return 0;
     default:
       return 0;
   }
+}
+
+void HeadlessTable::ClearCombList() {
+  for (const UINT handle : m_combHandles) HandleRegistry::Unregister(handle);
+  m_combHandles.clear();
+  m_combList.clear();
+}
+
+void HeadlessTable::AddCombListItem(const EventSetCombMahs& comb) {
+  TCOMB_C& item = m_combList.emplace_back();
+  item.kind = comb.kind;
+  item.from = comb.from;
+  LCCFunc::ParseEventTMahs(comb.mahs, std::min<std::uint8_t>(comb.count, uievent::HAND_TILES), item.mahs);
+  LCCFunc::ParseEventTMahs(comb.outMahs, std::min<std::uint8_t>(comb.outCount, uievent::HAND_TILES),
+                           item.outMahs);
+  item.mahsCopy = item.mahs;
+  m_combHandles.push_back(HandleRegistry::Register(&item));
 }
 
 // The pump.
@@ -299,14 +346,35 @@ void HeadlessTable::Answer() {
     if (m_render["KW_TRUST_PANEL"] != 1 && logic->IsGameing()) Notify(CMD_CLICK, 0, 0, "KW_BTN_TRUST");
     return;
   }
-  if (m_render["KW_ACT_BTN_HU"] == 1) {
+  if (Shown("KW_ACT_BTN_HU")) {
     Notify(CMD_CLICK, 0, 0, "KW_ACT_BTN_HU");
-  } else if (m_render["KW_ACT_BTN_CANCEL"] == 1) {
+  } else if (m_render["KW_COMB_LIST"] == 1 && !m_combHandles.empty()) {
+    const UINT item = m_combHandles[static_cast<std::size_t>(m_choices.draw()) % m_combHandles.size()];
+    Notify(CMD_COMB_ITEM, GUICMD_BUTTON, item, "KW_COMB_LIST");
+  } else if (PressMeld()) {
+  } else if (Shown("KW_ACT_BTN_CANCEL")) {
     Notify(CMD_CLICK, 0, 0, "KW_ACT_BTN_CANCEL");
   } else if (m_discardEnabled) {
     unsigned char mah = 0;
     if (logic->FindAIPlayMah(mah)) Notify(CMD_OUT_MAH, OUT_TOUCHED_AGAIN, mah, "KW_PLAYER_MAH_1");
   }
+}
+
+bool HeadlessTable::Shown(const char* button) {
+  return m_render["KW_ACT_PANEL"] == 1 && m_render[button] == 1;
+}
+
+// A shown meld button is pressed one time in two, chosen under the seed;
+// otherwise the player passes.
+bool HeadlessTable::PressMeld() {
+  std::vector<const char*> shown;
+  for (const char* key : {"KW_ACT_BTN_CHOW", "KW_ACT_BTN_PUNG", "KW_ACT_BTN_KONG"})
+    if (Shown(key)) shown.push_back(key);
+  if (shown.empty()) return false;
+  const auto pick = static_cast<std::size_t>(m_choices.draw()) % (2 * shown.size());
+  if (pick >= shown.size()) return false;
+  Notify(tablecode::CMD_CLICK, 0, 0, shown[pick]);
+  return true;
 }
 
 void HeadlessTable::Pump() {
