@@ -24,8 +24,8 @@ bool HeadlessTicks(long long& seconds, long& microseconds) {
   return true;
 }
 
-std::string KeyOf(const char* record, unsigned size) {
-  return size < uievent::KEY ? std::string() : std::string(record, strnlen(record, uievent::KEY));
+std::string_view KeyOf(const char* record, unsigned size) {
+  return size < uievent::KEY ? std::string_view() : std::string_view(record, strnlen(record, uievent::KEY));
 }
 
 template <class Record>
@@ -90,7 +90,7 @@ void HeadlessTable::Note(std::string line) {
 // The frame window.
 
 void HeadlessTable::SendPacket(unsigned short type, const char* body, unsigned short length) {
-  Note("send " + std::to_string(type));
+  if (m_keepLog) Note("send " + std::to_string(type));
   if (type == msgPlay::TYPE) ++m_discards;
   if (type == msgAction::TYPE) ++m_melds;
   if (m_checks) NoteRequest(type, body, length);
@@ -147,7 +147,7 @@ void HeadlessTable::SetReadyStart() {
 }
 
 UINT HeadlessTable::PlayEffect(LPCSTR name, BOOL) {
-  Note(std::string("effect ") + name);
+  if (m_keepLog) Note(std::string("effect ") + name);
   return 0;
 }
 
@@ -235,12 +235,12 @@ int HeadlessTable::QueryInterface(void** out) {
 int HeadlessTable::Invoke(IClientUnknown* caller, unsigned event, const char* record,
                           unsigned size) {
   if (caller != static_cast<IGameShell*>(this)) return -1;  // the shell's own events
-  const std::string key = KeyOf(record, size);
+  const std::string_view key = KeyOf(record, size);
   char* writable = const_cast<char*>(record);
-  Note(std::to_string(event) + " " + key);
+  if (m_keepLog) Note(std::to_string(event) + " " + std::string(key));
   switch (event) {
     case EventSetRender::ID:
-      m_render[key] = reinterpret_cast<const EventSetRender*>(record)->visible;
+      SetRendered(key, reinterpret_cast<const EventSetRender*>(record)->visible);
       return 0;
     case EventSetPlayerMahs::ID:
       if (key == "KW_PLAYER_MAH_1" && size >= sizeof(EventSetPlayerMahs)) {
@@ -308,7 +308,7 @@ void HeadlessTable::AddCombListItem(const EventSetCombMahs& comb) {
 // The pump.
 
 void HeadlessTable::Notify(unsigned command, unsigned w, unsigned long l, const std::string& key) {
-  Note("notify " + std::to_string(command) + " " + key);
+  if (m_keepLog) Note("notify " + std::to_string(command) + " " + key);
   m_logic->OnNotifyMessage(command, w, l, key);
   Drain();
 }
@@ -328,27 +328,27 @@ void HeadlessTable::Answer() {
     m_handMode = -1;
     Notify(CMD_SORTED_SHOWN, 0, 0, "KW_PLAYER_MAH_1");
   }
-  if (m_render["KW_BTN_START_GAME"] == 1) {
-    m_render["KW_BTN_START_GAME"] = 0;
+  if (Rendered("KW_BTN_START_GAME") == 1) {
+    SetRendered("KW_BTN_START_GAME", 0);
     Notify(CMD_CLICK, 0, 0, "KW_BTN_START_GAME");
     SetReadyStart();
   }
   if (m_results > m_answered) {
     // No win animation plays here: its caption's end opens the panel.
-    if (m_render["KW_END_PANEL"] != 1) Notify(GUICMD_FRAMES_END, 0, 0, "ANITYPE_MJJ_0_ZI");
-    if (m_render["KW_END_PANEL"] == 1) {
-      m_render["KW_END_PANEL"] = 0;
+    if (Rendered("KW_END_PANEL") != 1) Notify(GUICMD_FRAMES_END, 0, 0, "ANITYPE_MJJ_0_ZI");
+    if (Rendered("KW_END_PANEL") == 1) {
+      SetRendered("KW_END_PANEL", 0);
       m_answered = m_results;
       Notify(CMD_CLICK, 0, 0, "KW_END_BTN_START");
     }
   }
   if (m_trust) {
-    if (m_render["KW_TRUST_PANEL"] != 1 && logic->IsGameing()) Notify(CMD_CLICK, 0, 0, "KW_BTN_TRUST");
+    if (Rendered("KW_TRUST_PANEL") != 1 && logic->IsGameing()) Notify(CMD_CLICK, 0, 0, "KW_BTN_TRUST");
     return;
   }
   if (Shown("KW_ACT_BTN_HU")) {
     Notify(CMD_CLICK, 0, 0, "KW_ACT_BTN_HU");
-  } else if (m_render["KW_COMB_LIST"] == 1 && !m_combHandles.empty()) {
+  } else if (Rendered("KW_COMB_LIST") == 1 && !m_combHandles.empty()) {
     const UINT item = m_combHandles[static_cast<std::size_t>(m_choices.draw()) % m_combHandles.size()];
     Notify(CMD_COMB_ITEM, GUICMD_BUTTON, item, "KW_COMB_LIST");
   } else if (PressMeld()) {
@@ -360,8 +360,20 @@ void HeadlessTable::Answer() {
   }
 }
 
-bool HeadlessTable::Shown(const char* button) {
-  return m_render["KW_ACT_PANEL"] == 1 && m_render[button] == 1;
+int HeadlessTable::Rendered(std::string_view key) const {
+  const auto it = m_render.find(key);
+  return it == m_render.end() ? 0 : it->second;
+}
+
+void HeadlessTable::SetRendered(std::string_view key, int visible) {
+  if (const auto it = m_render.find(key); it != m_render.end())
+    it->second = visible;
+  else
+    m_render.emplace(key, visible);
+}
+
+bool HeadlessTable::Shown(const char* button) const {
+  return Rendered("KW_ACT_PANEL") == 1 && Rendered(button) == 1;
 }
 
 // A shown meld button is pressed one time in two, chosen under the seed;

@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class HeadlessPlayer : public GCFW::IPLAYER {
@@ -134,7 +135,9 @@ class HeadlessTable : public GCFW::uiFrameworkInterface,
   void Notify(unsigned command, unsigned w, unsigned long l, const std::string& key);
   void Answer();
   // An action button on the shown action panel.
-  bool Shown(const char* button);
+  bool Shown(const char* button) const;
+  int Rendered(std::string_view key) const;
+  void SetRendered(std::string_view key, int visible);
   bool PressMeld();
 
   // The checks (HeadlessTableChecks.cpp).
@@ -166,7 +169,7 @@ class HeadlessTable : public GCFW::uiFrameworkInterface,
   std::deque<Packet> m_queue;
   bool m_draining = false;
   std::map<long long, HeadlessPlayer> m_players;
-  std::map<std::string, int> m_render;
+  std::map<std::string, int, std::less<>> m_render;  // widget key: its last SetRender
   int m_handMode = -1;
   bool m_discardEnabled = false;
   int m_results = 0;
