@@ -443,7 +443,8 @@ void CCMahLogic::HideSpecfWallUIs() {
 
 void CCMahLogic::SetJoker(TMAH_C& mah) {
   mah.joker = 0;
-  if (getmd() == nullptr) return;
+  // Most tiles are no joker: the test spares copying the list for each.
+  if (getmd() == nullptr || !getmd()->isjoker(static_cast<unsigned char>(mah.mah))) return;
   MAHS jokers;
   getmd()->getjokers(jokers);
   for (std::size_t i = 0; i < jokers.size(); ++i) {

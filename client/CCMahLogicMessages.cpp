@@ -201,6 +201,9 @@ int CCMahLogic::OnMsgThrowChip(const msgThrowChip* msg, int size) {
 int CCMahLogic::OnMsgTakeFirst(const msgTakeFirst* msg, int size) {
   if (!Opening(msg, size, sizeof *msg)) return 0;
   getmd()->addstate(TACTIONDATA::STATE_TOOK);
+  // The deal ends with the banker's extra tile: the banker's turn, as the
+  // server has it; without this the turn seat stays stale until a take.
+  getmd()->set_who_play(getmd()->getbanker());
   ClearWaitAniKey();
   ShowPlayerMahs(get_max_player(), 1, PLAYER_FIRST_DEAL);
   ShowWall(static_cast<signed char>(1));

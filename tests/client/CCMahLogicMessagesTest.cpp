@@ -170,9 +170,12 @@ TEST_F(MessagesTest, DiceThenTheFirstTake) {
                                    "render KW_CHIP_1 1", "restart KW_CHIP_1 1 1 0"));
   EXPECT_TRUE(logic.TestWaitAniKey("KW_CHIP_0"));
   view().clear();
+  md()->setbanker(2);
+  md()->set_who_play(0);
   EXPECT_EQ(receive(msgTakeFirst{}), 0);
   EXPECT_FALSE(logic.TestWaitAniKey("KW_CHIP_0"));
   EXPECT_EQ(md()->getstate(0), 3);
+  EXPECT_EQ(md()->get_who_play(), 2);  // the banker holds the extra tile: its turn
   EXPECT_THAT(view().lines("player"),
               ElementsAre("player KW_PLAYER_MAH_0 1", "player KW_PLAYER_MAH_1 1",
                           "player KW_PLAYER_MAH_2 1", "player KW_PLAYER_MAH_3 1"));

@@ -21,6 +21,33 @@ TEST(HeadlessGame, SeededGamesPlayToTheirResults) {
   }
 }
 
+// After every burst the client's table data equals the server's, the
+// player view of the local hand equals the judge's, and every discard and
+// meld the client sent is applied (or beaten by a stronger claim).
+TEST(HeadlessGame, SeededSweepKeepsClientAndServerAgreed) {
+  int melds = 0;
+  for (long seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    HeadlessTable table(1700000000 + seed, seed, false, false);
+    table.CheckEveryBurst();
+    EXPECT_GE(table.Play(3, 30000), 0);
+    EXPECT_GT(table.Discards(), 0);
+    melds += table.Melds();
+    for (const std::string& fault : table.Faults()) ADD_FAILURE() << fault;
+  }
+  EXPECT_GT(melds, 0);  // the pump's seeded claims were made
+}
+
+TEST(HeadlessGame, TrustModeSweepKeepsClientAndServerAgreed) {
+  for (long seed : {3L, 8L}) {
+    SCOPED_TRACE(seed);
+    HeadlessTable table(1700000000 + seed, seed, true, false);
+    table.CheckEveryBurst();
+    EXPECT_GE(table.Play(2, 30000), 0);
+    for (const std::string& fault : table.Faults()) ADD_FAILURE() << fault;
+  }
+}
+
 bool Sent(const HeadlessTable& table, int type) {
   const std::string line = "send " + std::to_string(type);
   return std::find(table.Log().begin(), table.Log().end(), line) != table.Log().end();

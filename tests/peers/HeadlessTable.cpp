@@ -4,12 +4,15 @@
 #include "GUI/Source/GuiHelpers.h"
 #include "client/UIEvents.h"
 #include "client/CCMahLogicEx.h"
+#include "client/LCCFunc.h"
+#include "GUI/Source/HandleRegistry.h"
 #include "client/TableCodes.h"
 #include "client/UserIds.h"
 #include "server/FrameworkRecords.h"
 #include "server/MahMessages.h"
 #include "server/bistream.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -21,8 +24,8 @@ bool HeadlessTicks(long long& seconds, long& microseconds) {
   return true;
 }
 
-std::string KeyOf(const char* record, unsigned size) {
-  return size < uievent::KEY ? std::string() : std::string(record, strnlen(record, uievent::KEY));
+std::string_view KeyOf(const char* record, unsigned size) {
+  return size < uievent::KEY ? std::string_view() : std::string_view(record, strnlen(record, uievent::KEY));
 }
 
 template <class Record>
@@ -51,7 +54,7 @@ void HeadlessTable::SeededChance::seed(long value) {
 }
 
 HeadlessTable::HeadlessTable(std::time_t start, long seed, bool trust, bool keepLog)
-    : m_clock(start), m_chance(seed), m_trust(trust), m_keepLog(keepLog) {
+    : m_clock(start), m_chance(seed), m_choices(seed ^ 0x5EA7), m_trust(trust), m_keepLog(keepLog) {
   m_previousChance = MahChance::install(&m_chance);
   g_tickMs = 0;
   SetTickClock(&HeadlessTicks);
@@ -71,6 +74,7 @@ HeadlessTable::HeadlessTable(std::time_t start, long seed, bool trust, bool keep
 }
 
 HeadlessTable::~HeadlessTable() {
+  ClearCombList();
   CCMahLogic::release_mah_logic(m_logic);
   m_logic = nullptr;
   if (m_console != nullptr) IConsoleClient::ReleaseConsoleClient(m_console);
@@ -86,7 +90,10 @@ void HeadlessTable::Note(std::string line) {
 // The frame window.
 
 void HeadlessTable::SendPacket(unsigned short type, const char* body, unsigned short length) {
-  Note("send " + std::to_string(type));
+  if (m_keepLog) Note("send " + std::to_string(type));
+  if (type == msgPlay::TYPE) ++m_discards;
+  if (type == msgAction::TYPE) ++m_melds;
+  if (m_checks) NoteRequest(type, body, length);
   if (m_console != nullptr) m_console->ReceiveMessage(type, body, length);
   Drain();
 }
@@ -140,7 +147,7 @@ void HeadlessTable::SetReadyStart() {
 }
 
 UINT HeadlessTable::PlayEffect(LPCSTR name, BOOL) {
-  Note(std::string("effect ") + name);
+  if (m_keepLog) Note(std::string("effect ") + name);
   return 0;
 }
 
@@ -167,6 +174,7 @@ void HeadlessTable::Drain() {
                                static_cast<unsigned short>(packet.body.size()));
   }
   m_draining = false;
+  if (m_checks) CheckBurst();
 }
 
 void HeadlessTable::Framework(const Packet& packet) {
@@ -227,15 +235,31 @@ int HeadlessTable::QueryInterface(void** out) {
 int HeadlessTable::Invoke(IClientUnknown* caller, unsigned event, const char* record,
                           unsigned size) {
   if (caller != static_cast<IGameShell*>(this)) return -1;  // the shell's own events
-  const std::string key = KeyOf(record, size);
+  const std::string_view key = KeyOf(record, size);
   char* writable = const_cast<char*>(record);
-  Note(std::to_string(event) + " " + key);
+  if (m_keepLog) Note(std::to_string(event) + " " + std::string(key));
   switch (event) {
     case EventSetRender::ID:
-      m_render[key] = reinterpret_cast<const EventSetRender*>(record)->visible;
+      SetRendered(key, reinterpret_cast<const EventSetRender*>(record)->visible);
       return 0;
     case EventSetPlayerMahs::ID:
-      if (key == "KW_PLAYER_MAH_1") m_handMode = reinterpret_cast<const EventSetPlayerMahs*>(record)->mode;
+      if (key == "KW_PLAYER_MAH_1" && size >= sizeof(EventSetPlayerMahs)) {
+        const auto* view = reinterpret_cast<const EventSetPlayerMahs*>(record);
+        m_handMode = view->mode;
+        const auto tiles = [](const EventSetHandMahs& list) {
+          return std::vector<EventTMahs>(list.mahs, list.mahs + std::min<std::size_t>(list.count, uievent::HAND_TILES));
+        };
+        m_viewHand = tiles(view->hand);
+        m_viewDanfang = tiles(view->danfang);
+        if (m_checks) CheckPlayerView();
+      }
+      return 0;
+    case uievent::CLEAR_COMB_LIST:
+      if (key == "KW_COMB_LIST") ClearCombList();
+      return 0;
+    case EventSetAddCombListItem::ID:
+      if (key == "KW_COMB_LIST" && size >= sizeof(EventSetAddCombListItem)) AddCombListItem(
+          reinterpret_cast<const EventSetAddCombListItem*>(record)->comb);
       return 0;
     case EventSetEnableOut::ID:
       if (key == "KW_PLAYER_MAH_1") m_discardEnabled = reinterpret_cast<const EventSetEnableOut*>(record)->enable != 0;
@@ -247,9 +271,15 @@ int HeadlessTable::Invoke(IClientUnknown* caller, unsigned event, const char* re
         std::memcpy(writable + uievent::KEY + sizeof w, &h, sizeof h);
       }
       return 0;
-    case EventRequestPlayerMahsData::ID:
-      reinterpret_cast<EventRequestPlayerMahsData*>(writable)->result = 1;
+    case EventRequestPlayerMahsData::ID: {
+      auto* answer = reinterpret_cast<EventRequestPlayerMahsData*>(writable);
+      answer->count = static_cast<std::uint8_t>(std::min<std::size_t>(m_viewHand.size(), uievent::HAND_TILES));
+      std::copy_n(m_viewHand.begin(), answer->count, answer->hands);
+      answer->danfang.count = static_cast<std::uint8_t>(std::min<std::size_t>(m_viewDanfang.size(), uievent::HAND_TILES));
+      std::copy_n(m_viewDanfang.begin(), answer->danfang.count, answer->danfang.mahs);
+      answer->result = 1;
       return 0;
+    }
     case uievent::GET_SCROLL_RANGE:
       if (key == "KW_ROBOT_SCROLL_BAR") reinterpret_cast<EventGetScrollRange*>(writable)->range = 100;
       return 0;
@@ -258,10 +288,27 @@ int HeadlessTable::Invoke(IClientUnknown* caller, unsigned event, const char* re
   }
 }
 
+void HeadlessTable::ClearCombList() {
+  for (const UINT handle : m_combHandles) HandleRegistry::Unregister(handle);
+  m_combHandles.clear();
+  m_combList.clear();
+}
+
+void HeadlessTable::AddCombListItem(const EventSetCombMahs& comb) {
+  TCOMB_C& item = m_combList.emplace_back();
+  item.kind = comb.kind;
+  item.from = comb.from;
+  LCCFunc::ParseEventTMahs(comb.mahs, std::min<std::uint8_t>(comb.count, uievent::HAND_TILES), item.mahs);
+  LCCFunc::ParseEventTMahs(comb.outMahs, std::min<std::uint8_t>(comb.outCount, uievent::HAND_TILES),
+                           item.outMahs);
+  item.mahsCopy = item.mahs;
+  m_combHandles.push_back(HandleRegistry::Register(&item));
+}
+
 // The pump.
 
 void HeadlessTable::Notify(unsigned command, unsigned w, unsigned long l, const std::string& key) {
-  Note("notify " + std::to_string(command) + " " + key);
+  if (m_keepLog) Note("notify " + std::to_string(command) + " " + key);
   m_logic->OnNotifyMessage(command, w, l, key);
   Drain();
 }
@@ -281,32 +328,65 @@ void HeadlessTable::Answer() {
     m_handMode = -1;
     Notify(CMD_SORTED_SHOWN, 0, 0, "KW_PLAYER_MAH_1");
   }
-  if (m_render["KW_BTN_START_GAME"] == 1) {
-    m_render["KW_BTN_START_GAME"] = 0;
+  if (Rendered("KW_BTN_START_GAME") == 1) {
+    SetRendered("KW_BTN_START_GAME", 0);
     Notify(CMD_CLICK, 0, 0, "KW_BTN_START_GAME");
     SetReadyStart();
   }
   if (m_results > m_answered) {
     // No win animation plays here: its caption's end opens the panel.
-    if (m_render["KW_END_PANEL"] != 1) Notify(GUICMD_FRAMES_END, 0, 0, "ANITYPE_MJJ_0_ZI");
-    if (m_render["KW_END_PANEL"] == 1) {
-      m_render["KW_END_PANEL"] = 0;
+    if (Rendered("KW_END_PANEL") != 1) Notify(GUICMD_FRAMES_END, 0, 0, "ANITYPE_MJJ_0_ZI");
+    if (Rendered("KW_END_PANEL") == 1) {
+      SetRendered("KW_END_PANEL", 0);
       m_answered = m_results;
       Notify(CMD_CLICK, 0, 0, "KW_END_BTN_START");
     }
   }
   if (m_trust) {
-    if (m_render["KW_TRUST_PANEL"] != 1 && logic->IsGameing()) Notify(CMD_CLICK, 0, 0, "KW_BTN_TRUST");
+    if (Rendered("KW_TRUST_PANEL") != 1 && logic->IsGameing()) Notify(CMD_CLICK, 0, 0, "KW_BTN_TRUST");
     return;
   }
-  if (m_render["KW_ACT_BTN_HU"] == 1) {
+  if (Shown("KW_ACT_BTN_HU")) {
     Notify(CMD_CLICK, 0, 0, "KW_ACT_BTN_HU");
-  } else if (m_render["KW_ACT_BTN_CANCEL"] == 1) {
+  } else if (Rendered("KW_COMB_LIST") == 1 && !m_combHandles.empty()) {
+    const UINT item = m_combHandles[static_cast<std::size_t>(m_choices.draw()) % m_combHandles.size()];
+    Notify(CMD_COMB_ITEM, GUICMD_BUTTON, item, "KW_COMB_LIST");
+  } else if (PressMeld()) {
+  } else if (Shown("KW_ACT_BTN_CANCEL")) {
     Notify(CMD_CLICK, 0, 0, "KW_ACT_BTN_CANCEL");
   } else if (m_discardEnabled) {
     unsigned char mah = 0;
     if (logic->FindAIPlayMah(mah)) Notify(CMD_OUT_MAH, OUT_TOUCHED_AGAIN, mah, "KW_PLAYER_MAH_1");
   }
+}
+
+int HeadlessTable::Rendered(std::string_view key) const {
+  const auto it = m_render.find(key);
+  return it == m_render.end() ? 0 : it->second;
+}
+
+void HeadlessTable::SetRendered(std::string_view key, int visible) {
+  if (const auto it = m_render.find(key); it != m_render.end())
+    it->second = visible;
+  else
+    m_render.emplace(key, visible);
+}
+
+bool HeadlessTable::Shown(const char* button) const {
+  return Rendered("KW_ACT_PANEL") == 1 && Rendered(button) == 1;
+}
+
+// A shown meld button is pressed one time in two, chosen under the seed;
+// otherwise the player passes.
+bool HeadlessTable::PressMeld() {
+  std::vector<const char*> shown;
+  for (const char* key : {"KW_ACT_BTN_CHOW", "KW_ACT_BTN_PUNG", "KW_ACT_BTN_KONG"})
+    if (Shown(key)) shown.push_back(key);
+  if (shown.empty()) return false;
+  const auto pick = static_cast<std::size_t>(m_choices.draw()) % (2 * shown.size());
+  if (pick >= shown.size()) return false;
+  Notify(tablecode::CMD_CLICK, 0, 0, shown[pick]);
+  return true;
 }
 
 void HeadlessTable::Pump() {

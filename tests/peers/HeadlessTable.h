@@ -14,6 +14,8 @@
 // or bridge is needed.
 
 #include "client/CCMahLogic.h"
+#include "client/TCOMB_C.h"
+#include "client/UIEvents.h"
 #include "client/uiFrameworkInterface.h"
 #include "rules/MahChance.h"
 #include "server/IConsoleClient.h"
@@ -25,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class HeadlessPlayer : public GCFW::IPLAYER {
@@ -62,6 +65,17 @@ class HeadlessTable : public GCFW::uiFrameworkInterface,
   void Pump();
   // Pumps until `games` results in all; the steps taken, -1 past maxSteps.
   int Play(int games, int maxSteps);
+
+  // From now on every burst (the queued packets and all they caused) ends
+  // with a comparison of the client's table data with the server's, every
+  // player view of the local hand is compared with the client's judge,
+  // and each discard or meld the client sent is followed up; a difference
+  // is kept as one line of Faults().
+  void CheckEveryBurst() { m_checks = true; }
+  const std::vector<std::string>& Faults() const { return m_faults; }
+  // Discards and melds the client sent so far.
+  int Discards() const { return m_discards; }
+  int Melds() const { return m_melds; }
 
   int Games() const { return m_results; }
   const std::vector<std::string>& Log() const { return m_log; }
@@ -120,9 +134,33 @@ class HeadlessTable : public GCFW::uiFrameworkInterface,
   void Framework(const Packet& packet);
   void Notify(unsigned command, unsigned w, unsigned long l, const std::string& key);
   void Answer();
+  // An action button on the shown action panel.
+  bool Shown(const char* button) const;
+  int Rendered(std::string_view key) const;
+  void SetRendered(std::string_view key, int visible);
+  bool PressMeld();
+
+  // The checks (HeadlessTableChecks.cpp).
+  struct Request {
+    int type = 0;           // msgPlay or msgAction, 0 none
+    unsigned char mah = 0;  // the discard
+    std::vector<int> combs; // every seat's meld count when it went out
+    int played = 0;         // the local seat's played count then
+    int hu = 0;             // winners then
+    int allPlayed = 0;      // every seat's played count then
+  };
+  void Fault(const std::string& what);
+  void NoteRequest(unsigned short type, const char* body, unsigned short length);
+  void CheckBurst();
+  void CheckTables();
+  void CheckRequest();
+  void CheckPlayerView();
+  void ClearCombList();
+  void AddCombListItem(const EventSetCombMahs& comb);
 
   FakeClock m_clock;
   SeededChance m_chance;
+  SeededChance m_choices;  // the pump's own choices, apart from the game's draws
   MahChance::Source* m_previousChance = nullptr;
   bool m_trust;
   bool m_keepLog;
@@ -131,10 +169,21 @@ class HeadlessTable : public GCFW::uiFrameworkInterface,
   std::deque<Packet> m_queue;
   bool m_draining = false;
   std::map<long long, HeadlessPlayer> m_players;
-  std::map<std::string, int> m_render;
+  std::map<std::string, int, std::less<>> m_render;  // widget key: its last SetRender
   int m_handMode = -1;
   bool m_discardEnabled = false;
   int m_results = 0;
   int m_answered = 0;  // results whose panel was closed
   std::vector<std::string> m_log;
+  // The player view of the local hand as it was last shown.
+  std::vector<EventTMahs> m_viewHand, m_viewDanfang;
+  // Meld views of the open choice list, each with its registry handle.
+  std::deque<TCOMB_C> m_combList;
+  std::vector<UINT> m_combHandles;
+  bool m_checks = false;
+  Request m_request;
+  int m_localPlayed = 0;
+  int m_discards = 0, m_melds = 0;
+  long m_burst = 0;
+  std::vector<std::string> m_faults;
 };
