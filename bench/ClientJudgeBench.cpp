@@ -67,7 +67,6 @@ void BM_SeededTwaitOuts(benchmark::State& state) {
     md->setinstds({0x53});
     table.mj->init_joker_groups();
   }
-  SuitTableReference reference;
   const std::vector<MAHS> hands = SeededHands(31).hands(300, 14, jokers, 0x25);
   MAHS outs;
   const auto outs_of = [&](const MAHS& hand) {
@@ -76,24 +75,7 @@ void BM_SeededTwaitOuts(benchmark::State& state) {
     table.mj->test_twait_outs(0, outs);
     return outs;
   };
-  if (jokers == 0) {
-    for (const MAHS& hand : hands) {
-      if (outs_of(hand) != reference.ready_discards(hand)) {
-        state.SkipWithError("the judge and the reference disagree");
-        return;
-      }
-    }
-  }
-  std::size_t found = 0;
-  side_by_side(
-      state, hands.size(),
-      [&] {
-        for (const MAHS& hand : hands) found += outs_of(hand).size();
-      },
-      [&] {
-        for (const MAHS& hand : hands) found += reference.ready_discards(hand).size();
-      });
-  benchmark::DoNotOptimize(found);
+  ready_discards_beside_reference(state, hands, jokers == 0, outs_of);
 }
 BENCHMARK(BM_SeededTwaitOuts)->Arg(0)->Arg(4)->ArgName("jokers")->Unit(benchmark::kMillisecond);
 

@@ -61,7 +61,6 @@ BENCHMARK(BM_FixTwait)->Arg(0)->Arg(1)->ArgName("ready")->Unit(benchmark::kMicro
 void BM_TestTwaitOuts(benchmark::State& state) {
   const int jokers = static_cast<int>(state.range(0));
   JudgeTable t(jokers == 0 ? ";" : "83;83");
-  SuitTableReference reference;
   const std::vector<MAHS> hands = SeededHands(29).hands(300, 14, jokers, 0x53);
   MAHS outs;
   const auto outs_of = [&](const MAHS& hand) {
@@ -71,24 +70,7 @@ void BM_TestTwaitOuts(benchmark::State& state) {
     std::sort(outs.begin(), outs.end());
     return outs;
   };
-  if (jokers == 0) {
-    for (const MAHS& hand : hands) {
-      if (outs_of(hand) != reference.ready_discards(hand)) {
-        state.SkipWithError("the judge and the reference disagree");
-        return;
-      }
-    }
-  }
-  std::size_t found = 0;
-  side_by_side(
-      state, hands.size(),
-      [&] {
-        for (const MAHS& hand : hands) found += outs_of(hand).size();
-      },
-      [&] {
-        for (const MAHS& hand : hands) found += reference.ready_discards(hand).size();
-      });
-  benchmark::DoNotOptimize(found);
+  ready_discards_beside_reference(state, hands, jokers == 0, outs_of);
 }
 BENCHMARK(BM_TestTwaitOuts)->Arg(0)->Arg(4)->ArgName("jokers")->Unit(benchmark::kMillisecond);
 

@@ -157,3 +157,30 @@ void side_by_side(benchmark::State& state, std::size_t hands, Fast fast, Referen
   state.counters["reference_us"] = us(reference_time);
   state.counters["ratio"] = us(fast_time) / us(reference_time);
 }
+
+// A judge's 14-tile discard search (`outs_of`: the discards that leave a
+// ready hand, sorted) timed beside the reference's 14-tile loop over the
+// same hands; jokerless hands are first checked to agree with it.
+template <class OutsOf>
+void ready_discards_beside_reference(benchmark::State& state, const std::vector<MAHS>& hands,
+                                     bool jokerless, OutsOf outs_of) {
+  SuitTableReference reference;
+  if (jokerless) {
+    for (const MAHS& hand : hands) {
+      if (outs_of(hand) != reference.ready_discards(hand)) {
+        state.SkipWithError("the judge and the reference disagree");
+        return;
+      }
+    }
+  }
+  std::size_t found = 0;
+  side_by_side(
+      state, hands.size(),
+      [&] {
+        for (const MAHS& hand : hands) found += outs_of(hand).size();
+      },
+      [&] {
+        for (const MAHS& hand : hands) found += reference.ready_discards(hand).size();
+      });
+  benchmark::DoNotOptimize(found);
+}
