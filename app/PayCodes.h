@@ -46,3 +46,12 @@ enum PayOperator : int {
 
 // The session a payment result asks the lobby for: the recharge's.
 inline constexpr int SESSION_PURPOSE_RECHARGE = 3;
+
+// The product-picture download switch: the store screen's own list (its
+// pictures downloaded) or a quick recharge's (none).
+inline constexpr int PRODUCT_LIST_STORE = 1;
+inline constexpr int PRODUCT_LIST_QUICK_RECHARGE = 2;
+
+// The server's confirmation kinds that add beans to the account.
+inline constexpr int PAY_CONFIRM_CHARGE = 8;
+inline constexpr int PAY_CONFIRM_CHARGE_2 = 9;
