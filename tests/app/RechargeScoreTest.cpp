@@ -6,6 +6,7 @@
 #include "GUI/Source/GUI.h"
 #include "app/PayCodes.h"
 #include "app/bridge/SysFunc.h"
+#include "platform/engine/core/ReleasePool.h"
 #include "tests/app/AppJvmFixture.h"
 #include "tests/app/bridge/EmbeddedJvm.h"
 #include "tests/client/RecordingView.h"
@@ -30,6 +31,7 @@ class RechargeScoreTest : public AppJvmFixture {
     recharge().SetGameView(nullptr);
     recharge().SetGameShell(nullptr);
     SysFunc::RemoveData("KW_DATA_CUR_SCORE");
+    engine::ReleasePool::instance().drain();
     AppJvmFixture::TearDown();
   }
   static Recharge& recharge() { return *Recharge::shareRecharge(); }

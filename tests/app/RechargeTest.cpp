@@ -10,6 +10,7 @@
 #include "app/ILobby.h"
 #include "app/LobbyDataCache.h"
 #include "app/PayCodes.h"
+#include "platform/engine/core/ReleasePool.h"
 #include "tests/client/RecordingView.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,9 @@ class RechargeTest : public ::testing::Test {
     g_lpLobby = nullptr;
     recharge().SetGameView(nullptr);
     recharge().SetGameShell(nullptr);
+    widgets.clear();
+    owned.clear();
+    engine::ReleasePool::instance().drain();
   }
 
   static Recharge& recharge() { return *Recharge::shareRecharge(); }
