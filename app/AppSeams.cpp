@@ -4,31 +4,16 @@
 #include "app/IDefend.h"
 #include "app/IFlowStep.h"
 #include "app/ILobby.h"
+#include "app/ILobbyScreens.h"
+#include "app/ISceneFactory.h"
 #include "app/ITKSwitch.h"
+#include "app/ITableScreen.h"
 
 ILobby* g_lpLobby = nullptr;
 
 namespace {
 
-class QuietDataCollect final : public IDataCollect {
- public:
-  void onAppStart(const std::string&, const std::string&, const std::string&, const std::string&,
-                  const std::string&) override {}
-  void onAppResume() override {}
-  void onAppClose() override {}
-  void onUpdate() override {}
-  void pushSceneFlow(const std::string&) override {}
-  void pushSituation(const std::string&) override {}
-  void pushTimePoint1(const std::string&) override {}
-  void pushTimePoint2(const std::string&) override {}
-  void pushTimes(const std::string&, const std::string&, bool, const std::string&) override {}
-  void pushTimes_music(const std::string&, int, bool) override {}
-  void pushFirstAct(const std::string&, const std::string&) override {}
-  void TalKingDataNewPlayer(int, int) override {}
-  void AddGameTimes() override {}
-  void SetInterface_Type(const std::string&) override {}
-  std::string GetInterface_Type() override { return {}; }
-};
+class QuietDataCollect final : public IDataCollect {};
 
 class QuietTKSwitch final : public ITKSwitch {
  public:
@@ -61,10 +46,27 @@ class QuietFlowStep final : public IFlowStep {
   void PayProduct(int) override {}
 };
 
+class QuietLobbyScreens final : public ILobbyScreens {
+ public:
+  void setFromScene(Screen, int) override {}
+  void setGoScene(int) override {}
+  void InitResDown() override {}
+};
+
+class QuietTableScreen final : public ITableScreen {
+ public:
+  void setConsole(bool) override {}
+  void startOnLine() override {}
+};
+
 IDataCollect* g_dataCollect = nullptr;
 IDefend* g_defend = nullptr;
 IFlowStep* g_flowStep = nullptr;
 ITKSwitch* g_tkSwitch = nullptr;
+ILobbyScreens* g_lobbyScreens = nullptr;
+ITableScreen* g_tableScreen = nullptr;
+ISceneFactory* g_sceneFactory = nullptr;
+ILobby* (*g_lobbyCreator)() = nullptr;
 
 }  // namespace
 
@@ -95,3 +97,28 @@ IFlowStep& IFlowStep::Get() {
   static QuietFlowStep quiet;
   return g_flowStep ? *g_flowStep : quiet;
 }
+
+ILobby* ILobby::CreateLobby() {
+  if (!g_lpLobby && g_lobbyCreator) g_lpLobby = g_lobbyCreator();
+  return g_lpLobby;
+}
+
+void ILobby::SetCreator(ILobby* (*creator)()) { g_lobbyCreator = creator; }
+
+void ILobbyScreens::Install(ILobbyScreens* screens) { g_lobbyScreens = screens; }
+
+ILobbyScreens& ILobbyScreens::Get() {
+  static QuietLobbyScreens quiet;
+  return g_lobbyScreens ? *g_lobbyScreens : quiet;
+}
+
+void ITableScreen::Install(ITableScreen* table) { g_tableScreen = table; }
+
+ITableScreen& ITableScreen::Get() {
+  static QuietTableScreen quiet;
+  return g_tableScreen ? *g_tableScreen : quiet;
+}
+
+void ISceneFactory::Install(ISceneFactory* factory) { g_sceneFactory = factory; }
+
+ISceneFactory* ISceneFactory::Get() { return g_sceneFactory; }

@@ -5,6 +5,7 @@
 // the frame's callers skip the call.
 //
 //   if (g_lpLobby) g_lpLobby->LoadSession();
+//   ILobby::CreateLobby();   // the installed maker's lobby, made once
 
 #include <string>
 
@@ -28,6 +29,12 @@ class ILobby {
   virtual void LoadSession() = 0;
   // Asks for the user's information again.
   virtual void LoadUserInfo() = 0;
+
+  // The single lobby: made by the installed maker on the first call and
+  // kept in `g_lpLobby`; null while no maker is installed.
+  static ILobby* CreateLobby();
+  // Installs the maker of the lobby (null uninstalls).
+  static void SetCreator(ILobby* (*creator)());
 
  protected:
   ~ILobby() = default;

@@ -34,24 +34,9 @@ class RecordingDefend : public IDefend {
 class CountingAnalytics : public IDataCollect {
  public:
   std::vector<std::string> times;
-  void onAppStart(const std::string&, const std::string&, const std::string&, const std::string&,
-                  const std::string&) override {}
-  void onAppResume() override {}
-  void onAppClose() override {}
-  void onUpdate() override {}
-  void pushSceneFlow(const std::string&) override {}
-  void pushSituation(const std::string&) override {}
-  void pushTimePoint1(const std::string&) override {}
-  void pushTimePoint2(const std::string&) override {}
   void pushTimes(const std::string& event, const std::string& label, bool, const std::string&) override {
     times.push_back(event + ":" + label);
   }
-  void pushTimes_music(const std::string&, int, bool) override {}
-  void pushFirstAct(const std::string&, const std::string&) override {}
-  void TalKingDataNewPlayer(int, int) override {}
-  void AddGameTimes() override {}
-  void SetInterface_Type(const std::string&) override {}
-  std::string GetInterface_Type() override { return {}; }
 };
 
 class PrizeServiceFixture : public WebPeerFixture {
