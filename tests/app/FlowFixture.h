@@ -26,6 +26,7 @@
 #include "platform/engine/core/Create.h"
 #include "platform/engine/core/Director.h"
 #include "platform/engine/core/Files.h"
+#include "platform/engine/core/Layer.h"
 #include "platform/engine/core/ReleasePool.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/View.h"

@@ -312,6 +312,21 @@ TEST_F(GoSceneTest, TheChangeWaitsForTexturesAndTheExitAnimation) {
   EXPECT_EQ(runningId(), 9);
 }
 
+// The splash is a plain engine layer without the screen base: a target
+// with nothing to load still goes on at the next frame.
+TEST_F(GoSceneTest, FromASplashWithoutTheScreenBase) {
+  engine::Scene* splash = engine::create<engine::Scene>();
+  splash->addChild(engine::create<engine::Layer>());
+  director().runWithScene(splash);
+  frame();
+  ISceneFlow::goScene(15, 1, 0);
+  EXPECT_TRUE(flow_()->isExitDone()) << "no screen, no exit animation";
+  frame();  // told that nothing had to load: the replace is asked for
+  EXPECT_EQ(flow_()->getTargetID(), 0);
+  frame();
+  EXPECT_EQ(runningId(), 1);
+}
+
 // A pop has nothing to load: it waits for the exit animation only.
 TEST_F(GoSceneTest, APopWaitsForTheExitAnimationOnly) {
   factory.exitMs[4] = 200;
