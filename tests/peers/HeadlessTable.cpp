@@ -360,16 +360,18 @@ void HeadlessTable::Answer() {
   }
 }
 
+std::size_t HeadlessTable::Watched(std::string_view key) {
+  return static_cast<std::size_t>(std::find(std::begin(kWatched), std::end(kWatched), key) -
+                                  std::begin(kWatched));
+}
+
 int HeadlessTable::Rendered(std::string_view key) const {
-  const auto it = m_render.find(key);
-  return it == m_render.end() ? 0 : it->second;
+  const std::size_t i = Watched(key);
+  return i < kWatchedCount ? m_render[i] : 0;
 }
 
 void HeadlessTable::SetRendered(std::string_view key, int visible) {
-  if (const auto it = m_render.find(key); it != m_render.end())
-    it->second = visible;
-  else
-    m_render.emplace(key, visible);
+  if (const std::size_t i = Watched(key); i < kWatchedCount) m_render[i] = visible;
 }
 
 bool HeadlessTable::Shown(const char* button) const {

@@ -22,7 +22,9 @@
 #include "server/IConsoleSender.h"
 #include "server/ServerClock.h"
 
+#include <array>
 #include <ctime>
+#include <iterator>
 #include <deque>
 #include <map>
 #include <memory>
@@ -136,6 +138,15 @@ class HeadlessTable : public GCFW::uiFrameworkInterface,
   void Answer();
   // An action button on the shown action panel.
   bool Shown(const char* button) const;
+  // The widgets whose last SetRender the pump reads; the others' are not
+  // kept, since nearly every UI event is a SetRender.
+  static constexpr std::string_view kWatched[] = {
+      "KW_BTN_START_GAME", "KW_END_PANEL",    "KW_TRUST_PANEL",  "KW_ACT_PANEL",
+      "KW_COMB_LIST",      "KW_ACT_BTN_HU",   "KW_ACT_BTN_CHOW", "KW_ACT_BTN_PUNG",
+      "KW_ACT_BTN_KONG",   "KW_ACT_BTN_CANCEL"};
+  static constexpr std::size_t kWatchedCount = std::size(kWatched);
+  // The place of a watched key, kWatchedCount for any other.
+  static std::size_t Watched(std::string_view key);
   int Rendered(std::string_view key) const;
   void SetRendered(std::string_view key, int visible);
   bool PressMeld();
@@ -169,7 +180,7 @@ class HeadlessTable : public GCFW::uiFrameworkInterface,
   std::deque<Packet> m_queue;
   bool m_draining = false;
   std::map<long long, HeadlessPlayer> m_players;
-  std::map<std::string, int, std::less<>> m_render;  // widget key: its last SetRender
+  std::array<int, kWatchedCount> m_render{};  // each watched widget's last SetRender
   int m_handMode = -1;
   bool m_discardEnabled = false;
   int m_results = 0;
