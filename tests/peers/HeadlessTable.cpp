@@ -29,10 +29,11 @@ std::string_view KeyOf(const char* record, unsigned size) {
 }
 
 template <class Record>
-bool Decode(std::vector<char> body, Record& record) {
+bool Decode(const std::vector<char>& body, Record& record) {
   try {
     bistream in(false);
-    in.attach(body.data(), static_cast<long>(body.size()));
+    // The reader only reads; it takes a writable pointer for both ways.
+    in.attach(const_cast<char*>(body.data()), static_cast<long>(body.size()));
     in >> record;
     return true;
   } catch (const biosexception&) {
@@ -361,8 +362,14 @@ void HeadlessTable::Answer() {
   }
 }
 
+// Nearly every UI event asks: the size and the last letter turn most keys
+// away before any text is compared.
 HeadlessTable::Watch HeadlessTable::Watched(std::string_view key) {
-  return static_cast<Watch>(std::find(std::begin(kWatched), std::end(kWatched), key) -
+  if (key.empty()) return WATCHED;
+  const auto same = [&](std::string_view watched) {
+    return watched.size() == key.size() && watched.back() == key.back() && watched == key;
+  };
+  return static_cast<Watch>(std::find_if(std::begin(kWatched), std::end(kWatched), same) -
                             std::begin(kWatched));
 }
 
