@@ -364,9 +364,10 @@ void CCMahLogic::ShowActionPanel(signed char show) {
        CCMahJudge::POWER_TWAIT | CCMahJudge::POWER_CWAIT | CCMahJudge::POWER_PWAIT},
       {"KW_ACT_BTN_REPLACE", CCMahJudge::POWER_REPLACE},
   };
-  for (const auto& button : buttons) SetRender(button.key, HaveActionPower(button.bits) ? 1 : 0);
+  // The local seat's power word, read once for every button.
   int word = 0;
   getmd()->get_act_power(GetMySeatNo(), word);
+  for (const auto& button : buttons) SetRender(button.key, (word & button.bits) != 0 ? 1 : 0);
   // Twelve bits of power, play alone being no choice to make.
   constexpr int kChoices = 0xFFF & ~static_cast<int>(CCMahJudge::POWER_PLAY);
   if ((word & kChoices) != 0) {
