@@ -1,10 +1,14 @@
 // The client judge's ready-hand searches on 14-tile hands: the discards
 // that leave a ready hand (test_twait_outs) and whether any does
-// (fixtwait), without and with a joker in the hand. Aim: under 100 µs.
+// (fixtwait), without and with a joker in the hand. Aims: jokerless, at
+// most 1.5 times the reference's 14-tile loop on the same hands (the
+// "ratio" counter); with four jokers at most 25 µs a hand; make_act_power
+// after a discard at most 1 µs.
 
 #include "client/CCMahJudgeEx.h"
 #include "rules/CMahData.h"
 #include "rules/MahConfig.h"
+#include "rules/TACTIONDATA.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,6 +82,19 @@ void BM_SeededTwaitOuts(benchmark::State& state) {
   ready_discards_beside_reference(state, hands, jokers == 0, outs_of);
 }
 BENCHMARK(BM_SeededTwaitOuts)->Arg(0)->Arg(4)->ArgName("jokers")->Unit(benchmark::kMillisecond);
+
+// The powers after a discard: the client leaves them to the server, whose
+// msgPower it applies, so the call computes nothing.
+void BM_MakeActPowerAfterDiscard(benchmark::State& state) {
+  Table table;
+  table.deal(false);
+  CMahData* md = table.mj->getmd();
+  md->set_just_seat(0);
+  md->set_just_played(0x31);
+  md->addstate(TACTIONDATA::STATE_PLAYED);
+  for (auto _ : state) benchmark::DoNotOptimize(table.mj->make_act_power());
+}
+BENCHMARK(BM_MakeActPowerAfterDiscard)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

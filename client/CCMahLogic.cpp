@@ -71,9 +71,11 @@ CMahRule* CCMahLogic::getmr() const { return m_pJudge != nullptr ? m_pJudge->get
 CMahFan* CCMahLogic::getmf() const { return m_pJudge != nullptr ? m_pJudge->getmf() : nullptr; }
 GCFW::uiFrameworkInterface* CCMahLogic::getfw() const { return m_pFrame; }
 
+// Nearly every operation opens with it: the judge's objects are asked of
+// the judge itself.
 bool CCMahLogic::check() const {
-  return m_pJudge != nullptr && getmd() != nullptr && getmr() != nullptr && getmf() != nullptr &&
-         m_pLML != nullptr && m_pFrame != nullptr;
+  return m_pJudge != nullptr && m_pJudge->getmd() != nullptr && m_pJudge->getmr() != nullptr &&
+         m_pJudge->getmf() != nullptr && m_pLML != nullptr && m_pFrame != nullptr;
 }
 
 bool CCMahLogic::checkseat(short seat) const {

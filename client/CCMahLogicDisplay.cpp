@@ -136,7 +136,7 @@ void CCMahLogic::ShowPlayerMahs(short local, signed char show, unsigned char mod
   md->get_play_lmts(seat, limits);
   TCOMBS_C combViews;
   TMAHS_C handViews, danfangViews;
-  COMBS_COMBCS(MaskConcealedKongs(combs), combViews, -1);
+  COMBS_COMBCS(MaskConcealedKongs(std::move(combs)), combViews, -1);
   MAHS_MAHCS(hands, handViews);
   MAHS_MAHCS(danfang, danfangViews);
   if (!limits.empty()) {
@@ -364,9 +364,10 @@ void CCMahLogic::ShowActionPanel(signed char show) {
        CCMahJudge::POWER_TWAIT | CCMahJudge::POWER_CWAIT | CCMahJudge::POWER_PWAIT},
       {"KW_ACT_BTN_REPLACE", CCMahJudge::POWER_REPLACE},
   };
-  for (const auto& button : buttons) SetRender(button.key, HaveActionPower(button.bits) ? 1 : 0);
+  // The local seat's power word, read once for every button.
   int word = 0;
   getmd()->get_act_power(GetMySeatNo(), word);
+  for (const auto& button : buttons) SetRender(button.key, (word & button.bits) != 0 ? 1 : 0);
   // Twelve bits of power, play alone being no choice to make.
   constexpr int kChoices = 0xFFF & ~static_cast<int>(CCMahJudge::POWER_PLAY);
   if ((word & kChoices) != 0) {
@@ -443,10 +444,11 @@ void CCMahLogic::HideSpecfWallUIs() {
 
 void CCMahLogic::SetJoker(TMAH_C& mah) {
   mah.joker = 0;
+  CMahData* md = getmd();
   // Most tiles are no joker: the test spares copying the list for each.
-  if (getmd() == nullptr || !getmd()->isjoker(static_cast<unsigned char>(mah.mah))) return;
+  if (md == nullptr || !md->isjoker(static_cast<unsigned char>(mah.mah))) return;
   MAHS jokers;
-  getmd()->getjokers(jokers);
+  md->getjokers(jokers);
   for (std::size_t i = 0; i < jokers.size(); ++i) {
     if (jokers[i] == static_cast<unsigned char>(mah.mah)) {
       mah.joker = static_cast<signed char>(i + 1);
@@ -488,7 +490,10 @@ void CCMahLogic::COMB_COMBC(const TCOMB& comb, TCOMB_C& out, short reference) {
 
 void CCMahLogic::COMBS_COMBCS(const COMBS& combs, TCOMBS_C& out, short reference) {
   out.resize(combs.size());
-  for (std::size_t i = 0; i < combs.size(); ++i) COMB_COMBC(combs[i], out[i], reference);
+  if (combs.empty()) return;
+  // The local player's seat is looked up once for every meld.
+  const short seat = reference == -1 ? GetMySeatNo() : reference;
+  for (std::size_t i = 0; i < combs.size(); ++i) COMB_COMBC(combs[i], out[i], seat);
 }
 
 void CCMahLogic::COMBC_COMB(const TCOMB_C& comb, TCOMB& out) {

@@ -54,11 +54,16 @@ bool CCMahLogic::CheckAlready4(unsigned char mah) {
   CMahData* md = getmd();
   if (md == nullptr) return false;
   long visible = 0;
+  // One pair of lists for every seat: each copy reuses the last one's room.
+  // A seat the table data lacks leaves them as they are, so they are
+  // emptied first.
+  COMBS combs;
+  MAHS outs;
   for (short seat = 0; seat < md->get_max_player(); ++seat) {
-    COMBS combs;
+    combs.clear();
+    outs.clear();
     md->getcombs(seat, combs);
     for (const TCOMB& comb : combs) visible += std::count(comb.mahs.begin(), comb.mahs.end(), mah);
-    MAHS outs;
     md->getouts(seat, outs);
     visible += std::count(outs.begin(), outs.end(), mah);
   }

@@ -29,10 +29,11 @@ std::string_view KeyOf(const char* record, unsigned size) {
 }
 
 template <class Record>
-bool Decode(std::vector<char> body, Record& record) {
+bool Decode(const std::vector<char>& body, Record& record) {
   try {
     bistream in(false);
-    in.attach(body.data(), static_cast<long>(body.size()));
+    // The reader only reads; it takes a writable pointer for both ways.
+    in.attach(const_cast<char*>(body.data()), static_cast<long>(body.size()));
     in >> record;
     return true;
   } catch (const biosexception&) {
@@ -240,7 +241,8 @@ int HeadlessTable::Invoke(IClientUnknown* caller, unsigned event, const char* re
   if (m_keepLog) Note(std::to_string(event) + " " + std::string(key));
   switch (event) {
     case EventSetRender::ID:
-      SetRendered(key, reinterpret_cast<const EventSetRender*>(record)->visible);
+      if (const Watch widget = Watched(key); widget != WATCHED)
+        m_render[widget] = reinterpret_cast<const EventSetRender*>(record)->visible;
       return 0;
     case EventSetPlayerMahs::ID:
       if (key == "KW_PLAYER_MAH_1" && size >= sizeof(EventSetPlayerMahs)) {
@@ -328,64 +330,67 @@ void HeadlessTable::Answer() {
     m_handMode = -1;
     Notify(CMD_SORTED_SHOWN, 0, 0, "KW_PLAYER_MAH_1");
   }
-  if (Rendered("KW_BTN_START_GAME") == 1) {
-    SetRendered("KW_BTN_START_GAME", 0);
-    Notify(CMD_CLICK, 0, 0, "KW_BTN_START_GAME");
+  if (Rendered(START_GAME) == 1) {
+    m_render[START_GAME] = 0;
+    Click(START_GAME);
     SetReadyStart();
   }
   if (m_results > m_answered) {
     // No win animation plays here: its caption's end opens the panel.
-    if (Rendered("KW_END_PANEL") != 1) Notify(GUICMD_FRAMES_END, 0, 0, "ANITYPE_MJJ_0_ZI");
-    if (Rendered("KW_END_PANEL") == 1) {
-      SetRendered("KW_END_PANEL", 0);
+    if (Rendered(END_PANEL) != 1) Notify(GUICMD_FRAMES_END, 0, 0, "ANITYPE_MJJ_0_ZI");
+    if (Rendered(END_PANEL) == 1) {
+      m_render[END_PANEL] = 0;
       m_answered = m_results;
       Notify(CMD_CLICK, 0, 0, "KW_END_BTN_START");
     }
   }
   if (m_trust) {
-    if (Rendered("KW_TRUST_PANEL") != 1 && logic->IsGameing()) Notify(CMD_CLICK, 0, 0, "KW_BTN_TRUST");
+    if (Rendered(TRUST_PANEL) != 1 && logic->IsGameing()) Notify(CMD_CLICK, 0, 0, "KW_BTN_TRUST");
     return;
   }
-  if (Shown("KW_ACT_BTN_HU")) {
-    Notify(CMD_CLICK, 0, 0, "KW_ACT_BTN_HU");
-  } else if (Rendered("KW_COMB_LIST") == 1 && !m_combHandles.empty()) {
+  if (Shown(BTN_HU)) {
+    Click(BTN_HU);
+  } else if (Rendered(COMB_LIST) == 1 && !m_combHandles.empty()) {
     const UINT item = m_combHandles[static_cast<std::size_t>(m_choices.draw()) % m_combHandles.size()];
     Notify(CMD_COMB_ITEM, GUICMD_BUTTON, item, "KW_COMB_LIST");
   } else if (PressMeld()) {
-  } else if (Shown("KW_ACT_BTN_CANCEL")) {
-    Notify(CMD_CLICK, 0, 0, "KW_ACT_BTN_CANCEL");
+  } else if (Shown(BTN_CANCEL)) {
+    Click(BTN_CANCEL);
   } else if (m_discardEnabled) {
     unsigned char mah = 0;
     if (logic->FindAIPlayMah(mah)) Notify(CMD_OUT_MAH, OUT_TOUCHED_AGAIN, mah, "KW_PLAYER_MAH_1");
   }
 }
 
-int HeadlessTable::Rendered(std::string_view key) const {
-  const auto it = m_render.find(key);
-  return it == m_render.end() ? 0 : it->second;
+// Nearly every UI event asks: the size and the last letter turn most keys
+// away before any text is compared.
+HeadlessTable::Watch HeadlessTable::Watched(std::string_view key) {
+  if (key.empty()) return WATCHED;
+  const auto same = [&](std::string_view watched) {
+    return watched.size() == key.size() && watched.back() == key.back() && watched == key;
+  };
+  return static_cast<Watch>(std::find_if(std::begin(kWatched), std::end(kWatched), same) -
+                            std::begin(kWatched));
 }
 
-void HeadlessTable::SetRendered(std::string_view key, int visible) {
-  if (const auto it = m_render.find(key); it != m_render.end())
-    it->second = visible;
-  else
-    m_render.emplace(key, visible);
+void HeadlessTable::Click(Watch widget) {
+  Notify(tablecode::CMD_CLICK, 0, 0, std::string(kWatched[widget]));
 }
 
-bool HeadlessTable::Shown(const char* button) const {
-  return Rendered("KW_ACT_PANEL") == 1 && Rendered(button) == 1;
+bool HeadlessTable::Shown(Watch button) const {
+  return Rendered(ACT_PANEL) == 1 && Rendered(button) == 1;
 }
 
 // A shown meld button is pressed one time in two, chosen under the seed;
 // otherwise the player passes.
 bool HeadlessTable::PressMeld() {
-  std::vector<const char*> shown;
-  for (const char* key : {"KW_ACT_BTN_CHOW", "KW_ACT_BTN_PUNG", "KW_ACT_BTN_KONG"})
-    if (Shown(key)) shown.push_back(key);
+  std::vector<Watch> shown;
+  for (const Watch button : {BTN_CHOW, BTN_PUNG, BTN_KONG})
+    if (Shown(button)) shown.push_back(button);
   if (shown.empty()) return false;
   const auto pick = static_cast<std::size_t>(m_choices.draw()) % (2 * shown.size());
   if (pick >= shown.size()) return false;
-  Notify(tablecode::CMD_CLICK, 0, 0, shown[pick]);
+  Click(shown[pick]);
   return true;
 }
 

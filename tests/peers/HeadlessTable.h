@@ -22,7 +22,9 @@
 #include "server/IConsoleSender.h"
 #include "server/ServerClock.h"
 
+#include <array>
 #include <ctime>
+#include <iterator>
 #include <deque>
 #include <map>
 #include <memory>
@@ -134,10 +136,24 @@ class HeadlessTable : public GCFW::uiFrameworkInterface,
   void Framework(const Packet& packet);
   void Notify(unsigned command, unsigned w, unsigned long l, const std::string& key);
   void Answer();
+  // The widgets whose last SetRender the pump reads, named in kWatched in
+  // this order; the others' are not kept, since nearly every UI event is a
+  // SetRender.
+  enum Watch : std::size_t {
+    START_GAME, END_PANEL, TRUST_PANEL, ACT_PANEL, COMB_LIST,
+    BTN_HU, BTN_CHOW, BTN_PUNG, BTN_KONG, BTN_CANCEL, WATCHED
+  };
+  static constexpr std::string_view kWatched[WATCHED] = {
+      "KW_BTN_START_GAME", "KW_END_PANEL",    "KW_TRUST_PANEL",  "KW_ACT_PANEL",
+      "KW_COMB_LIST",      "KW_ACT_BTN_HU",   "KW_ACT_BTN_CHOW", "KW_ACT_BTN_PUNG",
+      "KW_ACT_BTN_KONG",   "KW_ACT_BTN_CANCEL"};
+  // The watched widget of a key, WATCHED for any other.
+  static Watch Watched(std::string_view key);
+  int Rendered(Watch widget) const { return m_render[widget]; }
+  // A click on a watched widget.
+  void Click(Watch widget);
   // An action button on the shown action panel.
-  bool Shown(const char* button) const;
-  int Rendered(std::string_view key) const;
-  void SetRendered(std::string_view key, int visible);
+  bool Shown(Watch button) const;
   bool PressMeld();
 
   // The checks (HeadlessTableChecks.cpp).
@@ -169,7 +185,7 @@ class HeadlessTable : public GCFW::uiFrameworkInterface,
   std::deque<Packet> m_queue;
   bool m_draining = false;
   std::map<long long, HeadlessPlayer> m_players;
-  std::map<std::string, int, std::less<>> m_render;  // widget key: its last SetRender
+  std::array<int, WATCHED> m_render{};  // each watched widget's last SetRender
   int m_handMode = -1;
   bool m_discardEnabled = false;
   int m_results = 0;
