@@ -5,6 +5,7 @@
 #include "table/CombMahUI.h"
 #include "table/MahCodes.h"
 #include "table/OutMahUI.h"
+#include "table/PlayerMahUI.h"
 
 #include "client/TableCodes.h"
 
@@ -200,8 +201,7 @@ void ShowingMahjong::ResetInner() {
 
 void ShowingMahjong::FlyMahjong(OutMahUI* discards, int mode) {
   if (mode == tablecode::SHOWING_STAYS) {
-    m_tBlinkTimer.StopTickCount();
-    SetVisible(FALSE);
+    Dismiss();
     return;
   }
   if (mode != tablecode::SHOWING_TO_DISCARDS || !discards) return;
@@ -233,42 +233,55 @@ void ShowingMahjong::FlyMahjong(OutMahUI* discards, int mode) {
   m_lpMahjong->AutoRotateTo(kDiscardTurnFrames, angle, kDiscardDelay);
 }
 
+void ShowingMahjong::Dismiss() {
+  m_tBlinkTimer.StopTickCount();
+  SetVisible(FALSE);
+}
+
 void ShowingMahjong::PrepareAreaFlight() {
   UpdateMahUI();
   if (m_lpShadow) m_lpShadow->SetVisible(FALSE);
   if (GetBlinkBack()) StopBlinking();
 }
 
-void ShowingMahjong::FlyIntoPlayerArea(HGUI area, CombMahUI* lastMeld, int mode) {
+void ShowingMahjong::FlyMahjong(PlayerMahUI* area, int mode) {
   if (mode == tablecode::SHOWING_STAYS) {
-    m_tBlinkTimer.StopTickCount();
-    SetVisible(FALSE);
+    Dismiss();
     return;
   }
   if ((mode != tablecode::SHOWING_TO_CLAIMER && mode != tablecode::SHOWING_TO_WINNER) || !area) return;
   PrepareAreaFlight();
   if (!m_lpMahjong) return;
-  const Size own = TileSize();
   if (mode == tablecode::SHOWING_TO_WINNER) {
-    Rect rect;
-    area->GetWorldRect(rect);
-    const Point to{(rect.left + rect.right - own.cx) / 2, (rect.top + rect.bottom - own.cy) / 2};
-    m_lpMahjong->FlyMah(kAreaFlyFrames, to, 0);
-    m_lpMahjong->FadeMah(kAreaFlyFrames, MahCodes::kFadeOut, 0);
-    return;
+    FlyIntoArea(*area);
+  } else if (CombMahUI* meld = area->GetLastCombMah()) {
+    FlyIntoMeld(meld);
   }
-  if (!lastMeld) return;
-  lastMeld->SetVisible(FALSE);
-  m_nCombMah = lastMeld->GetHandle();
-  const tagMahParam& meld = lastMeld->GetMahParam();
-  const auto mw = static_cast<FLOAT>(MahUI::MahUIWidth(meld.GroupID, meld.GatherID));
-  const auto mh = static_cast<FLOAT>(MahUI::MahUIHeight(meld.GroupID, meld.GatherID));
-  const Point origin = lastMeld->GetWorldPos();
-  const Point to{origin.x + (lastMeld->GetGuiW() - own.cx) / 2, origin.y + (lastMeld->GetGuiH() - own.cy) / 2};
+}
+
+void ShowingMahjong::FlyIntoArea(const GUI& area) {
+  const Size own = TileSize();
+  Rect rect;
+  area.GetWorldRect(rect);
+  const Point to{(rect.left + rect.right - own.cx) / 2, (rect.top + rect.bottom - own.cy) / 2};
+  m_lpMahjong->FlyMah(kAreaFlyFrames, to, 0);
+  m_lpMahjong->FadeMah(kAreaFlyFrames, MahCodes::kFadeOut, 0);
+}
+
+void ShowingMahjong::FlyIntoMeld(CombMahUI* meld) {
+  meld->SetVisible(FALSE);
+  m_nCombMah = meld->GetHandle();
+  const Size own = TileSize();
+  const tagMahParam& param = meld->GetMahParam();
+  const auto mw = static_cast<FLOAT>(MahUI::MahUIWidth(param.GroupID, param.GatherID));
+  const auto mh = static_cast<FLOAT>(MahUI::MahUIHeight(param.GroupID, param.GatherID));
+  const Point origin = meld->GetWorldPos();
+  const Point to{origin.x + (meld->GetGuiW() - own.cx) / 2, origin.y + (meld->GetGuiH() - own.cy) / 2};
   m_lpMahjong->FlyMah(kMeldFlyFrames, to, 0);
   m_lpMahjong->FadeMah(kMeldFadeFrames, MahCodes::kFadeOut, kMeldFlyFrames - kMeldFadeFrames);
+  // An unknown gather has no tile size to scale from.
   if (own.cx > 0) {
-    const FLOAT scale = (IsSideGather(meld.GatherID) ? mh : mw) / own.cx;
+    const FLOAT scale = (IsSideGather(param.GatherID) ? mh : mw) / own.cx;
     m_lpMahjong->AutoScaleTo(kMeldFadeFrames, scale, scale, 0);
   }
 }

@@ -25,6 +25,7 @@
 
 class CombMahUI;
 class OutMahUI;
+class PlayerMahUI;
 
 class ShowingMahjong : public GUI {
   GUI_DECLARE_CLASS(ShowingMahjong)
@@ -43,6 +44,9 @@ class ShowingMahjong : public GUI {
   // Shows the tile (opaque again after an earlier flight) and starts the
   // blink back's flashing when there is one.
   virtual void SetMahjong(const TMAH_C& tile);
+  // 0 stops the blink timer and hides; 1 flies into the area's newest
+  // meld; 3 flies into the area; other modes nothing.
+  virtual void FlyMahjong(PlayerMahUI* area, int mode);
   // 0 stops the blink timer and hides; 2 flies into the area's last
   // discard; other modes nothing.
   virtual void FlyMahjong(OutMahUI* discards, int mode);
@@ -66,11 +70,6 @@ class ShowingMahjong : public GUI {
   virtual HGUI GetBlinkBack() const;
   virtual void MahBackAutoBlink();
 
-  // The flights into a player area, given as its widget and its newest
-  // meld widget (null when it has none): 0 stops the blink timer and
-  // hides; 1 flies into the meld; 3 flies into the area; others nothing.
-  void FlyIntoPlayerArea(HGUI area, CombMahUI* lastMeld, int mode);
-
   MahUI* GetInnerMah() const { return m_lpMahjong; }
   HGUI GetShadow() const { return m_lpShadow; }
   int GetBlinkAction() const { return m_nBlinkAction; }
@@ -80,9 +79,13 @@ class ShowingMahjong : public GUI {
   // The gather's block size of this widget's tile.
   Size TileSize() const;
   void StopBlinking();
+  // The blink timer stopped and the widget hidden, as mode 0 asks.
+  void Dismiss();
   // Shadow hidden and blinking stopped, as every flight into a player
   // area begins.
   void PrepareAreaFlight();
+  void FlyIntoMeld(CombMahUI* meld);
+  void FlyIntoArea(const GUI& area);
   OutMahUI* TargetDiscards() const;
   CombMahUI* TargetMeld() const;
   void ResetInner();

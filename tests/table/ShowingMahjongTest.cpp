@@ -4,6 +4,7 @@
 
 #include "tests/table/ShownMahTest.h"
 
+#include "table/PlayerMahUI.h"
 #include "table/ShowingMahjong.h"
 
 #include "client/TableCodes.h"
@@ -31,6 +32,18 @@ class ShowingMahjongTest : public ShownMahTest {
     shown->SetMahjong(Tile(value));
     shown->UpdateMahUI();
     return shown;
+  }
+  // A player area of group 1 for the direction at (100, 500) holding the
+  // melds, laid out.
+  PlayerMahUI* MakeArea(short local, const TCOMBS_C& melds) {
+    auto* area = new PlayerMahUI();
+    EXPECT_TRUE(area->Create("玩家", 0, 0, owner, nullptr));
+    EXPECT_TRUE(top->AppendChild(area, 100, 500));
+    area->SetParam(1, static_cast<BYTE>(local));
+    TMAHS_C hand;
+    TMAHS_C apart;
+    area->SetMahs(melds, hand, apart, PlayerMahUI::kShowNow);
+    return area;
   }
   // A blink back under the shown tile, as the binder finds it.
   GUI* AddBlink(Shown* shown) {
@@ -172,7 +185,7 @@ TEST_F(ShowingMahjongTest, ModesOtherThanTheFlightsOnlyHideOrDoNothing) {
     EXPECT_TRUE(shown->IsVisible());
     EXPECT_TRUE(out->GetLastMah()->IsVisible());
   }
-  shown->FlyMahjong(nullptr, tablecode::SHOWING_TO_DISCARDS);
+  shown->FlyMahjong(static_cast<OutMahUI*>(nullptr), tablecode::SHOWING_TO_DISCARDS);
   frames(70);
   EXPECT_TRUE(shown->IsVisible());
   shown->FlyMahjong(out, tablecode::SHOWING_STAYS);
@@ -180,22 +193,27 @@ TEST_F(ShowingMahjongTest, ModesOtherThanTheFlightsOnlyHideOrDoNothing) {
 }
 
 struct MeldFlight {
-  BYTE gather;
+  short local;
   float scale;
 };
 
 TEST_F(ShowingMahjongTest, FlightsIntoTheNewestMeldScaleAndHandOverToItsFlyIn) {
-  // Own melds meet the shown width with their width, side melds with their height.
-  const MeldFlight rows[] = {{MahCodes::kGatherOwnLying, 60.f / 60}, {MahCodes::kGatherLeftLying, 40.f / 60}};
+  // Own melds (60 wide) meet the shown width with their width, side melds
+  // (30 x 40) with their height.
+  const MeldFlight rows[] = {{MahCodes::kLocalBottom, 60.f / 60}, {MahCodes::kLocalLeft, 40.f / 60}};
   for (const MeldFlight& row : rows) {
-    SCOPED_TRACE(static_cast<int>(row.gather));
+    SCOPED_TRACE(row.local);
     Shown* shown = MakeShown();
     GUI* blink = AddBlink(shown);
     shown->SetMahjong(Tile(17));
-    GUI* area = MakeWidget("area", 300, 100);
-    top->AppendChild(area, 100, 500);
-    CombMahUI* meld = MakeMeld(row.gather, Pung(17, 2), 120, 510);
-    shown->FlyIntoPlayerArea(area, meld, tablecode::SHOWING_TO_CLAIMER);
+    PlayerMahUI* area = MakeArea(row.local, {Pung(18, 2), Pung(17, 2)});
+    CombMahUI* meld = area->GetLastCombMah();
+    ASSERT_NE(meld, nullptr);
+    TCOMB_C newest;
+    meld->GetComb(newest);
+    ASSERT_EQ(newest.mahs.front().mah, 17);
+    const Point centre{meld->GetWorldPosX() + meld->GetGuiW() / 2, meld->GetWorldPosY() + meld->GetGuiH() / 2};
+    shown->FlyMahjong(area, tablecode::SHOWING_TO_CLAIMER);
     EXPECT_FALSE(meld->IsVisible());
     EXPECT_FALSE(shown->GetShadow()->IsVisible());
     EXPECT_FALSE(blink->IsVisible());
@@ -207,8 +225,11 @@ TEST_F(ShowingMahjongTest, FlightsIntoTheNewestMeldScaleAndHandOverToItsFlyIn) {
     EXPECT_FALSE(shown->IsVisible());
     // The meld's tiles drop in.
     EXPECT_TRUE(meld->GetMahUIs().front()->IsAutoMoving());
+    // The tile ended centred on the meld.
+    const Point landed = shown->GetInnerMah()->GetWorldPos();
+    EXPECT_NEAR(landed.x + 30, centre.x, 0.5);
+    EXPECT_NEAR(landed.y + 40, centre.y, 0.5);
     shown->RemoveSelf(TRUE);
-    meld->RemoveSelf(TRUE);
     area->RemoveSelf(TRUE);
     frames(1);
   }
@@ -218,29 +239,39 @@ TEST_F(ShowingMahjongTest, AnAreaWithoutMeldStopsTheBlinkButNothingFlies) {
   Shown* shown = MakeShown();
   GUI* blink = AddBlink(shown);
   shown->SetMahjong(Tile(17));
-  GUI* area = MakeWidget("area", 300, 100);
-  top->AppendChild(area, 100, 500);
-  shown->FlyIntoPlayerArea(area, nullptr, tablecode::SHOWING_TO_CLAIMER);
+  PlayerMahUI* area = MakeArea(MahCodes::kLocalBottom, {});
+  shown->FlyMahjong(area, tablecode::SHOWING_TO_CLAIMER);
   EXPECT_FALSE(shown->GetShadow()->IsVisible());
   EXPECT_FALSE(blink->IsVisible());
   EXPECT_EQ(shown->GetBlinkAction(), -2);
   EXPECT_FALSE(shown->GetInnerMah()->IsAutoMoving());
   frames(30);
   EXPECT_TRUE(shown->IsVisible());
+  // Nor does a missing area change anything.
+  shown->SetMahjong(Tile(17));
+  frames(1);
+  shown->FlyMahjong(static_cast<PlayerMahUI*>(nullptr), tablecode::SHOWING_TO_CLAIMER);
+  EXPECT_TRUE(shown->GetShadow()->IsVisible());
+  EXPECT_EQ(shown->GetBlinkAction(), GUICMD_FADE_END);
 }
 
 TEST_F(ShowingMahjongTest, AFlightIntoTheAreaCentresTheTileOnIt) {
   Shown* shown = MakeShown();
-  GUI* area = MakeWidget("area", 300, 100);
-  top->AppendChild(area, 100, 500);
-  shown->FlyIntoPlayerArea(area, nullptr, tablecode::SHOWING_TO_WINNER);
+  PlayerMahUI* area = MakeArea(MahCodes::kLocalBottom, {Pung(17, 0)});
+  Rect rect;
+  area->GetWorldRect(rect);
+  shown->FlyMahjong(area, tablecode::SHOWING_TO_WINNER);
   frames(8);
   EXPECT_TRUE(shown->IsVisible());
   frames(4);
   EXPECT_FALSE(shown->IsVisible());
   const Point landed = shown->GetInnerMah()->GetWorldPos();
-  EXPECT_NEAR(landed.x, 100 + (300 - 60) / 2.f, 0.5);
-  EXPECT_NEAR(landed.y, 500 + (100 - 80) / 2.f, 0.5);
+  EXPECT_NEAR(landed.x, (rect.left + rect.right - 60) / 2, 0.5);
+  EXPECT_NEAR(landed.y, (rect.top + rect.bottom - 80) / 2, 0.5);
+  // Mode 0 hides at once.
+  shown->SetVisible(TRUE);
+  shown->FlyMahjong(area, tablecode::SHOWING_STAYS);
+  EXPECT_FALSE(shown->IsVisible());
 }
 
 TEST_F(ShowingMahjongTest, ATileShownAgainAfterAFlightIsOpaque) {
@@ -266,12 +297,10 @@ TEST_F(ShowingMahjongTest, ATargetThatGoesAwayDuringTheFlightIsLeftAlone) {
   out->SetPutEffect("T.Beep");
   shown->FlyMahjong(out, tablecode::SHOWING_TO_DISCARDS);
   out->RemoveSelf(TRUE);
-  GUI* area = MakeWidget("area", 300, 100);
-  top->AppendChild(area, 100, 500);
   Shown* second = MakeShown();
-  CombMahUI* meld = MakeMeld(MahCodes::kGatherOwnLying, Pung(18, 0), 120, 510);
-  second->FlyIntoPlayerArea(area, meld, tablecode::SHOWING_TO_CLAIMER);
-  meld->RemoveSelf(TRUE);
+  PlayerMahUI* area = MakeArea(MahCodes::kLocalBottom, {Pung(18, 0)});
+  second->FlyMahjong(area, tablecode::SHOWING_TO_CLAIMER);
+  area->RemoveSelf(TRUE);
   frames(70);
   EXPECT_TRUE(shown->sounds.empty());
   EXPECT_FALSE(shown->IsVisible());

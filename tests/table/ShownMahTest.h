@@ -6,7 +6,6 @@
 
 #include "tests/table/MahTest.h"
 
-#include "table/CombMahUI.h"
 #include "table/MahCodes.h"
 #include "table/OutMahUI.h"
 
@@ -62,15 +61,5 @@ class ShownMahTest : public MahTest {
     out->SetLocal(local);
     out->SetMahs(tiles, MahCodes::kSetMahsResetNow);
     return out;
-  }
-  // A meld of group 1 in the gather at (x, y), laid out.
-  CombMahUI* MakeMeld(BYTE gather, const TCOMB_C& meld, float x, float y) {
-    auto* widget = new CombMahUI();
-    EXPECT_TRUE(widget->Create("meld", 0, 0, owner, nullptr));
-    EXPECT_TRUE(top->AppendChild(widget, x, y));
-    widget->SetMahParam({1, gather, 0, 0});
-    widget->SetComb(meld);
-    widget->UpdateMahUI();
-    return widget;
   }
 };
