@@ -29,7 +29,7 @@ CombMahListUI::Item::Item(const TCOMB_C& meld) : m_tMeld(meld), m_nHandle(Handle
 
 CombMahListUI::Item::~Item() { HandleRegistry::Unregister(m_nHandle); }
 
-CombMahListUI::CombMahListUI() {
+CombMahListUI::CombMahListUI() : m_tSleep(kMeldCaption) {
   m_tParam.GatherID = MahCodes::kGatherOwnLying;
   MahUI::LoadMahjongConfig();
 }
@@ -48,32 +48,14 @@ void CombMahListUI::OnCursorUp(UINT, FLOAT, FLOAT) {}
 // Pool ---------------------------------------------------------------------------------
 
 CombMahUI* CombMahListUI::GetOneCombMahUI(HGUI owner) {
-  CombMahUI* meld = nullptr;
-  if (!m_lstSleep.empty()) {
-    meld = m_lstSleep.front();
-    m_lstSleep.pop_front();
-  } else {
-    meld = new CombMahUI();
-    if (!meld->Create(kMeldCaption, 1, 1, owner, nullptr)) {
-      delete meld;
-      return nullptr;
-    }
-  }
-  meld->SetOwner(owner);
-  meld->ShowFrom(false);
+  CombMahUI* meld = m_tSleep.GetOne(owner);
+  if (meld) meld->ShowFrom(false);
   return meld;
 }
 
-void CombMahListUI::RecycleOneCombMahUI(CombMahUI* meld) {
-  if (!meld || std::find(m_lstSleep.begin(), m_lstSleep.end(), meld) != m_lstSleep.end()) return;
-  m_lstSleep.push_back(meld);
-}
+void CombMahListUI::RecycleOneCombMahUI(CombMahUI* meld) { m_tSleep.RecycleOne(meld); }
 
-void CombMahListUI::ClearSleepCombMahUIs() {
-  std::list<CombMahUI*> sleeping;
-  sleeping.swap(m_lstSleep);
-  for (CombMahUI* meld : sleeping) delete meld;
-}
+void CombMahListUI::ClearSleepCombMahUIs() { m_tSleep.ClearSleep(); }
 
 // Items --------------------------------------------------------------------------------
 

@@ -13,13 +13,13 @@
 //   list->ShowList(x, y, nullptr);       // laid out at the next frame
 
 #include "table/CombMahUI.h"
+#include "table/GuiSleepPool.h"
 #include "table/tagMahParam.h"
 
 #include "client/TCOMB_C.h"
 
 #include "GUI/Source/uiStyleCtrl.h"
 
-#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,7 +104,7 @@ class CombMahListUI : public uiStyleCtrl {
   FLOAT m_fEndYVer = 20;
   HGUI m_lpCancel = nullptr;
   std::string m_strSelEffect;
-  std::list<CombMahUI*> m_lstSleep;
+  GuiSleepPool<CombMahUI> m_tSleep;
   std::vector<HGUI> m_vctBacks;
   std::vector<CombMahUI*> m_vctCombs;
   std::vector<std::unique_ptr<Item>> m_vctItems;

@@ -3,68 +3,28 @@
 // and blink back, the claim list's margins and cancel button, each at
 // creation and through the overlay "live", and the list's remote control.
 
+#include "tests/table/LayoutScreenTest.h"
 #include "tests/table/ShownMahTest.h"
 
 #include "table/CCfgCombMahListUI.h"
 #include "table/CCfgOutMahUI.h"
 #include "table/CCfgShowingMahUI.h"
-#include "table/TableRegistrar.h"
 
 #include "client/TableCodes.h"
 
-#include "config/CCfgUIEvent.h"
-#include "config/CLCFG.h"
-#include "config/ConfigRegistrar.h"
-#include "config/GUIConfig.h"
 #include "config/TVKeys.h"
 #include "config/uiTVTool.h"
 
 #include "GUI/Source/GuiCommand.h"
 
-#include <memory>
-#include <string>
 
 namespace {
 
-class CenterBindersTest : public ShownMahTest {
+class CenterBindersTest : public LayoutScreenTest<ShownMahTest> {
  protected:
-  static constexpr const char* kScreen = "KW_CENTER";
+  CenterBindersTest() : LayoutScreenTest("table_center_screen.xml", "KW_CENTER") {}
 
-  void SetUp() override {
-    ShownMahTest::SetUp();
-    ASSERT_TRUE(RegisterConfigTypes());
-    ASSERT_TRUE(RegisterTableTypes());
-    parent = MakeWidget("parent", 960, 640);
-    top->AppendChild(parent, 0, 0);
-    ui = std::make_unique<CCfgUIEx>();
-    ASSERT_TRUE(ui->CreateCfgUI(File(), kScreen, parent));
-  }
-  void TearDown() override {
-    ui.reset();
-    ShownMahTest::TearDown();
-    GUIConfigRemoveCache();
-    CLCFG::ms_UpdateCfgMap.clear();
-    CLCFG::ms_GlobalResMap.clear();
-  }
-
-  static std::string File() { return std::string(kTable) + "table_center_screen.xml"; }
-  bool Update(const std::string& id) { return ui->UpdateCfgUI(File(), kScreen, id); }
-
-  template <class Kind>
-  Kind* Get(const std::string& key) {
-    return dynamic_cast<Kind*>(ui->FindGui(key));
-  }
-  static std::vector<int> LineCounts(const OutMahUI* out) {
-    std::vector<HandMahUI*> rows;
-    out->GetMahUIs(rows);
-    std::vector<int> counts;
-    for (const HandMahUI* row : rows) counts.push_back(row->GetMahCount());
-    return counts;
-  }
   static TMAHS_C Discards(std::size_t n) { return TMAHS_C(n, Tile(17)); }
-
-  GUI* parent = nullptr;
-  std::unique_ptr<CCfgUIEx> ui;
 };
 
 struct DiscardArea {
@@ -166,7 +126,9 @@ TEST_F(CenterBindersTest, TheClaimListTakesItsMarginsAndFindsItsCancelButton) {
   // Live: EndXHor 30 and DisY 5.
   const std::vector<ListSize> after = {{2, {224, 110}}, {3, {316, 115}}};
   for (const auto& [table, live] : {std::pair{before, false}, std::pair{after, true}}) {
-    if (live) ASSERT_TRUE(Update("live"));
+    if (live) {
+      ASSERT_TRUE(Update("live"));
+    }
     for (const ListSize& row : table) {
       SCOPED_TRACE(testing::Message() << row.items << (live ? " live" : ""));
       list->ClearList();
