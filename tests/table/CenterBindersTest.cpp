@@ -6,6 +6,8 @@
 #include "tests/table/LayoutScreenTest.h"
 #include "tests/table/ShownMahTest.h"
 
+#include "tests/config/RecordingShell.h"
+
 #include "table/CCfgCombMahListUI.h"
 #include "table/CCfgOutMahUI.h"
 #include "table/CCfgShowingMahUI.h"
@@ -16,6 +18,7 @@
 #include "config/uiTVTool.h"
 
 #include "GUI/Source/GuiCommand.h"
+#include "GUI/Source/HandleRegistry.h"
 
 
 namespace {
@@ -140,6 +143,27 @@ TEST_F(CenterBindersTest, TheClaimListTakesItsMarginsAndFindsItsCancelButton) {
   // The live gather reaches the melds shown.
   EXPECT_EQ(list->GetMahParam().GatherID, 3);
   EXPECT_EQ(list->GetCombMahUIs().front()->GetGatherID(), 3);
+}
+
+TEST_F(CenterBindersTest, AClaimClickReachesTheHostWithAHandleThatResolvesToTheMeld) {
+  RecordingShell shell;
+  ASSERT_TRUE(ui->InitShell(&shell));
+  auto* list = Get<CCfgCombMahListUI>("KW_COMB_LIST");
+  list->AddListItem(Pung(17, 0), 0);
+  list->AddListItem(Chow(17, 3), 0);
+  shell.sent.clear();
+  list->GetCombMahUIs()[1]->SendChildCommand(GUICMD_BUTTON, BUTTON_CLICKED, 0);
+  ASSERT_EQ(shell.sent.size(), 1u);
+  const EventChildCmd record = shell.sent[0].command();
+  EXPECT_STREQ(record.key, "KW_COMB_LIST");
+  EXPECT_EQ(record.command, MahCodes::kClaimTouched);
+  EXPECT_EQ(record.wparam, GUICMD_BUTTON);
+  const TCOMB_C* meld = HandleRegistry::Find<TCOMB_C>(record.lparam);
+  ASSERT_NE(meld, nullptr);
+  EXPECT_EQ(meld->kind, MahCodes::kKindChow);
+  EXPECT_EQ(meld->from, 3);
+  list->ClearList();
+  EXPECT_EQ(HandleRegistry::Find<TCOMB_C>(record.lparam), nullptr);
 }
 
 // The remote control on the claim list with two melds, the TV tool having
