@@ -59,14 +59,25 @@ void CombMahListUI::ClearSleepCombMahUIs() { m_tSleep.ClearSleep(); }
 
 // Items --------------------------------------------------------------------------------
 
+HGUI CombMahListUI::MakeBack(const std::string& res) {
+  if (!res.empty()) {
+    auto* back = new GUI();
+    if (back->FromAnimate(kBackCaption, res.c_str(), 0, 0, this, nullptr)) return back;
+    // A missing picture still leaves the choice to be made.
+    delete back;
+  }
+  auto* back = new GUI();
+  if (back->Create(kBackCaption, 0, 0, this, nullptr)) return back;
+  delete back;
+  return nullptr;
+}
+
 bool CombMahListUI::EnsureBacks(std::size_t count) {
   const tagMahGroupConfig* group = MahUI::GetmahGroupConfig(m_tParam.GroupID);
   while (m_vctBacks.size() < count) {
-    auto* back = new GUI();
-    const std::string& res = group ? group->ResCombListBack : std::string();
-    const BOOL made = res.empty() ? back->Create(kBackCaption, 0, 0, this, nullptr)
-                                  : back->FromAnimate(kBackCaption, res.c_str(), 0, 0, this, nullptr);
-    if (!made || !AppendChild(back, 0, 0)) {
+    HGUI back = MakeBack(group ? group->ResCombListBack : std::string());
+    if (!back) return false;
+    if (!AppendChild(back, 0, 0)) {
       delete back;
       return false;
     }

@@ -91,6 +91,9 @@ class CombMahListUI : public uiStyleCtrl {
     UINT m_nHandle;
   };
 
+  // A background from the picture, or a plain one when it is empty or
+  // cannot be loaded; null when no widget can be made.
+  HGUI MakeBack(const std::string& res);
   bool EnsureBacks(std::size_t count);
   // The index of a shown meld widget; false for another widget.
   bool IndexOf(HGUI widget, std::size_t& index) const;

@@ -146,14 +146,22 @@ TEST_F(CombMahListUITest, AnUnknownGroupAddsNothing) {
   EXPECT_TRUE(list->GetBacks().empty());
 }
 
-TEST_F(CombMahListUITest, AGroupWithoutBackgroundResourceUsesPlainBackgrounds) {
-  List* list = MakeList(2);
-  ASSERT_TRUE(list->AddListItem(Pung(17, 0), 0));
-  ASSERT_EQ(list->GetBacks().size(), 1u);
-  EXPECT_STREQ(list->GetBacks().front()->GetCaption(), "列表背景");
-  frames(1);
-  // A 0 x 0 background: the least size.
-  EXPECT_EQ(list->GetSize(), (Size{216, 86}));
+TEST_F(CombMahListUITest, WithoutABackgroundPictureTheBackgroundsArePlain) {
+  // Group 2 names no picture, group 3 one that does not load.
+  for (const BYTE group : {BYTE{2}, BYTE{3}}) {
+    SCOPED_TRACE(static_cast<int>(group));
+    List* list = MakeList(group);
+    ASSERT_TRUE(list->AddListItem(Pung(17, 0), 0));
+    ASSERT_EQ(list->GetBacks().size(), 1u);
+    EXPECT_STREQ(list->GetBacks().front()->GetCaption(), "列表背景");
+    list->SetVisible(TRUE);
+    frames(1);
+    // A 0 x 0 background: the least size.
+    EXPECT_EQ(list->GetSize(), (Size{216, 86}));
+    EXPECT_TRUE(list->GetCombMahUIs().front()->IsVisible());
+    list->RemoveSelf(TRUE);
+    frames(1);
+  }
 }
 
 struct ItemCommand {
