@@ -45,8 +45,16 @@ bool OneOf(BYTE gather, std::initializer_list<BYTE> gathers) {
   return std::find(gathers.begin(), gathers.end(), gather) != gathers.end();
 }
 
-// The side seats' gathers, whose tiles lie across the flight.
-bool IsSideGather(BYTE gather) { return OneOf(gather, {5, 6, 7, 8, 9, 10, 15, 16}); }
+// The gathers drawn turned a quarter to the left or right: the side
+// seats' tiles, and the own melds' tiles taken from a side seat.
+bool IsTurnedLeft(BYTE gather) {
+  return OneOf(gather, {MahCodes::kGatherLeftStanding, MahCodes::kGatherLeftLying, MahCodes::kGatherWallLeft,
+                        MahCodes::kGatherOwnLyingRight});
+}
+bool IsTurnedRight(BYTE gather) {
+  return OneOf(gather, {MahCodes::kGatherRightStanding, MahCodes::kGatherRightLying, MahCodes::kGatherWallRight,
+                        MahCodes::kGatherOwnLyingLeft});
+}
 
 }  // namespace
 
@@ -216,8 +224,8 @@ void ShowingMahjong::FlyMahjong(OutMahUI* discards, int mode) {
   if (!last || !m_lpMahjong) return;
   const Point at = last->GetWorldPos();
   last->SetVisible(FALSE);
-  const bool right = OneOf(target.GatherID, {8, 9, 10, 16});
-  const bool left = OneOf(target.GatherID, {5, 6, 7, 15});
+  const bool right = IsTurnedRight(target.GatherID);
+  const bool left = IsTurnedLeft(target.GatherID);
   // A side seat's discard lies across: its height meets the shown width.
   const FLOAT across = right || left ? oh : ow;
   const FLOAT along = right || left ? ow : oh;
@@ -281,7 +289,7 @@ void ShowingMahjong::FlyIntoMeld(CombMahUI* meld) {
   m_lpMahjong->FadeMah(kMeldFadeFrames, MahCodes::kFadeOut, kMeldFlyFrames - kMeldFadeFrames);
   // An unknown gather has no tile size to scale from.
   if (own.cx > 0) {
-    const FLOAT scale = (IsSideGather(param.GatherID) ? mh : mw) / own.cx;
+    const FLOAT scale = (IsTurnedLeft(param.GatherID) || IsTurnedRight(param.GatherID) ? mh : mw) / own.cx;
     m_lpMahjong->AutoScaleTo(kMeldFadeFrames, scale, scale, 0);
   }
 }
