@@ -1,8 +1,8 @@
 #pragma once
 // The configured discard area ("OutMah"): tile set, seat direction, line
-// limit and put-down sound at creation and live, laid out against its
-// reference again whenever its lines are rearranged (its size follows its
-// discards).
+// limit and put-down sound at creation and live, placed against its
+// reference again whenever its lines are rearranged. Only placed: its size
+// is the one its lines need, which the layout's stretching would undo.
 
 #include "table/COutMahUICfg.h"
 #include "table/OutMahUI.h"
@@ -14,7 +14,7 @@
 class CCfgOutMahUI : public CCfgBinder<OutMahUI, COutMahUICfg> {
  public:
   bool OnUpdateAttribute(const std::string& name, signed char arrange) override;
-  void OnArrange() override { Arrange(); }
+  void OnArrange() override { SetPos(); }
 
  protected:
   bool CreateWidget(const CCfg& node, GUI* parent) override;

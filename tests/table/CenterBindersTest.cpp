@@ -64,6 +64,12 @@ TEST_F(CenterBindersTest, DiscardAreasTakeTheirAttributesAndLayTheirLinesOutPerD
     out->GetMahUIs(lines);
     EXPECT_EQ(lines[1]->GetStartPos(), row.second);
   }
+  // Placed against the layout again, the area keeps the size its lines
+  // need (38 x 5 + 40 wide, 40 x 2 + (30 + 18) - 18 high), centred, its
+  // bottom 100 above the parent's.
+  auto* own = Get<CCfgOutMahUI>("KW_OUT_MAH_1");
+  EXPECT_EQ(own->GetSize(), (Size{230, 110}));
+  EXPECT_EQ(own->GetStartPos(), (Point{(960 - 230) / 2, 640 - 100 - 110}));
 }
 
 TEST_F(CenterBindersTest, DiscardAreasTakeLiveAttributesAndRefuseALimitBelowOne) {
