@@ -119,6 +119,21 @@ TEST_F(CombMahListUITest, ShowListKeepsTenPixelsFreeAtTheRightAndBottom) {
   delete list;
 }
 
+TEST_F(CombMahListUITest, CompareIntersectCountsTheEdgesIn) {
+  List* list = MakeList();
+  GUI* box = MakeWidget("box", 100, 50);
+  top->AppendChild(box, 200, 300);
+  const std::pair<Point, bool> rows[] = {
+      {{250, 325}, true}, {{200, 300}, true}, {{300, 350}, true},
+      {{199, 325}, false}, {{250, 351}, false}, {{301, 300}, false},
+  };
+  for (const auto& [point, inside] : rows) {
+    SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
+    EXPECT_EQ(list->CompareIntersect(point, box), inside);
+  }
+  EXPECT_FALSE(list->CompareIntersect({250, 325}, nullptr));
+}
+
 TEST_F(CombMahListUITest, TheClaimedTileShowsDisabledAndTheListDrawsAsClaimedFromSeatOne) {
   List* list = MakeList();
   const TCOMB_C chow = Chow(17, 2);
