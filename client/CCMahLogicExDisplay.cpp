@@ -47,10 +47,11 @@ void CCMahLogicEx::ShowPlayerName(short local, signed char show) {
     if (!services.GetMatchUserInfo(player->getBrandID(), player->getNumberID(), score)) return;
     text = "比赛玩家" + std::to_string(seat) + "号  (积分" + std::to_string(score) + ")";
   } else if (!getfw()->IsOnlineGame() && seat >= 0 && seat < 4 && m_lpConsoleInfo[seat]) {
-    text =
-        player->getNickName() + "  (开心豆" + std::to_string(m_lpConsoleInfo[seat]->llCoin) + ")";
+    text = std::string(player->getNickName()) + "  (开心豆" +
+           std::to_string(m_lpConsoleInfo[seat]->llCoin) + ")";
   } else {
-    text = player->getNickName() + "  (开心豆" + std::to_string(player->getPlayTypeScore()) + ")";
+    text = std::string(player->getNickName()) + "  (开心豆" +
+           std::to_string(player->getPlayTypeScore()) + ")";
   }
   SetText(key, text);
   SetRender(key, 1);
