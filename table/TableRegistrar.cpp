@@ -7,6 +7,7 @@
 #include "table/CDragCardsCfg.h"
 #include "table/CPlayCardsCfg.h"
 #include "table/CardEvents.h"
+#include "table/MahViews.h"
 
 #include "config/GuiTypeTable.h"
 
@@ -17,6 +18,8 @@ bool RegisterTableTypes() {
   ok &= RegisterGUICfgType<CDragCardsCfg>("DragCard") && RegisterGuiBinderType<CCfgDragCards>("DragCard");
   ok &= RegisterGUICfgType<CCardsListCfg>("CardsList") && RegisterGuiBinderType<CCfgCardsList>("CardsList");
   RegisterCardEventOperations();
+  static MahViews views;
+  IMahViews::Install(&views);
   return ok;
 }
 
