@@ -83,6 +83,15 @@ inline constexpr unsigned char kKindKong = 3;
 inline constexpr unsigned char kKindConcealedKong = 4;
 inline constexpr unsigned char kKindAddedKong = 5;
 inline constexpr unsigned char kKindStacked = 8;
+// The groups of a hand shown at the end: a pair, a pair of jokers, a
+// special hand's group and the odd single tile.
+inline constexpr unsigned char kKindPair = 9;
+inline constexpr unsigned char kKindJokerPair = 11;
+inline constexpr unsigned char kKindSpecial = 12;
+inline constexpr unsigned char kKindSingle = 13;
+// A shown hand of groups lacks the drawn tile's room unless its group
+// tiles leave this remainder by three.
+inline constexpr std::size_t kShownHandRemainder = 2;
 
 inline constexpr std::size_t kMeldLayer = 3;  // tiles in one layer of a meld
 inline constexpr std::size_t kKongTiles = 4;

@@ -1,6 +1,16 @@
 #include "table/TableRegistrar.h"
 
 #include "table/CCardsListCfg.h"
+#include "table/CCfgCombMahUI.h"
+#include "table/CCfgHandMahUI.h"
+#include "table/CCfgMahUI.h"
+#include "table/CCfgPlayerMahUI.h"
+#include "table/CCfgWallMahUI.h"
+#include "table/CCombMahUICfg.h"
+#include "table/CHandMahUICfg.h"
+#include "table/CMahUICfg.h"
+#include "table/CPlayerMahUICfg.h"
+#include "table/CWallMahUICfg.h"
 #include "table/CCfgCardsList.h"
 #include "table/CCfgDragCards.h"
 #include "table/CCfgPlayCards.h"
@@ -17,6 +27,11 @@ bool RegisterTableTypes() {
   ok &= RegisterGUICfgType<CPlayCardsCfg>("PlayCard") && RegisterGuiBinderType<CCfgPlayCards>("PlayCard");
   ok &= RegisterGUICfgType<CDragCardsCfg>("DragCard") && RegisterGuiBinderType<CCfgDragCards>("DragCard");
   ok &= RegisterGUICfgType<CCardsListCfg>("CardsList") && RegisterGuiBinderType<CCfgCardsList>("CardsList");
+  ok &= RegisterGUICfgType<CMahUICfg>("Mah") && RegisterGuiBinderType<CCfgMahUI>("Mah");
+  ok &= RegisterGUICfgType<CHandMahUICfg>("HandMah") && RegisterGuiBinderType<CCfgHandMahUI>("HandMah");
+  ok &= RegisterGUICfgType<CCombMahUICfg>("CombMah") && RegisterGuiBinderType<CCfgCombMahUI>("CombMah");
+  ok &= RegisterGUICfgType<CPlayerMahUICfg>("PlayerMah") && RegisterGuiBinderType<CCfgPlayerMahUI>("PlayerMah");
+  ok &= RegisterGUICfgType<CWallMahUICfg>("WallMah") && RegisterGuiBinderType<CCfgWallMahUI>("WallMah");
   RegisterCardEventOperations();
   static MahViews views;
   IMahViews::Install(&views);
