@@ -3,6 +3,7 @@
 #include "table/MahCodes.h"
 #include "table/MahUI.h"
 #include "table/OutMahUI.h"
+#include "table/PlayerMahUI.h"
 #include "table/WallMahUI.h"
 #include "table/widgets/uiNumber.h"
 
@@ -29,18 +30,28 @@ bool MahViews::SetNumber(GUI* number, int value, bool sign) {
 }
 
 GUI* MahViews::GetOneExist(GUI* view, unsigned char mah) {
+  if (auto* player = dynamic_cast<PlayerMahUI*>(view))
+    return player->GetOneExist(static_cast<signed char>(mah));
   if (auto* out = dynamic_cast<OutMahUI*>(view)) return out->GetOneExist(static_cast<signed char>(mah));
   return nullptr;
 }
 
 GUI* MahViews::GetAlready4(GUI* view, const ALREADY4DATA& record) {
-  if (record.position < 0) return nullptr;
+  const auto tile = static_cast<signed char>(record.mah);
+  // An index below 0 turns into one past every row: the views find nothing.
+  if (auto* player = dynamic_cast<PlayerMahUI*>(view))
+    return player->GetAlready4(static_cast<UINT>(record.comb), static_cast<UINT>(record.position), tile);
   if (auto* out = dynamic_cast<OutMahUI*>(view))
-    return out->GetAlready4(static_cast<UINT>(record.position), static_cast<signed char>(record.mah));
+    return out->GetAlready4(static_cast<UINT>(record.position), tile);
   return nullptr;
 }
 
-GUI* MahViews::GetRowMah(GUI*, Row, unsigned) { return nullptr; }
+GUI* MahViews::GetRowMah(GUI* view, Row row, unsigned index) {
+  auto* player = dynamic_cast<PlayerMahUI*>(view);
+  if (player == nullptr || player->GetHandMahUI() == nullptr) return nullptr;
+  const HandMahUI* tiles = row == ROW_HAND ? player->GetHandMahUI() : player->GetDanFangUI();
+  return tiles != nullptr ? tiles->GetMahUI(index) : nullptr;
+}
 
 int MahViews::GetMahWidth(GUI* tile) {
   const auto* mah = dynamic_cast<const MahUI*>(tile);

@@ -1,7 +1,8 @@
 #pragma once
 // The tile views behind the client logic's waiting steps: the wall view
-// draws the strip, the number view the wall's count, the discard view
-// answers the hint look-ups. The registrar installs one for the process.
+// draws the strip, the number view the wall's count, the player and
+// discard views answer the hint look-ups and the player view the rows'
+// tiles. The registrar installs one for the process.
 
 #include "client/IMahViews.h"
 
