@@ -16,6 +16,7 @@
 #include "table/TableRegistrar.h"
 #include "table/WallMahUI.h"
 #include "table/widgets/uiNumber.h"
+#include "tests/app/bridge/LogCapture.h"
 #include "tests/client/FakeFrameWindow.h"
 
 #include <string>
@@ -276,12 +277,16 @@ TEST_F(MahViewsTest, TheDiscardHintPointsOverTheChosenTile) {
   }
 }
 
-TEST_F(MahViewsTest, WithoutTheTableViewsNothingIsDrawnOrFound) {
+TEST_F(MahViewsTest, WithoutTheTableViewsNothingIsDrawnOrFoundAndTheLogSaysSo) {
   IMahViews::Install(nullptr);
   GUI* plain = frame->add("KW_PLAIN", 30, 30);
   IMahViews& none = IMahViews::Get();
+  LogCapture log;
   EXPECT_FALSE(none.ShowWallStrip(plain, Tiles({0x72})));
   EXPECT_FALSE(none.SetNumber(plain, 3, false));
+  EXPECT_EQ(log.texts(), (std::vector<std::string>{
+                             "[MAH_LOG] no tile views installed: the wall strip is not drawn",
+                             "[MAH_LOG] no tile views installed: the wall count is not drawn"}));
   EXPECT_EQ(none.GetOneExist(plain, 0x11), nullptr);
   EXPECT_EQ(none.GetRowMah(plain, IMahViews::ROW_HAND, 0), nullptr);
   EXPECT_EQ(none.GetMahWidth(plain), 0);
