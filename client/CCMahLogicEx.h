@@ -290,4 +290,7 @@ class CCMahLogicEx : public CCMahLogic {
   struct Guide;
   Guide GuideOf(const std::string& arrow);
   void PlaceGuide(const Guide& guide, signed char show, int x, int y);
+  // The candidates and the choice behind FindAIPlayMah.
+  struct AIPlayChoice;
+  bool ChooseAIPlayMah(AIPlayChoice& choice);
 };

@@ -3,6 +3,8 @@
 
 #include "client/CCMahLogicEx.h"
 
+#include "client/IMahViews.h"
+
 #include "rules/CMahData.h"
 #include "rules/CMahRule.h"
 #include "rules/MahChance.h"
@@ -144,31 +146,64 @@ int CCMahLogicEx::AIStrengthenAIAutoPlay(short seat, unsigned char& mah, int mod
   return 1;
 }
 
-bool CCMahLogicEx::FindAIPlayMah(unsigned char& mah) {
+struct CCMahLogicEx::AIPlayChoice {
+  MAHS sorted;           // the candidates, ascending
+  std::size_t jokers{};  // jokers among them
+  unsigned char mah{};   // the choice, one of them
+};
+
+bool CCMahLogicEx::ChooseAIPlayMah(AIPlayChoice& choice) {
   const short seat = GetMySeatNo();
   if (!checkseat(seat)) return false;
   CMahData* md = getmd();
-  MAHS stands, limits, sorted, plain, jokers;
+  MAHS stands, limits, plain, jokers;
   md->getstands(seat, stands);
-  sortmahs(stands, sorted);
+  sortmahs(stands, choice.sorted);
   md->get_play_lmts(seat, limits);
-  delmahs(sorted, limits);
+  delmahs(choice.sorted, limits);
   TJOKERDATA jokerData;
   md->get_joker_data(jokerData);
-  getmr()->sepjokers(sorted, jokerData, plain, jokers);
+  getmr()->sepjokers(choice.sorted, jokerData, plain, jokers);
   if (plain.empty()) return false;
-  unsigned char chosen = 0;
-  AIStrengthenAIAutoPlay(seat, chosen, 1);
-  if (std::find(sorted.begin(), sorted.end(), chosen) == sorted.end()) return false;
-  mah = chosen;
+  choice.jokers = jokers.size();
+  AIStrengthenAIAutoPlay(seat, choice.mah, 1);
+  return std::find(choice.sorted.begin(), choice.sorted.end(), choice.mah) != choice.sorted.end();
+}
+
+bool CCMahLogicEx::FindAIPlayMah(unsigned char& mah) {
+  AIPlayChoice choice;
+  if (!ChooseAIPlayMah(choice)) return false;
+  mah = choice.mah;
   return true;
 }
 
 Point CCMahLogicEx::findAIPlayMahPos() {
   Point point{-1.0F, -1.0F};
-  unsigned char mah = 0;
-  // The point lies over the chosen tile's view; this folder does not know
-  // the table's tile views, so the search finds no view to point at.
-  FindAIPlayMah(mah);
+  AIPlayChoice choice;
+  if (!ChooseAIPlayMah(choice)) return point;
+  MAHS danfang;
+  getmd()->getdanfang(GetMySeatNo(), danfang);
+  // Only a hand with one tile set aside is laid out as the formula below
+  // expects; any other hand has no point.
+  if (danfang.size() != 1) return point;
+  const unsigned char set = danfang.front();
+  IMahViews& views = IMahViews::Get();
+  GUI* view = FindGui("", "KW_PLAYER_MAH_1");
+  GUI* tile = nullptr;
+  if (choice.mah == set) {
+    tile = views.GetRowMah(view, IMahViews::ROW_DANFANG, 0);
+  } else {
+    const auto at = static_cast<int>(
+        std::find(choice.sorted.begin(), choice.sorted.end(), choice.mah) - choice.sorted.begin());
+    // The standing row lays the jokers out first and holds no set-aside
+    // tile; a set-aside lone dragon counts one joker less. The row's
+    // numbers are bytes, so a number below 0 finds no tile.
+    const int jokers = static_cast<int>(choice.jokers) - (set == kLoneDragon ? 1 : 0);
+    const auto index = static_cast<unsigned char>(at - (choice.mah > set ? 1 : 0) + jokers);
+    tile = views.GetRowMah(view, IMahViews::ROW_HAND, index);
+  }
+  if (tile == nullptr) return point;
+  point.x = tile->GetWorldPosX() + static_cast<float>(views.GetMahWidth(tile) / 2) - 10.0F;
+  point.y = tile->GetWorldPosY();
   return point;
 }

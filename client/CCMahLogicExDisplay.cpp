@@ -5,6 +5,7 @@
 #include "client/CCMahLogicEx.h"
 
 #include "client/IClientServices.h"
+#include "client/IMahViews.h"
 #include "client/TableCodes.h"
 #include "rules/CMahData.h"
 #include "rules/CMahFan.h"
@@ -47,10 +48,11 @@ void CCMahLogicEx::ShowPlayerName(short local, signed char show) {
     if (!services.GetMatchUserInfo(player->getBrandID(), player->getNumberID(), score)) return;
     text = "比赛玩家" + std::to_string(seat) + "号  (积分" + std::to_string(score) + ")";
   } else if (!getfw()->IsOnlineGame() && seat >= 0 && seat < 4 && m_lpConsoleInfo[seat]) {
-    text =
-        player->getNickName() + "  (开心豆" + std::to_string(m_lpConsoleInfo[seat]->llCoin) + ")";
+    text = std::string(player->getNickName()) + "  (开心豆" +
+           std::to_string(m_lpConsoleInfo[seat]->llCoin) + ")";
   } else {
-    text = player->getNickName() + "  (开心豆" + std::to_string(player->getPlayTypeScore()) + ")";
+    text = std::string(player->getNickName()) + "  (开心豆" +
+           std::to_string(player->getPlayTypeScore()) + ")";
   }
   SetText(key, text);
   SetRender(key, 1);
@@ -80,8 +82,15 @@ void CCMahLogicEx::ShowWall(signed char show) {
     wall->SetRender(0);
     return;
   }
-  // The strip and the tile count are drawn by the table's wall and number
-  // views, which this folder does not know; their look-ups find nothing.
+  IMahViews& views = IMahViews::Get();
+  views.ShowWallStrip(wall, WallStrip());
+  wall->SetRender(1);
+  if (GUI* number = FindGui("", "WALL_MAH_NUM")) {
+    views.SetNumber(number, getmd()->countwalls(), false);
+    number->SetRender(1);
+    SetRender("GAME_WALL_X", 1);
+    SetRender("GAME_WALL_MAH_NUM", 1);
+  }
   for (const char* key : {"GAME_WALL_MAH", "WALL_MAH_NUM", "GAME_WALL_X", "GAME_WALL_MAH_NUM"})
     Relayout("", key);
 }

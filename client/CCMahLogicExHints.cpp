@@ -4,6 +4,8 @@
 
 #include "client/CCMahLogicEx.h"
 
+#include "client/IMahViews.h"
+
 #include "app/bridge/SysFunc.h"
 
 #include <cstdlib>
@@ -28,6 +30,17 @@ int LoadCounter(const char* key, bool save) {
   return end == text.c_str() ? 0 : static_cast<int>(value);
 }
 
+struct Centre {
+  int x, y;
+};
+
+// The tile's centre in world coordinates, cut toward zero.
+Centre CentreOf(const GUI& tile) {
+  const Size size = tile.GetSize();
+  return {static_cast<int>(tile.GetWorldPosX() + size.cx * 0.5F),
+          static_cast<int>(tile.GetWorldPosY() + size.cy * 0.5F)};
+}
+
 }  // namespace
 
 struct CCMahLogicEx::Guide {
@@ -50,19 +63,28 @@ bool CCMahLogicEx::SetHintMahExist(const std::string& key, unsigned char mah, si
                                    unsigned char area) {
   const bool result = CCMahLogic::SetHintMahExist(key, mah, show, area);
   const int count = LoadCounter("KW_DATA_HINT_MAH_EXIST", true);
-  // Shown, the arrow points at the view's first tile of the value; the
-  // table's tile views answer that look-up, and this folder does not know
-  // them yet, so it finds nothing.
-  if (show == 0 && count <= kGuidedGlides) ShowHintExist(0, 0, 0);
+  if (show == 0) {
+    if (count <= kGuidedGlides) ShowHintExist(0, 0, 0);
+    return result;
+  }
+  GUI* tile = IMahViews::Get().GetOneExist(GetCfgGui(key), mah);
+  if (tile != nullptr && count <= kGuidedGlides) {
+    const Centre centre = CentreOf(*tile);
+    ShowHintExist(1, centre.x, centre.y);
+  }
   return result;
 }
 
 bool CCMahLogicEx::SetHintMahAlready4(const std::string& key, const ALREADY4DATA& data,
                                       unsigned char show) {
   const bool result = CCMahLogic::SetHintMahAlready4(key, data, show);
-  // The arrow would point at the tile the tile views find for the record;
-  // until they are known here only the counter is set up.
-  LoadCounter("KW_DATA_HINT_MAH_ALREADY4", true);
+  if (LoadCounter("KW_DATA_HINT_MAH_ALREADY4", true) > kGuidedGlides) return result;
+  // The arrow goes to the tile whatever show says: the records that reach
+  // here are the ones to point at.
+  if (GUI* tile = IMahViews::Get().GetAlready4(GetCfgGui(key), data)) {
+    const Centre centre = CentreOf(*tile);
+    ShowHintAlready4(1, centre.x, centre.y);
+  }
   return result;
 }
 

@@ -1,28 +1,40 @@
 #pragma once
-// A player at the table as the table frame window keeps it. The window
-// owns its players; callers hold the pointers only while the window
-// answers them.
+// A player at the table as the table frame window keeps it: the server
+// framework's user, with the framework's titles, ratios, sex and play
+// state on top. The window owns its players; callers hold the pointers
+// only while the window answers them.
+//
+// Texts answered by the getters stay valid until the next call of the same
+// getter on any player: callers copy them at once.
+
+#include "server/IUser.h"
 
 #include <string>
 
 namespace GCFW {
 
-class IPLAYER {
+class IPLAYER : public IUser {
  public:
-  enum : int { STATE_LOOKER = 5 };
+  enum : short { STATE_LOOKER = 5 };
   enum : int { PLAY_STATE_READY = 2 };
 
-  virtual int getState() const = 0;       // 5 a looker
-  virtual int getSeat() const = 0;        // read as an unsigned byte
-  virtual int getNumberID() const = 0;
-  virtual int getBrandID() const = 0;
-  virtual std::string getNickName() const = 0;
-  virtual long long getPlayTypeScore() const = 0;  // of the current play type
-  virtual int GetPlayState() const = 0;   // 2 has pressed start
+  // The title of the first threshold not below the player's game money,
+  // game score or experience; the maximum title past the last one.
+  virtual std::string GetTitleMoney() const = 0;
+  virtual std::string GetTitleScore() const = 0;
+  virtual std::string GetTitleExp() const = 0;
+  // Wins, losses and draws.
+  virtual int GetRoundCount() const = 0;
   virtual bool IsMale() const = 0;
-
- protected:
-  ~IPLAYER() = default;
+  virtual bool IsFemale() const = 0;
+  // 2 has pressed start.
+  virtual int GetPlayState() const = 0;
+  // Shares of the finished games; 0 without any.
+  virtual float GetWinPro() const = 0;
+  virtual float GetLosePro() const = 0;
+  virtual float GetDrawPro() const = 0;
+  // Escapes among all games, escapes counted.
+  virtual float GetEscapePro() const = 0;
 };
 
 }  // namespace GCFW

@@ -74,6 +74,7 @@ class CombMahUI : public GUI {
 
   void SetFromStyle(signed char style) { m_cFromStyle = style; }
   void SetFromOffset(const Point& offset) { m_ptFromOffset = offset; }
+  const Point& GetFromOffset() const { return m_ptFromOffset; }
   void SetPutEffect(const std::string& sound) { m_strPutEffect = sound; }
   const std::vector<MahUI*>& GetMahUIs() const { return m_vctMahUIs; }
   GUI* GetFromSign() const { return m_lpFrom; }

@@ -1,5 +1,6 @@
 #pragma once
 // Fills the widget type table's rows of the classes this folder owns and
-// installs its UI-event operations. The shared library runs it from a
-// static registrar; tests call it. Calling it again changes nothing.
+// installs its UI-event operations and the tile views the client logic
+// reaches. The shared library runs it from a static registrar; tests call
+// it. Calling it again changes nothing.
 bool RegisterTableTypes();

@@ -10,35 +10,13 @@
 
 #include "client/uiFrameworkInterface.h"
 #include "tests/client/RecordingView.h"
+#include "tests/peers/FakePlayer.h"
 
 #include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
-
-class FakePlayer : public GCFW::IPLAYER {
- public:
-  FakePlayer(int seat, int state = 0)
-      : seat(seat), state(state), numberId(100 + seat), nickname("p" + std::to_string(seat)) {}
-  int getState() const override { return state; }
-  int getSeat() const override { return seat; }
-  int getNumberID() const override { return numberId; }
-  int getBrandID() const override { return brandId; }
-  std::string getNickName() const override { return nickname; }
-  long long getPlayTypeScore() const override { return score; }
-  int GetPlayState() const override { return playState; }
-  bool IsMale() const override { return male; }
-
-  int seat;
-  int state;
-  int numberId;
-  int brandId = 1;
-  std::string nickname;
-  long long score = 0;
-  int playState = 0;
-  bool male = true;
-};
 
 struct SentPacket {
   unsigned short type;
@@ -50,8 +28,9 @@ class FakeFrameWindow : public GCFW::uiFrameworkInterface {
   FakeFrameWindow() { view.widgets = &widgets; }
 
   // Seats the player under user id 1000 + seat.
-  FakePlayer& seat(int seat, int state = 0) {
-    return players.insert_or_assign(1000 + seat, FakePlayer(seat, state)).first->second;
+  FakePlayer& seat(short seat, short state = 0) {
+    players.erase(1000 + seat);
+    return players.try_emplace(1000 + seat, seat, state).first->second;
   }
   void self_at(int seat) { self_id = 1000 + seat; }
   // A widget the screen has under the key, hung under this window at (x, y).

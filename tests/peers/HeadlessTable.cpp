@@ -186,13 +186,13 @@ void HeadlessTable::Framework(const Packet& packet) {
     case msgPlayerData::TYPE: {
       msgPlayerData rec{};
       if (!Decode(packet.body, rec)) return;
-      HeadlessPlayer& p = m_players[user(rec.BrandID, rec.NumberID)];
+      FakePlayer& p = m_players[user(rec.BrandID, rec.NumberID)];
       p.brandId = rec.BrandID;
       p.numberId = rec.NumberID;
       p.nickname = std::string(rec.NickName, strnlen(rec.NickName, sizeof rec.NickName));
-      p.seat = static_cast<unsigned char>(rec.Seat);
+      p.seat = rec.Seat;
       p.state = rec.State;
-      p.male = rec.Sex != 0;
+      p.male = rec.Sex == '1';
       p.score = rec.PlayTypeScore;
       m_logic->OnPlayerData(user(rec.BrandID, rec.NumberID), nullptr);
       return;

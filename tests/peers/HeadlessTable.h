@@ -21,6 +21,7 @@
 #include "server/IConsoleClient.h"
 #include "server/IConsoleSender.h"
 #include "server/ServerClock.h"
+#include "tests/peers/FakePlayer.h"
 
 #include <array>
 #include <ctime>
@@ -31,24 +32,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-class HeadlessPlayer : public GCFW::IPLAYER {
- public:
-  int getState() const override { return state; }
-  int getSeat() const override { return seat; }
-  int getNumberID() const override { return static_cast<int>(numberId); }
-  int getBrandID() const override { return static_cast<int>(brandId); }
-  std::string getNickName() const override { return nickname; }
-  long long getPlayTypeScore() const override { return score; }
-  int GetPlayState() const override { return playState; }
-  bool IsMale() const override { return male; }
-
-  unsigned brandId = 0, numberId = 0;
-  std::string nickname;
-  int seat = 0, state = 0, playState = 0;
-  long long score = 0;
-  bool male = true;
-};
 
 class HeadlessTable : public GCFW::uiFrameworkInterface,
                       public IConsoleSender,
@@ -184,7 +167,7 @@ class HeadlessTable : public GCFW::uiFrameworkInterface,
   IConsoleClient* m_console = nullptr;
   std::deque<Packet> m_queue;
   bool m_draining = false;
-  std::map<long long, HeadlessPlayer> m_players;
+  std::map<long long, FakePlayer> m_players;
   std::array<int, WATCHED> m_render{};  // each watched widget's last SetRender
   int m_handMode = -1;
   bool m_discardEnabled = false;
