@@ -80,6 +80,7 @@ void Director::setScene(Scene* next) {
 
 void Director::purge() {
   endRequested_ = false;
+  if (endHook_) endHook_();
   next_ = nullptr;
   if (Scene* old = running_) {
     running_ = nullptr;

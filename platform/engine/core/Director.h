@@ -86,6 +86,10 @@ class Director {
   // process-wide services stay.
   void end() { endRequested_ = true; }
   bool isEnded() const { return ended_; }
+  // Called once each time an end takes effect, before the scenes go and the
+  // view is released (a program stores what must outlive the frames); an
+  // empty hook removes it.
+  void setEndHook(std::function<void()> hook) { endHook_ = std::move(hook); }
 
   // Runs one frame of dt seconds (the numbered steps above).
   void step(float dt);
@@ -120,6 +124,7 @@ class Director {
   std::optional<std::chrono::steady_clock::time_point> lastFrame_;
   std::function<void()> frameBegin_;
   std::function<void()> frameEnd_;
+  std::function<void()> endHook_;
   Scheduler scheduler_;
   ActionManager actionManager_;
   TransformStack transforms_;

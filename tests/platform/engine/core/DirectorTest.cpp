@@ -92,6 +92,40 @@ TEST_F(DirectorTest, PoppingTheLastSceneEndsTheDirector) {
   EXPECT_EQ(events, (Events{"a.enter", "a.finished", "a.exit", "a.cleanup"}));
 }
 
+TEST_F(DirectorTest, TheEndHookRunsOnceWhileTheSceneAndViewStillExist) {
+  struct Row {
+    const char* how;
+    void (*end)();
+  };
+  const Row rows[] = {
+      {"end()", [] { director().end(); }},
+      {"popping the last scene", [] { director().popScene(); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.how);
+    auto* view = new engine::View();
+    director().setView(view);
+    view->release();
+    director().runWithScene(scene("a"));
+    frame();
+    events.clear();
+    int calls = 0;
+    director().setEndHook([&] {
+      ++calls;
+      EXPECT_TRUE(director().hasView());
+      EXPECT_NE(director().getRunningScene(), nullptr);
+      EXPECT_TRUE(events.empty());  // before the scene exits
+    });
+    row.end();
+    frame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(director().isEnded());
+    frame();
+    EXPECT_EQ(calls, 1);
+    director().setEndHook(nullptr);
+  }
+}
+
 TEST_F(DirectorTest, ActionsRunBeforeTheUpdatesOfTheSameFrame) {
   auto* a = scene("a");
   director().runWithScene(a);
