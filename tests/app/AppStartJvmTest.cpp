@@ -130,69 +130,44 @@ class LaunchAnalytics : public IDataCollect {
 };
 
 Events* g_events = nullptr;
-ListeningLobby g_lobby;
+ILobby* g_made = nullptr;
 
 ILobby* makeLobby() {
   g_events->push_back("lobby");
-  return &g_lobby;
+  return g_made;
 }
 
-class AppStartJvmTest : public ::testing::Test {
+// The screens' bench without its view: the native init makes the view.
+class AppStartJvmTest : public ScreenRootTest {
  protected:
   void SetUp() override {
-    g_events = &events;
     EmbeddedJvm::installAndRegister(data.path());
+    ScreenRootTest::SetUp();
+    director().setView(nullptr);
     RegisterAppEntry();
-    RegisterConfigTypes();
-    engine::Files& files = engine::Files::instance();
-    files.setSearchPaths({APP_FIXTURES, GUI_FIXTURES});
-    files.setWritableDirectory(data.path() + "/");
-    ASSERT_TRUE(CResMgr::instance()->parseXML("res_widgets.xml"));
-    clockMs = 0;
-    previousClock = SetTickClock(&FakeClock);
+    engine::Files::instance().setSearchPaths({APP_FIXTURES, GUI_FIXTURES});
+    engine::Files::instance().setWritableDirectory(data.path() + "/");
     ISceneFactory::Install(&factory);
     ILobbyScreens::Install(&screens);
-    IDataCollect::Install(&analytics);
-    IFlowStep::Install(&flow);
-    IDefend::Install(&defend);
+    IDataCollect::Install(&launch);
+    g_events = &events;
+    g_made = &lobby;
+    g_lpLobby = nullptr;
     ILobby::SetCreator(&makeLobby);
   }
 
   void TearDown() override {
-    CGAtr::ReleaseWillDeletes();
-    director().end();
-    director().step(0);
-    engine::ReleasePool::instance().drain();
+    ScreenRootTest::TearDown();
     director().setEndHook({});
-    SceneCommon::ms_bNotify = false;
     ILobby::SetCreator(nullptr);
-    g_lpLobby = nullptr;
     ISceneFactory::Install(nullptr);
     ILobbyScreens::Install(nullptr);
-    IDataCollect::Install(nullptr);
-    IFlowStep::Install(nullptr);
-    IDefend::Install(nullptr);
-    HttpManager::sharedHttpManager()->m_pSceneListener = nullptr;
-    IYRSDKInvoke::SetScene(nullptr);
-    Recharge::shareRecharge()->SetGameView(nullptr);
-    Recharge::shareRecharge()->SetGameShell(nullptr);
-    SetTickClock(previousClock);
     NativeInit::setHeadless(false);
     engine::Files::instance().setSearchPaths({});
-    GUIConfigRemoveCache();
-    CLCFG::ms_UpdateCfgMap.clear();
-    CLCFG::ms_GlobalResMap.clear();
     g_events = nullptr;
+    g_made = nullptr;
   }
 
-  static engine::Director& director() { return engine::Director::getInstance(); }
-  // One frame of the launcher's loop, on the toolkit's clock.
-  static bool frame() {
-    clockMs += 1000.0 / 60;
-    EmbeddedJvm::drain();
-    director().step(1.0f / 60);
-    return !director().isEnded();
-  }
   static int runningId() {
     IFlowScreen* screen = CSceneFlow::getCurScene();
     return screen ? screen->GetSceneID() : 0;
@@ -208,22 +183,11 @@ class AppStartJvmTest : public ::testing::Test {
     return -1;
   }
 
-  static bool FakeClock(long long& s, long& us) {
-    const auto total = static_cast<long long>(clockMs * 1000);
-    s = 1000 + total / 1000000;
-    us = static_cast<long>(total % 1000000);
-    return true;
-  }
-
-  static inline double clockMs = 0;
-  TickClock previousClock = nullptr;
   TempFolder data;
   Events events;
   Factory factory{events};
   Screens screens{events};
-  LaunchAnalytics analytics{events};
-  RecordingFlowStep flow;
-  RecordingDefend defend;
+  LaunchAnalytics launch{events};
 };
 
 TEST_F(AppStartJvmTest, FromTheFirstCallsToTheQuit) {
@@ -244,7 +208,7 @@ TEST_F(AppStartJvmTest, FromTheFirstCallsToTheQuit) {
   ISceneFlow::goScene(kSplash, kLobby, 0);
   ASSERT_GT(framesUntil(kLobby), 0);
   EXPECT_EQ(events, Events{"scene 1"});
-  EXPECT_EQ(g_lobby.GetScene(), running()->root()) << "the lobby's root listens to the lobby";
+  EXPECT_EQ(lobby.GetScene(), running()->root()) << "the lobby's root listens to the lobby";
 
   // A widget's command reaches the lobby's root.
   events.clear();
@@ -286,8 +250,7 @@ TEST_F(AppStartJvmTest, FromTheFirstCallsToTheQuit) {
   EXPECT_TRUE(box->IsVisible());
   events.clear();
   running()->root()->GetCfgGui("KW_MESSAGE_BOX_OK")->SendChildCommand(WidgetCodes::kClick, 0, 0);
-  for (int n = 0; n < 3 && frame(); ++n) {
-  }
+  for (int n = 0; n < 3 && !director().isEnded(); ++n) frame();
   EXPECT_TRUE(director().isEnded());
   EXPECT_FALSE(engine::Launcher::frame());
   EXPECT_FALSE(SceneCommon::ms_bNotify);

@@ -164,14 +164,9 @@ public final class Main {
   }
 
   private static int parseId(String text) {
-    try {
-      final int id = Integer.parseInt(text);
-      if (id >= 1) return id;
-    } catch (NumberFormatException notANumber) {
-      // Refused below like an id below 1.
-    }
-    refuse();
-    return 0;
+    final long id = parseCount(text);
+    if (id > Integer.MAX_VALUE) refuse();
+    return (int) id;
   }
 
   private static long parseCount(String text) {
