@@ -115,9 +115,11 @@ class ScreenRootTest : public ::testing::Test {
     ASSERT_TRUE(CResMgr::instance()->parseXML("res_widgets.xml"));
     // Only the built-in animations: no file of that name exists.
     GUIAnimation::InitAnimationMap("no-such-animations.xml");
-    clockMs = 0;
-    previousClock = SetTickClock(&FakeClock);
-    GetTickCount();
+    if (ownClock) {
+      clockMs = 0;
+      previousClock = SetTickClock(&FakeClock);
+      GetTickCount();
+    }
     auto* view = new engine::View();
     view->setFrameSize(960, 640);
     director().setView(view);
@@ -144,7 +146,7 @@ class ScreenRootTest : public ::testing::Test {
     IYRSDKInvoke::SetScene(nullptr);
     Recharge::shareRecharge()->SetGameView(nullptr);
     Recharge::shareRecharge()->SetGameShell(nullptr);
-    SetTickClock(previousClock);
+    if (ownClock) SetTickClock(previousClock);
     engine::Files::instance().removeSearchPath(GUI_FIXTURES);
     GUIConfigRemoveCache();
     CLCFG::ms_UpdateCfgMap.clear();
@@ -183,6 +185,9 @@ class ScreenRootTest : public ::testing::Test {
   }
 
   static inline double clockMs = 0;
+  // Whether the case runs on the fixture's clock; off, the process's clock
+  // (and the count other fixtures keep on it) is left alone.
+  bool ownClock = true;
   TickClock previousClock = nullptr;
   RecordingAnalytics analytics;
   RecordingChannel channel;

@@ -18,6 +18,8 @@ namespace {
 
 class ScreenRootJvm : public ScreenRootTest {
  protected:
+  ScreenRootJvm() { ownClock = false; }
+
   void SetUp() override {
     EmbeddedJvm::installAndRegister(data.path());
     ScreenRootTest::SetUp();
