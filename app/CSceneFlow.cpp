@@ -16,6 +16,7 @@
 #include "GUI/Source/GuiHelpers.h"
 
 #include "GUI/Source/CBaseScene.h"
+#include "GUI/Source/CResMgr.h"
 #include "GUI/Source/GUI.h"
 #include "GUI/Source/GUIAnimation.h"
 #include "config/CCfg.h"
@@ -411,7 +412,11 @@ void CSceneFlow::preloadNode(int id) {
   getSceneNode(id, file, node, resolution);
   std::set<std::string> textures;
   CCfg::GetResSet(node, textures);
-  CBaseScene::PreloadResAsync(textures, this);
+  // The screen base tells a preload with nothing to load at its next
+  // update, which a running scene without that base (the splash) never
+  // has; the flow tells itself at the next frame instead.
+  if (!CResMgr::instance()->preloadAllTextureAsync(textures, this))
+    director().getScheduler().performInMainThread([this] { textureLoadedCallback(1.0f); });
 }
 
 // The running screen -----------------------------------------------------------------------
