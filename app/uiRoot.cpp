@@ -210,7 +210,6 @@ void uiRoot::CheckTimeOuts() {
   }
   if (m_nShareLoadingDeadline != 0 && Passed(m_nShareLoadingDeadline)) {
     ShowShareLoading(FALSE, "");
-    m_nShareLoadingDeadline = 0;
     ShowMessageBox("", TIMED_OUT, TRUE, SCREEN_NOTIFY_NONE);
   }
 }

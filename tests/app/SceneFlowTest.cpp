@@ -327,6 +327,25 @@ TEST_F(GoSceneTest, FromASplashWithoutTheScreenBase) {
   EXPECT_EQ(runningId(), 1);
 }
 
+// A second change asked for while one is pending takes over target and
+// kind; the flags already set stay set.
+TEST_F(GoSceneTest, ASecondChangeWhilePendingTakesOverTargetAndKind) {
+  factory.exitMs[1] = 200;
+  startAt(1);
+  ISceneFlow::goScene(1, 4, 0);
+  frame();
+  frame();
+  ASSERT_TRUE(flow_()->isTexturesReady());
+  ASSERT_FALSE(flow_()->isExitDone());
+  ISceneFlow::goScene(1, 5, 0);
+  EXPECT_EQ(flow_()->getTargetID(), 5);
+  EXPECT_EQ(flow_()->getGoSceneType(), CSceneFlow::REPLACE);
+  EXPECT_TRUE(flow_()->isTexturesReady());
+  for (int i = 0; i < 16 && runningId() == 1; ++i) frame();
+  EXPECT_EQ(runningId(), 5);
+  EXPECT_EQ(director().getSceneCount(), 2u) << "replaced, not pushed";
+}
+
 // A pop has nothing to load: it waits for the exit animation only.
 TEST_F(GoSceneTest, APopWaitsForTheExitAnimationOnly) {
   factory.exitMs[4] = 200;

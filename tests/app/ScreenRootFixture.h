@@ -78,20 +78,10 @@ class RecordingFlowStep final : public IFlowStep {
 class RecordingDefend final : public IDefend {
  public:
   std::vector<std::string> calls;
-  void OnUpdate(float) override {}
-  void OnStartTiming() override {}
-  void OnStopTiming() override {}
-  bool IsDefendOverTimes() override { return false; }
-  bool IsShowDefendTips() override { return false; }
-  std::string GetDefendTipsMsg() override { return {}; }
-  void SetBDefendTips(bool) override {}
   void ShowDefendFillName(bool show) override { calls.push_back(show ? "fill name" : "no fill name"); }
   void OnRealName(const std::string& name, const std::string& number) override {
     calls.push_back("real name " + name + " " + number);
   }
-  void SaveDefendPlayerInfo(long, long, long, long) override {}
-  void ParseDefendBackInfo() override {}
-  int OnResRealName(bool, const std::string&) override { return 0; }
 };
 
 class ListeningLobby final : public ILobby {
