@@ -22,21 +22,7 @@ class QuietTKSwitch final : public ITKSwitch {
                        const std::string&) override {}
 };
 
-class QuietDefend final : public IDefend {
- public:
-  void OnUpdate(float) override {}
-  void OnStartTiming() override {}
-  void OnStopTiming() override {}
-  bool IsDefendOverTimes() override { return false; }
-  bool IsShowDefendTips() override { return false; }
-  std::string GetDefendTipsMsg() override { return {}; }
-  void SetBDefendTips(bool) override {}
-  void ShowDefendFillName(bool) override {}
-  void OnRealName(const std::string&, const std::string&) override {}
-  void SaveDefendPlayerInfo(long, long, long, long) override {}
-  void ParseDefendBackInfo() override {}
-  int OnResRealName(bool, const std::string&) override { return 0; }
-};
+class QuietDefend final : public IDefend {};
 
 class QuietFlowStep final : public IFlowStep {
  public:

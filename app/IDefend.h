@@ -1,7 +1,8 @@
 #pragma once
 // The play-time (anti-addiction) control as the application frame calls it.
 // The lobby screens install theirs at start-up; until then every call does
-// nothing and the queries answer false, 0 or the empty text.
+// nothing and the queries answer false, 0 or the empty text. Every
+// operation has that default, so a control overrides only what it keeps.
 //
 //   IDefend::Get().ParseDefendBackInfo();   // never null
 
@@ -11,21 +12,22 @@ class IDefend {
  public:
   virtual ~IDefend() = default;
 
-  virtual void OnUpdate(float seconds) = 0;
-  virtual void OnStartTiming() = 0;
-  virtual void OnStopTiming() = 0;
-  virtual bool IsDefendOverTimes() = 0;
-  virtual bool IsShowDefendTips() = 0;
-  virtual std::string GetDefendTipsMsg() = 0;
-  virtual void SetBDefendTips(bool show) = 0;
-  virtual void ShowDefendFillName(bool show) = 0;
-  virtual void OnRealName(const std::string& name, const std::string& number) = 0;
+  virtual void OnUpdate(float /*seconds*/) {}
+  virtual void OnStartTiming() {}
+  virtual void OnStopTiming() {}
+  virtual bool IsDefendOverTimes() { return false; }
+  virtual bool IsShowDefendTips() { return false; }
+  virtual std::string GetDefendTipsMsg() { return {}; }
+  virtual void SetBDefendTips(bool /*show*/) {}
+  virtual void ShowDefendFillName(bool /*show*/) {}
+  virtual void OnRealName(const std::string& /*name*/, const std::string& /*number*/) {}
   // The four numbers of the play-time answer, in this order.
-  virtual void SaveDefendPlayerInfo(long totalOnline, long continuous, long lastReport, long serverTime) = 0;
+  virtual void SaveDefendPlayerInfo(long /*totalOnline*/, long /*continuous*/, long /*lastReport*/,
+                                    long /*serverTime*/) {}
   // After a delivered play-state report.
-  virtual void ParseDefendBackInfo() = 0;
+  virtual void ParseDefendBackInfo() {}
   // The real-name answer; 1 when a prompt was active.
-  virtual int OnResRealName(bool ok, const std::string& msg) = 0;
+  virtual int OnResRealName(bool /*ok*/, const std::string& /*msg*/) { return 0; }
 
   // Installs the control (not owned; null uninstalls).
   static void Install(IDefend* control);

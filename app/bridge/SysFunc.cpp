@@ -111,6 +111,27 @@ bool SysFunc::GetUniqueIdentifier(std::string& out) {
   return true;
 }
 
+namespace {
+
+SysFunc::ScreenSizeQuery screenSizeQuery = nullptr;
+
+// The view's frame size, or (0, 0) without a view or a query.
+std::pair<float, float> screenSize() {
+  float width = 0, height = 0;
+  if (!screenSizeQuery || !screenSizeQuery(width, height)) return {0.0f, 0.0f};
+  return {width, height};
+}
+
+}  // namespace
+
+SysFunc::ScreenSizeQuery SysFunc::SetScreenSizeQuery(ScreenSizeQuery query) {
+  return std::exchange(screenSizeQuery, query);
+}
+
+int SysFunc::GetScreenWidth() { return static_cast<int>(screenSize().first); }
+
+int SysFunc::GetScreenHeight() { return static_cast<int>(screenSize().second); }
+
 bool SysFunc::GetBundleIdentifierKey(std::string& out) {
   out = GetInfoFormJava(1);
   return true;

@@ -45,6 +45,14 @@ class SysFunc {
   // the switch reads as on.
   using UniqueIdSwitch = bool (*)();
   static UniqueIdSwitch SetUniqueIdSwitch(UniqueIdSwitch query);
+  // The frame size of the engine's view, truncated to whole pixels; 0
+  // without a view. The layer that owns the view installs the query at
+  // start-up and gets the one installed before; with none installed (or
+  // null) both answer 0.
+  using ScreenSizeQuery = bool (*)(float& width, float& height);
+  static ScreenSizeQuery SetScreenSizeQuery(ScreenSizeQuery query);
+  static int GetScreenWidth();
+  static int GetScreenHeight();
   // Each sets `out` to GetInfoFormJava of its code and answers true.
   static bool GetBundleIdentifierKey(std::string& out);
   static bool GetBundleVersion(std::string& out);

@@ -11,15 +11,6 @@ using ::testing::HasSubstr;
 class RecordingDefend : public IDefend {
  public:
   std::vector<std::string> calls;
-  void OnUpdate(float) override {}
-  void OnStartTiming() override {}
-  void OnStopTiming() override {}
-  bool IsDefendOverTimes() override { return false; }
-  bool IsShowDefendTips() override { return false; }
-  std::string GetDefendTipsMsg() override { return {}; }
-  void SetBDefendTips(bool) override {}
-  void ShowDefendFillName(bool) override {}
-  void OnRealName(const std::string&, const std::string&) override {}
   void SaveDefendPlayerInfo(long a, long b, long c, long d) override {
     calls.push_back("Save(" + std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(c) + "," +
                     std::to_string(d) + ")");

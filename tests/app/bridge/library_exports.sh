@@ -8,7 +8,8 @@ library=$1
 exports=$(nm -DC --defined-only "$library" | sed 's/^[0-9a-f]* [A-Za-z] //')
 status=0
 for required in JNI_OnLoad GetInterfaceVersion CreateGameLogicObject DestoryGameLogicObject CreateClientInterfaceEx \
-    Java_com_qx_sysfunc_SysFunc_Register Java_com_qx_desktop_Main_nativeInit; do
+    Java_com_qx_sysfunc_SysFunc_Register Java_com_qx_desktop_Main_nativeInit Java_com_qx_desktop_Main_nativeRender \
+    Java_com_qx_desktop_Main_nativeDesktopOptions Java_com_qx_desktop_Main_nativeSnapshot; do
   printf '%s\n' "$exports" | grep -qx "$required" || { echo "FAIL: $required is not exported"; status=1; }
 done
 unexpected=$(printf '%s\n' "$exports" | grep -vE \

@@ -9,56 +9,122 @@ import java.nio.file.Paths;
 
 /**
  * The desktop launcher: loads the library as a phone does (so JNI_OnLoad
- * runs), registers the bridge, and runs the frame clock at 60 per second,
- * draining the main-thread queue each frame. Message boxes are shown on the
- * console and answered by typing the button's number.
+ * runs), hands over the desktop options, registers the bridge, calls the
+ * renderer's native init with the surface size and then renders one frame
+ * after another at 60 per second, draining the main-thread queue before
+ * each, until the library answers that it has ended (window closed or
+ * quit). Message boxes are shown on the console and answered by typing the
+ * button's number.
  *
  * <pre>
  *   java -Djava.library.path=build -cp sysfunc.jar com.qx.desktop.Main \
- *       [--data FOLDER] [--frames COUNT] [--operator CODE]
+ *       [--data FOLDER] [--frames COUNT] [--operator CODE] [--size WxH] [--headless] \
+ *       [--assets DIR:DIR] [--start-scene ID] [--snapshot FILE.png] [--snapshot-every COUNT]
  * </pre>
  *
  * --operator gives the SIM's operator code (country and network code as one
  * number, 0 for none: the default) that picks the payment kit, as a phone's
- * SIM does. Without --frames it runs until it is closed. A bad argument gets the usage
- * line on standard error and exit status 2; --help prints it and exits 0.
+ * SIM does. --size is the window's or surface's size (default 960x640);
+ * --headless draws offscreen instead of into a window. --assets lists the
+ * resource folders, first first. --start-scene is the scene shown first
+ * (default 15, the splash). --snapshot writes the last frame to the file;
+ * with --snapshot-every the frames numbered COUNT, 2 COUNT, ... are written
+ * too, with the number before ".png"; each written path is printed. Without
+ * --frames it runs until it is closed. A bad argument gets the usage line
+ * on standard error and exit status 2; --help prints it and exits 0.
  */
 public final class Main {
   private static final long FRAME_NANOS = 1_000_000_000L / 60;
+  private static final int MAX_SIDE = 16384;
+  private static final int SPLASH_SCENE = 15;
+  private static final String PNG = ".png";
   private static final String USAGE =
-      "usage: Main [--help] [--data FOLDER] [--frames COUNT] [--operator CODE]"
-          + "  (FOLDER not empty, COUNT 1 or more, CODE 0 or more)";
+      "usage: Main [--help] [--data FOLDER] [--frames COUNT] [--operator CODE] [--size WxH]"
+          + " [--headless] [--assets DIR:DIR] [--start-scene ID] [--snapshot FILE.png]"
+          + " [--snapshot-every COUNT]"
+          + "  (FOLDER, DIR:DIR not empty, COUNT and ID 1 or more, CODE 0 or more,"
+          + " W and H 1 to " + MAX_SIDE + ", --snapshot-every with --snapshot)";
 
-  private Main() {}
-
-  public static void main(String[] args) throws InterruptedException {
+  /** What the command line asks for. */
+  private static final class Options {
     Path data = Paths.get(System.getProperty("user.home"), ".mahjong");
     long frames = 0;
     int operator = 0;
-    for (int i = 0; i < args.length; ++i) {
-      final boolean hasValue = i + 1 < args.length;
-      if (args[i].equals("--help")) {
-        System.out.println(USAGE);
-        System.exit(0);
-      } else if (args[i].equals("--data") && hasValue) {
-        data = parseFolder(args[++i]);
-      } else if (args[i].equals("--frames") && hasValue) {
-        frames = parseCount(args[++i]);
-      } else if (args[i].equals("--operator") && hasValue) {
-        operator = parseOperator(args[++i]);
-      } else {
-        refuse();
-      }
-    }
+    int width = 960;
+    int height = 640;
+    boolean headless = false;
+    String assets = "";
+    int startScene = SPLASH_SCENE;
+    String snapshot = null;
+    long snapshotEvery = 0;
+  }
+
+  private Main() {}
+
+  // The renderer's entries (the engine's launcher exports).
+  static native void nativeInit(int width, int height);
+  static native boolean nativeRender();
+  static native void nativeTouchesBegin(int id, float x, float y);
+  static native void nativeTouchesMove(int id, float x, float y);
+  static native void nativeTouchesEnd(int id, float x, float y);
+  static native void nativeTouchesCancel(int id, float x, float y);
+  static native void nativeKeyDown(int key, int value);
+  static native void nativeKeyUp(int key, int value);
+  static native void nativeChar(int code, int value);
+  static native void nativeOnPause();
+  static native void nativeOnResume();
+  // The desktop's own: the options, right after the library is loaded, and
+  // a snapshot of the last frame (false when none could be written).
+  static native void nativeDesktopOptions(String searchPaths, String dataFolder, boolean headless,
+                                          int startScene);
+  static native boolean nativeSnapshot(String path);
+
+  public static void main(String[] args) throws InterruptedException {
+    final Options options = parse(args);
     System.loadLibrary("mahjong");
-    final DesktopBackEnd backEnd = new DesktopBackEnd(data, new MainQueue(MainQueue.REAL_TIME));
+    nativeDesktopOptions(options.assets, options.data.toString(), options.headless,
+                         options.startScene);
+    final DesktopBackEnd backEnd =
+        new DesktopBackEnd(options.data, new MainQueue(MainQueue.REAL_TIME));
     backEnd.setMessageBoxHandler(new ConsoleBoxes(backEnd));
     SysFunc.setBackEnd(backEnd);
     new SysFunc().Register();
-    SysFunc.nativeInitPaySDK(operator);
+    SysFunc.nativeInitPaySDK(options.operator);
     SysFunc.nativeInitYRSDK();
-    runFrames(backEnd.queue(), frames);
+    nativeInit(options.width, options.height);
+    runFrames(backEnd.queue(), options);
+    if (options.snapshot != null) snapshot(options.snapshot);
     System.exit(0);
+  }
+
+  private static Options parse(String[] args) {
+    final Options options = new Options();
+    for (int i = 0; i < args.length; ++i) {
+      final boolean hasValue = i + 1 < args.length;
+      switch (args[i]) {
+        case "--help" -> {
+          System.out.println(USAGE);
+          System.exit(0);
+        }
+        case "--headless" -> options.headless = true;
+        case "--data" -> options.data = parseFolder(valueOf(args, ++i, hasValue));
+        case "--frames" -> options.frames = parseCount(valueOf(args, ++i, hasValue));
+        case "--operator" -> options.operator = parseOperator(valueOf(args, ++i, hasValue));
+        case "--size" -> parseSize(valueOf(args, ++i, hasValue), options);
+        case "--assets" -> options.assets = parseText(valueOf(args, ++i, hasValue));
+        case "--start-scene" -> options.startScene = parseId(valueOf(args, ++i, hasValue));
+        case "--snapshot" -> options.snapshot = parsePng(valueOf(args, ++i, hasValue));
+        case "--snapshot-every" -> options.snapshotEvery = parseCount(valueOf(args, ++i, hasValue));
+        default -> refuse();
+      }
+    }
+    if (options.snapshotEvery > 0 && options.snapshot == null) refuse();
+    return options;
+  }
+
+  private static String valueOf(String[] args, int index, boolean hasValue) {
+    if (!hasValue) refuse();
+    return args[index];
   }
 
   private static void refuse() {
@@ -76,6 +142,16 @@ public final class Main {
     return null;
   }
 
+  private static String parseText(String text) {
+    if (text.isEmpty()) refuse();
+    return text;
+  }
+
+  private static String parsePng(String text) {
+    if (text.length() <= PNG.length() || !text.endsWith(PNG)) refuse();
+    return text;
+  }
+
   private static int parseOperator(String text) {
     try {
       final int code = Integer.parseInt(text);
@@ -85,6 +161,12 @@ public final class Main {
     }
     refuse();
     return 0;
+  }
+
+  private static int parseId(String text) {
+    final long id = parseCount(text);
+    if (id > Integer.MAX_VALUE) refuse();
+    return (int) id;
   }
 
   private static long parseCount(String text) {
@@ -98,15 +180,46 @@ public final class Main {
     return 0;
   }
 
+  private static void parseSize(String text, Options options) {
+    final String[] sides = text.split("x", -1);
+    if (sides.length == 2) {
+      try {
+        final int width = Integer.parseInt(sides[0]);
+        final int height = Integer.parseInt(sides[1]);
+        if (width >= 1 && width <= MAX_SIDE && height >= 1 && height <= MAX_SIDE) {
+          options.width = width;
+          options.height = height;
+          return;
+        }
+      } catch (NumberFormatException notANumber) {
+        // Refused below like a side out of range.
+      }
+    }
+    refuse();
+  }
+
+  /** The file of frame `frame`: its number before ".png". */
+  private static String numbered(String path, long frame) {
+    return path.substring(0, path.length() - PNG.length()) + "-" + frame + PNG;
+  }
+
+  private static void snapshot(String path) {
+    if (nativeSnapshot(path)) System.out.println("snapshot: " + path);
+  }
+
   /**
-   * Runs frames until the limit (0: until the program is closed), each
-   * draining the queue; the
-   * renderer's per-frame entry joins here once the engine has one.
+   * Renders frames until the library has ended or the limit is reached (0:
+   * no limit), draining the queue before each and taking the snapshots
+   * asked for after it.
    */
-  private static void runFrames(MainQueue queue, long limit) throws InterruptedException {
+  private static void runFrames(MainQueue queue, Options options) throws InterruptedException {
     long next = System.nanoTime();
-    for (long frame = 0; limit == 0 || frame < limit; ++frame) {
+    for (long frame = 1; options.frames == 0 || frame <= options.frames; ++frame) {
       queue.drain();
+      if (!nativeRender()) break;
+      if (options.snapshotEvery > 0 && frame % options.snapshotEvery == 0) {
+        snapshot(numbered(options.snapshot, frame));
+      }
       next += FRAME_NANOS;
       final long wait = next - System.nanoTime();
       if (wait > 0) Thread.sleep(wait / 1_000_000L, (int) (wait % 1_000_000L));
