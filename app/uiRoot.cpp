@@ -2,6 +2,7 @@
 // the loading view, the per-frame duties, the answers and the downloads.
 #include "app/uiRoot.h"
 
+#include "app/CSceneFlow.h"
 #include "app/DownLoadManager.h"
 #include "app/FileParseCenter.h"
 #include "app/GameDataCache.h"
@@ -9,9 +10,8 @@
 #include "app/IDataCollect.h"
 #include "app/IDefend.h"
 #include "app/IFlowStep.h"
-#include "app/ILobby.h"
-#include "app/CSceneFlow.h"
 #include "app/IFlowScreen.h"
+#include "app/ILobby.h"
 #include "app/ITKSwitch.h"
 #include "app/IYRSDKInvoke.h"
 #include "app/Recharge.h"
@@ -27,7 +27,6 @@
 #include "table/widgets/uiMessageBox.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 
 namespace {

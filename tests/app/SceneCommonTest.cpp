@@ -10,6 +10,8 @@
 #include "app/ScreenCodes.h"
 #include "app/bridge/MsgBoxInvoke.h"
 
+#include "GUI/Source/CControlManager.h"
+
 #include "platform/engine/core/Acceleration.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +137,45 @@ TEST_F(SceneCommonTest, ListenersThatOverrideNothingAnswerZero) {
       relay.Recv(1, nullptr, 0),
   };
   for (const int answer : answers) EXPECT_EQ(answer, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// In the toolkit's control mode (never switched on by the program).
+class ControlModeTest : public ScreenRootTest {
+ protected:
+  void SetUp() override {
+    CBaseScene::setNotifyControl(TRUE);
+    ScreenRootTest::SetUp();
+  }
+  void TearDown() override {
+    ScreenRootTest::TearDown();
+    CBaseScene::setNotifyControl(FALSE);
+  }
+};
+
+TEST_F(ControlModeTest, TheFirstScreenRegistersLeftRightLeftRight) {
+  struct Watching : TestScene {
+    using TestScene::TestScene;
+    void controlSuccessCallback(UINT tag) override { tags.push_back(tag); }
+    std::vector<UINT> tags;
+  };
+  auto* screen = engine::create<Watching>(2, "KW_MAINMENU");
+  ASSERT_NE(screen, nullptr);
+  auto* scene = engine::create<engine::Scene>();
+  scene->addChild(screen);
+  director().runWithScene(scene);
+  frame();
+  CControlManager* controls = CControlManager::sharedControlManager();
+  ASSERT_EQ(controls->GetBaseScene(), screen);
+  for (auto step : {&CControlManager::OnKeyUp, &CControlManager::OnKeyDown, &CControlManager::OnKeyLeft,
+                    &CControlManager::OnKeyRight, &CControlManager::OnKeyLeft})
+    (controls->*step)();
+  EXPECT_TRUE(screen->tags.empty());
+  controls->OnKeyRight();
+  EXPECT_EQ(screen->tags, std::vector<UINT>{0});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "tests/app/ScreenPairs.h"
 
+#include "app/CSceneFlow.h"
 #include "app/HttpManager.h"
 #include "app/IDataCollect.h"
 #include "app/IDefend.h"
@@ -119,9 +120,17 @@ class ScreenRootTest : public ::testing::Test {
     IFlowStep::Install(&flow);
     IDefend::Install(&defend);
     g_lpLobby = &lobby;
+    CSceneFlow::ms_nLastTarget = 0;
+    CSceneFlow::ms_sceneData = {};
   }
 
   void TearDown() override {
+    // A change a case left pending is made (its target has no scene) and
+    // its flags cleared, so that it reaches no later case.
+    CSceneFlow* flow = CSceneFlow::sharedSceneFlow();
+    flow->textureLoadedCallback(1.0f);
+    flow->textureLoadedCallback(1.0f);
+    flow->animationFinishCallback(0);
     CGAtr::ReleaseWillDeletes();
     director().end();
     director().step(0);

@@ -196,14 +196,17 @@ INSTANTIATE_TEST_SUITE_P(
         PromptRow{"SystemOtherId", true, 7, 0, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ScreenRoot, TheSystemBoxGetsOneOrTwoButtons) {
+TEST_F(ScreenRoot, TheReconnectPromptGoesToTheLobbyOfTheMainGroupSwitch) {
   TestRoot* table = runScene(14, "KW_FRAMEWORK")->root();
   // Without a bridge the box is never shown, but its listener is kept: the
   // answer reaches the root.
-  table->ShowMessageBox("", "reconnect?", FALSE, SCREEN_NOTIFY_RECONNECT);
-  CSceneFlow::ms_nLastTarget = 0;
-  MsgBoxInvoke::OnButtonClick(SCREEN_NOTIFY_RECONNECT, 0);
-  EXPECT_EQ(CSceneFlow::ms_nLastTarget, 2);
+  for (const bool mainGroup : {false, true}) {
+    CSceneFlow::ms_sceneData.mainGroup = mainGroup;
+    table->ShowMessageBox("", "reconnect?", FALSE, SCREEN_NOTIFY_RECONNECT);
+    CSceneFlow::ms_nLastTarget = 0;
+    MsgBoxInvoke::OnButtonClick(SCREEN_NOTIFY_RECONNECT, 0);
+    EXPECT_EQ(CSceneFlow::ms_nLastTarget, mainGroup ? 1 : 2);
+  }
 }
 
 // Loading views and their time-outs: kind, seconds, when it is hidden
