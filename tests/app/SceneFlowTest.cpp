@@ -333,6 +333,8 @@ TEST_F(GoSceneTest, ASecondChangeWhilePendingTakesOverTargetAndKind) {
   factory.exitMs[1] = 200;
   startAt(1);
   ISceneFlow::goScene(1, 4, 0);
+  // The target's textures may still be loading on the worker.
+  engine::TextureCache::instance().waitForPendingLoads();
   frame();
   frame();
   ASSERT_TRUE(flow_()->isTexturesReady());
