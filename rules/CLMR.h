@@ -17,6 +17,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -222,6 +223,9 @@ class CLMR : public CMahBaseFunc {
   MAHGROUPMAP chows, pungs, mkongs, ckongs, tkongs;
   short max_player = 4;
   unsigned char min_csh_cnt = 3;
+  // Grows with every change of the tile set or of the chow and pung
+  // groups, so that answers kept from before can be told stale.
+  std::uint64_t changes = 0;
   CMahRule* mr;  // the owner
 
  protected:
