@@ -585,9 +585,13 @@ bool MahJudgeCore::ReadySearch::waits_without(const MAHS& ordered, unsigned char
 }
 
 MAHS MahJudgeCore::ready_discards(const MAHS& tiles, Order order) {
+  ReadySearch search(*this, order);
+  return ready_discards(tiles, order, search);
+}
+
+MAHS MahJudgeCore::ready_discards(const MAHS& tiles, Order order, ReadySearch& search) {
   MAHS ordered, distinct, outs;
   discard_candidates(tiles, order, ordered, distinct);
-  ReadySearch search(*this, order);
   for (const unsigned char out : distinct) {
     if (search.waits_without(ordered, out)) outs.push_back(out);
   }
@@ -595,22 +599,39 @@ MAHS MahJudgeCore::ready_discards(const MAHS& tiles, Order order) {
 }
 
 bool MahJudgeCore::has_ready_discard(const MAHS& tiles, Order order) {
+  ReadySearch search(*this, order);
+  return has_ready_discard(tiles, order, search);
+}
+
+bool MahJudgeCore::has_ready_discard(const MAHS& tiles, Order order, ReadySearch& search) {
   MAHS ordered, distinct;
   discard_candidates(tiles, order, ordered, distinct);
-  ReadySearch search(*this, order);
   return std::any_of(distinct.begin(), distinct.end(),
                      [&](unsigned char out) { return search.waits_without(ordered, out); });
 }
 
+MAHS MahJudgeCore::ready_discards(const MAHS& tiles, WinMemo& memo) {
+  return ready_discards(tiles, Order::RULE, memo.search_of(*this));
+}
+
+bool MahJudgeCore::has_ready_discard(const MAHS& tiles, WinMemo& memo) {
+  return has_ready_discard(tiles, Order::RULE, memo.search_of(*this));
+}
+
+unsigned char MahJudgeCore::first_wait(const MAHS& hand, WinMemo& memo) {
+  return memo.search_of(*this).first_wait(hand);
+}
+
 // The memo of the win tests.
 
-MahJudgeCore::WinMemo::Seat& MahJudgeCore::WinMemo::seat_of(MahJudgeCore& core, short seat) {
+MahJudgeCore::ReadySearch& MahJudgeCore::WinMemo::search_of(MahJudgeCore& core) {
   core.md.get_joker_data(probe_jokers);
   core.md.get_sep_types(probe_types);
   const CLMR* grd = core.mr.getgrd();
   const std::uint64_t now = grd != nullptr ? grd->changes : 0;
-  if (!made || now != changes || probe_types != types || probe_jokers.jokers != jokers.jokers ||
-      probe_jokers.instds != jokers.instds) {
+  if (!made || rule != &core.mr || now != changes || probe_types != types ||
+      probe_jokers.jokers != jokers.jokers || probe_jokers.instds != jokers.instds) {
+    rule = &core.mr;
     jokers = probe_jokers;
     types = probe_types;
     changes = now;
@@ -621,6 +642,11 @@ MahJudgeCore::WinMemo::Seat& MahJudgeCore::WinMemo::seat_of(MahJudgeCore& core, 
     search = std::make_unique<ReadySearch>(core, Order::RULE);
     seats.clear();
   }
+  return *search;
+}
+
+MahJudgeCore::WinMemo::Seat& MahJudgeCore::WinMemo::seat_of(MahJudgeCore& core, short seat) {
+  search_of(core);
   const std::size_t at = static_cast<std::size_t>(seat);
   if (seats.size() <= at) seats.resize(at + 1);
   return seats[at];

@@ -276,10 +276,14 @@ class MahJudgeCore {
       bool caidiao_melds = false;
       bool caidiao_zi = false;
     };
-    // The seat's entry, all of them dropped first when the table's
-    // jokers, hand types or groups are not those they were made under.
+    // The search in the rule object's order, made again (and every seat's
+    // entry dropped) when the table's jokers, hand types or groups are not
+    // those it was made under.
+    ReadySearch& search_of(MahJudgeCore& core);
+    // The seat's entry, after search_of.
     Seat& seat_of(MahJudgeCore& core, short seat);
 
+    const CMahRule* rule = nullptr;
     TJOKERDATA jokers;
     std::vector<short> types;
     std::uint64_t changes = 0;
@@ -295,12 +299,18 @@ class MahJudgeCore {
   // fixhu and iscaidiao answered through the memo.
   bool fixhu(short seat, WinMemo& memo);
   bool iscaidiao(short seat, WinMemo& memo);
+  // The ready searches in the rule object's order, on the memo's search.
+  MAHS ready_discards(const MAHS& tiles, WinMemo& memo);
+  bool has_ready_discard(const MAHS& tiles, WinMemo& memo);
+  unsigned char first_wait(const MAHS& hand, WinMemo& memo);
 
   // The distinct tiles of `tiles` whose discard leaves a wait, in the
   // rule object's hand order or ascending.
   MAHS ready_discards(const MAHS& tiles, Order order);
+  MAHS ready_discards(const MAHS& tiles, Order order, ReadySearch& search);
   // Does some discard of `tiles` leave a wait?
   bool has_ready_discard(const MAHS& tiles, Order order);
+  bool has_ready_discard(const MAHS& tiles, Order order, ReadySearch& search);
 
  private:
   // The distinct tiles in the order's sequence, and the tiles ordered.

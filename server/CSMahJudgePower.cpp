@@ -201,7 +201,7 @@ bool CSMahJudge::fixtwait(short seat) {
   if (opening(seat) != RES_OK) return false;
   MAHS stands;
   md->getstands(seat, stands);
-  return core().has_ready_discard(stands, MahJudgeCore::Order::RULE);
+  return core().has_ready_discard(stands, wins);
 }
 
 int CSMahJudge::test_twait_outs(short seat, MAHS& out) {
@@ -209,18 +209,16 @@ int CSMahJudge::test_twait_outs(short seat, MAHS& out) {
   if (opening(seat) != RES_OK) return RES_OK;
   MAHS stands;
   md->getstands(seat, stands);
-  out = core().ready_discards(stands, MahJudgeCore::Order::RULE);
+  out = core().ready_discards(stands, wins);
   return RES_OK;
 }
 
 int CSMahJudge::testtwait(short seat, MAHS& out) {
   out.clear();
   if (opening(seat) != RES_OK) return RES_OK;
-  MahJudgeCore judge = core();
   MAHS hands;
   md->gethands(seat, hands);
-  MahJudgeCore::ReadySearch search(judge, MahJudgeCore::Order::RULE);
-  if (const unsigned char wait = search.first_wait(hands)) out.push_back(wait);
+  if (const unsigned char wait = core().first_wait(hands, wins)) out.push_back(wait);
   return RES_OK;
 }
 
