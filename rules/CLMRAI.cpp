@@ -38,15 +38,15 @@ struct Counts {
     --n[b];
     return true;
   }
-  // The tiles of the list that the counts still hold.
+  // The tiles of the list that the counts still hold: the last copies of
+  // each code.
   void left_of(const MAHS& tiles, MAHS& left) const {
-    unsigned char gone[256];
-    std::fill(std::begin(gone), std::end(gone), 0);
+    unsigned short gone[256];
+    for (const unsigned char mah : tiles) gone[mah] = 0;
     for (const unsigned char mah : tiles) ++gone[mah];
-    for (int mah = 0; mah < 256; ++mah) gone[mah] = static_cast<unsigned char>(gone[mah] - n[mah]);
     left.clear();
     for (const unsigned char mah : tiles) {
-      if (gone[mah] > 0)
+      if (gone[mah] > n[mah])
         --gone[mah];
       else
         left.push_back(mah);
@@ -54,11 +54,15 @@ struct Counts {
   }
 };
 
-// Each tile code once, ascending, as the counts hold them.
-void distinct_of(const Counts& counts, MAHS& out) {
+// Each tile code of the list that the counts still hold, once, ascending.
+void distinct_of(const MAHS& tiles, const Counts& counts, MAHS& out) {
   out.clear();
-  for (int mah = 0; mah < 256; ++mah) {
-    if (counts.n[mah] != 0) out.push_back(static_cast<unsigned char>(mah));
+  for (const unsigned char mah : tiles) {
+    if (counts.n[mah] == 0) continue;
+    auto at = out.end();
+    while (at != out.begin() && *(at - 1) > mah) --at;
+    if (at != out.begin() && *(at - 1) == mah) continue;
+    out.insert(at, mah);
   }
 }
 
@@ -78,9 +82,9 @@ struct Found {
 
 // Takes each chow filed under each tile, up to four times while the counts
 // still hold it. A tile whose count is gone has no group left to take.
-void chow_phase(const MAHGROUPMAP& chows, Counts& counts, Found& found) {
+void chow_phase(const MAHGROUPMAP& chows, const MAHS& tiles, Counts& counts, Found& found) {
   MAHS distinct;
-  distinct_of(counts, distinct);
+  distinct_of(tiles, counts, distinct);
   for (const unsigned char mah : distinct) {
     const auto entry = chows.find(mah);
     if (entry == chows.end()) continue;
@@ -92,9 +96,9 @@ void chow_phase(const MAHGROUPMAP& chows, Counts& counts, Found& found) {
 
 // Takes the pungs filed under each tile in order, stopping at the first one
 // the counts cannot give.
-void pung_phase(const MAHGROUPMAP& pungs, Counts& counts, Found& found) {
+void pung_phase(const MAHGROUPMAP& pungs, const MAHS& tiles, Counts& counts, Found& found) {
   MAHS distinct;
-  distinct_of(counts, distinct);
+  distinct_of(tiles, counts, distinct);
   for (const unsigned char mah : distinct) {
     const auto entry = pungs.find(mah);
     if (entry == pungs.end()) continue;
@@ -125,11 +129,11 @@ std::size_t CLMR::greedy(const MAHS& mahs, bool chows_first, MAHGROUPS* groups, 
   Counts counts(mahs);
   Found found{groups};
   if (chows_first) {
-    chow_phase(chows, counts, found);
-    pung_phase(pungs, counts, found);
+    chow_phase(chows, mahs, counts, found);
+    pung_phase(pungs, mahs, counts, found);
   } else {
-    pung_phase(pungs, counts, found);
-    chow_phase(chows, counts, found);
+    pung_phase(pungs, mahs, counts, found);
+    chow_phase(chows, mahs, counts, found);
   }
   counts.left_of(mahs, left);
   return found.count;
@@ -139,7 +143,7 @@ std::size_t CLMR::partial_chows(const MAHS& mahs, MAHGROUPS* groups, MAHS& left)
   Counts counts(mahs);
   Found found{groups};
   MAHS distinct;
-  distinct_of(counts, distinct);
+  distinct_of(mahs, counts, distinct);
   for (const unsigned char mah : distinct) {
     for (const MAHS& group : filed_under(chows, mah)) {
       // The group's other tiles: all but its first copy of the tile.
@@ -158,7 +162,7 @@ std::size_t CLMR::partial_pungs(const MAHS& mahs, MAHGROUPS* groups, MAHS& left)
   Counts counts(mahs);
   Found found{groups};
   MAHS distinct;
-  distinct_of(counts, distinct);
+  distinct_of(mahs, counts, distinct);
   MAHS part;
   for (const unsigned char mah : distinct) {
     for (const MAHS& group : filed_under(pungs, mah)) {
