@@ -45,6 +45,7 @@ struct Counts {
     for (const unsigned char mah : tiles) gone[mah] = 0;
     for (const unsigned char mah : tiles) ++gone[mah];
     left.clear();
+    left.reserve(tiles.size());
     for (const unsigned char mah : tiles) {
       if (gone[mah] > n[mah])
         --gone[mah];
@@ -54,17 +55,25 @@ struct Counts {
   }
 };
 
-// Each tile code of the list that the counts still hold, once, ascending.
-void distinct_of(const MAHS& tiles, const Counts& counts, MAHS& out) {
-  out.clear();
-  for (const unsigned char mah : tiles) {
-    if (counts.n[mah] == 0) continue;
-    auto at = out.end();
-    while (at != out.begin() && *(at - 1) > mah) --at;
-    if (at != out.begin() && *(at - 1) == mah) continue;
-    out.insert(at, mah);
+// Each tile code of the list that the counts still hold, once, ascending;
+// on the stack, as this runs several times for every robot choice.
+struct Codes {
+  unsigned char at[256];
+  int size = 0;
+  Codes(const MAHS& tiles, const Counts& counts) {
+    for (const unsigned char mah : tiles) {
+      if (counts.n[mah] == 0) continue;
+      int place = size;
+      while (place > 0 && at[place - 1] > mah) --place;
+      if (place > 0 && at[place - 1] == mah) continue;
+      for (int i = size; i > place; --i) at[i] = at[i - 1];
+      at[place] = mah;
+      ++size;
+    }
   }
-}
+  const unsigned char* begin() const { return at; }
+  const unsigned char* end() const { return at + size; }
+};
 
 // A reading's groups are only counted where the caller wants no list.
 struct Found {
@@ -83,8 +92,7 @@ struct Found {
 // Takes each chow filed under each tile, up to four times while the counts
 // still hold it. A tile whose count is gone has no group left to take.
 void chow_phase(const MAHGROUPMAP& chows, const MAHS& tiles, Counts& counts, Found& found) {
-  MAHS distinct;
-  distinct_of(tiles, counts, distinct);
+  const Codes distinct(tiles, counts);
   for (const unsigned char mah : distinct) {
     const auto entry = chows.find(mah);
     if (entry == chows.end()) continue;
@@ -97,8 +105,7 @@ void chow_phase(const MAHGROUPMAP& chows, const MAHS& tiles, Counts& counts, Fou
 // Takes the pungs filed under each tile in order, stopping at the first one
 // the counts cannot give.
 void pung_phase(const MAHGROUPMAP& pungs, const MAHS& tiles, Counts& counts, Found& found) {
-  MAHS distinct;
-  distinct_of(tiles, counts, distinct);
+  const Codes distinct(tiles, counts);
   for (const unsigned char mah : distinct) {
     const auto entry = pungs.find(mah);
     if (entry == pungs.end()) continue;
@@ -142,8 +149,7 @@ std::size_t CLMR::greedy(const MAHS& mahs, bool chows_first, MAHGROUPS* groups, 
 std::size_t CLMR::partial_chows(const MAHS& mahs, MAHGROUPS* groups, MAHS& left) {
   Counts counts(mahs);
   Found found{groups};
-  MAHS distinct;
-  distinct_of(mahs, counts, distinct);
+  const Codes distinct(mahs, counts);
   for (const unsigned char mah : distinct) {
     for (const MAHS& group : filed_under(chows, mah)) {
       // The group's other tiles: all but its first copy of the tile.
@@ -161,8 +167,7 @@ std::size_t CLMR::partial_chows(const MAHS& mahs, MAHGROUPS* groups, MAHS& left)
 std::size_t CLMR::partial_pungs(const MAHS& mahs, MAHGROUPS* groups, MAHS& left) {
   Counts counts(mahs);
   Found found{groups};
-  MAHS distinct;
-  distinct_of(mahs, counts, distinct);
+  const Codes distinct(mahs, counts);
   MAHS part;
   for (const unsigned char mah : distinct) {
     for (const MAHS& group : filed_under(pungs, mah)) {
