@@ -130,6 +130,25 @@ bool draw_from(const MAHS& primary, const MAHS& fallback, unsigned char& out) {
   return true;
 }
 
+// Hands each group filed under each held code, ascending, to `take` until
+// it answers false for that code; answers how many groups were found and
+// sets the tiles left.
+template <class Take>
+std::size_t each_filed(const MAHGROUPMAP& filed, const MAHS& mahs, MAHGROUPS* groups, MAHS& left,
+                       Take take) {
+  Counts counts(mahs);
+  Found found{groups};
+  for (const unsigned char mah : Codes(mahs, counts)) {
+    const auto entry = filed.find(mah);
+    if (entry == filed.end()) continue;
+    for (const MAHS& group : entry->second) {
+      if (!take(counts, found, mah, group)) break;
+    }
+  }
+  counts.left_of(mahs, left);
+  return found.count;
+}
+
 }  // namespace
 
 std::size_t CLMR::greedy(const MAHS& mahs, bool chows_first, MAHGROUPS* groups, MAHS& left) {
@@ -147,38 +166,28 @@ std::size_t CLMR::greedy(const MAHS& mahs, bool chows_first, MAHGROUPS* groups, 
 }
 
 std::size_t CLMR::partial_chows(const MAHS& mahs, MAHGROUPS* groups, MAHS& left) {
-  Counts counts(mahs);
-  Found found{groups};
-  const Codes distinct(mahs, counts);
-  for (const unsigned char mah : distinct) {
-    for (const MAHS& group : filed_under(chows, mah)) {
-      // The group's other tiles: all but its first copy of the tile.
-      const auto own = std::find(group.begin(), group.end(), mah);
-      for (auto other = group.begin(); other != group.end(); ++other) {
-        if (other == own) continue;
-        for (int i = 0; i < 4 && counts.take(mah, *other); ++i) found.add(mah, *other);
-      }
-    }
-  }
-  counts.left_of(mahs, left);
-  return found.count;
+  return each_filed(chows, mahs, groups, left,
+                    [](Counts& counts, Found& found, unsigned char mah, const MAHS& group) {
+                      // The group's other tiles: all but its first copy of the tile.
+                      const auto own = std::find(group.begin(), group.end(), mah);
+                      for (auto other = group.begin(); other != group.end(); ++other) {
+                        if (other == own) continue;
+                        for (int i = 0; i < 4 && counts.take(mah, *other); ++i) found.add(mah, *other);
+                      }
+                      return true;
+                    });
 }
 
 std::size_t CLMR::partial_pungs(const MAHS& mahs, MAHGROUPS* groups, MAHS& left) {
-  Counts counts(mahs);
-  Found found{groups};
-  const Codes distinct(mahs, counts);
   MAHS part;
-  for (const unsigned char mah : distinct) {
-    for (const MAHS& group : filed_under(pungs, mah)) {
-      part = group;
-      delmah(part, mah);
-      if (!counts.take(part)) break;
-      found.add(part);
-    }
-  }
-  counts.left_of(mahs, left);
-  return found.count;
+  return each_filed(pungs, mahs, groups, left,
+                    [&part](Counts& counts, Found& found, unsigned char mah, const MAHS& group) {
+                      part = group;
+                      delmah(part, mah);
+                      if (!counts.take(part)) return false;
+                      found.add(part);
+                      return true;
+                    });
 }
 
 bool CLMR::sepchow(const MAHS& mahs, MAHGROUPS& groups, MAHS& left) {
