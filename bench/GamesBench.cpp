@@ -1,5 +1,5 @@
 // Whole single-player games per second: seat 0 in trust mode and three
-// robots through the console, on the fake clock. Aim: 1,000 per core.
+// robots through the console, on the fake clock. Aim: 2,000 per core.
 #include <benchmark/benchmark.h>
 
 #include "tests/peers/GameHarness.h"

@@ -27,14 +27,27 @@ void CLMD::reset() {
   game_step_time = 0;
 }
 
+// The seats of a table are few and asked about after every action: their
+// entries, which never move once made, are remembered by number.
 TPLAYERMAHDATA* CLMD::find_player(short seat) {
+  const bool near = seat >= 0 && seat < kNearSeats;
+  if (near && near_seats[seat] != nullptr) return near_seats[seat];
   const auto it = players.find(seat);
-  return it == players.end() ? nullptr : &it->second;
+  if (it == players.end()) return nullptr;
+  if (near) near_seats[seat] = &it->second;
+  return &it->second;
 }
 
 const TPLAYERMAHDATA* CLMD::find_player(short seat) const {
+  const bool near = seat >= 0 && seat < kNearSeats;
+  if (near && near_seats[seat] != nullptr) return near_seats[seat];
   const auto it = players.find(seat);
   return it == players.end() ? nullptr : &it->second;
 }
 
-TPLAYERMAHDATA& CLMD::make_player(short seat) { return players[seat]; }
+TPLAYERMAHDATA& CLMD::make_player(short seat) {
+  if (TPLAYERMAHDATA* const player = find_player(seat)) return *player;
+  TPLAYERMAHDATA& player = players[seat];
+  if (seat >= 0 && seat < kNearSeats) near_seats[seat] = &player;
+  return player;
+}

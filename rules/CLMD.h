@@ -10,6 +10,7 @@
 #include "rules/TPLAYERMAHDATA.h"
 #include "rules/TWALLMAH.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ class CLMD {
   // The game numbers and the action record at their starting values, then
   // reset.
   CLMD();
+  // The seat entries are remembered by address.
+  CLMD(const CLMD&) = delete;
+  CLMD& operator=(const CLMD&) = delete;
 
   // The settings and the wall back to their defaults; the catalogues, the
   // hand types, jokers, dice, states, seats and maps stay as they are.
@@ -91,4 +95,8 @@ class CLMD {
   int game_step_time = 0;
 
   std::map<short, TPLAYERMAHDATA> players;  // made on demand, never removed
+
+ private:
+  static constexpr short kNearSeats = 8;
+  std::array<TPLAYERMAHDATA*, kNearSeats> near_seats{};
 };

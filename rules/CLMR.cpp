@@ -120,6 +120,7 @@ bool CLMR::add(unsigned char suit, unsigned char mah, int count) {
   if (!list) return false;
   for (int i = 0; i < count; ++i) list->push_back(mah);
   suit_index_valid = false;
+  ++changes;
   return true;
 }
 
@@ -146,18 +147,21 @@ bool CLMR::del(unsigned char mah, int count) {
   if (!list || countmah(*list, mah) < count) return false;
   for (int i = 0; i < count; ++i) delmah(*list, mah);
   suit_index_valid = false;
+  ++changes;
   return true;
 }
 
 bool CLMR::clearchows() {
   chows.clear();
   fast.reset();
+  ++changes;
   return true;
 }
 
 bool CLMR::clearpungs() {
   pungs.clear();
   fast.reset();
+  ++changes;
   return true;
 }
 
@@ -226,6 +230,7 @@ bool CLMR::deltkong(const MAHS& group) { return del_group(tkongs, group); }
 
 bool CLMR::add_one_group(MAHGROUPMAP& groups, unsigned char mah, const MAHS& group) {
   fast.reset();
+  ++changes;
   MAHGROUPS& filed = groups[mah];
   const bool known = std::any_of(filed.begin(), filed.end(),
                                  [&](const MAHS& other) { return mahsequalex(other, group); });
@@ -235,6 +240,7 @@ bool CLMR::add_one_group(MAHGROUPMAP& groups, unsigned char mah, const MAHS& gro
 
 bool CLMR::del_one_group(MAHGROUPMAP& groups, unsigned char mah, const MAHS& group) {
   fast.reset();
+  ++changes;
   const auto entry = groups.find(mah);
   if (entry == groups.end()) return false;
   MAHGROUPS& filed = entry->second;

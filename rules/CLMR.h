@@ -17,6 +17,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -222,6 +223,9 @@ class CLMR : public CMahBaseFunc {
   MAHGROUPMAP chows, pungs, mkongs, ckongs, tkongs;
   short max_player = 4;
   unsigned char min_csh_cnt = 3;
+  // Grows with every change of the tile set or of the chow and pung
+  // groups, so that answers kept from before can be told stale.
+  std::uint64_t changes = 0;
   CMahRule* mr;  // the owner
 
  protected:
@@ -241,6 +245,13 @@ class CLMR : public CMahBaseFunc {
   };
 
   static const MAHGROUPS& filed_under(const MAHGROUPMAP& groups, unsigned char mah);
+  // The robot's readings on counts: each answers how many groups it found
+  // (listing them when `groups` is not null) and sets the tiles left.
+  std::size_t greedy(const MAHS& mahs, bool chows_first, MAHGROUPS* groups, MAHS& left);
+  std::size_t partial_chows(const MAHS& mahs, MAHGROUPS* groups, MAHS& left);
+  std::size_t partial_pungs(const MAHS& mahs, MAHGROUPS* groups, MAHS& left);
+  // sepchowpung's choice between the two greedy readings.
+  void better_reading(const MAHS& mahs, MAHGROUPS* groups, MAHS& left);
   MAHS* suitlist(unsigned char suit);
   bool can_claim(const MAHGROUPMAP& groups, const MAHS& hand, unsigned char mah) const;
   bool test_claim(const MAHGROUPMAP& groups, const MAHS& hand, unsigned char mah, short seat,

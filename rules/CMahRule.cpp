@@ -20,6 +20,7 @@ void CMahRule::reset() {
   if (!grd) return;
   for (unsigned char suit = 1; suit <= 6; ++suit) grd->suitlist(suit)->clear();
   grd->suit_index_valid = false;
+  ++grd->changes;
   grd->clearchows();
   grd->clearpungs();
   grd->clearmkongs();

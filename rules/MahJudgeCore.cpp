@@ -18,6 +18,13 @@ bool ready_type(short type) {
   return (type >= HAND_3N2 && type <= HAND_ZUHELONG) || type == HAND_13YAO;
 }
 
+// The claim tests read a seat's hand after every action: one working list,
+// kept for the thread, so that no list is made for each read.
+MAHS& claim_hand() {
+  thread_local MAHS hand;
+  return hand;
+}
+
 const MahJudgeCore::ClaimRule kClaims[] = {
     {POWER_CHOW, &CMahData::get_can_chow, &CMahData::get_chow_lmting, &CMahData::is_chow_lmt,
      &CMahData::can_chow_joker, &CMahRule::canchow, &CMahRule::testchow, true},
@@ -119,7 +126,8 @@ int MahJudgeCore::judgeclaim(short seat, Claim claim, Judge& judge, SeatChecks c
   const unsigned char mah = md.get_just_played();
   if ((md.*rule.limit)(seat, mah)) return RES_LIMITED;
   if (md.isjoker(mah) && !(md.*rule.joker)()) return RES_JOKER;
-  MAHS hands;
+  MAHS& hands = claim_hand();
+  hands.clear();
   md.gethands(seat, hands);
   return (mr.*rule.can)(hands, mah) ? RES_OK : RES_NO_MELD;
 }
@@ -393,7 +401,7 @@ bool MahJudgeCore::ReadySearch::count_by_suit(const MAHS& ordered, BySuit& by_su
   return true;
 }
 
-bool MahJudgeCore::ReadySearch::wins_counted(const Kind& kind, int odd) {
+bool MahJudgeCore::ReadySearch::wins_counted(CLMR::CountedHand& held, const Kind& kind, int odd) {
   const int tiles = held.plain + held.jokers + 1;
   if (with_2n && tiles == 14) {
     // Every plain kind held an odd number of times takes a joker.
@@ -433,6 +441,7 @@ bool MahJudgeCore::ReadySearch::wins_by_suit(const BySuit& by_suit, unsigned cha
 
 const std::vector<MahJudgeCore::ReadySearch::Kind>& MahJudgeCore::ReadySearch::tried_kinds() {
   if (!kinds.empty() || distinct.empty()) return kinds;
+  kind_at.fill(-1);
   const CLMR* grd = mr.getgrd();
   for (const unsigned char mah : distinct) {
     Kind kind{mah, true, {}};
@@ -451,6 +460,7 @@ const std::vector<MahJudgeCore::ReadySearch::Kind>& MahJudgeCore::ReadySearch::t
     }
     kind.tabled = tabled(mah);
     kind.joker = mr.isjoker(mah, jokers);
+    kind_at[mah] = static_cast<short>(kinds.size());
     kinds.push_back(std::move(kind));
   }
   return kinds;
@@ -481,41 +491,53 @@ unsigned char MahJudgeCore::ReadySearch::first_wait(const MAHS& hand) {
   return first_wait_ordered(ordered);
 }
 
+void MahJudgeCore::ReadySearch::count(const MAHS& ordered, Counted& hand) {
+  std::fill(std::begin(hand.counts), std::end(hand.counts), 0);
+  for (const unsigned char mah : ordered) ++hand.counts[mah];
+  hand.by_suit = BySuit{};
+  hand.counted = count_by_suit(ordered, hand.by_suit);
+  // Otherwise, with jokers say, the standard hand's query runs on the hand
+  // counted once, each candidate added and taken away again.
+  hand.by_counts = !hand.counted && plain && grd != nullptr && grd->counted_groups();
+  hand.odd = 0;
+  if (hand.by_counts) {
+    grd->count_hand(ordered, jokers, hand.held);
+    for (int i = 0; i < hand.held.nkinds; ++i) hand.odd += hand.held.counts[hand.held.kinds[i]] % 2;
+  }
+}
+
+bool MahJudgeCore::ReadySearch::decide(Counted& hand, const MAHS& ordered, const Kind& kind) {
+  const int held = hand.counts[kind.mah];
+  if (hand.counted && kind.tabled && held < MahSuitTable::kMaxCount)
+    return wins_by_suit(hand.by_suit, kind.mah, held);
+  return hand.by_counts ? wins_counted(hand.held, kind, hand.odd) : wins_with(ordered, kind.mah);
+}
+
+bool MahJudgeCore::ReadySearch::wins_adding(Counted& hand, const MAHS& ordered, unsigned char mah) {
+  tried_kinds();
+  if (kinds.empty() || kind_at[mah] < 0) return wins_with(ordered, mah);
+  return decide(hand, ordered, kinds[static_cast<std::size_t>(kind_at[mah])]);
+}
+
 template <class Found>
 void MahJudgeCore::ReadySearch::each_wait(const MAHS& ordered, Found found) {
   // Whatever tile wins in a place, the wild joker wins there too.
   if (wild != 0 && !wins_with(ordered, wild)) return;
-  unsigned char counts[256] = {};
-  for (const unsigned char mah : ordered) ++counts[mah];
+  count(ordered, mine);
   // A kind that the hand neither holds nor meets in a filed chow can only
   // stand in a pair or a set with jokers, where its pung does as well as
   // any chow: all such lone kinds win alike, so the first one answers for
   // the rest.
-  BySuit by_suit;
-  const bool counted = count_by_suit(ordered, by_suit);
-  // Otherwise, with jokers say, the standard hand's query runs on the hand
-  // counted once, each candidate added and taken away again.
-  const bool by_counts = !counted && plain && grd != nullptr && grd->counted_groups();
-  int odd = 0;
-  if (by_counts) {
-    grd->count_hand(ordered, jokers, held);
-    for (int i = 0; i < held.nkinds; ++i) odd += held.counts[held.kinds[i]] % 2;
-  }
   int lone = -1;
   for (const Kind& kind : tried_kinds()) {
-    const bool alone = !kind.always && counts[kind.mah] == 0 &&
+    const bool alone = !kind.always && mine.counts[kind.mah] == 0 &&
                        std::none_of(kind.partners.begin(), kind.partners.end(),
-                                    [&](unsigned char other) { return counts[other] != 0; });
+                                    [&](unsigned char other) { return mine.counts[other] != 0; });
     bool wins = false;
     if (alone && lone >= 0) {
       wins = lone != 0;
     } else {
-      const int held = counts[kind.mah];
-      if (counted && kind.tabled && held < MahSuitTable::kMaxCount) {
-        wins = wins_by_suit(by_suit, kind.mah, held);
-      } else {
-        wins = by_counts ? wins_counted(kind, odd) : wins_with(ordered, kind.mah);
-      }
+      wins = decide(mine, ordered, kind);
       if (alone) lone = wins ? 1 : 0;
     }
     if (wins && !found(kind.mah)) return;
@@ -563,9 +585,13 @@ bool MahJudgeCore::ReadySearch::waits_without(const MAHS& ordered, unsigned char
 }
 
 MAHS MahJudgeCore::ready_discards(const MAHS& tiles, Order order) {
+  ReadySearch search(*this, order);
+  return ready_discards(tiles, order, search);
+}
+
+MAHS MahJudgeCore::ready_discards(const MAHS& tiles, Order order, ReadySearch& search) {
   MAHS ordered, distinct, outs;
   discard_candidates(tiles, order, ordered, distinct);
-  ReadySearch search(*this, order);
   for (const unsigned char out : distinct) {
     if (search.waits_without(ordered, out)) outs.push_back(out);
   }
@@ -573,9 +599,95 @@ MAHS MahJudgeCore::ready_discards(const MAHS& tiles, Order order) {
 }
 
 bool MahJudgeCore::has_ready_discard(const MAHS& tiles, Order order) {
+  ReadySearch search(*this, order);
+  return has_ready_discard(tiles, order, search);
+}
+
+bool MahJudgeCore::has_ready_discard(const MAHS& tiles, Order order, ReadySearch& search) {
   MAHS ordered, distinct;
   discard_candidates(tiles, order, ordered, distinct);
-  ReadySearch search(*this, order);
   return std::any_of(distinct.begin(), distinct.end(),
                      [&](unsigned char out) { return search.waits_without(ordered, out); });
+}
+
+MAHS MahJudgeCore::ready_discards(const MAHS& tiles, WinMemo& memo) {
+  return ready_discards(tiles, Order::RULE, memo.search_of(*this));
+}
+
+bool MahJudgeCore::has_ready_discard(const MAHS& tiles, WinMemo& memo) {
+  return has_ready_discard(tiles, Order::RULE, memo.search_of(*this));
+}
+
+unsigned char MahJudgeCore::first_wait(const MAHS& hand, WinMemo& memo) {
+  return memo.search_of(*this).first_wait(hand);
+}
+
+// The memo of the win tests.
+
+MahJudgeCore::ReadySearch& MahJudgeCore::WinMemo::search_of(MahJudgeCore& core) {
+  core.md.get_joker_data(probe_jokers);
+  core.md.get_sep_types(probe_types);
+  const CLMR* grd = core.mr.getgrd();
+  const std::uint64_t now = grd != nullptr ? grd->changes : 0;
+  if (!made || rule != &core.mr || now != changes || probe_types != types ||
+      probe_jokers.jokers != jokers.jokers || probe_jokers.instds != jokers.instds) {
+    rule = &core.mr;
+    jokers = probe_jokers;
+    types = probe_types;
+    changes = now;
+    made = true;
+    plain = grd != nullptr && std::all_of(types.begin(), types.end(), [](short type) {
+              return type == HAND_3N2 || type == HAND_2N;
+            });
+    search = std::make_unique<ReadySearch>(core, Order::RULE);
+    seats.clear();
+  }
+  return *search;
+}
+
+MahJudgeCore::WinMemo::Seat& MahJudgeCore::WinMemo::seat_of(MahJudgeCore& core, short seat) {
+  search_of(core);
+  const std::size_t at = static_cast<std::size_t>(seat);
+  if (seats.size() <= at) seats.resize(at + 1);
+  return seats[at];
+}
+
+bool MahJudgeCore::fixhu(short seat, WinMemo& memo) {
+  if (mf == nullptr) return false;
+  WinMemo::Seat& entry = memo.seat_of(*this, seat);
+  if (!memo.plain) return fixhu(seat);
+  MAHS& tiles = memo.tiles;
+  md.get_hu_stands(seat, tiles);
+  if (tiles.empty()) return fixhu(seat);
+  const unsigned char last = tiles.back();
+  tiles.pop_back();
+  if (tiles != entry.hand) {
+    entry.hand = tiles;
+    entry.ordered = tiles;
+    mr.ordermahs(entry.ordered, memo.jokers);
+    memo.search->count(entry.ordered, entry.counted);
+    entry.known.reset();
+  }
+  if (!entry.known[last]) {
+    entry.known[last] = true;
+    entry.wins[last] = memo.search->wins_adding(entry.counted, entry.ordered, last);
+  }
+  return entry.wins[last];
+}
+
+bool MahJudgeCore::iscaidiao(short seat, WinMemo& memo) {
+  WinMemo::Seat& entry = memo.seat_of(*this, seat);
+  MAHS& tiles = memo.tiles;
+  md.gethands(seat, tiles);
+  const bool melds = md.countcombs(seat) != 0;
+  const bool zi = md.get_zi_chow();
+  if (!entry.caidiao_known || melds != entry.caidiao_melds || zi != entry.caidiao_zi ||
+      tiles != entry.caidiao_hand) {
+    entry.caidiao_hand = tiles;
+    entry.caidiao_melds = melds;
+    entry.caidiao_zi = zi;
+    entry.caidiao = iscaidiao(seat);
+    entry.caidiao_known = true;
+  }
+  return entry.caidiao;
 }

@@ -26,6 +26,9 @@
 #include "rules/TJOKERDATA.h"
 
 #include <array>
+#include <bitset>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 class CMahData;
@@ -171,6 +174,34 @@ class MahJudgeCore {
     // Does the ordered tiles without one `out` wait on some tile?
     bool waits_without(const MAHS& ordered, unsigned char out);
 
+    // Does every hand type of the table read as a standard or a pairs
+    // hand? Only then do the counted answers below stand for the win test
+    // of a whole hand.
+    bool plain_types() const { return plain; }
+    // A hand counted once, so that each tile asked about after it is only
+    // added to the counts.
+    struct Counted {
+      unsigned char counts[256];  // every tile by code, jokers too
+      // A jokerless hand counted by suit for the suit tables: each
+      // candidate then changes one suit's count, and only that suit is
+      // looked up anew.
+      struct BySuit {
+        std::array<int, 16> key{};
+        std::array<int, 16> size{};
+        unsigned present = 0;  // a bit for each suit held
+        int odd = 0;           // kinds held an odd number of times
+        int tiles = 0;
+      } by_suit;
+      bool counted = false;    // by_suit holds the hand
+      bool by_counts = false;  // held holds it, jokers apart
+      CLMR::CountedHand held;
+      int odd = 0;  // plain kinds held an odd number of times
+    };
+    void count(const MAHS& ordered, Counted& hand);
+    // Does the counted hand (in the rule object's order) win with the tile
+    // added?
+    bool wins_adding(Counted& hand, const MAHS& ordered, unsigned char mah);
+
    private:
     // Does the hand with the tile put in its place win?
     bool wins_with(const MAHS& hand, unsigned char mah);
@@ -196,19 +227,13 @@ class MahJudgeCore {
       bool tabled = false;
       bool joker = false;
     };
+    typedef Counted::BySuit BySuit;
     // The answer of wins_with from the hand counted once, any jokers
     // counted apart; `odd` the plain kinds held an odd number of times.
-    bool wins_counted(const Kind& kind, int odd);
-    CLMR::CountedHand held;
-    // A jokerless hand counted by suit for the suit tables: each candidate
-    // then changes one suit's count, and only that suit is looked up anew.
-    struct BySuit {
-      std::array<int, 16> key{};
-      std::array<int, 16> size{};
-      unsigned present = 0;  // a bit for each suit held
-      int odd = 0;           // kinds held an odd number of times
-      int tiles = 0;
-    };
+    bool wins_counted(CLMR::CountedHand& held, const Kind& kind, int odd);
+    // The answer of wins_with for the kind, from the counted hand.
+    bool decide(Counted& hand, const MAHS& ordered, const Kind& kind);
+    Counted mine;  // the hand of each_wait
     bool count_by_suit(const MAHS& ordered, BySuit& by_suit);
     // The answer of wins_with for a tabled kind held fewer than four times.
     bool wins_by_suit(const BySuit& by_suit, unsigned char mah, int held) const;
@@ -223,6 +248,7 @@ class MahJudgeCore {
     MAHS distinct;  // the tile kinds in the search's order
     bool plain = false;
     std::vector<Kind> kinds;
+    std::array<short, 256> kind_at;  // each code's place in kinds, -1 for none
     // A joker of the table when every type is a standard or a pairs hand:
     // where it does not win, no tile does.
     unsigned char wild = 0;
@@ -230,11 +256,61 @@ class MahJudgeCore {
     MAHS rest;
     MAHS tiles;
   };
+  // The win tests of each seat's hand, kept until the hand, the jokers,
+  // the hand types or the rule object's tiles and groups change: after a
+  // discard, whether it completes a seat's hand is looked up once that
+  // hand has been counted, and asked again it is remembered. A judge
+  // keeps one for its table.
+  class WinMemo {
+   private:
+    friend class MahJudgeCore;
+    struct Seat {
+      MAHS hand;  // the win tiles less the last, as the table gave them
+      MAHS ordered;
+      ReadySearch::Counted counted;
+      std::bitset<256> known;  // the last tiles answered, and their answers
+      std::bitset<256> wins;
+      MAHS caidiao_hand;
+      bool caidiao_known = false;
+      bool caidiao = false;
+      bool caidiao_melds = false;
+      bool caidiao_zi = false;
+    };
+    // The search in the rule object's order, made again (and every seat's
+    // entry dropped) when the table's jokers, hand types or groups are not
+    // those it was made under.
+    ReadySearch& search_of(MahJudgeCore& core);
+    // The seat's entry, after search_of.
+    Seat& seat_of(MahJudgeCore& core, short seat);
+
+    const CMahRule* rule = nullptr;
+    TJOKERDATA jokers;
+    std::vector<short> types;
+    std::uint64_t changes = 0;
+    bool made = false;
+    bool plain = false;  // every hand type a standard or a pairs hand
+    std::unique_ptr<ReadySearch> search;
+    std::vector<Seat> seats;
+    // Working lists.
+    TJOKERDATA probe_jokers;
+    std::vector<short> probe_types;
+    MAHS tiles;
+  };
+  // fixhu and iscaidiao answered through the memo.
+  bool fixhu(short seat, WinMemo& memo);
+  bool iscaidiao(short seat, WinMemo& memo);
+  // The ready searches in the rule object's order, on the memo's search.
+  MAHS ready_discards(const MAHS& tiles, WinMemo& memo);
+  bool has_ready_discard(const MAHS& tiles, WinMemo& memo);
+  unsigned char first_wait(const MAHS& hand, WinMemo& memo);
+
   // The distinct tiles of `tiles` whose discard leaves a wait, in the
   // rule object's hand order or ascending.
   MAHS ready_discards(const MAHS& tiles, Order order);
+  MAHS ready_discards(const MAHS& tiles, Order order, ReadySearch& search);
   // Does some discard of `tiles` leave a wait?
   bool has_ready_discard(const MAHS& tiles, Order order);
+  bool has_ready_discard(const MAHS& tiles, Order order, ReadySearch& search);
 
  private:
   // The distinct tiles in the order's sequence, and the tiles ordered.

@@ -233,6 +233,16 @@ class CSMahJudge : public CMahBaseFunc {
   CMahRule* mr = nullptr;
   CMahFan* mf = nullptr;
   bool client = false;
+  // The win tests of each seat's hand, asked again after every action.
+  MahJudgeCore::WinMemo wins;
+  // Working lists of the kong tests, which read the seat's tiles after
+  // every action.
+  struct {
+    MAHS hands;
+    MAHS danfang;
+    MAHS stands;
+    COMBS combs;
+  } scratch;
   // Whether oncreate took a reference on the evaluator pool.
   bool pooled = false;
 };

@@ -52,10 +52,12 @@ int CSMahJudge::judgeckong(short seat) {
   if (const int code = core().judgeownkong(seat, md->get_can_ckong(), md->get_ckong_lmting(seat),
                                            md->get_ckong_after(), kChecks))
     return code;
-  MAHS hands;
+  MAHS& hands = scratch.hands;
+  hands.clear();
   md->gethands(seat, hands);
   if (hands.empty()) return RES_NO_MELD;
-  MAHS danfang;
+  MAHS& danfang = scratch.danfang;
+  danfang.clear();
   md->getdanfang(seat, danfang);
   unsigned char drawn = 0;
   if (danfang.empty()) {
@@ -74,11 +76,14 @@ int CSMahJudge::judgetkong(short seat) {
   if (const int code = core().judgeownkong(seat, md->get_can_tkong(), md->get_tkong_lmting(seat),
                                            md->get_tkong_after(), kChecks))
     return code;
-  MAHS hands;
+  MAHS& hands = scratch.hands;
+  hands.clear();
   md->gethands(seat, hands);
   if (hands.empty()) return RES_NO_MELD;
-  COMBS combs;
-  MAHS stands;
+  COMBS& combs = scratch.combs;
+  MAHS& stands = scratch.stands;
+  combs.clear();
+  stands.clear();
   md->getcombs(seat, combs);
   md->getstands(seat, stands);
   return mr->cantkong(combs, stands) ? RES_OK : RES_NO_MELD;
@@ -177,12 +182,14 @@ bool CSMahJudge::testkong(short seat, COMBS& out) {
 
 // Win forms.
 
-bool CSMahJudge::fixhu(short seat) { return opening(seat) == RES_OK && core().fixhu(seat); }
+bool CSMahJudge::fixhu(short seat) { return opening(seat) == RES_OK && core().fixhu(seat, wins); }
 bool CSMahJudge::is_fix_3n2(short seat) { return opening(seat) == RES_OK && core().is_fix_3n2(seat); }
 bool CSMahJudge::is_fix_2n(short seat) { return opening(seat) == RES_OK && core().is_fix_2n(seat); }
 bool CSMahJudge::is_fix_buda(short) { return false; }
 bool CSMahJudge::is_fix_13yao(short) { return false; }
-bool CSMahJudge::iscaidiao(short seat) { return opening(seat) == RES_OK && core().iscaidiao(seat); }
+bool CSMahJudge::iscaidiao(short seat) {
+  return opening(seat) == RES_OK && core().iscaidiao(seat, wins);
+}
 
 bool CSMahJudge::fix_min_fan(short seat) {
   return check() && count_fan_point(seat) >= md->get_min_fan();
@@ -194,7 +201,7 @@ bool CSMahJudge::fixtwait(short seat) {
   if (opening(seat) != RES_OK) return false;
   MAHS stands;
   md->getstands(seat, stands);
-  return core().has_ready_discard(stands, MahJudgeCore::Order::RULE);
+  return core().has_ready_discard(stands, wins);
 }
 
 int CSMahJudge::test_twait_outs(short seat, MAHS& out) {
@@ -202,18 +209,16 @@ int CSMahJudge::test_twait_outs(short seat, MAHS& out) {
   if (opening(seat) != RES_OK) return RES_OK;
   MAHS stands;
   md->getstands(seat, stands);
-  out = core().ready_discards(stands, MahJudgeCore::Order::RULE);
+  out = core().ready_discards(stands, wins);
   return RES_OK;
 }
 
 int CSMahJudge::testtwait(short seat, MAHS& out) {
   out.clear();
   if (opening(seat) != RES_OK) return RES_OK;
-  MahJudgeCore judge = core();
   MAHS hands;
   md->gethands(seat, hands);
-  MahJudgeCore::ReadySearch search(judge, MahJudgeCore::Order::RULE);
-  if (const unsigned char wait = search.first_wait(hands)) out.push_back(wait);
+  if (const unsigned char wait = core().first_wait(hands, wins)) out.push_back(wait);
   return RES_OK;
 }
 

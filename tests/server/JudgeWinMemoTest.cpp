@@ -1,0 +1,88 @@
+// The judge remembers each seat's win tests between calls: a change of
+// the table between two calls must give the answer a fresh judge gives on
+// the changed table, whatever the judge answered before.
+#include "tests/server/JudgeTable.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+// Seat 1 waits on 0x41 for its pair; seat 0 has just discarded it.
+const char* const kWaiting = "17'17'17'18'19'20'33'34'35'49'49'49'65";
+// Six pairs and the joker 0x53.
+const char* const kPairsAndJoker = "17'17'18'18'19'19'33'33'34'34'65'65'83";
+
+void lay_out(JudgeTable& t) {
+  t.seat(1, kWaiting);
+  t.seat(2, kPairsAndJoker);
+  // Seat 3 holds 0x42 where seat 1 holds 0x41.
+  t.seat(3, "17'17'17'18'19'20'33'34'35'49'49'49'66");
+  t.turn("2", 1, 0, 0x41);
+}
+
+struct MemoCase {
+  const char* change;
+  std::function<void(JudgeTable&)> apply;
+  short seat;
+  bool (CSMahJudge::*test)(short);
+  bool before;
+  bool after;
+};
+
+void PrintTo(const MemoCase& row, std::ostream* os) { *os << row.change; }
+
+const MemoCase kCases[] = {
+    {"another discard", [](JudgeTable& t) { t.turn("2", 1, 0, 0x42); }, 1, &CSMahJudge::fixhu,
+     true, false},
+    {"another hand tile", [](JudgeTable& t) { t.seat(1, "17'17'17'18'19'20'33'34'35'49'49'49'66"); },
+     1, &CSMahJudge::fixhu, true, false},
+    {"the single tile made a joker", [](JudgeTable& t) { t.jokers("66;83"); }, 3,
+     &CSMahJudge::fixhu, false, true},
+    {"pairs only", [](JudgeTable& t) {
+       t.md->clear_sep_types();
+       t.md->add_sep_type(2);
+     },
+     1, &CSMahJudge::fixhu, true, false},
+    {"the pung group gone", [](JudgeTable& t) { t.mr->delpung({0x31, 0x31, 0x31}); }, 1,
+     &CSMahJudge::fixhu, true, false},
+    {"the joker pair after a meld", [](JudgeTable& t) {
+       t.seat(2, kPairsAndJoker, "21'21'21.21.0.2");
+     },
+     2, &CSMahJudge::iscaidiao, true, false},
+    {"no jokers", [](JudgeTable& t) { t.jokers(";"); }, 2, &CSMahJudge::iscaidiao, true, false},
+    {"the joker played", [](JudgeTable& t) {
+       t.seat(2, "17'17'18'18'19'19'33'33'34'34'65'65'81");
+     },
+     2, &CSMahJudge::iscaidiao, true, false},
+};
+
+class JudgeWinMemoTest : public ::testing::TestWithParam<MemoCase> {};
+
+TEST_P(JudgeWinMemoTest, AChangeBetweenTwoCallsIsSeen) {
+  const MemoCase& row = GetParam();
+  JudgeTable asked;
+  lay_out(asked);
+  EXPECT_EQ((asked.judge->*row.test)(row.seat), row.before);
+  EXPECT_EQ((asked.judge->*row.test)(row.seat), row.before) << "asked again";
+  row.apply(asked);
+  JudgeTable fresh;
+  lay_out(fresh);
+  row.apply(fresh);
+  EXPECT_EQ((fresh.judge->*row.test)(row.seat), row.after);
+  EXPECT_EQ((asked.judge->*row.test)(row.seat), row.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, JudgeWinMemoTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) {
+                           std::string name = info.param.change;
+                           for (char& c : name) {
+                             if (c == ' ') c = '_';
+                           }
+                           return name;
+                         });
+
+}  // namespace
