@@ -17,6 +17,7 @@
 #include "table/CDragCardsCfg.h"
 #include "table/CPlayCardsCfg.h"
 #include "table/CardEvents.h"
+#include "table/MahEvents.h"
 
 #include "config/GuiTypeTable.h"
 
@@ -32,6 +33,7 @@ bool RegisterTableTypes() {
   ok &= RegisterGUICfgType<CPlayerMahUICfg>("PlayerMah") && RegisterGuiBinderType<CCfgPlayerMahUI>("PlayerMah");
   ok &= RegisterGUICfgType<CWallMahUICfg>("WallMah") && RegisterGuiBinderType<CCfgWallMahUI>("WallMah");
   RegisterCardEventOperations();
+  RegisterMahEventOperations();
   return ok;
 }
 
