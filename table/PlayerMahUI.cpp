@@ -45,6 +45,12 @@ HandMahUI* MakePart(GUI* area, const char* caption) {
   return part;
 }
 
+// The parameter with one field changed.
+tagMahParam With(tagMahParam param, std::uint8_t tagMahParam::*field, BYTE value) {
+  param.*field = value;
+  return param;
+}
+
 BYTE CopyBounded(const TMAHS_C& tiles, TMAH_C* out, BYTE capacity) {
   const auto count = static_cast<BYTE>(std::min<std::size_t>(capacity, tiles.size()));
   if (out) std::copy_n(tiles.begin(), count, out);
@@ -147,29 +153,19 @@ void PlayerMahUI::SetStandMahParam(const tagMahParam& param) {
 const tagMahParam& PlayerMahUI::GetCombMahParam() const { return m_tCombParam; }
 const tagMahParam& PlayerMahUI::GetStandMahParam() const { return m_tStandParam; }
 
-void PlayerMahUI::SetCombMahGroupID(BYTE group) {
-  SetCombMahParam({group, m_tCombParam.GatherID, m_tCombParam.MahArr, m_tCombParam.MahOrder});
-}
+void PlayerMahUI::SetCombMahGroupID(BYTE group) { SetCombMahParam(With(m_tCombParam, &tagMahParam::GroupID, group)); }
 void PlayerMahUI::SetCombMahGatherID(BYTE gather) {
-  SetCombMahParam({m_tCombParam.GroupID, gather, m_tCombParam.MahArr, m_tCombParam.MahOrder});
+  SetCombMahParam(With(m_tCombParam, &tagMahParam::GatherID, gather));
 }
-void PlayerMahUI::SetCombMahMahArr(BYTE arr) {
-  SetCombMahParam({m_tCombParam.GroupID, m_tCombParam.GatherID, arr, m_tCombParam.MahOrder});
-}
-void PlayerMahUI::SetCombMahMahOrder(BYTE order) {
-  SetCombMahParam({m_tCombParam.GroupID, m_tCombParam.GatherID, m_tCombParam.MahArr, order});
-}
-void PlayerMahUI::SetStandMahGroupID(BYTE group) {
-  SetStandMahParam({group, m_tStandParam.GatherID, m_tStandParam.MahArr, m_tStandParam.MahOrder});
-}
+void PlayerMahUI::SetCombMahMahArr(BYTE arr) { SetCombMahParam(With(m_tCombParam, &tagMahParam::MahArr, arr)); }
+void PlayerMahUI::SetCombMahMahOrder(BYTE order) { SetCombMahParam(With(m_tCombParam, &tagMahParam::MahOrder, order)); }
+void PlayerMahUI::SetStandMahGroupID(BYTE group) { SetStandMahParam(With(m_tStandParam, &tagMahParam::GroupID, group)); }
 void PlayerMahUI::SetStandMahGatherID(BYTE gather) {
-  SetStandMahParam({m_tStandParam.GroupID, gather, m_tStandParam.MahArr, m_tStandParam.MahOrder});
+  SetStandMahParam(With(m_tStandParam, &tagMahParam::GatherID, gather));
 }
-void PlayerMahUI::SetStandMahMahArr(BYTE arr) {
-  SetStandMahParam({m_tStandParam.GroupID, m_tStandParam.GatherID, arr, m_tStandParam.MahOrder});
-}
+void PlayerMahUI::SetStandMahMahArr(BYTE arr) { SetStandMahParam(With(m_tStandParam, &tagMahParam::MahArr, arr)); }
 void PlayerMahUI::SetStandMahMahOrder(BYTE order) {
-  SetStandMahParam({m_tStandParam.GroupID, m_tStandParam.GatherID, m_tStandParam.MahArr, order});
+  SetStandMahParam(With(m_tStandParam, &tagMahParam::MahOrder, order));
 }
 
 BYTE PlayerMahUI::GetCombMahGroupID() const { return m_tCombParam.GroupID; }
