@@ -1,12 +1,14 @@
 #include "table/CCfgCombMahUI.h"
 
+#include "table/MahRowParam.h"
+
 void CCfgCombMahUI::ApplyOwnAttributes(CCombMahUICfg& cfg) {
-  cfg.ApplyParam(*this);
+  ApplyRowParam(*this, cfg);
   SetFromOffset(cfg.m_ptFromOffset);
 }
 
 bool CCfgCombMahUI::OnUpdateAttribute(const std::string& name, signed char) {
   const CCombMahUICfg* cfg = GetRecord();
-  if (cfg && !cfg->ApplyParam(*this, name) && name == "FromOffset") SetFromOffset(cfg->m_ptFromOffset);
+  if (cfg && !ApplyRowParam(*this, *cfg, name) && name == "FromOffset") SetFromOffset(cfg->m_ptFromOffset);
   return true;
 }

@@ -1,8 +1,10 @@
 #include "table/CCfgHandMahUI.h"
 
-void CCfgHandMahUI::ApplyOwnAttributes(CHandMahUICfg& cfg) { cfg.ApplyParam(*this); }
+#include "table/MahRowParam.h"
+
+void CCfgHandMahUI::ApplyOwnAttributes(CHandMahUICfg& cfg) { ApplyRowParam(*this, cfg); }
 
 bool CCfgHandMahUI::OnUpdateAttribute(const std::string& name, signed char) {
-  if (const CHandMahUICfg* cfg = GetRecord()) cfg->ApplyParam(*this, name);
+  if (const CHandMahUICfg* cfg = GetRecord()) ApplyRowParam(*this, *cfg, name);
   return true;
 }
