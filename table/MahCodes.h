@@ -109,6 +109,9 @@ inline constexpr BYTE kGatherRightLying = 9;
 inline constexpr BYTE kGatherTopLying = 12;
 inline constexpr BYTE kGatherOwnLyingLeft = 16;
 inline constexpr BYTE kGatherOwnLyingRight = 15;
+// The side seats' standing hands.
+inline constexpr BYTE kGatherLeftStanding = 5;
+inline constexpr BYTE kGatherRightStanding = 8;
 
 
 // Seat directions of the table widgets.

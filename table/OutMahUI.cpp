@@ -28,7 +28,8 @@ constexpr LocalParam kLocalParams[] = {
 
 }  // namespace
 
-OutMahUI::OutMahUI() : m_nLineLimit(MahCodes::kBareLineLimit), m_nLocal(MahCodes::kLocalNone) {
+OutMahUI::OutMahUI()
+    : m_nLineLimit(MahCodes::kBareLineLimit), m_tSleep(kRowCaption), m_nLocal(MahCodes::kLocalNone) {
   MahUI::LoadMahjongConfig();
 }
 
@@ -62,32 +63,11 @@ bool OutMahUI::SetLineLimit(int limit) {
 
 // Pool ---------------------------------------------------------------------------------
 
-HandMahUI* OutMahUI::GetOneHandMahUI(HGUI owner) {
-  HandMahUI* row = nullptr;
-  if (!m_lstSleep.empty()) {
-    row = m_lstSleep.front();
-    m_lstSleep.pop_front();
-  } else {
-    row = new HandMahUI();
-    if (!row->Create(kRowCaption, 1, 1, owner, nullptr)) {
-      delete row;
-      return nullptr;
-    }
-  }
-  row->SetOwner(owner);
-  return row;
-}
+HandMahUI* OutMahUI::GetOneHandMahUI(HGUI owner) { return m_tSleep.GetOne(owner); }
 
-void OutMahUI::RecycleOneHandMahUI(HandMahUI* row) {
-  if (!row || std::find(m_lstSleep.begin(), m_lstSleep.end(), row) != m_lstSleep.end()) return;
-  m_lstSleep.push_back(row);
-}
+void OutMahUI::RecycleOneHandMahUI(HandMahUI* row) { m_tSleep.RecycleOne(row); }
 
-void OutMahUI::ClearSleepHandMahUIs() {
-  std::list<HandMahUI*> sleeping;
-  sleeping.swap(m_lstSleep);
-  for (HandMahUI* row : sleeping) delete row;
-}
+void OutMahUI::ClearSleepHandMahUIs() { m_tSleep.ClearSleep(); }
 
 // Filling ------------------------------------------------------------------------------
 

@@ -9,12 +9,12 @@
 //   out->SetLocal(MahCodes::kLocalBottom);
 //   out->SetMahs(discards, MahCodes::kSetMahsResetNow);
 
+#include "table/GuiSleepPool.h"
 #include "table/HandMahUI.h"
 #include "table/tagMahParam.h"
 
 #include "GUI/Source/GUI.h"
 
-#include <list>
 #include <string>
 #include <vector>
 
@@ -78,7 +78,7 @@ class OutMahUI : public GUI {
 
   std::string m_strPutEffect;
   int m_nLineLimit;
-  std::list<HandMahUI*> m_lstSleep;
+  GuiSleepPool<HandMahUI> m_tSleep;
   std::vector<HandMahUI*> m_vctRows;
   std::uint8_t m_bDirty = 0;
   tagMahParam m_tParam;

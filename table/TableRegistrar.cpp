@@ -1,21 +1,27 @@
 #include "table/TableRegistrar.h"
 
 #include "table/CCardsListCfg.h"
+#include "table/CCfgCardsList.h"
+#include "table/CCfgCombMahListUI.h"
 #include "table/CCfgCombMahUI.h"
+#include "table/CCfgDragCards.h"
 #include "table/CCfgHandMahUI.h"
 #include "table/CCfgMahUI.h"
+#include "table/CCfgOutMahUI.h"
+#include "table/CCfgPlayCards.h"
 #include "table/CCfgPlayerMahUI.h"
+#include "table/CCfgShowingMahUI.h"
 #include "table/CCfgWallMahUI.h"
+#include "table/CCombMahListUICfg.h"
 #include "table/CCombMahUICfg.h"
+#include "table/CDragCardsCfg.h"
 #include "table/CHandMahUICfg.h"
 #include "table/CMahUICfg.h"
-#include "table/CPlayerMahUICfg.h"
-#include "table/CWallMahUICfg.h"
-#include "table/CCfgCardsList.h"
-#include "table/CCfgDragCards.h"
-#include "table/CCfgPlayCards.h"
-#include "table/CDragCardsCfg.h"
+#include "table/COutMahUICfg.h"
 #include "table/CPlayCardsCfg.h"
+#include "table/CPlayerMahUICfg.h"
+#include "table/CShowingMahUICfg.h"
+#include "table/CWallMahUICfg.h"
 #include "table/CardEvents.h"
 #include "table/MahEvents.h"
 
@@ -32,6 +38,9 @@ bool RegisterTableTypes() {
   ok &= RegisterGUICfgType<CCombMahUICfg>("CombMah") && RegisterGuiBinderType<CCfgCombMahUI>("CombMah");
   ok &= RegisterGUICfgType<CPlayerMahUICfg>("PlayerMah") && RegisterGuiBinderType<CCfgPlayerMahUI>("PlayerMah");
   ok &= RegisterGUICfgType<CWallMahUICfg>("WallMah") && RegisterGuiBinderType<CCfgWallMahUI>("WallMah");
+  ok &= RegisterGUICfgType<COutMahUICfg>("OutMah") && RegisterGuiBinderType<CCfgOutMahUI>("OutMah");
+  ok &= RegisterGUICfgType<CShowingMahUICfg>("ShowingMah") && RegisterGuiBinderType<CCfgShowingMahUI>("ShowingMah");
+  ok &= RegisterGUICfgType<CCombMahListUICfg>("CombMahList") && RegisterGuiBinderType<CCfgCombMahListUI>("CombMahList");
   RegisterCardEventOperations();
   RegisterMahEventOperations();
   return ok;

@@ -1,9 +1,9 @@
 #pragma once
 // The fixture of the card binder suites: the card views' fixture with the
-// card screen (cards_screen.xml) built.
+// card screen (cards_screen.xml) built over it.
 
 #include "CardsTest.h"
-#include "ScreenTest.h"
+#include "LayoutScreenTest.h"
 
 #include "table/CCfgCardsList.h"
 #include "table/CCfgDragCards.h"
@@ -11,12 +11,7 @@
 
 #include "config/uiTVTool.h"
 
-#include <string>
-
-class CardsScreenTest : public ScreenTest<CardsTest> {
+class CardsScreenTest : public LayoutScreenTest<CardsTest> {
  protected:
-  void SetUp() override {
-    CardsTest::SetUp();
-    Build(std::string(kTable) + "cards_screen.xml", "KW_CARDS");
-  }
+  CardsScreenTest() : LayoutScreenTest("cards_screen.xml", "KW_CARDS") {}
 };

@@ -11,6 +11,7 @@
 //   }
 
 #include "table/MahUI.h"
+#include "table/OutMahUI.h"
 
 #include "tests/table/widgets/TableWidgetTest.h"
 
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 class MahTest : public TableWidgetTest {
  protected:
@@ -37,6 +39,15 @@ class MahTest : public TableWidgetTest {
   void UseFaces(const std::string& folder) {
     faces = std::string(kTable) + "mah/" + folder + "/";
     engine::Files::instance().addSearchPathInFront(faces);
+  }
+
+  // The tiles of each line of a discard area, first line first.
+  static std::vector<int> LineCounts(const OutMahUI* out) {
+    std::vector<HandMahUI*> rows;
+    out->GetMahUIs(rows);
+    std::vector<int> counts;
+    for (const HandMahUI* row : rows) counts.push_back(row->GetMahCount());
+    return counts;
   }
 
   std::string faces;

@@ -35,13 +35,6 @@ class OutMahUITest : public MahTest {
     t.mah = static_cast<signed char>(value);
     return TMAHS_C(n, t);
   }
-  static std::vector<int> LineCounts(const OutMahUI* out) {
-    std::vector<HandMahUI*> rows;
-    out->GetMahUIs(rows);
-    std::vector<int> counts;
-    for (const HandMahUI* row : rows) counts.push_back(row->GetMahCount());
-    return counts;
-  }
   static std::vector<HandMahUI*> Rows(const OutMahUI* out) {
     std::vector<HandMahUI*> rows;
     out->GetMahUIs(rows);
