@@ -1,9 +1,11 @@
 #include "table/MahEvents.h"
 
+#include "table/CombMahListUI.h"
 #include "table/CombMahUI.h"
 #include "table/HandMahUI.h"
 #include "table/OutMahUI.h"
 #include "table/PlayerMahUI.h"
+#include "table/ShowingMahjong.h"
 #include "table/WallMahUI.h"
 
 #include "config/CCfgUIEvent.h"
@@ -62,6 +64,24 @@ bool ReadMeld(const EventSetCombMahs& in, TCOMB_C& out) {
   out.from = in.from;
   out.kind = in.kind;
   return true;
+}
+
+int AddCombListItem(CCfgUIEvent& ui, const char* bytes, unsigned) {
+  const auto record = ReadEvent<EventSetAddCombListItem>(bytes);
+  TCOMB_C meld;
+  if (!ReadMeld(record.comb, meld)) return kRefused;
+  CombMahListUI* list = As<CombMahListUI>(Keyed(ui, record.key));
+  if (!list) return kRefused;
+  list->AddListItem(meld, static_cast<int>(record.value));
+  return kDone;
+}
+
+int ClearCombList(CCfgUIEvent& ui, const char* bytes, unsigned) {
+  const auto record = ReadEvent<EventKey>(bytes);
+  CombMahListUI* list = As<CombMahListUI>(Keyed(ui, record.key));
+  if (!list) return kRefused;
+  list->ClearList();
+  return kDone;
 }
 
 int SetOutMahs(CCfgUIEvent& ui, const char* bytes, unsigned) {
@@ -164,6 +184,29 @@ int SetMahWalls(CCfgUIEvent& ui, const char* bytes, unsigned) {
   return kDone;
 }
 
+int SetShowingMah(CCfgUIEvent& ui, const char* bytes, unsigned) {
+  const auto record = ReadEvent<EventSetShowingMah>(bytes);
+  ShowingMahjong* shown = As<ShowingMahjong>(Keyed(ui, record.key));
+  if (!shown) return kRefused;
+  shown->SetMahjong(Tile(record.mah));
+  return kDone;
+}
+
+// A target of another kind than the two the tile flies into is answered
+// as done, and the tile stays.
+int FlyShowingMah(CCfgUIEvent& ui, const char* bytes, unsigned) {
+  const auto record = ReadEvent<EventFlyShowingMah>(bytes);
+  ShowingMahjong* shown = As<ShowingMahjong>(Keyed(ui, record.key));
+  GUI* target = Keyed(ui, record.target);
+  if (!shown || !target) return kRefused;
+  if (PlayerMahUI* area = As<PlayerMahUI>(target)) {
+    shown->FlyMahjong(area, record.value);
+  } else if (OutMahUI* out = As<OutMahUI>(target)) {
+    shown->FlyMahjong(out, record.value);
+  }
+  return kDone;
+}
+
 int SetHintMahsExist(CCfgUIEvent& ui, const char* bytes, unsigned) {
   const auto record = ReadEvent<EventSetHintMahsExist>(bytes);
   GUI* widget = Keyed(ui, record.key);
@@ -199,6 +242,8 @@ int SetHintMahsAlready4(CCfgUIEvent& ui, const char* bytes, unsigned) {
 }  // namespace
 
 void RegisterMahEventOperations() {
+  CCfgUIEvent::RegisterEventOperation(EventSetAddCombListItem::ID, AddCombListItem);
+  CCfgUIEvent::RegisterEventOperation(uievent::CLEAR_COMB_LIST, ClearCombList);
   CCfgUIEvent::RegisterEventOperation(EventSetOutMahs::ID, SetOutMahs);
   CCfgUIEvent::RegisterEventOperation(EventSetHandMahs::ID, SetHandMahs);
   CCfgUIEvent::RegisterEventOperation(EventSetCombMahs::ID, SetCombMahs);
@@ -207,6 +252,8 @@ void RegisterMahEventOperations() {
   CCfgUIEvent::RegisterEventOperation(EventSetEnableOut::ID, SetEnableOut);
   CCfgUIEvent::RegisterEventOperation(EventOutChosenMahs::ID, OutChosenMah);
   CCfgUIEvent::RegisterEventOperation(EventSetMahWalls::ID, SetMahWalls);
+  CCfgUIEvent::RegisterEventOperation(EventSetShowingMah::ID, SetShowingMah);
+  CCfgUIEvent::RegisterEventOperation(EventFlyShowingMah::ID, FlyShowingMah);
   CCfgUIEvent::RegisterEventOperation(EventSetHintMahsExist::ID, SetHintMahsExist);
   CCfgUIEvent::RegisterEventOperation(EventSetHintMahsAlready4::ID, SetHintMahsAlready4);
 }

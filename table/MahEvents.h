@@ -5,6 +5,8 @@
 // check every count, meld index and tile position of the record, and call
 // its operation:
 //
+//   309  CombMahListUI: one meld more, with its value
+//   310  CombMahListUI: emptied
 //   311  OutMahUI: the discards and their mode
 //   314  HandMahUI: the row's tiles
 //   315  CombMahUI: the meld
@@ -13,6 +15,9 @@
 //   319  PlayerMahUI (both rows) or OutMahUI: discarding on for exactly 1
 //   320  PlayerMahUI: the hand's chosen tile discarded, by key
 //   321  WallMahUI: the wall's places
+//   323  ShowingMahjong: the shown tile
+//   324  ShowingMahjong: flies into the target PlayerMahUI or OutMahUI
+//        (another kind of target: done, the tile stays)
 //   330  PlayerMahUI or OutMahUI: the tile's exist hint
 //   331  PlayerMahUI (meld, position) or OutMahUI (position): the
 //        already-four hint

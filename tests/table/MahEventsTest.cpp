@@ -9,6 +9,9 @@
 #include "table/CCfgHandMahUI.h"
 #include "table/CCfgPlayerMahUI.h"
 #include "table/CCfgWallMahUI.h"
+#include "table/CombMahListUI.h"
+#include "table/OutMahUI.h"
+#include "table/ShowingMahjong.h"
 #include "table/MahCodes.h"
 
 #include "client/UIEvents.h"
@@ -255,6 +258,100 @@ TEST_F(MahEventsTest, HintsGoToTheMeldAndTileTheyName) {
   }
   EXPECT_EQ(Rgb(Own()->GetCombMahUI(0)->GetAlready4(2, 18)), group->ColorAlready4 & 0xFFFFFF);
   EXPECT_EQ(Rgb(Own()->GetCombMahUI(0)->GetMahUIs()[1]), 0xFFFFFFu);
+}
+
+TEST_F(MahEventsTest, TheClaimListTakesMeldsAndEmpties) {
+  auto add = std::make_unique<EventSetAddCombListItem>();
+  Key(*add, "KW_LIST");
+  add->value = 7;
+  add->comb.kind = MahCodes::kKindChow;
+  Fill(add->comb.mahs, add->comb.count, {17, 18, 17});
+  EXPECT_EQ(Send(*add), 0);
+  auto* list = Get<CombMahListUI>("KW_LIST");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetItemCount(), 1u);
+  EXPECT_EQ(list->GetItem(0)->mahs.size(), 3u);
+  add->comb.count = uievent::HAND_TILES + 1;
+  EXPECT_EQ(Send(*add), -1);
+  EXPECT_EQ(list->GetItemCount(), 1u);
+  Key(*add, "KW_HAND");
+  add->comb.count = 3;
+  EXPECT_EQ(Send(*add), -1);
+
+  EventKey clear;
+  Key(clear, "KW_HAND");
+  EXPECT_EQ(ui->Invoke(uievent::CLEAR_COMB_LIST, clear.data(), sizeof clear), -1);
+  Key(clear, "KW_LIST");
+  EXPECT_EQ(ui->Invoke(uievent::CLEAR_COMB_LIST, clear.data(), sizeof clear), 0);
+  EXPECT_EQ(list->GetItemCount(), 0u);
+}
+
+TEST_F(MahEventsTest, TheShownTileIsSetAndFliesOnlyIntoAreasAndDiscards) {
+  EventSetShowingMah set;
+  Key(set, "KW_SHOWN");
+  set.mah.mah = 18;
+  EXPECT_EQ(Send(set), 0);
+  auto* shown = Get<ShowingMahjong>("KW_SHOWN");
+  ASSERT_NE(shown, nullptr);
+  TMAH_C tile;
+  shown->GetMahjong(tile);
+  EXPECT_EQ(tile.mah, 18);
+  Key(set, "KW_OUT");
+  EXPECT_EQ(Send(set), -1);
+
+  struct Row {
+    const char* target;
+    std::uint8_t mode;
+    int answer;
+    bool stays;
+  };
+  const Row rows[] = {
+      {"KW_NOWHERE", 2, -1, true},
+      {"KW_HAND", 2, 0, true},  // neither an area nor discards
+      {"KW_OUT", 0, 0, false},  // mode 0 hides it
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.target);
+    shown->SetVisible(TRUE);
+    EventFlyShowingMah fly;
+    Key(fly, "KW_SHOWN");
+    std::strncpy(fly.target, row.target, sizeof fly.target - 1);
+    fly.value = row.mode;
+    EXPECT_EQ(Send(fly), row.answer);
+    EXPECT_EQ(shown->IsVisible() != 0, row.stays);
+  }
+}
+
+TEST_F(MahEventsTest, TheDiscardAreaTakesItsTilesSwitchAndHints) {
+  EventSetOutMahs set;
+  Key(set, "KW_OUT");
+  Fill(set.mahs, set.count, {17, 18, 17});
+  set.mode = MahCodes::kSetMahsResetNow;
+  EXPECT_EQ(Send(set), 0);
+  auto* out = Get<OutMahUI>("KW_OUT");
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(out->GetMahCount(), 3u);
+  set.count = 0xFF;  // past the 160 places
+  EXPECT_EQ(Send(set), -1);
+  EXPECT_EQ(out->GetMahCount(), 3u);
+
+  EventSetEnableOut enable;
+  Key(enable, "KW_OUT");
+  enable.enable = 1;
+  EXPECT_EQ(Send(enable), 0);
+  EventSetHintMahsExist exist;
+  Key(exist, "KW_OUT");
+  exist.mah = 18;
+  exist.show = 1;
+  EXPECT_EQ(Send(exist), 0);
+
+  EventSetHintMahsAlready4 already;
+  Key(already, "KW_OUT");
+  already.mah = 18;
+  already.position = 3;  // past the three discards
+  EXPECT_EQ(Send(already), -1);
+  already.position = 1;
+  EXPECT_EQ(Send(already), 0);
 }
 
 }  // namespace
