@@ -1,17 +1,14 @@
 #include "table/CCfgCombMahUI.h"
 
+#include "table/MahRowParam.h"
+
 void CCfgCombMahUI::ApplyOwnAttributes(CCombMahUICfg& cfg) {
-  SetParam(cfg.m_nGroupID, cfg.m_nGatherID, cfg.m_nVerArr != 0, cfg.m_nBackOrder != 0);
+  ApplyRowParam(*this, cfg);
   SetFromOffset(cfg.m_ptFromOffset);
 }
 
 bool CCfgCombMahUI::OnUpdateAttribute(const std::string& name, signed char) {
   const CCombMahUICfg* cfg = GetRecord();
-  if (!cfg) return true;
-  if (name == "GroupID") SetGroupID(cfg->m_nGroupID);
-  if (name == "GatherID") SetGatherID(cfg->m_nGatherID);
-  if (name == "VerArr") SetMahArr(cfg->m_nVerArr != 0);
-  if (name == "BackOrder") SetMahOrder(cfg->m_nBackOrder != 0);
-  if (name == "FromOffset") SetFromOffset(cfg->m_ptFromOffset);
+  if (cfg && !ApplyRowParam(*this, *cfg, name) && name == "FromOffset") SetFromOffset(cfg->m_ptFromOffset);
   return true;
 }

@@ -45,6 +45,12 @@ HandMahUI* MakePart(GUI* area, const char* caption) {
   return part;
 }
 
+// The parameter with one field changed.
+tagMahParam With(tagMahParam param, std::uint8_t tagMahParam::*field, BYTE value) {
+  param.*field = value;
+  return param;
+}
+
 BYTE CopyBounded(const TMAHS_C& tiles, TMAH_C* out, BYTE capacity) {
   const auto count = static_cast<BYTE>(std::min<std::size_t>(capacity, tiles.size()));
   if (out) std::copy_n(tiles.begin(), count, out);
@@ -147,29 +153,19 @@ void PlayerMahUI::SetStandMahParam(const tagMahParam& param) {
 const tagMahParam& PlayerMahUI::GetCombMahParam() const { return m_tCombParam; }
 const tagMahParam& PlayerMahUI::GetStandMahParam() const { return m_tStandParam; }
 
-void PlayerMahUI::SetCombMahGroupID(BYTE group) {
-  SetCombMahParam({group, m_tCombParam.GatherID, m_tCombParam.MahArr, m_tCombParam.MahOrder});
-}
+void PlayerMahUI::SetCombMahGroupID(BYTE group) { SetCombMahParam(With(m_tCombParam, &tagMahParam::GroupID, group)); }
 void PlayerMahUI::SetCombMahGatherID(BYTE gather) {
-  SetCombMahParam({m_tCombParam.GroupID, gather, m_tCombParam.MahArr, m_tCombParam.MahOrder});
+  SetCombMahParam(With(m_tCombParam, &tagMahParam::GatherID, gather));
 }
-void PlayerMahUI::SetCombMahMahArr(BYTE arr) {
-  SetCombMahParam({m_tCombParam.GroupID, m_tCombParam.GatherID, arr, m_tCombParam.MahOrder});
-}
-void PlayerMahUI::SetCombMahMahOrder(BYTE order) {
-  SetCombMahParam({m_tCombParam.GroupID, m_tCombParam.GatherID, m_tCombParam.MahArr, order});
-}
-void PlayerMahUI::SetStandMahGroupID(BYTE group) {
-  SetStandMahParam({group, m_tStandParam.GatherID, m_tStandParam.MahArr, m_tStandParam.MahOrder});
-}
+void PlayerMahUI::SetCombMahMahArr(BYTE arr) { SetCombMahParam(With(m_tCombParam, &tagMahParam::MahArr, arr)); }
+void PlayerMahUI::SetCombMahMahOrder(BYTE order) { SetCombMahParam(With(m_tCombParam, &tagMahParam::MahOrder, order)); }
+void PlayerMahUI::SetStandMahGroupID(BYTE group) { SetStandMahParam(With(m_tStandParam, &tagMahParam::GroupID, group)); }
 void PlayerMahUI::SetStandMahGatherID(BYTE gather) {
-  SetStandMahParam({m_tStandParam.GroupID, gather, m_tStandParam.MahArr, m_tStandParam.MahOrder});
+  SetStandMahParam(With(m_tStandParam, &tagMahParam::GatherID, gather));
 }
-void PlayerMahUI::SetStandMahMahArr(BYTE arr) {
-  SetStandMahParam({m_tStandParam.GroupID, m_tStandParam.GatherID, arr, m_tStandParam.MahOrder});
-}
+void PlayerMahUI::SetStandMahMahArr(BYTE arr) { SetStandMahParam(With(m_tStandParam, &tagMahParam::MahArr, arr)); }
 void PlayerMahUI::SetStandMahMahOrder(BYTE order) {
-  SetStandMahParam({m_tStandParam.GroupID, m_tStandParam.GatherID, m_tStandParam.MahArr, order});
+  SetStandMahParam(With(m_tStandParam, &tagMahParam::MahOrder, order));
 }
 
 BYTE PlayerMahUI::GetCombMahGroupID() const { return m_tCombParam.GroupID; }
@@ -570,81 +566,67 @@ void PlayerMahUI::ArrangeMahjongPosition() {
   if (!m_lpHandMahUI || !m_lpDanFangUI) return;
   switch (m_cLocal) {
     case MahCodes::kLocalLeft:
-      ArrangeColumn(false);
+      ArrangeLine(true, false);
       break;
     case MahCodes::kLocalBottom:
-      ArrangeRow(false);
+      ArrangeLine(false, false);
       break;
     case MahCodes::kLocalRight:
-      ArrangeColumn(true);
+      ArrangeLine(true, true);
       break;
     case MahCodes::kLocalTop:
-      ArrangeRow(true);
+      ArrangeLine(false, true);
       break;
     default:
       break;
   }
 }
 
-// Top to bottom, or, reversed, the set-aside tile first and the melds last
-// from the last one.
-void PlayerMahUI::ArrangeColumn(bool reversed) {
+// Melds, hand and set-aside tile along a column (top to bottom) or a row
+// (left to right); reversed, the set-aside tile first and the melds last,
+// from the last one. A hand without its set-aside tile keeps the tile's
+// room, at the end or, reversed, at the start.
+void PlayerMahUI::ArrangeLine(bool column, bool reversed) {
   const FLOAT g = m_fGroupSpace;
   const bool hand = HasHand();
   const bool apart = HasDanFang();
+  const auto along = [column](const GUI* part) { return column ? part->GetGuiH() : part->GetGuiW(); };
   FLOAT t = 0;
   FLOAT e = 0;
+  const auto put = [&](GUI* part, const Point& offset) {
+    if (column) {
+      part->SetStartPos(offset.x, t + offset.y);
+    } else {
+      part->SetStartPos(t + offset.x, offset.y);
+    }
+  };
   const auto place = [&](GUI* part, const Point& offset) {
-    part->SetStartPos(offset.x, t + offset.y);
-    t += part->GetGuiH() + g;
-    e += part->GetGuiH() + g;
+    put(part, offset);
+    t += along(part) + g;
+    e += along(part) + g;
   };
   if (!reversed) {
     for (CombMahUI* meld : m_vctCombMahUIs) place(meld, m_ptCombOffset);
     if (hand) place(m_lpHandMahUI, m_ptStandOffset);
+    // A shown hand of groups (the own row only) lacks the drawn tile's
+    // room unless its group tiles leave the remainder of a whole hand.
+    const bool shownShort = !column && !hand && m_cShowMode == kShowRefresh &&
+                            ShownGroupTiles() % MahCodes::kMeldLayer != MahCodes::kShownHandRemainder;
     if (apart) {
-      m_lpDanFangUI->SetStartPos(m_ptStandOffset.x, t + m_ptStandOffset.y);
-      e += m_lpDanFangUI->GetGuiH();
-    } else if (hand) {
-      e += m_lpDanFangUI->GetGuiH();
+      put(m_lpDanFangUI, m_ptStandOffset);
+      e += along(m_lpDanFangUI);
+    } else if (hand || shownShort) {
+      e += along(m_lpDanFangUI);
     }
   } else {
-    if (!apart && hand) t = e = m_lpDanFangUI->GetGuiH() + g;
+    if (!apart && hand) t = e = along(m_lpDanFangUI) + g;
     if (apart) place(m_lpDanFangUI, m_ptStandOffset);
     if (hand) place(m_lpHandMahUI, m_ptStandOffset);
     for (auto it = m_vctCombMahUIs.rbegin(); it != m_vctCombMahUIs.rend(); ++it) place(*it, m_ptCombOffset);
   }
-  SetSize(static_cast<LONG>(m_lpHandMahUI->GetGuiW()), static_cast<LONG>(e));
-}
-
-// Left to right, or, reversed, the set-aside tile first and the melds last
-// from the last one.
-void PlayerMahUI::ArrangeRow(bool reversed) {
-  const FLOAT g = m_fGroupSpace;
-  const bool hand = HasHand();
-  const bool apart = HasDanFang();
-  FLOAT t = 0;
-  FLOAT e = 0;
-  const auto place = [&](GUI* part, const Point& offset) {
-    part->SetStartPos(t + offset.x, offset.y);
-    t += part->GetGuiW() + g;
-    e += part->GetGuiW() + g;
-  };
-  if (!reversed) {
-    for (CombMahUI* meld : m_vctCombMahUIs) place(meld, m_ptCombOffset);
-    if (hand) place(m_lpHandMahUI, m_ptStandOffset);
-    if (apart) {
-      m_lpDanFangUI->SetStartPos(t + m_ptStandOffset.x, m_ptStandOffset.y);
-      e += m_lpDanFangUI->GetGuiW();
-    } else if (hand || (m_cShowMode == kShowRefresh &&
-                        ShownGroupTiles() % MahCodes::kMeldLayer != MahCodes::kShownHandRemainder)) {
-      e += m_lpDanFangUI->GetGuiW();
-    }
+  if (column) {
+    SetSize(static_cast<LONG>(m_lpHandMahUI->GetGuiW()), static_cast<LONG>(e));
   } else {
-    if (!apart && hand) t = e = m_lpDanFangUI->GetGuiW() + g;
-    if (apart) place(m_lpDanFangUI, m_ptStandOffset);
-    if (hand) place(m_lpHandMahUI, m_ptStandOffset);
-    for (auto it = m_vctCombMahUIs.rbegin(); it != m_vctCombMahUIs.rend(); ++it) place(*it, m_ptCombOffset);
+    SetSize(static_cast<LONG>(e), static_cast<LONG>(m_lpHandMahUI->GetGuiH()));
   }
-  SetSize(static_cast<LONG>(e), static_cast<LONG>(m_lpHandMahUI->GetGuiH()));
 }

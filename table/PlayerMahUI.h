@@ -175,8 +175,7 @@ class PlayerMahUI : public GUI {
   // Tiles of the melds that group a shown hand: pairs, joker pairs,
   // special groups and single tiles.
   std::size_t ShownGroupTiles() const;
-  void ArrangeColumn(bool reversed);
-  void ArrangeRow(bool reversed);
+  void ArrangeLine(bool column, bool reversed);
 
   BYTE m_cLyingID;
   FLOAT m_fGroupSpace;

@@ -23,6 +23,7 @@
 #include "table/CShowingMahUICfg.h"
 #include "table/CWallMahUICfg.h"
 #include "table/CardEvents.h"
+#include "table/MahEvents.h"
 #include "table/MahViews.h"
 
 #include "config/GuiTypeTable.h"
@@ -42,6 +43,7 @@ bool RegisterTableTypes() {
   ok &= RegisterGUICfgType<CShowingMahUICfg>("ShowingMah") && RegisterGuiBinderType<CCfgShowingMahUI>("ShowingMah");
   ok &= RegisterGUICfgType<CCombMahListUICfg>("CombMahList") && RegisterGuiBinderType<CCfgCombMahListUI>("CombMahList");
   RegisterCardEventOperations();
+  RegisterMahEventOperations();
   static MahViews views;
   IMahViews::Install(&views);
   return ok;

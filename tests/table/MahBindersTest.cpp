@@ -2,7 +2,7 @@
 // pools: the seat presets and the element's overrides, the live updates of
 // the overlay, and the remote control's focus over the own hand.
 
-#include "tests/table/MahTest.h"
+#include "tests/table/MahScreenTest.h"
 
 #include "table/CCfgCombMahUI.h"
 #include "table/CCfgHandMahUI.h"
@@ -11,54 +11,16 @@
 #include "table/CCfgWallMahUI.h"
 #include "table/CPlayerMahUICfg.h"
 #include "table/MahCodes.h"
-#include "table/TableRegistrar.h"
 
-#include "config/CCfgUIEvent.h"
-#include "config/CLCFG.h"
-#include "config/ConfigRegistrar.h"
-#include "config/GUIConfig.h"
 #include "config/TVKeys.h"
 #include "config/uiTVTool.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-class MahBindersTest : public MahTest {
- protected:
-  static constexpr const char* kScreen = "KW_MAHS";
-
-  void SetUp() override {
-    MahTest::SetUp();
-    UseFaces("players");
-    ASSERT_TRUE(RegisterConfigTypes());
-    ASSERT_TRUE(RegisterTableTypes());
-    parent = MakeWidget("parent", 960, 640);
-    top->AppendChild(parent, 0, 0);
-    ui = std::make_unique<CCfgUIEx>();
-    ASSERT_TRUE(ui->CreateCfgUI(File(), kScreen, parent));
-  }
-  void TearDown() override {
-    ui.reset();
-    MahTest::TearDown();
-    GUIConfigRemoveCache();
-    CLCFG::ms_UpdateCfgMap.clear();
-    CLCFG::ms_GlobalResMap.clear();
-  }
-
-  static std::string File() { return std::string(kTable) + "mah_screen.xml"; }
-  bool Update(const std::string& id) { return ui->UpdateCfgUI(File(), kScreen, id); }
-
-  template <class Kind>
-  Kind* Get(const std::string& key) {
-    return dynamic_cast<Kind*>(ui->FindGui(key));
-  }
-
-  GUI* parent = nullptr;
-  std::unique_ptr<CCfgUIEx> ui;
-};
+class MahBindersTest : public MahScreenTest {};
 
 struct AreaParams {
   const char* key;
