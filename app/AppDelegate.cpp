@@ -6,6 +6,7 @@
 #include "app/IFlowScreen.h"
 #include "app/IFlowStep.h"
 #include "app/NativeInit.h"
+#include "app/SceneIds.h"
 #include "app/bridge/SysFunc.h"
 
 #include "platform/engine/core/Director.h"
@@ -14,14 +15,7 @@
 
 namespace {
 
-// The scenes the return to the foreground tells apart.
-enum SceneId : int {
-  MAIN_GROUP = 1,
-  MAIN = 2,
-  ONLINE_TABLE = 13,
-  CONSOLE_TABLE = 14,
-  FROM_BACKGROUND = 16,
-};
+using namespace sceneid;
 
 // The login-flow steps before the lobby is reached, which a return from
 // the background restarts at the main lobby.

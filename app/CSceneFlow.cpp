@@ -10,6 +10,7 @@
 #include "app/ILobbyScreens.h"
 #include "app/ISceneFactory.h"
 #include "app/ITableScreen.h"
+#include "app/SceneIds.h"
 #include "app/bridge/ITV.h"
 #include "app/bridge/SysFunc.h"
 
@@ -47,28 +48,7 @@ constexpr const char* FONT_TEXTURE = "Fonts/font.png";
 constexpr const char* FONT_FILE = "Fonts/font.fnt";
 constexpr const char* TEMP_EXIT_SETTING = "KW_DATA_TEMP_EXIT";
 
-// Scene ids of the flow.
-enum SceneId : int {
-  MAIN_GROUP = 1,
-  MAIN = 2,
-  HELP = 4,
-  REGISTER = 5,
-  ACTIVITY = 6,
-  SET = 7,
-  PRIZES = 8,
-  SITE = 9,
-  TV_LOBBY = 10,
-  STORE = 11,
-  LOADING = 12,
-  ONLINE_TABLE = 13,
-  CONSOLE_TABLE = 14,
-  SPLASH = 15,
-  FROM_BACKGROUND = 16,
-  USERINFO = 17,
-  BANKINFO = 18,
-  SETSOUND = 19,
-  RESDOWN = 20,
-};
+using namespace sceneid;
 
 int g_nStartScene = SPLASH;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The codes every screen shares: the notify ids of its message boxes, the
-// login-flow steps the screen root moves to, and the scene ids it names.
+// login-flow steps the screen root moves to.
 
 #include <cstddef>
 
@@ -35,14 +35,6 @@ enum SrsErrorKind : int {
   SRS_ERROR_LOGGED_ELSEWHERE = 4,
   SRS_ERROR_SERVICE = 7,
   SRS_ERROR_SERVICE_ABOVE = 10,  // every kind above it is a service error too
-};
-
-// Scene ids the screen root and base name.
-enum ScreenSceneId : int {
-  SCREEN_SCENE_LOBBY_MAIN_GROUP = 1,
-  SCREEN_SCENE_LOBBY = 2,
-  SCREEN_SCENE_ONLINE_TABLE = 13,
-  SCREEN_SCENE_FROM_BACKGROUND = 16,
 };
 
 // Concurrent downloads of one screen: a request starts at once while at

@@ -16,6 +16,7 @@
 #include "app/IYRSDKInvoke.h"
 #include "app/Recharge.h"
 #include "app/SceneCommon.h"
+#include "app/SceneIds.h"
 #include "app/ScreenCodes.h"
 #include "app/bridge/MsgBoxInvoke.h"
 #include "app/bridge/SysFunc.h"
@@ -187,8 +188,8 @@ void uiRoot::OnMessageBoxNotify(int notifyId, int button) { OnPromptAnswer(notif
 void uiRoot::OnPromptAnswer(int notifyId, bool first) {
   if (notifyId == SCREEN_NOTIFY_RECONNECT) {
     if (first)
-      ISceneFlow::goScene(SCREEN_SCENE_FROM_BACKGROUND,
-                          ISceneFlow::isMainGroup() ? SCREEN_SCENE_LOBBY_MAIN_GROUP : SCREEN_SCENE_LOBBY);
+      ISceneFlow::goScene(sceneid::FROM_BACKGROUND,
+                          ISceneFlow::isMainGroup() ? sceneid::MAIN_GROUP : sceneid::MAIN);
   } else if (notifyId == SCREEN_NOTIFY_EXIT) {
     SceneCommon::ms_bNotify = false;
     if (first) {
@@ -245,7 +246,7 @@ int uiRoot::OnRespSRS(int code, const std::string&) {
       LinkEvent("连接失败");
       break;
     case SRS_LINK_LOST:
-      flow.GotoStep(RunningSceneId() == SCREEN_SCENE_ONLINE_TABLE ? FLOW_STEP_LINK_LOST_AT_TABLE
+      flow.GotoStep(RunningSceneId() == sceneid::ONLINE_TABLE ? FLOW_STEP_LINK_LOST_AT_TABLE
                                                                  : FLOW_STEP_LINK_LOST);
       ShowMessageBox("网络异常", "网络堵车了,是否重连?", FALSE, SCREEN_NOTIFY_RECONNECT);
       LinkEvent("断开连接");
