@@ -25,4 +25,31 @@ inline constexpr long kKeysBack = 0;
 inline constexpr long kGoUp = 3;
 inline constexpr long kGoDown = 4;
 
+// Hands a key to the widget's handler of its direction: OnKeyUp, the
+// arrow's OnKeyDown(), OnKeyLeft, OnKeyRight, and OnKeyOK for the centre
+// and enter keys; any other key does nothing.
+template <class Widget>
+void Dispatch(Widget& widget, UINT key) {
+  switch (key) {
+    case kUp:
+      widget.OnKeyUp();
+      break;
+    case kDown:
+      widget.OnKeyDown();
+      break;
+    case kLeft:
+      widget.OnKeyLeft();
+      break;
+    case kRight:
+      widget.OnKeyRight();
+      break;
+    case kCenter:
+    case kEnter:
+      widget.OnKeyOK();
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace TVKeys

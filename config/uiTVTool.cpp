@@ -52,26 +52,7 @@ BOOL uiTVTool::OnCreate(LONG, LONG) {
 
 void uiTVTool::OnKeyDown(UINT key, UINT) {
   if (!IsRender() || !IsKeyEnable() || !m_bEnable) return;
-  switch (key) {
-    case TVKeys::kUp:
-      OnKeyUp();
-      break;
-    case TVKeys::kDown:
-      OnKeyDown();
-      break;
-    case TVKeys::kLeft:
-      OnKeyLeft();
-      break;
-    case TVKeys::kRight:
-      OnKeyRight();
-      break;
-    case TVKeys::kCenter:
-    case TVKeys::kEnter:
-      OnKeyOK();
-      break;
-    default:
-      break;
-  }
+  TVKeys::Dispatch(*this, key);
 }
 
 BOOL uiTVTool::OnUpdate(FLOAT dt) {

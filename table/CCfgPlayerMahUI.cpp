@@ -173,26 +173,7 @@ void CCfgPlayerMahUI::OnKeyDown() { LeaveHand(TVKeys::kGoDown); }
 
 void CCfgPlayerMahUI::OnKeyDown(UINT key, UINT) {
   if (!IsRender() || !IsKeyEnable()) return;
-  switch (key) {
-    case TVKeys::kUp:
-      OnKeyUp();
-      break;
-    case TVKeys::kDown:
-      OnKeyDown();
-      break;
-    case TVKeys::kLeft:
-      OnKeyLeft();
-      break;
-    case TVKeys::kRight:
-      OnKeyRight();
-      break;
-    case TVKeys::kCenter:
-    case TVKeys::kEnter:
-      OnKeyOK();
-      break;
-    default:
-      break;
-  }
+  TVKeys::Dispatch(*this, key);
 }
 
 UINT CCfgPlayerMahUI::OnCommand(HGUI from, UINT cmd, UINT w, DWORD l) {

@@ -7,6 +7,7 @@
 // points at a screen is cleared after each case.
 
 #include "tests/app/ScreenPairs.h"
+#include "tests/GUI/Source/ManualTickClock.h"
 
 #include "app/CSceneFlow.h"
 #include "app/HttpManager.h"
@@ -108,7 +109,7 @@ class ScreenRootTest : public ::testing::Test {
     GUIAnimation::InitAnimationMap("no-such-animations.xml");
     if (ownClock) {
       clockMs = 0;
-      previousClock = SetTickClock(&FakeClock);
+      previousClock = SetTickClock(&ManualTickClock::Read);
       GetTickCount();
     }
     auto* view = new engine::View();
@@ -176,14 +177,7 @@ class ScreenRootTest : public ::testing::Test {
   // Moves the tick clock on without a frame.
   static void advance(double ms) { clockMs += ms; }
 
-  static bool FakeClock(long long& s, long& us) {
-    const auto total = static_cast<long long>(clockMs * 1000);
-    s = 1000 + total / 1000000;
-    us = static_cast<long>(total % 1000000);
-    return true;
-  }
-
-  static inline double clockMs = 0;
+  static inline double& clockMs = ManualTickClock::ms;
   // Whether the case runs on the fixture's clock; off, the process's clock
   // (and the count other fixtures keep on it) is left alone.
   bool ownClock = true;

@@ -16,6 +16,7 @@
 #include "GUI/Source/GuiHelpers.h"
 
 #include "tests/GUI/Source/WidgetFixture.h"
+#include "tests/GUI/Source/ManualTickClock.h"
 
 #include "platform/engine/core/Create.h"
 #include "platform/engine/core/Files.h"
@@ -68,7 +69,7 @@ class TableWidgetTest : public WidgetTest {
     engine::Files::instance().addSearchPathInFront(kTable);
     ASSERT_TRUE(CResMgr::instance()->parseXML("res_table.xml"));
     clockMs = 0;
-    previousClock = SetTickClock(&FakeClock);
+    previousClock = SetTickClock(&ManualTickClock::Read);
     GetTickCount();  // the count starts at the fake clock's 0
     WidgetTest::SetUp();
     layer = engine::create<CBaseScene>();
@@ -105,14 +106,7 @@ class TableWidgetTest : public WidgetTest {
     Up(x, y);
   }
 
-  static bool FakeClock(long long& s, long& us) {
-    const auto total = static_cast<long long>(clockMs * 1000);
-    s = 1000 + total / 1000000;
-    us = static_cast<long>(total % 1000000);
-    return true;
-  }
-
-  static inline double clockMs = 0;
+  static inline double& clockMs = ManualTickClock::ms;
   TickClock previousClock = nullptr;
   CBaseScene* layer = nullptr;
   HGUI top = nullptr;
