@@ -1,0 +1,220 @@
+// The table screen of the shipped asset set drawn at 960 x 640 in the middle
+// of a hand: four player areas with melds, discards in lines of six, four
+// walls with gaps, a shown tile flying into the own discards and the claim
+// list open. The picture goes to the build folder; probes find each view's
+// tiles inside the rectangle the layout gives it and drawn over the cloth.
+
+#include "table/CombMahListUI.h"
+#include "table/CombMahUI.h"
+#include "table/HandMahUI.h"
+#include "table/MahCodes.h"
+#include "table/MahUI.h"
+#include "table/OutMahUI.h"
+#include "table/PlayerMahUI.h"
+#include "table/ShowingMahjong.h"
+#include "table/TableRegistrar.h"
+#include "table/WallMahUI.h"
+
+#include "tests/table/widgets/TableWidgetTest.h"
+
+#include "client/TCOMB_C.h"
+#include "client/TableCodes.h"
+#include "config/CCfgUIEvent.h"
+#include "config/CLCFG.h"
+#include "config/ConfigRegistrar.h"
+#include "config/GUIConfig.h"
+
+#include "platform/engine/backend/HeadlessView.h"
+#include "platform/engine/media/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr signed char kBack = 0x72;  // "MV_BACK" of the shipped faces
+
+TMAHS_C Tiles(std::initializer_list<int> values) {
+  TMAHS_C tiles;
+  for (int v : values) {
+    TMAH_C t;
+    t.mah = static_cast<signed char>(v);
+    tiles.push_back(t);
+  }
+  return tiles;
+}
+
+TMAHS_C Backs(std::size_t count) { return TMAHS_C(count, Tiles({kBack})[0]); }
+
+TCOMB_C Meld(unsigned char kind, std::initializer_list<int> values, int claimed, short from) {
+  TCOMB_C meld;
+  meld.mahs = Tiles(values);
+  meld.mahsCopy = meld.mahs;
+  meld.outMahs = Tiles({claimed});
+  meld.from = from;
+  meld.kind = kind;
+  return meld;
+}
+
+// Seventeen stacks of two: the first two drawn from, a gap of one stack in
+// the middle, and the last stack's upper tile taken.
+TMAHS_C WallWithGaps() {
+  TMAHS_C places = Backs(34);
+  for (int i : {0, 1, 2, 3, 16, 17, 33}) places[static_cast<std::size_t>(i)].mah = 0;
+  return places;
+}
+
+struct Area {
+  const char* key;
+  float x, y, w, h;  // as "FrameworkConfig.xml" places it
+};
+
+class MahSnapshotTest : public TableWidgetTest {
+ protected:
+  bool Headless() const override { return true; }
+
+  void SetUp() override {
+    TableWidgetTest::SetUp();
+    engine::Files::instance().addSearchPathInFront(kAssets);
+    engine::Files::instance().addSearchPathInFront(kGenerated);
+    // The resource files "SceneData.xml" loads at start; the face loader
+    // reads its block sizes from the tile resources.
+    for (const char* res : {"Res/Mah.xml", "Res/Game.xml", "Res/Common.xml", "Res/Sound.xml", "Res/TV.xml",
+                            "Res/Particle.xml", "Res/Card.xml", "Res/MainMenu.xml"}) {
+      ASSERT_TRUE(CResMgr::instance()->parseXML(res)) << res;
+    }
+    MahUI::ResetMahjongConfig();
+    ASSERT_TRUE(MahUI::LoadMahjongConfig());
+    ASSERT_TRUE(RegisterConfigTypes());
+    ASSERT_TRUE(RegisterTableTypes());
+    parent = MakeWidget("parent", 960, 640);
+    top->AppendChild(parent, 0, 0);
+    ui = std::make_unique<CCfgUIEx>();
+    ASSERT_TRUE(ui->CreateCfgUI("FrameworkConfig.xml", "KW_FRAMEWORK", parent));
+  }
+  void TearDown() override {
+    ui.reset();
+    TableWidgetTest::TearDown();
+    GUIConfigRemoveCache();
+    CLCFG::ms_UpdateCfgMap.clear();
+    CLCFG::ms_GlobalResMap.clear();
+    MahUI::ResetMahjongConfig();
+    engine::Files::instance().removeSearchPath(kGenerated);
+    engine::Files::instance().removeSearchPath(kAssets);
+  }
+
+  template <class Kind>
+  Kind* Get(const std::string& key) {
+    auto* found = dynamic_cast<Kind*>(ui->FindGui(key));
+    EXPECT_NE(found, nullptr) << key;
+    return found;
+  }
+  static std::string Seat(const char* prefix, int local) { return prefix + std::to_string(local); }
+
+  static bool Inside(const MahUI* tile, const Area& area) {
+    const Point at = tile->GetWorldPos();
+    const Size size = tile->GetSize();
+    const float cx = at.x + size.cx / 2;
+    const float cy = at.y + size.cy / 2;
+    return cx >= area.x && cx <= area.x + area.w && cy >= area.y && cy <= area.y + area.h;
+  }
+  // A tile's middle is drawn in other colours than the bare cloth's.
+  bool OverCloth(const MahUI* tile) const {
+    const Point at = tile->GetWorldPos();
+    const Size size = tile->GetSize();
+    const engine::Image::Color c =
+        window.pixel(static_cast<int>(at.x + size.cx / 2), static_cast<int>(at.y + size.cy / 2));
+    return std::abs(c.r - cloth.r) + std::abs(c.g - cloth.g) + std::abs(c.b - cloth.b) > 40;
+  }
+
+  static constexpr const char* kAssets = ASSETS_SOURCE_DIR;
+  static constexpr const char* kGenerated = ASSETS_BUILD_DIR;
+
+  GUI* parent = nullptr;
+  std::unique_ptr<CCfgUIEx> ui;
+  engine::Image window;
+  engine::Image::Color cloth{};
+};
+
+TEST_F(MahSnapshotTest, AHandInTheMiddleOfTheGame) {
+  // Melds, then the hand: the own seat's faces and one drawn tile apart,
+  // the others' backs.
+  const TCOMBS_C melds[] = {
+      {Meld(MahCodes::kKindPung, {65, 65, 65}, 65, 1)},
+      {Meld(MahCodes::kKindPung, {49, 49, 49}, 49, 2), Meld(MahCodes::kKindChow, {18, 19, 20}, 19, 0)},
+      {Meld(MahCodes::kKindChow, {33, 34, 35}, 34, 1), Meld(MahCodes::kKindPung, {81, 81, 81}, 81, 3)},
+      {Meld(MahCodes::kKindKong, {25, 25, 25, 25}, 25, 2)},
+  };
+  for (int local = 0; local < MahCodes::kSeats; ++local) {
+    PlayerMahUI* area = Get<PlayerMahUI>(Seat("KW_PLAYER_MAH_", local));
+    ASSERT_NE(area, nullptr);
+    const TCOMBS_C& own = melds[local];
+    TMAHS_C hand = local == MahCodes::kLocalBottom ? Tiles({33, 36, 37, 38, 53, 54, 55}) : Backs(13 - 3 * own.size());
+    TMAHS_C apart = local == MahCodes::kLocalBottom ? Tiles({66}) : TMAHS_C{};
+    area->SetMahs(own, hand, apart, PlayerMahUI::kShowNow);
+  }
+  // Discards in lines of six; the last of the own seat's is in flight.
+  const TMAHS_C discards = Tiles({17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38, 49, 50, 51, 52});
+  for (int local = 0; local < MahCodes::kSeats; ++local) {
+    OutMahUI* out = Get<OutMahUI>(Seat("KW_OUT_MAH_", local));
+    ASSERT_NE(out, nullptr);
+    ASSERT_TRUE(out->SetLineLimit(6));
+    out->SetMahs(discards, MahCodes::kSetMahsResetNow);
+    WallMahUI* wall = Get<WallMahUI>(Seat("KW_WALL_MAH_", local));
+    ASSERT_NE(wall, nullptr);
+    ASSERT_TRUE(wall->SetMahs(WallWithGaps()));
+  }
+  auto* shown = Get<ShowingMahjong>("KW_SHOWING_MAH_1");
+  ASSERT_NE(shown, nullptr);
+  shown->SetMahjong(Tiles({52})[0]);
+  shown->SetVisible(TRUE);
+  frames(1);
+  shown->FlyMahjong(Get<OutMahUI>("KW_OUT_MAH_1"), tablecode::SHOWING_TO_DISCARDS);
+
+  auto* list = Get<CombMahListUI>("KW_COMB_LIST");
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->AddListItem(Meld(MahCodes::kKindChow, {34, 35, 36}, 34, 0), 0));
+  ASSERT_TRUE(list->AddListItem(Meld(MahCodes::kKindChow, {33, 34, 35}, 34, 0), 1));
+  ASSERT_TRUE(list->ShowList(250, 440, parent));
+  frames(50);
+
+  window = headless->readPixels();
+  ASSERT_EQ(window.width(), 960);
+  ASSERT_EQ(window.height(), 640);
+  const std::string file = std::string(TABLE_SNAPSHOT_DIR) + "mah_table.png";
+  EXPECT_TRUE(headless->snapshot(file));
+  std::printf("table snapshot: %s\n", file.c_str());
+  cloth = window.pixel(480, 240);
+
+  // Every tile of a player area, melds, hand and set-aside, stands inside
+  // the area's rectangle and is drawn.
+  const Area players[] = {{"KW_PLAYER_MAH_0", 70, 120, 44, 420},
+                          {"KW_PLAYER_MAH_1", 130, 548, 700, 86},
+                          {"KW_PLAYER_MAH_2", 800, 120, 44, 420},
+                          {"KW_PLAYER_MAH_3", 290, 28, 440, 64}};
+  for (const Area& a : players) {
+    SCOPED_TRACE(a.key);
+    const PlayerMahUI* area = Get<PlayerMahUI>(a.key);
+    std::vector<MahUI*> tiles;
+    for (const CombMahUI* meld : area->GetCombMahUIs()) tiles.insert(tiles.end(), meld->GetMahUIs().begin(), meld->GetMahUIs().end());
+    const std::size_t meldTiles = tiles.size();
+    for (const HandMahUI* row : {area->GetHandMahUI(), area->GetDanFangUI()}) {
+      std::vector<MahUI*> part;
+      row->GetMahUIs(part);
+      tiles.insert(tiles.end(), part.begin(), part.end());
+    }
+    EXPECT_GT(meldTiles, 0u);
+    EXPECT_EQ(tiles.size() - meldTiles + 3 * area->GetCombMahUIs().size(), a.key == std::string("KW_PLAYER_MAH_1") ? 14u : 13u);
+    for (const MahUI* tile : tiles) {
+      EXPECT_TRUE(Inside(tile, a)) << tile->GetWorldPosX() << ", " << tile->GetWorldPosY();
+      EXPECT_TRUE(OverCloth(tile)) << tile->GetWorldPosX() << ", " << tile->GetWorldPosY();
+    }
+  }
+}
+
+}  // namespace
