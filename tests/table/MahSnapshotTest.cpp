@@ -74,6 +74,9 @@ struct Area {
   float x, y, w, h;  // as "FrameworkConfig.xml" places it
 };
 
+// Where the test opens the claim list, and the room its two melds stay in.
+constexpr Area kClaimList = {"KW_COMB_LIST", 250, 440, 320, 116};
+
 class MahSnapshotTest : public TableWidgetTest {
  protected:
   bool Headless() const override { return true; }
@@ -116,20 +119,30 @@ class MahSnapshotTest : public TableWidgetTest {
   }
   static std::string Seat(const char* prefix, int local) { return prefix + std::to_string(local); }
 
-  static bool Inside(const MahUI* tile, const Area& area) {
-    const Point at = tile->GetWorldPos();
-    const Size size = tile->GetSize();
-    const float cx = at.x + size.cx / 2;
-    const float cy = at.y + size.cy / 2;
-    return cx >= area.x && cx <= area.x + area.w && cy >= area.y && cy <= area.y + area.h;
+  // The middle of a tile as drawn, with every scale above it.
+  static Point Middle(const GUI* tile) {
+    Rect drawn;
+    tile->GetWorldRectInScale(drawn);
+    return {(drawn.left + drawn.right) / 2, (drawn.top + drawn.bottom) / 2};
   }
-  // A tile's middle is drawn in other colours than the bare cloth's.
-  bool OverCloth(const MahUI* tile) const {
-    const Point at = tile->GetWorldPos();
-    const Size size = tile->GetSize();
-    const engine::Image::Color c =
-        window.pixel(static_cast<int>(at.x + size.cx / 2), static_cast<int>(at.y + size.cy / 2));
-    return std::abs(c.r - cloth.r) + std::abs(c.g - cloth.g) + std::abs(c.b - cloth.b) > 40;
+  static bool Inside(const GUI* tile, const Area& area) {
+    const Point m = Middle(tile);
+    return m.x >= area.x && m.x <= area.x + area.w && m.y >= area.y && m.y <= area.y + area.h;
+  }
+  // The tile's diagonal shows something other than the bare cloth in more
+  // than one place: its body, back or face (a face may be green in places,
+  // and the cloth's drawn border crosses a diagonal in one place at most).
+  bool OverCloth(const GUI* tile) const {
+    Rect drawn;
+    tile->GetWorldRectInScale(drawn);
+    int covered = 0;
+    for (int step = 2; step <= 8; ++step) {
+      const float t = step / 10.f;
+      const engine::Image::Color c = window.pixel(static_cast<int>(drawn.left + t * drawn.width()),
+                                                  static_cast<int>(drawn.top + t * drawn.height()));
+      if (std::abs(c.r - cloth.r) + std::abs(c.g - cloth.g) + std::abs(c.b - cloth.b) > 60) ++covered;
+    }
+    return covered >= 2;
   }
 
   static constexpr const char* kAssets = ASSETS_SOURCE_DIR;
@@ -180,7 +193,7 @@ TEST_F(MahSnapshotTest, AHandInTheMiddleOfTheGame) {
   ASSERT_NE(list, nullptr);
   ASSERT_TRUE(list->AddListItem(Meld(MahCodes::kKindChow, {34, 35, 36}, 34, 0), 0));
   ASSERT_TRUE(list->AddListItem(Meld(MahCodes::kKindChow, {33, 34, 35}, 34, 0), 1));
-  ASSERT_TRUE(list->ShowList(250, 440, parent));
+  ASSERT_TRUE(list->ShowList(kClaimList.x, kClaimList.y, parent));
   frames(50);
 
   window = headless->readPixels();
@@ -189,7 +202,7 @@ TEST_F(MahSnapshotTest, AHandInTheMiddleOfTheGame) {
   const std::string file = std::string(TABLE_SNAPSHOT_DIR) + "mah_table.png";
   EXPECT_TRUE(headless->snapshot(file));
   std::printf("table snapshot: %s\n", file.c_str());
-  cloth = window.pixel(480, 240);
+  cloth = window.pixel(400, 310);  // bare, between the discards and the clock
 
   // Every tile of a player area, melds, hand and set-aside, stands inside
   // the area's rectangle and is drawn.
@@ -211,8 +224,89 @@ TEST_F(MahSnapshotTest, AHandInTheMiddleOfTheGame) {
     EXPECT_GT(meldTiles, 0u);
     EXPECT_EQ(tiles.size() - meldTiles + 3 * area->GetCombMahUIs().size(), a.key == std::string("KW_PLAYER_MAH_1") ? 14u : 13u);
     for (const MahUI* tile : tiles) {
-      EXPECT_TRUE(Inside(tile, a)) << tile->GetWorldPosX() << ", " << tile->GetWorldPosY();
-      EXPECT_TRUE(OverCloth(tile)) << tile->GetWorldPosX() << ", " << tile->GetWorldPosY();
+      EXPECT_TRUE(Inside(tile, a)) << Middle(tile).x << ", " << Middle(tile).y;
+      EXPECT_TRUE(OverCloth(tile)) << Middle(tile).x << ", " << Middle(tile).y;
+    }
+  }
+
+  // Discards: lines of six, six and four inside the area, each tile drawn but
+  // the last one, which the shown tile hides while it flies in.
+  const Area discardAreas[] = {{"KW_OUT_MAH_0", 210, 178, 120, 268},
+                           {"KW_OUT_MAH_1", 330, 376, 300, 96},
+                           {"KW_OUT_MAH_2", 630, 178, 120, 268},
+                           {"KW_OUT_MAH_3", 330, 170, 300, 96}};
+  for (const Area& a : discardAreas) {
+    SCOPED_TRACE(a.key);
+    const OutMahUI* out = Get<OutMahUI>(a.key);
+    std::vector<HandMahUI*> lines;
+    out->GetMahUIs(lines);
+    std::vector<std::size_t> counts;
+    for (const HandMahUI* line : lines) {
+      counts.push_back(line->GetMahCount());
+      std::vector<MahUI*> tiles;
+      line->GetMahUIs(tiles);
+      for (const MahUI* tile : tiles) {
+        EXPECT_TRUE(Inside(tile, a)) << Middle(tile).x << ", " << Middle(tile).y;
+        // The own line under the open claim list is covered.
+        if (tile->IsVisible() && !Inside(tile, kClaimList)) {
+          EXPECT_TRUE(OverCloth(tile));
+        }
+      }
+    }
+    EXPECT_EQ(counts, (std::vector<std::size_t>{6, 6, 4}));
+    EXPECT_EQ(out->GetLastMah()->IsVisible(), a.key != std::string("KW_OUT_MAH_1"));
+  }
+
+  // Walls: two runs a layer around the one-stack gap.
+  for (int local = 0; local < MahCodes::kSeats; ++local) {
+    SCOPED_TRACE(local);
+    const WallMahUI* wall = Get<WallMahUI>(Seat("KW_WALL_MAH_", local));
+    EXPECT_EQ(wall->GetLead(false), 2);
+    EXPECT_EQ(wall->GetGap(false), 1);
+    EXPECT_EQ(wall->GetRunCount(WallMahUI::kLower1), 6);
+    EXPECT_EQ(wall->GetRunCount(WallMahUI::kLower2), 8);
+    EXPECT_EQ(wall->GetRunCount(WallMahUI::kUpper2), 7);
+    // The tiles either side of the gap are the closest pair of the two runs.
+    std::vector<MahUI*> first, second;
+    wall->GetRow(WallMahUI::kLower1)->GetMahUIs(first);
+    wall->GetRow(WallMahUI::kLower2)->GetMahUIs(second);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    const MahUI* before = first.front();
+    const MahUI* after = second.front();
+    const auto distance = [](const GUI* a, const GUI* b) {
+      return std::abs(Middle(a).x - Middle(b).x) + std::abs(Middle(a).y - Middle(b).y);
+    };
+    for (const MahUI* x : first) {
+      for (const MahUI* y : second) {
+        if (distance(x, y) < distance(before, after)) {
+          before = x;
+          after = y;
+        }
+      }
+    }
+    // One stack is missing between them: twice the step of a run.
+    ASSERT_GE(first.size(), 2u);
+    EXPECT_FLOAT_EQ(distance(before, after), 2 * distance(first[0], first[1]));
+    EXPECT_TRUE(OverCloth(before));
+    EXPECT_TRUE(OverCloth(after));
+  }
+
+  // The shown tile is on its way from its place to the own discards'
+  // last place, between the two and drawn.
+  const Point from = Middle(Get<GUI>("KW_SHOWING_MAH_1"));
+  const Point to = Middle(Get<OutMahUI>("KW_OUT_MAH_1")->GetLastMah());
+  const Point flying = Middle(shown->GetInnerMah());
+  EXPECT_LT(flying.x, from.x);
+  EXPECT_GT(flying.x, to.x);
+  EXPECT_TRUE(OverCloth(shown->GetInnerMah()));
+
+  // The claim list shows its two chows where it was opened.
+  EXPECT_EQ(list->GetWorldPos(), (Point{kClaimList.x, kClaimList.y}));
+  ASSERT_EQ(list->GetCombMahUIs().size(), 2u);
+  for (const CombMahUI* item : list->GetCombMahUIs()) {
+    for (const MahUI* tile : item->GetMahUIs()) {
+      EXPECT_TRUE(Inside(tile, kClaimList)) << Middle(tile).x << ", " << Middle(tile).y;
     }
   }
 }
