@@ -30,21 +30,21 @@ const std::vector<KeyType> kSeatKeys = {
     {"KW_PLAYER_NAME_", "TextCtrl"},
     {"KW_PLAYER_READY_", "StyleCtrl"},
     {"KW_WAIT_SIGN_", "StyleCtrl"},
-    {"KW_MEN_FENG_", "StyleCtrl"},
-    {"KW_LAO_ZHUANG_", "StyleCtrl"},
-    {"GAME_LAOZHUANG_", "StyleCtrl"},
+    {"KW_MEN_FENG_", "Gui"},
+    {"KW_LAO_ZHUANG_", "Gui"},
+    {"GAME_LAOZHUANG_", "Gui"},
     {"KW_SIGN_MOBILE_", "StyleCtrl"},
     {"KW_CHAT_BUBBLE_BACK_", "StyleCtrl"},
     {"KW_TEXT_CHAT_BUBBLE_", "TextCtrl"},
-    {"KW_EMOTION_CHAT_BUBBLE_", "StyleCtrl"},
+    {"KW_EMOTION_CHAT_BUBBLE_", "Gui"},
     {"KW_PARTICLE_CPK_", "Gui"},
     {"KW_PARTICLE_HU_", "Gui"},
     {"KW_PARTICLE_PIAO_", "Gui"},
     {"PlayerFaceParticle_", "Gui"},
-    {"ANITYPE_CHOW_", "StyleCtrl"},
-    {"ANITYPE_PUNG_", "StyleCtrl"},
-    {"ANITYPE_KONG_", "StyleCtrl"},
-    {"ANITYPE_MJJ_", "StyleCtrl"},
+    {"ANITYPE_CHOW_", "Gui"},
+    {"ANITYPE_PUNG_", "Gui"},
+    {"ANITYPE_KONG_", "Gui"},
+    {"ANITYPE_MJJ_", "Gui"},
     {"KW_END_PLAYER_", "Gui"},
     {"KW_END_PLAYER_BACK_", "StyleCtrl"},
     {"KW_END_FLAG_BACK_GREY_", "StyleCtrl"},
@@ -73,9 +73,9 @@ const std::vector<KeyType> kTableKeys = {
     {"KW_RIGHT_NUM", "Number"},
     {"KW_BLINK_BACK", "StyleCtrl"},
     {"KW_ASPECT", "StyleCtrl"},
-    {"KW_CHIP_0", "StyleCtrl"},
-    {"KW_CHIP_1", "StyleCtrl"},
-    {"KW_QUAN_FENG", "StyleCtrl"},
+    {"KW_CHIP_0", "Gui"},
+    {"KW_CHIP_1", "Gui"},
+    {"KW_QUAN_FENG", "Gui"},
     {"KW_BASE_SCORE", "Number"},
     {"KW_BASE_SCORE_BACK", "StyleCtrl"},
     {"KW_MY_SCORE", "TextCtrl"},
@@ -121,10 +121,10 @@ const std::vector<KeyType> kTableKeys = {
     {"KW_END_RESULT", "ListBox"},
     {"KW_END_BTN_START", "Button"},
     {"KW_FAN_TIP", "StyleCtrl"},
-    {"KW_FAN_TIP_NUM_1", "StyleCtrl"},
-    {"KW_FAN_TIP_NUM_2", "StyleCtrl"},
+    {"KW_FAN_TIP_NUM_1", "Gui"},
+    {"KW_FAN_TIP_NUM_2", "Gui"},
     {"KW_GAME_MAIN", "StyleCtrl"},
-    {"kw_ANI_START_GAME0", "StyleCtrl"},
+    {"kw_ANI_START_GAME0", "Gui"},
     {"MessageBoxHint2", "StyleCtrl"},
     {"GameMessageBox", "StyleCtrl"},
     {"KW_MESSAGE_BOX_TEXT", "TextCtrl"},
@@ -193,13 +193,13 @@ const std::vector<KeyType> kTableKeys = {
     {"KW_PLAYER_REFFACE_ORI_0", "Gui"},
     {"KW_PLAYER_REFFACE_ORI_2", "Gui"},
     {"KW_PLAYER_REFFACE_ORI_3", "Gui"},
-    {"KW_WIFI_NET_PANEL", "StyleCtrl"},
+    {"KW_WIFI_NET_PANEL", "Gui"},
     {"KW_BATTERY_PANEL", "StyleCtrl"},
     {"KW_CROP_BATTERY", "Crop"},
-    {"KW_TIME_0", "StyleCtrl"},
-    {"KW_TIME_3", "StyleCtrl"},
+    {"KW_TIME_0", "Gui"},
+    {"KW_TIME_3", "Gui"},
     {"KW_LOADING_BACK", "StyleCtrl"},
-    {"KW_LOADING_ANI", "StyleCtrl"},
+    {"KW_LOADING_ANI", "Gui"},
     {"KW_LOADING_TIP", "TextCtrl"},
     {"KW_GUI_DIALOG_HINT", "StyleCtrl"},
     {"KW_TEXT_DIALOG_HINT", "TextCtrl"},
@@ -211,41 +211,41 @@ const std::vector<KeyType> kTableKeys = {
     {"KW_CONTINUE_MATCH_BACK", "StyleCtrl"},
     {"KW_BTN_CONTINUE_MATCH", "Button"},
     {"GivingPrizeTime", "Gui"},
-    {"KW_PRIZE_TIME_0", "StyleCtrl"},
+    {"KW_PRIZE_TIME_0", "Gui"},
     {"KW_PRIZE_TIME_7", "StyleCtrl"},
     {"RestTime", "Gui"},
-    {"KW_REST_TIME_0", "StyleCtrl"},
+    {"KW_REST_TIME_0", "Gui"},
     {"KW_REST_TIME_4", "StyleCtrl"},
     {"ZQMatchEndCountDownTime", "Gui"},
-    {"KW_ZQMATCH_END_TIME_0", "StyleCtrl"},
+    {"KW_ZQMATCH_END_TIME_0", "Gui"},
     {"KW_ZQMATCH_END_TIME_7", "StyleCtrl"},
     {"ZQMatchRestTime", "Gui"},
-    {"KW_ZQMatch_REST_TIME_0", "StyleCtrl"},
+    {"KW_ZQMatch_REST_TIME_0", "Gui"},
     {"KW_ZQMatch_REST_TIME_4", "StyleCtrl"},
     {"KW_BOX_CLOCK_BACK", "StyleCtrl"},
     {"KW_BOX_CLOCK_BTN", "Button"},
     {"KW_TEXT_CLOCK_INFO", "TextCtrl"},
     {"KW_BOX_CLOCK_OPEN_READY", "StyleCtrl"},
-    {"KW_BOX_CLOCK_OPEN_READY_LOCK", "StyleCtrl"},
+    {"KW_BOX_CLOCK_OPEN_READY_LOCK", "Gui"},
     {"KW_BOX_CLOCK_FINISH", "StyleCtrl"},
-    {"KW_BOX_CLOCK_OPEN", "StyleCtrl"},
+    {"KW_BOX_CLOCK_OPEN", "Gui"},
     {"KW_BOX_HINT_MESSAGE", "StyleCtrl"},
     {"KW_BOX_ROB_TELEPHONE_POINT_HINT", "TextCtrl"},
     {"KW_BOX_SCHEDULE_HINT", "TextCtrl"},
     {"KW_BTN_COMB_LIST_CANCEL", "Button"},
-    {"GAME_LAOZHUANG_TEXT", "StyleCtrl"},
+    {"GAME_LAOZHUANG_TEXT", "Gui"},
     {"GAME_TOTAL_NUM", "TextCtrl"},
     {"GAME_TOTAL_NUM_CP", "StyleCtrl"},
     {"GAME_WALL_MAH", "StyleCtrl"},
     {"GAME_WALL_X", "StyleCtrl"},
     {"GAME_WALL_MAH_NUM", "Gui"},
     {"WALL_MAH_NUM", "Number"},
-    {"kw_PLAYMAH1", "StyleCtrl"},
-    {"kw_PLAYMAH2", "StyleCtrl"},
-    {"kw_ANI_END_BTN_START", "StyleCtrl"},
-    {"GuiderArrowExist", "StyleCtrl"},
+    {"kw_PLAYMAH1", "Gui"},
+    {"kw_PLAYMAH2", "Gui"},
+    {"kw_ANI_END_BTN_START", "Gui"},
+    {"GuiderArrowExist", "Gui"},
     {"GuiderHintMahExist", "StyleCtrl"},
-    {"GuiderArrowAlready4", "StyleCtrl"},
+    {"GuiderArrowAlready4", "Gui"},
     {"GuiderHintMahAlready4", "StyleCtrl"},
     {"MenuPanel", "StyleCtrl"},
     {"BtnRobot", "Button"},
@@ -256,13 +256,13 @@ const std::vector<KeyType> kTableKeys = {
     {"RobotScrollBack", "StyleCtrl"},
     {"CropRobot", "Crop"},
     {"ScrollBarRobot", "ScrollBar"},
-    {"PlayerFaceBack0", "StyleCtrl"},
-    {"PlayerFaceBack2", "StyleCtrl"},
-    {"PlayerFaceBack3", "StyleCtrl"},
+    {"PlayerFaceBack0", "Gui"},
+    {"PlayerFaceBack2", "Gui"},
+    {"PlayerFaceBack3", "Gui"},
     {"WaitForMatchStart", "Gui"},
-    {"WaitForMatchStartAni", "StyleCtrl"},
+    {"WaitForMatchStartAni", "Gui"},
     {"MatchRank", "StyleCtrl"},
-    {"RankSign", "StyleCtrl"},
+    {"RankSign", "Gui"},
     {"MyselfMatchRank", "Gui"},
     {"MyMatchRank", "TextCtrl"},
     {"TotalMatchPlayer", "TextCtrl"},
@@ -274,7 +274,7 @@ const std::vector<KeyType> kMainMenuKeys = {
     {"KW_BTN_CONSOLE", "Button"},       {"KW_MSGBOX_HINT", "MessageBox"},       {"KW_TITLE_HINT", "TextCtrl"},
     {"KW_TEXT_HINT", "TextCtrl"},       {"KW_MESSAGE_BOX_OK", "Button"},        {"KW_MESSAGE_BOX_CANCEL", "Button"},
     {"KW_MESSAGE_BOX_CLOSE", "Button"}, {"KW_MESSAGE_BOX_OUTTEXT", "TextCtrl"}, {"KW_LOADING_BACK", "StyleCtrl"},
-    {"KW_LOADING_ANI", "StyleCtrl"},    {"KW_LOADING_TIP", "TextCtrl"},
+    {"KW_LOADING_ANI", "Gui"},    {"KW_LOADING_TIP", "TextCtrl"},
 };
 
 // The types of the widget type table, the only ones the layer builds.
@@ -355,6 +355,42 @@ TEST_F(LayoutTest, EveryTileWidgetNamesTheTileSetAndItsSeat) {
     EXPECT_TRUE(local >= 0 && local <= 3) << widget.Attribute("Key");
   });
   EXPECT_GE(tileWidgets, 16);
+}
+
+// A style control cuts its pieces from its animation's frames: only the
+// nine-slice counts build, and pieces differ in size. Frames all of one size
+// are the states of one picture (digits, winds, levels, a spinner), which a
+// plain widget shows one at a time.
+TEST_F(LayoutTest, EveryStyleControlNamesAnAnimationOfNineSlicePieces) {
+  std::map<std::string, std::set<std::string>> frameSizes;  // animation to its frames' sizes
+  std::map<std::string, int> frameCounts;
+  for (const std::string& file : resourceFiles()) {
+    const auto resources = loadXml(file);
+    for (const TiXmlElement* a = resources->FirstChildElement("Animation"); a; a = a->NextSiblingElement("Animation")) {
+      const std::string name = a->Attribute("name");
+      for (const TiXmlElement* f = a->FirstChildElement("Frame"); f; f = f->NextSiblingElement("Frame")) {
+        const std::string range = f->Attribute("texrange") ? f->Attribute("texrange") : "";
+        frameSizes[name].insert(range.substr(range.find(',', range.find(',') + 1) + 1));
+        ++frameCounts[name];
+      }
+    }
+  }
+  const std::set<int> pieces = {1, 2, 3, 4, 8, 9};
+  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING"}) {
+    const TiXmlElement* root = screen(*layout, key);
+    ASSERT_NE(root, nullptr) << key;
+    forEachWidget(*root, [&](const TiXmlElement& widget) {
+      const char* res = widget.Attribute("Res");
+      if (std::string(widget.Attribute("Type")) != "StyleCtrl" || !res) return;
+      const std::string where = std::string(widget.Attribute("Key")) + ": " + res;
+      ASSERT_TRUE(frameCounts.contains(res)) << where;
+      const int count = frameCounts[res];
+      EXPECT_TRUE(pieces.contains(count)) << where << " has " << count << " frames";
+      if (count > 1) {
+        EXPECT_GT(frameSizes[res].size(), 1u) << where << " is one picture in states";
+      }
+    });
+  }
 }
 
 }  // namespace
