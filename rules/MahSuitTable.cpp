@@ -1,13 +1,19 @@
 #include "rules/MahSuitTable.h"
 
 #include <algorithm>
-#include <map>
 
 std::shared_ptr<MahSuitTable> MahSuitTable::of(const std::vector<Group>& groups) {
-  thread_local std::map<std::vector<Group>, std::shared_ptr<MahSuitTable>> tables;
-  std::shared_ptr<MahSuitTable>& table = tables[groups];
-  if (!table) table = std::make_shared<MahSuitTable>(groups);
-  return table;
+  // The most recently asked first.
+  thread_local std::vector<std::shared_ptr<MahSuitTable>> kept;
+  auto found = std::find_if(kept.begin(), kept.end(), [&](const std::shared_ptr<MahSuitTable>& table) {
+    return table->groups == groups;
+  });
+  if (found == kept.end()) {
+    if (kept.size() == kKept) kept.pop_back();
+    found = kept.insert(kept.begin(), std::make_shared<MahSuitTable>(groups));
+  }
+  std::rotate(kept.begin(), found, found + 1);
+  return kept.front();
 }
 
 MahSuitTable::MahSuitTable(const std::vector<Group>& groups)

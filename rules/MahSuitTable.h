@@ -5,7 +5,9 @@
 // remembered for every count the search has met, so a hand's suits are
 // looked up rather than searched again. Tables are shared, one for each
 // set of groups, by the rule objects of a thread; a rule object keeps the
-// tables it uses alive.
+// tables it uses alive. Each table holds about 2 MB and the groups change
+// with every game's joker, so a thread keeps only the tables of its few
+// most recently asked sets of groups.
 //
 //   MahSuitTable& t = *MahSuitTable::of(groups);
 //   int key = 0;
@@ -13,6 +15,7 @@
 //   const bool sets_and_pair = t.fits(key, true);
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -25,8 +28,12 @@ class MahSuitTable {
   static constexpr std::array<int, kRanks> kPower = {1, 5, 25, 125, 625, 3125, 15625, 78125,
                                                      390625};
   typedef std::array<unsigned char, 3> Group;  // ranks 0-8
+  // How many tables a thread keeps besides those its rule objects still
+  // hold: enough for the suits of a few games, the joker's suit apart.
+  static constexpr std::size_t kKept = 8;
 
-  // The table for these groups, made on first use in this thread.
+  // The table for these groups: the kept one, else a new one that is kept
+  // in place of the table asked for longest ago.
   static std::shared_ptr<MahSuitTable> of(const std::vector<Group>& groups);
 
   explicit MahSuitTable(const std::vector<Group>& groups);
