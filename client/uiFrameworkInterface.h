@@ -70,8 +70,9 @@ class uiFrameworkInterface : public GUI {
   virtual bool IsOnlineGame() = 0;
   virtual bool IsMatchMode() = 0;
   virtual bool IsZQMatchMode() = 0;
-  // The configured widget of the view ("GV" the game view; empty: the
-  // window's own view, then the game view, then the others), or null.
+  // The configured widget of the named view; a view the name finds is the
+  // only one asked, otherwise the frame's view, then the game view. Null
+  // when none has the key.
   virtual GUI* GetCfgGui(const std::string& view, const std::string& key) = 0;
   virtual bool UpdateCfgGui(const std::string& view, const std::string& file,
                             const std::string& node, const std::string& key) = 0;

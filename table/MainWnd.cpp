@@ -61,16 +61,15 @@ IMainView* IMainView::createMutiConsole(int width, int height, int index) {
 }
 
 MainWnd* MainWnd::MakeTable(int width, int height, bool online) {
-  auto* wnd = new MainWnd();
+  auto* wnd = new MainWnd(online);
   if (!wnd->Create("MainWnd", width, height, nullptr, nullptr)) {
     delete wnd;
     return nullptr;
   }
-  wnd->m_cOnline = online ? 1 : 0;
   return wnd;
 }
 
-MainWnd::MainWnd() : m_lpUI(std::make_unique<LCCFunc>()) {
+MainWnd::MainWnd(bool online) : m_cOnline(online ? 1 : 0), m_lpUI(std::make_unique<LCCFunc>()) {
   m_lpUI->SetGameShell(static_cast<IGameShell*>(this));
 }
 

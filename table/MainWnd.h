@@ -47,7 +47,7 @@ class MainWnd : public GCFW::uiFrameworkInterface,
  public:
   // ---- The frame window: creation, routing, windows, players, modes ----
 
-  MainWnd();
+  explicit MainWnd(bool online = false);
   ~MainWnd() override;
   MainWnd(const MainWnd&) = delete;
   MainWnd& operator=(const MainWnd&) = delete;
