@@ -42,15 +42,14 @@ IMainView* IMainView::createOnLine(int width, int height) {
   return MainWnd::MakeTable(width, height, true);
 }
 
-IMainView* IMainView::createConsole(int width, int height) { return createMutiConsole(width, height, -1); }
+namespace {
 
-IMainView* IMainView::createMutiConsole(int width, int height, int index) {
+// A single-player table on the in-process server: seat `index`, joining
+// the server the other tables share when `join`.
+IMainView* MakeConsoleTable(int width, int height, int index, bool join) {
   MainWnd* wnd = MainWnd::MakeTable(width, height, false);
   if (!wnd) return nullptr;
-  IConsoleClient* console = index < 0
-                                ? IConsoleClient::CreateConsoleClient(wnd, 0, false, false)
-                                : IConsoleClient::CreateConsoleClient(wnd, index, false, true);
-  if (console) {
+  if (IConsoleClient* console = IConsoleClient::CreateConsoleClient(wnd, index, false, join)) {
     wnd->SetConsole(console);
     wnd->SetSelfUserID(static_cast<int>(console->GetMyBrandID()),
                        static_cast<int>(console->GetMyNumID()));
@@ -58,6 +57,16 @@ IMainView* IMainView::createMutiConsole(int width, int height, int index) {
     wnd->SetMainScene(nullptr);
   }
   return wnd;
+}
+
+}  // namespace
+
+IMainView* IMainView::createConsole(int width, int height) {
+  return MakeConsoleTable(width, height, 0, false);
+}
+
+IMainView* IMainView::createMutiConsole(int width, int height, int index) {
+  return MakeConsoleTable(width, height, index, true);
 }
 
 MainWnd* MainWnd::MakeTable(int width, int height, bool online) {
