@@ -28,7 +28,10 @@
 #include "server/IConsoleClient.h"
 #include "server/IConsoleSender.h"
 #include "table/CMainView.h"
+#include "table/ChatCounter.h"
+#include "table/DialogHintQueue.h"
 #include "table/PlayerLibrary.h"
+#include "table/Talk.h"
 
 #include <deque>
 #include <map>
@@ -235,19 +238,65 @@ class MainWnd : public GCFW::uiFrameworkInterface,
   void OnExit() override;
   virtual int OnEventChildCommand(IClientUnknown* from, const char* record, unsigned size);
 
-  // ---- Chat, phrases, faces, hints, tips and table messages ----
+  // ---- Chat, phrases and player faces ----
  public:
+  enum CHATKIND { CHATKIND_TEXT = 2, CHATKIND_TALK = 3 };
+
   bool SetChatLimit(int windowMs, short count) override;
+  // Refused (false) when 256 bytes or longer, with a red system line.
   bool SendChat(unsigned colour, const std::string& text) override;
+  // User id 0 is the system: its text is a history line without speaker
+  // or bubble. Other unknown speakers are dropped.
   void ShowChat(unsigned colour, const std::string& text, long long id) override;
-  bool ShowDialogHint(bool show, const std::string& kind, const std::string& text) override;
-  bool ShowTipInfo(bool show, const std::string& text) override;
   bool SendTalk(unsigned colour, short phrase) override;
   bool ShowTalk(unsigned colour, short phrase, long long id) override;
   bool ResetChatTo(long long id) override;
-  virtual bool PushMovingMsg(const std::string& text);
-  virtual bool ShowFaceInfo(long long id, bool show);
-  virtual bool ShowSignMobile(long long id, bool show);
+  void OnPacketChatMsg(unsigned char kind, unsigned int colour, unsigned int brandId,
+                       unsigned int numberId, const std::string& gbText) override;
+  virtual bool GetEmotion(const std::string& text, std::vector<int>& numbers);
+  virtual bool OnTryReqUserInfoEx(const std::string& faceKey);
+  virtual bool OnCheckLocalUserInfoEx(int numberId);
   virtual bool InitHistoryPanel();
   virtual bool InitCommonPanel();
+  virtual bool InitEmotionPanel();
+  virtual bool ShowFaceInfo(long long id, bool show);
+  virtual bool ShowSignMobile(long long id, bool show);
+  // Counts one message of the kind: false when it is over the limit.
+  bool AddChatByKind(CHATKIND kind);
+  // Only texts from user id 0 carry hints; true when one did.
+  bool ParseChatMsgToHint(const std::string& text);
+
+ private:
+  long long SelfID() const {
+    return MakeUserID(static_cast<unsigned>(m_nSelfBrandID), static_cast<unsigned>(m_nSelfNumberID));
+  }
+  short LocalIndexOf(const PlayerLibrary& player) const;
+  PlayerLibrary* ChatTargetPlayer() const;
+  const Talk* FindTalk(short phrase) const;
+  void AddHistoryLine(const std::string& line);
+  // The speaker's bubble: the emotion's frame when there is one, else text.
+  void ShowBubble(short local, const std::string& text, const std::vector<int>& emotion);
+
+  int m_nChatLimitTime = 1000000;
+  short m_wChatLimitCount = 50;
+  long long m_llChatTo = 0;
+  std::map<CHATKIND, ChatCounter> m_mapChatCounters;
+  std::vector<Talk> m_vecTalks;
+
+  // ---- Dialog hints, tips and table messages ----
+ public:
+  bool ShowDialogHint(bool show, const std::string& kind, const std::string& text) override;
+  bool ShowTipInfo(bool show, const std::string& text) override;
+  virtual bool InitAllFramePos();
+  virtual bool ShowMessageBox(bool show, const std::string& text);
+  virtual bool PushMovingMsg(const std::string& text);
+  // "%" and "|" of the text become "％" and "｜": one plain white notice.
+  bool ShowZouMaDengInfo(const std::string& text);
+  // The hint panel's move ended (command 240): it leaves, or the next comes.
+  void OnDialogHintMoved();
+
+ private:
+  DialogHintQueue m_hintQueue;
+  Point m_ptHintHome{};
+  float m_fTipSeconds = 0;  // until the tip fades
 };
