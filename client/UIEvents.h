@@ -62,6 +62,13 @@ struct EventArrangeCfgAni : EventBlock<EventArrangeCfgAni> {  // 6, no key
   static constexpr unsigned ID = 6;
   std::uint8_t value;
 };
+struct EventLoadRes : EventBlock<EventLoadRes> {  // the four texts of a resource load
+  static constexpr unsigned ID = 7;
+  char text1[256];
+  char text2[256];
+  char text3[256];
+  char text4[64];
+};
 struct EventCreateCfgGui : EventBlock<EventCreateCfgGui> {
   static constexpr unsigned ID = 8;
   char file[256];

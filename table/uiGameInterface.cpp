@@ -2,6 +2,21 @@
 
 namespace GCFW {
 
+namespace {
+uiGameInterface::Creator g_creator = nullptr;
+}
+
+uiGameInterface* uiGameInterface::CreateGameInterface(int width, int height, GUI* parent,
+                                                      uiFrameworkInterface* frame) {
+  return g_creator ? g_creator(width, height, parent, frame) : nullptr;
+}
+
+uiGameInterface::Creator uiGameInterface::SetCreator(Creator creator) {
+  const Creator previous = g_creator;
+  g_creator = creator;
+  return previous;
+}
+
 uiGameInterface::~uiGameInterface() = default;
 
 int uiGameInterface::OnReceivePacket(unsigned short, const char*, unsigned short) { return 0; }

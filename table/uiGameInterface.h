@@ -18,8 +18,20 @@
 
 namespace GCFW {
 
+class uiFrameworkInterface;
+
 class uiGameInterface : public GUI {
  public:
+  // The ruleset's maker of its table area, installed at start-up.
+  using Creator = uiGameInterface* (*)(int width, int height, GUI* parent,
+                                       uiFrameworkInterface* frame);
+  // The installed maker's area (a new widget for the frame, not yet under
+  // the parent), or null when none is installed or it fails.
+  static uiGameInterface* CreateGameInterface(int width, int height, GUI* parent,
+                                              uiFrameworkInterface* frame);
+  // Installs the maker (null uninstalls); answers the one it replaces.
+  static Creator SetCreator(Creator creator);
+
   // The sex byte of a male player.
   static constexpr unsigned char SEX_MALE = '1';
 

@@ -8,8 +8,8 @@
 // Made with Create, it is a 960 x 640 widget; widgets hung under it have
 // window positions.
 
-#include "client/uiFrameworkInterface.h"
 #include "tests/client/RecordingView.h"
+#include "tests/peers/QuietFrameWindow.h"
 #include "tests/peers/FakePlayer.h"
 
 #include <cstdio>
@@ -23,7 +23,7 @@ struct SentPacket {
   std::vector<unsigned char> body;
 };
 
-class FakeFrameWindow : public GCFW::uiFrameworkInterface {
+class FakeFrameWindow : public QuietFrameWindow {
  public:
   FakeFrameWindow() { view.widgets = &widgets; }
 
@@ -88,7 +88,10 @@ class FakeFrameWindow : public GCFW::uiFrameworkInterface {
   IGameView* GetGameView(const std::string&) override { return &view; }
   IGameShell* GetGameShell() override { return &shell; }
   bool IsOnlineGame() override { return online; }
-  void SetReadyStart() override { view.log.push_back("ready"); }
+  bool SetReadyStart() override {
+    view.log.push_back("ready");
+    return true;
+  }
   void ReqSignup() override { view.log.push_back("signup"); }
   void GameClientClose(int seconds) override {
     view.log.push_back("close " + std::to_string(seconds));

@@ -131,7 +131,7 @@ bool HeadlessTable::GetPlayerByFilter(int kind, long long value, long long, GCFW
   return false;
 }
 
-void HeadlessTable::SetReadyStart() {
+bool HeadlessTable::SetReadyStart() {
   msgPlayerStart start{};
   if (m_console != nullptr) {
     start.BrandID = m_console->GetMyBrandID();
@@ -145,6 +145,7 @@ void HeadlessTable::SetReadyStart() {
   if (m_console != nullptr)
     m_console->ReceiveMessage(msgPlayerStart::TYPE, body, static_cast<int>(out.length()));
   Drain();
+  return true;
 }
 
 UINT HeadlessTable::PlayEffect(LPCSTR name, BOOL) {

@@ -16,12 +16,12 @@
 #include "client/CCMahLogic.h"
 #include "client/TCOMB_C.h"
 #include "client/UIEvents.h"
-#include "client/uiFrameworkInterface.h"
 #include "rules/MahChance.h"
 #include "server/IConsoleClient.h"
 #include "server/IConsoleSender.h"
 #include "server/ServerClock.h"
 #include "tests/peers/FakePlayer.h"
+#include "tests/peers/QuietFrameWindow.h"
 
 #include <array>
 #include <ctime>
@@ -33,7 +33,7 @@
 #include <string_view>
 #include <vector>
 
-class HeadlessTable : public GCFW::uiFrameworkInterface,
+class HeadlessTable : public QuietFrameWindow,
                       public IConsoleSender,
                       public IGameView,
                       public IGameShell {
@@ -81,7 +81,7 @@ class HeadlessTable : public GCFW::uiFrameworkInterface,
   IGameView* GetGameView(const std::string&) override { return this; }
   IGameShell* GetGameShell() override { return this; }
   bool IsOnlineGame() override { return false; }
-  void SetReadyStart() override;
+  bool SetReadyStart() override;
   void ReqSignup() override { Note("signup"); }
   void GameClientClose(int seconds) override { Note("close " + std::to_string(seconds)); }
   void ShowChat(unsigned, const std::string& text, long long) override { Note("chat " + text); }
