@@ -115,13 +115,14 @@ class FrameTest : public WidgetTest {
     ASSERT_TRUE(RegisterConfigTypes());
     ASSERT_TRUE(RegisterTableTypes());
     ASSERT_TRUE(RegisterCheckButtonStandIn());
+    previousFactory = ISceneFactory::Get();
     ISceneFactory::Install(&factory);
     previousCreator = GCFW::uiGameInterface::SetCreator(&MakeArea);
   }
 
   void TearDown() override {
     GCFW::uiGameInterface::SetCreator(previousCreator);
-    ISceneFactory::Install(nullptr);
+    ISceneFactory::Install(previousFactory);
     table = nullptr;
     ms_area = nullptr;
     WidgetTest::TearDown();
@@ -199,5 +200,6 @@ class FrameTest : public WidgetTest {
   inline static long long ms_nowMs = 0;
   inline static RecordingArea* ms_area = nullptr;
   TickClock previousClock = nullptr;
+  ISceneFactory* previousFactory = nullptr;
   GCFW::uiGameInterface::Creator previousCreator = nullptr;
 };
