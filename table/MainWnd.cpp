@@ -127,6 +127,8 @@ BOOL MainWnd::OnCreate(LONG, LONG) {
   area->OnFrameworkCreated();
   InitHistoryPanel();
   InitCommonPanel();
+  InitWifiNetPanel();
+  InitBatteryPanel();
   if (IsMatchMode()) {
     ShowMatchRank();
     ShowMatchAwardPool();
