@@ -135,6 +135,8 @@ BOOL MainWnd::OnCreate(LONG, LONG) {
   area->OnFrameworkCreated();
   InitHistoryPanel();
   InitCommonPanel();
+  InitWifiNetPanel();
+  InitBatteryPanel();
   if (IsMatchMode()) {
     ShowMatchRank();
     ShowMatchAwardPool();

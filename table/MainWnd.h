@@ -30,8 +30,10 @@
 #include "table/CMainView.h"
 #include "table/ChatCounter.h"
 #include "table/DialogHintQueue.h"
+#include "table/GameTimers.h"
 #include "table/PlayerLibrary.h"
 #include "table/Talk.h"
+#include "table/TickGate.h"
 
 #include <deque>
 #include <map>
@@ -230,13 +232,80 @@ class MainWnd : public GCFW::uiFrameworkInterface,
   float m_fBoxStepElapsed = 0;    // the treasure box's step accumulator
   std::string m_strBoxStep;        // the treasure box's next step request
 
-  // ---- Frame update, timers, lifecycle, commands and settings ----
+  // ---- Frame update, timers and lifecycle (MainWndUpdate.cpp) ----
  public:
+  BOOL OnUpdate(FLOAT dt) override;
+  // count 0 stops the timer; otherwise it (re)starts with that count.
   bool SetGameTimer(unsigned int id, unsigned int count) override;
+  // Closes the table: a countdown online while the relay link is up, else
+  // straight to the lobby (also when the network cannot be asked).
   void GameClientClose(int seconds) override;
+  void OnPlayerLeaveEx() override;
   void OnEnter() override;
   void OnExit() override;
+  // One tick of a timer; count is the timer's remaining count.
+  virtual bool OnGameTickTimer(unsigned int id, unsigned int& count);
+  virtual bool InitWifiNetPanel();
+  virtual bool InitBatteryPanel();
+  // The message box "KW_MSGBOX_MAIN" with its text "KW_TEXT_MAIN".
+  virtual bool ShowMessageBox(bool show, const std::string& text);
+  // 0 changes nothing; else the start countdown restarts. Answers seconds.
+  int SetStartElapse(int seconds);
+  // n >= 1 starts the close countdown (answers 0); -1 and 0 leave the game
+  // (or the room after OnPlayerLeaveEx); below -1 nothing.
+  int SetCloseElapse(int seconds);
+  int GetStartElapse() const { return m_nStartElapse; }
+  int GetCloseElapse() const { return m_nCloseElapse; }
+
+ private:
+  GameTimers m_gameTimers;
+  int m_nStartElapse = 0;
+  int m_nCloseElapse = -1;
+  bool m_bLeaving = false;
+  TickGate m_marqueeTick{1000};
+  int m_nMarqueeCount = 0;
+  Size m_batteryPanelSize{};
+  bool m_bBatteryPanelSized = false;
+
+  // ---- Frame commands and settings (MainWndCommands.cpp) ----
+ public:
+  // The child commands of the table's windows; 0 when the table area took
+  // the command, else -1.
   virtual int OnEventChildCommand(IClientUnknown* from, const char* record, unsigned size);
+  void OnCursorDown(UINT id, FLOAT x, FLOAT y) override;
+  virtual bool InitSetScrollBar();
+  virtual bool InitDatePushBtn(const std::string& button, const std::string& setting,
+                               const std::string& fallback);
+  virtual bool ReSetSrollBarPos();
+  virtual bool SetSrollBarPos(const std::string& bar, int position);
+  virtual bool ShowExitMenu(bool show);
+  virtual bool SetSelfCardsCapture(bool capture);
+
+ private:
+  struct ClickRow {
+    const char* key;
+    void (MainWnd::*action)(unsigned int value2);
+  };
+  static const ClickRow ms_clickRows[];
+  void OnFrameClick(const std::string& key, unsigned int value2);
+  void OnContinueMatchClick(unsigned int);
+  void OnStartGameClick(unsigned int);
+  void OnChangeSeatClick(unsigned int);
+  void OnLeaveGameClick(unsigned int);
+  void OnExitMenuClick(unsigned int);
+  void OnLeaveClick(unsigned int);
+  void OnSetClick(unsigned int);
+  void OnSetInGameClick(unsigned int);
+  void OnChatClick(unsigned int);
+  void OnEmotionClick(unsigned int);
+  void OnChatSendClick(unsigned int);
+  void OnPhraseClick(unsigned int phrase);
+  void OnEmotionChosen(unsigned int emotion);
+  void OnBoxClockClick(unsigned int);
+  void OnChatTab(const std::string& key);
+  void OnFaceButton(const std::string& key);
+  void OnVolumeBarMoved(const std::string& key, int position, unsigned int code);
+  void OnSwitchToggled(const std::string& key);
 
   // ---- Chat, phrases and player faces ----
  public:
@@ -288,7 +357,6 @@ class MainWnd : public GCFW::uiFrameworkInterface,
   bool ShowDialogHint(bool show, const std::string& kind, const std::string& text) override;
   bool ShowTipInfo(bool show, const std::string& text) override;
   virtual bool InitAllFramePos();
-  virtual bool ShowMessageBox(bool show, const std::string& text);
   virtual bool PushMovingMsg(const std::string& text);
   // "%" and "|" of the text become "％" and "｜": one plain white notice.
   bool ShowZouMaDengInfo(const std::string& text);

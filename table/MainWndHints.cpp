@@ -12,8 +12,6 @@ namespace {
 constexpr const char* HINT_PANEL = "KW_GUI_DIALOG_HINT";
 constexpr const char* HINT_TEXT = "KW_TEXT_DIALOG_HINT";
 constexpr const char* TIPS_PANEL = "KW_TIPS_BACK";
-constexpr const char* MSGBOX_PANEL = "KW_MSGBOX_MAIN";
-constexpr const char* MSGBOX_TEXT = "KW_TEXT_MAIN";
 constexpr const char* MOVING_TEXT = "KW_MATCH_MOVING_TEXT";
 constexpr const char* MARQUEE = "KW_ZOUMADENG_NORMAL_INFOS_BACK";
 constexpr unsigned HINT_MOVE_FRAMES = 50;
@@ -77,13 +75,6 @@ bool MainWnd::ShowTipInfo(bool show, const std::string& text) {
   } else {
     for (GUI* gui : {panel, child}) gui->AutoFaceOut(TIP_FADE_FRAMES, 0, TRUE, TRUE);
   }
-  return true;
-}
-
-bool MainWnd::ShowMessageBox(bool show, const std::string& text) {
-  SetRender(MSGBOX_PANEL, show ? 1 : 0, 0);
-  if (show && !text.empty()) SetText(MSGBOX_TEXT, text, 0);
-  ArrangeCfgGui(m_lpFrameWnd, MSGBOX_PANEL);
   return true;
 }
 
