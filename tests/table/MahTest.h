@@ -10,6 +10,7 @@
 //     EXPECT_TRUE(MahUI::LoadMahjongConfig());
 //   }
 
+#include "client/TMAH_C.h"
 #include "table/MahUI.h"
 #include "table/OutMahUI.h"
 
@@ -21,6 +22,17 @@
 
 #include <string>
 #include <vector>
+
+// A row of tiles with these face values, none chosen.
+inline TMAHS_C Tiles(const std::vector<int>& values) {
+  TMAHS_C tiles;
+  for (int v : values) {
+    TMAH_C t;
+    t.mah = static_cast<signed char>(v);
+    tiles.push_back(t);
+  }
+  return tiles;
+}
 
 class MahTest : public TableWidgetTest {
  protected:

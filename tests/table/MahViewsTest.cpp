@@ -31,16 +31,6 @@ class FirstChoice : public MahChance::Source {
   void seed(long) override {}
 };
 
-TMAHS_C Tiles(const std::vector<int>& values) {
-  TMAHS_C tiles;
-  for (int v : values) {
-    TMAH_C t;
-    t.mah = static_cast<signed char>(v);
-    tiles.push_back(t);
-  }
-  return tiles;
-}
-
 TCOMB_C Pung(int value) {
   TCOMB_C meld;
   meld.mahs = Tiles({value, value, value});

@@ -14,16 +14,6 @@ namespace {
 
 constexpr float kW = 30, kH = 40, kStep = 28, kColumnStep = 38, kLift = 18;
 
-TMAHS_C Tiles(const std::vector<int>& values) {
-  TMAHS_C tiles;
-  for (int v : values) {
-    TMAH_C t;
-    t.mah = static_cast<signed char>(v);
-    tiles.push_back(t);
-  }
-  return tiles;
-}
-
 TCOMB_C Meld(std::size_t n, short from, unsigned char kind = MahCodes::kKindPung, int value = 17) {
   TCOMB_C meld;
   meld.mahs = Tiles(std::vector<int>(n, value));
