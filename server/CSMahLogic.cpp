@@ -33,6 +33,7 @@ void CSMahLogic::ReleaseMahLogic(CSMahLogic* logic) { delete logic; }
 CSMahLogic::CSMahLogic() : m_pGld(new CSLML) { m_pGld->init(this); }
 
 CSMahLogic::~CSMahLogic() {
+  m_bReady = false;
   delete m_pGld;
   m_pGld = nullptr;
   CSMahJudge::release_mah_judge(m_pJudge);
@@ -45,6 +46,7 @@ int CSMahLogic::Init() { return OnInit(); }
 int CSMahLogic::OnCreate(CBaseLogic* base) {
   m_pBaseLogic = base;
   m_pJudge = CSMahJudge::create_mah_judge();
+  m_bReady = m_pJudge && getmd() && getmr() && getmf() && m_pGld && m_pBaseLogic;
   if (!g_versionWritten && base && base->GetTable()) {
     g_versionWritten = true;
     WriteVersionLines(*base->GetTable());
@@ -62,9 +64,7 @@ CMahData* CSMahLogic::getmd() { return m_pJudge ? m_pJudge->getmd() : nullptr; }
 CMahRule* CSMahLogic::getmr() { return m_pJudge ? m_pJudge->getmr() : nullptr; }
 CMahFan* CSMahLogic::getmf() { return m_pJudge ? m_pJudge->getmf() : nullptr; }
 
-bool CSMahLogic::Check() {
-  return m_pJudge && getmd() && getmr() && getmf() && m_pGld && m_pBaseLogic;
-}
+bool CSMahLogic::Check() { return m_bReady; }
 
 bool CSMahLogic::CheckSeat(short seat) {
   return Check() && seat >= 0 && seat < m_pJudge->get_max_player();

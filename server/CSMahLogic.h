@@ -399,6 +399,10 @@ class CSMahLogic : public CMahBaseFunc {
   CBaseLogic* m_pBaseLogic = nullptr;
   CSMahJudge* m_pJudge = nullptr;
   CSLML* m_pGld = nullptr;
+  // Check()'s answer, settled when the collaborators are made: none of them
+  // is replaced before the destructor, and the clocks ask thousands of
+  // times a game.
+  bool m_bReady = false;
   std::map<std::string, CConAction*> m_mapConActions;
   std::map<std::string, bool> m_mapRespConActions;
   std::map<short, signed char> m_mapRespSeats;
