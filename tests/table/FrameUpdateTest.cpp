@@ -251,3 +251,23 @@ TEST_F(FrameCommandTest, ChatTextGoesToTheAreaAndTheBoxIsClearedEmptyOrNot) {
 }
 
 }  // namespace
+
+// The hint panel's move end (command 240) leads its cycle: an arrived hint
+// leaves, and a hint that waited comes in once the panel has left.
+TEST_F(FrameCommandTest, TheHintPanelsMoveEndLeadsItsCycle) {
+  MakeTable(false);
+  table->OnEnter();
+  GUI* panel = Get("KW_GUI_DIALOG_HINT");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->IsVisible()) << "prepared out of sight on entry";
+  ASSERT_TRUE(table->ShowDialogHint(true, "HINT", "first"));
+  EXPECT_TRUE(panel->IsVisible());
+  table->ShowDialogHint(true, "HINT", "second");
+  Command("KW_GUI_DIALOG_HINT", GUICMD_MOVE_END);
+  EXPECT_TRUE(panel->IsVisible()) << "the first hint is on its way out";
+  Command("KW_GUI_DIALOG_HINT", GUICMD_MOVE_END);
+  EXPECT_TRUE(panel->IsVisible()) << "the waiting hint comes in";
+  Command("KW_GUI_DIALOG_HINT", GUICMD_MOVE_END);
+  Command("KW_GUI_DIALOG_HINT", GUICMD_MOVE_END);
+  EXPECT_FALSE(panel->IsVisible()) << "nothing waits any more";
+}
