@@ -5,6 +5,7 @@
 #include "platform/engine/core/Director.h"
 #include "platform/engine/core/Files.h"
 #include "platform/engine/media/ZipFile.h"
+#include "platform/engine/net/CurlOptions.h"
 
 #include <curl/curl.h>
 #include <sys/stat.h>
@@ -174,6 +175,7 @@ int DownLoadManager::transfer(std::FILE* file) {
   const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) return kErrorNetwork;
   CURL* handle = curl.get();
+  engine::setWebTransferOptions(handle);
   curl_easy_setopt(handle, CURLOPT_URL, m_packageUrl.c_str());
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writeToFile);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, file);
@@ -183,17 +185,12 @@ int DownLoadManager::transfer(std::FILE* file) {
                      return static_cast<DownLoadManager*>(self)->progress(double(total), double(received)) ? 1 : 0;
                    });
   curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
-  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
   curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_S);
   curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, LOW_SPEED_BYTES);
   curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, LOW_SPEED_TIME_S);
   curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
   const CURLcode result = curl_easy_perform(handle);
   if (result == CURLE_OK) return -1;
   AndroidLog::print(AndroidLog::WARN, LOG_TAG, "transfer failed: %s", curl_easy_strerror(result));

@@ -8,6 +8,7 @@
 #include "app/bridge/MsgBoxInvoke.h"
 #include "app/bridge/WebInvoke.h"
 #include "platform/engine/core/Files.h"
+#include "platform/engine/net/CurlOptions.h"
 #include "platform/engine/net/HttpClient.h"
 #include "platform/engine/net/HttpRequest.h"
 #include "platform/engine/net/HttpResponse.h"
@@ -56,6 +57,7 @@ bool fetchInto(const char* url, std::FILE* file) {
   const std::unique_ptr<CURL, CurlCleanup> curl(curl_easy_init());
   if (!curl) return false;
   CURL* handle = curl.get();
+  engine::setWebTransferOptions(handle);
   curl_easy_setopt(handle, CURLOPT_URL, url);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writeBlock);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, file);
@@ -65,11 +67,6 @@ bool fetchInto(const char* url, std::FILE* file) {
   curl_easy_setopt(handle, CURLOPT_TIMEOUT, DOWNLOAD_TOTAL_SECONDS);
   curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(handle, CURLOPT_MAXREDIRS, DOWNLOAD_MAX_REDIRECTS);
-  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
   if (curl_easy_perform(handle) != CURLE_OK) return false;
   long status = 0;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);

@@ -1,6 +1,7 @@
 #include "platform/engine/net/HttpClient.h"
 
 #include "platform/engine/core/Director.h"
+#include "platform/engine/net/CurlOptions.h"
 #include "platform/engine/net/HttpResponse.h"
 
 #include <curl/curl.h>
@@ -63,12 +64,9 @@ HttpClient::Result HttpClient::perform(const Job& job) {
   char error[CURL_ERROR_SIZE] = "";
   curl_slist* headers = nullptr;
   for (const std::string& line : job.headers) headers = curl_slist_append(headers, line.c_str());
+  setWebTransferOptions(curl);
   curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append);
