@@ -25,6 +25,7 @@
 #include "table/CardEvents.h"
 #include "table/MahEvents.h"
 #include "table/MahViews.h"
+#include "table/uiGameArea.h"
 
 #include "config/GuiTypeTable.h"
 
@@ -46,6 +47,7 @@ bool RegisterTableTypes() {
   RegisterMahEventOperations();
   static MahViews views;
   IMahViews::Install(&views);
+  GCFW::uiGameInterface::SetCreator(&uiGameArea::Make);
   return ok;
 }
 
