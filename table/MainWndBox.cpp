@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -27,7 +28,7 @@ void SetShown(GUI* widget, bool show) {
 
 void SetLabel(GUI* widget, const char* text) {
   if (auto* label = dynamic_cast<uiTextCtrl*>(widget)) {
-    label->SetText(text, static_cast<UINT>(std::char_traits<char>::length(text)));
+    label->SetText(text, static_cast<UINT>(std::strlen(text)));
   }
 }
 
@@ -39,6 +40,19 @@ void LoopReadyAnimation(GUI* animation, bool loop) {
   } else if (!animation->IsAniPlaying()) {
     animation->ReStartAni(-1, 1, TRUE, FALSE);
   }
+}
+
+// The clock's text on its own background.
+void ShowClockText(MainWnd& wnd, const char* text) {
+  GUI* label = wnd.GetCfgGui("", "KW_TEXT_CLOCK_INFO");
+  SetLabel(label, text);
+  if (label) SetShown(label->GetParent(), true);
+}
+
+// The ready sign with its looping animation, or neither.
+void ShowReady(MainWnd& wnd, bool ready) {
+  SetShown(wnd.GetCfgGui("", "KW_BOX_CLOCK_OPEN_READY"), ready);
+  LoopReadyAnimation(wnd.GetCfgGui("", "KW_BOX_CLOCK_OPEN_READY_LOCK"), ready);
 }
 
 }  // namespace
@@ -157,12 +171,9 @@ bool MainWnd::DrawLineBoxLefttimesUI(float dt) {
     char text[64];
     std::snprintf(text, sizeof text, "剩余时间：%d%d:%d%d:%d%d", hours / 10, hours % 10,
                   minutes / 10, minutes % 10, rest / 10, rest % 10);
-    GUI* label = GetCfgGui("", "KW_TEXT_CLOCK_INFO");
-    SetLabel(label, text);
-    if (label) SetShown(label->GetParent(), true);
+    ShowClockText(*this, text);
   }
-  SetShown(GetCfgGui("", "KW_BOX_CLOCK_OPEN_READY"), seconds == 0);
-  LoopReadyAnimation(GetCfgGui("", "KW_BOX_CLOCK_OPEN_READY_LOCK"), seconds == 0);
+  ShowReady(*this, seconds == 0);
   return true;
 }
 
@@ -180,13 +191,8 @@ bool MainWnd::DrawLineBoxTimesUI() {
   SetShown(GetCfgGui("", "KW_BOX_CLOCK_BTN"), true);
   char text[64];
   std::snprintf(text, sizeof text, "局数:%d/%d", played, needed);
-  GUI* label = GetCfgGui("", "KW_TEXT_CLOCK_INFO");
-  SetLabel(label, text);
-  if (label) SetShown(label->GetParent(), true);
-  if (played <= needed) {
-    SetShown(GetCfgGui("", "KW_BOX_CLOCK_OPEN_READY"), played == needed);
-    LoopReadyAnimation(GetCfgGui("", "KW_BOX_CLOCK_OPEN_READY_LOCK"), played == needed);
-  }
+  ShowClockText(*this, text);
+  if (played <= needed) ShowReady(*this, played == needed);
   return true;
 }
 
