@@ -44,7 +44,7 @@ class CMainView : public IMainView {
   bool setZQMatchEndTime(int) override { return true; }
   bool ShowZQMatchEndTime(int) override { return true; }
   bool ShowLineBoxPrice(const std::string&) override { return true; }
-  bool ShowOpenPriceBox(signed char, signed char, const std::string&) override { return true; }
+  bool ShowOpenPriceBox(bool) override { return true; }
   bool UpdateLineBoxInfo() override { return true; }
   bool ReqLineBoxInfo() override { return true; }
 

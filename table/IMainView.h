@@ -68,8 +68,7 @@ class IMainView {
   virtual bool ShowZQMatchEndTime(int seconds) = 0;
   // The treasure box.
   virtual bool ShowLineBoxPrice(const std::string& text) = 0;
-  // The flag and the text are not read.
-  virtual bool ShowOpenPriceBox(signed char show, signed char flag, const std::string& text) = 0;
+  virtual bool ShowOpenPriceBox(bool show) = 0;
   virtual bool UpdateLineBoxInfo() = 0;
   virtual bool ReqLineBoxInfo() = 0;
 

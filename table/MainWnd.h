@@ -272,7 +272,8 @@ class MainWnd : public GCFW::uiFrameworkInterface,
   // the answers of the box requests.
  public:
   bool ShowLineBoxPrice(const std::string& text) override;
-  bool ShowOpenPriceBox(signed char show, signed char flag, const std::string& text) override;
+  // Shown: the opened box; hidden: the box button comes back.
+  bool ShowOpenPriceBox(bool show) override;
   bool UpdateLineBoxInfo() override;
   // Sends the newer box request with the step kept for the temporary
   // session that has now arrived.

@@ -113,7 +113,7 @@ bool MainWnd::OnUpdatePriceBox(float dt) {
     m_fBoxPrizeSeconds -= dt;
     if (m_fBoxPrizeSeconds <= 0.0f) {
       m_fBoxPrizeSeconds = 0.0f;
-      ShowOpenPriceBox(false, false, "");
+      ShowOpenPriceBox(false);
     }
   }
   return UpdatePriceBox(dt);
@@ -198,7 +198,7 @@ bool MainWnd::DrawLineBoxTimesUI() {
 
 bool MainWnd::UpdateLineBoxInfo() { return DrawLineBoxTimesUI(); }
 
-bool MainWnd::ShowOpenPriceBox(signed char show, signed char, const std::string&) {
+bool MainWnd::ShowOpenPriceBox(bool show) {
   GUI* opened = GetCfgGui("", "KW_BOX_CLOCK_OPEN");
   if (show) {
     SetShown(opened, true);

@@ -384,7 +384,7 @@ TEST_F(MainWndBoxTest, APrizeShowsItsTextOpensTheBoxForFiveSecondsAndRestartsThe
   Timed(0.0f);
   GameStarts();
   Sent();
-  table->ShowOpenPriceBox(true, false, "");  // as the host does with the answer
+  table->ShowOpenPriceBox(true);  // as the host does with the answer
   table->ShowLineBoxPrice("开启宝箱获得A，继续加油");
   EXPECT_EQ(Text("KW_TEXT_DIALOG_HINT"), "开启宝箱获得A，继续加油");
   EXPECT_FLOAT_EQ(box().secondsToNextLevel, -1.0f);
