@@ -42,6 +42,9 @@ class GameDataCache {
     int second = 0;
     bool firstFlag = false;
     bool secondFlag = false;
+    // 0: no draw pending; the table sets 2 after the box button and at
+    // the end of an online game.
+    int lotteryState = 0;
   };
 
   virtual ~GameDataCache() = default;

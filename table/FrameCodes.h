@@ -1,6 +1,6 @@
 #pragma once
 // Codes of the table frame window: the scenes it leaves for, its own tick
-// timers, and the commands of the lobby's check and radio buttons that
+// timers, the treasure box's kinds and draw state, and the commands of the lobby's check and radio buttons that
 // reach it from the table's windows.
 
 namespace FrameCodes {
@@ -16,6 +16,13 @@ inline constexpr int kSceneConsoleTable = 14;
 inline constexpr unsigned kCloseTimer = 100;
 inline constexpr unsigned kStartTimer = 200;
 inline constexpr unsigned kReservedTimer = 400;
+
+// Treasure box kinds (the game data cache's count type) and its draw
+// state.
+inline constexpr int kBoxTimed = 0;
+inline constexpr int kBoxRounds = 1;
+inline constexpr int kBoxNoDraw = 0;
+inline constexpr int kBoxDrawPending = 2;
 
 // A check box was toggled (check state, 0) / a radio button chosen.
 inline constexpr unsigned kCheckToggled = 545;

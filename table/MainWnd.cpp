@@ -137,6 +137,7 @@ BOOL MainWnd::OnCreate(LONG, LONG) {
   InitCommonPanel();
   InitWifiNetPanel();
   InitBatteryPanel();
+  InitPriceBoxInfo();
   if (IsMatchMode()) {
     ShowMatchRank();
     ShowMatchAwardPool();

@@ -267,6 +267,39 @@ class MainWnd : public GCFW::uiFrameworkInterface,
   Size m_batteryPanelSize{};
   bool m_bBatteryPanelSized = false;
 
+  // ---- Treasure box (MainWndBox.cpp) ----
+  // Online only: the box's state lives in the game data cache, filled by
+  // the answers of the box requests.
+ public:
+  bool ShowLineBoxPrice(const std::string& text) override;
+  // Shown: the opened box; hidden: the box button comes back.
+  bool ShowOpenPriceBox(bool show) override;
+  bool UpdateLineBoxInfo() override;
+  // Sends the newer box request with the step kept for the temporary
+  // session that has now arrived.
+  bool ReqLineBoxInfo() override;
+  // The timed box's "beat" and "getlottery" steps.
+  virtual bool OnUpdateLineTimeBoxInfo();
+  virtual bool OnGetLineTimeBox();
+  virtual bool InitPriceBoxInfo();
+  virtual bool OnUpdatePriceBox(float dt);
+  virtual bool UpdatePriceBox(float dt);
+  virtual bool DrawLineBoxLefttimesUI(float dt);
+  virtual bool DrawLineBoxTimesUI();
+  // "playerinfo", repeated every 10 s while no answer has come.
+  virtual bool ObtainLogBOxInfoEnterRoom();
+  // The timed box's request with the step; false when not sent.
+  bool ObtainLogBOxInfo(const std::string& step);
+  // The rounds box's step, sent once a temporary session has arrived.
+  bool ObtainLogBOxInfo_New(const std::string& step);
+  bool ShowBoxHint(bool flag);
+  // The box button (command 544 on "KW_BOX_CLOCK_BTN").
+  void OnBoxButton();
+
+ private:
+  float m_fBoxEnterRoomSeconds = 0;  // until "playerinfo" is asked again
+  float m_fBoxPrizeSeconds = 0;      // until the opened box closes
+
   // ---- Frame commands and settings (MainWndCommands.cpp) ----
  public:
   // The child commands of the table's windows; 0 when the table area took

@@ -226,7 +226,10 @@ void MainWnd::OnEmotionChosen(unsigned int value2) {
   Count("表情页签");
 }
 
-void MainWnd::OnBoxClockClick(unsigned int) { Count("宝箱按钮"); }
+void MainWnd::OnBoxClockClick(unsigned int) {
+  Count("宝箱按钮");
+  OnBoxButton();
+}
 
 void MainWnd::OnChatTab(const std::string& key) {
   const ChatTab* chosen = nullptr;

@@ -11,6 +11,7 @@
 #include "app/bridge/SysFunc.h"
 #include "server/agproexception.h"
 #include "server/biosexception.h"
+#include "table/FrameCodes.h"
 #include "table/uiGameInterface.h"
 
 #include <algorithm>
@@ -193,6 +194,7 @@ int MainWnd::ON_FWXY_msgPlayerTimer(const msgPlayerTimer& rec) {
 int MainWnd::ON_FWXY_msgStarted(const msgStarted&) {
   m_fBoxStepElapsed = 0;
   m_bGameStarted = true;
+  ObtainLogBOxInfo("starttiming");
   if (IsMatchMode() || IsZQMatchMode()) {
     m_bMatchWaiting = false;
     WaitForMatchStart(false);
@@ -212,6 +214,7 @@ int MainWnd::ON_FWXY_msgEnding(const msgEnding& rec) {
   m_fBoxStepElapsed = 0;
   m_bGameStarted = false;
   m_bStartConfirmed = false;
+  ObtainLogBOxInfo("endtiming");
   if (m_bBankRefreshPending) {
     reqBankInfo();
     m_bBankRefreshPending = false;
@@ -219,6 +222,7 @@ int MainWnd::ON_FWXY_msgEnding(const msgEnding& rec) {
   if (rec.EndKind != END_KIND_NO_TURN && IsOnlineGame()) {
     m_strBoxStep = "addturn";
     IFlowStep::Get().LoadTempSession();
+    GameDataCache::sharedCache()->getTreasureBox().lotteryState = FrameCodes::kBoxDrawPending;
     IDefend::Get().OnStopTiming();
   }
   if (IsMatchMode()) {

@@ -56,6 +56,7 @@ BOOL MainWnd::OnUpdate(FLOAT dt) {
     InitWifiNetPanel();
     InitBatteryPanel();
   }
+  OnUpdatePriceBox(dt);
   IDefend& defend = IDefend::Get();
   if (defend.IsShowDefendTips()) {
     ShowDialogHint(true, "HINT", defend.GetDefendTipsMsg());
@@ -175,6 +176,8 @@ void MainWnd::OnEnter() {
     m_bMatchWaiting = false;
     WaitForMatchStart(true);
   }
+  GameDataCache::sharedCache()->getTreasureBox().firstFlag = false;
+  if (online) ObtainLogBOxInfoEnterRoom();
   InitSetScrollBar();
   InitAllFramePos();
 }

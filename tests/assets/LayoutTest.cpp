@@ -288,20 +288,28 @@ const std::set<std::string> kTypes = {
 
 class LayoutTest : public ::testing::Test {
  protected:
-  // Key to type of every widget under a screen; a key written twice fails.
+  // Key to type of every widget under a screen; a key written twice fails,
+  // but for the labels inside player faces: each face's binder looks for
+  // its own under the same keys.
   std::map<std::string, std::string> widgetsOf(const std::string& screenKey) {
     std::map<std::string, std::string> widgets;
     const TiXmlElement* root = screen(*layout, screenKey);
     EXPECT_NE(root, nullptr) << screenKey;
-    if (!root) return widgets;
-    forEachWidget(*root, [&](const TiXmlElement& widget) {
-      const char* key = widget.Attribute("Key");
-      const char* type = widget.Attribute("Type");
+    if (root) collect(*root, screenKey, false, widgets);
+    return widgets;
+  }
+
+  static void collect(const TiXmlElement& parent, const std::string& screenKey, bool inFace,
+                      std::map<std::string, std::string>& widgets) {
+    for (const TiXmlElement* widget = parent.FirstChildElement("GUI"); widget;
+         widget = widget->NextSiblingElement("GUI")) {
+      const char* key = widget->Attribute("Key");
+      const char* type = widget->Attribute("Type");
       ASSERT_NE(key, nullptr);
       ASSERT_NE(type, nullptr) << key;
-      EXPECT_TRUE(widgets.emplace(key, type).second) << key << " twice in " << screenKey;
-    });
-    return widgets;
+      EXPECT_TRUE(widgets.emplace(key, type).second || inFace) << key << " twice in " << screenKey;
+      collect(*widget, screenKey, inFace || std::string(type) == "PlayerFace", widgets);
+    }
   }
 
   static void expectKeys(const std::map<std::string, std::string>& widgets, const std::vector<KeyType>& keys) {

@@ -15,7 +15,7 @@
 #include "table/TableRegistrar.h"
 #include "table/WallMahUI.h"
 
-#include "tests/table/widgets/TableWidgetTest.h"
+#include "tests/table/ShippedTableTest.h"
 
 #include "client/TCOMB_C.h"
 #include "client/TableCodes.h"
@@ -77,24 +77,10 @@ struct Area {
 // Where the test opens the claim list, and the room its two melds stay in.
 constexpr Area kClaimList = {"KW_COMB_LIST", 250, 440, 320, 116};
 
-class MahSnapshotTest : public TableWidgetTest {
+class MahSnapshotTest : public ShippedTableTest {
  protected:
-  bool Headless() const override { return true; }
-
   void SetUp() override {
-    TableWidgetTest::SetUp();
-    engine::Files::instance().addSearchPathInFront(kAssets);
-    engine::Files::instance().addSearchPathInFront(kGenerated);
-    // The resource files "SceneData.xml" loads at start; the face loader
-    // reads its block sizes from the tile resources.
-    for (const char* res : {"Res/Mah.xml", "Res/Game.xml", "Res/Common.xml", "Res/Sound.xml", "Res/TV.xml",
-                            "Res/Particle.xml", "Res/Card.xml", "Res/MainMenu.xml"}) {
-      ASSERT_TRUE(CResMgr::instance()->parseXML(res)) << res;
-    }
-    MahUI::ResetMahjongConfig();
-    ASSERT_TRUE(MahUI::LoadMahjongConfig());
-    ASSERT_TRUE(RegisterConfigTypes());
-    ASSERT_TRUE(RegisterTableTypes());
+    ShippedTableTest::SetUp();
     parent = MakeWidget("parent", 960, 640);
     top->AppendChild(parent, 0, 0);
     ui = std::make_unique<CCfgUIEx>();
@@ -102,13 +88,7 @@ class MahSnapshotTest : public TableWidgetTest {
   }
   void TearDown() override {
     ui.reset();
-    TableWidgetTest::TearDown();
-    GUIConfigRemoveCache();
-    CLCFG::ms_UpdateCfgMap.clear();
-    CLCFG::ms_GlobalResMap.clear();
-    MahUI::ResetMahjongConfig();
-    engine::Files::instance().removeSearchPath(kGenerated);
-    engine::Files::instance().removeSearchPath(kAssets);
+    ShippedTableTest::TearDown();
   }
 
   template <class Kind>
@@ -119,12 +99,6 @@ class MahSnapshotTest : public TableWidgetTest {
   }
   static std::string Seat(const char* prefix, int local) { return prefix + std::to_string(local); }
 
-  // The middle of a tile as drawn, with every scale above it.
-  static Point Middle(const GUI* tile) {
-    Rect drawn;
-    tile->GetWorldRectInScale(drawn);
-    return {(drawn.left + drawn.right) / 2, (drawn.top + drawn.bottom) / 2};
-  }
   static bool Inside(const GUI* tile, const Area& area) {
     const Point m = Middle(tile);
     return m.x >= area.x && m.x <= area.x + area.w && m.y >= area.y && m.y <= area.y + area.h;
@@ -144,9 +118,6 @@ class MahSnapshotTest : public TableWidgetTest {
     }
     return covered >= 2;
   }
-
-  static constexpr const char* kAssets = ASSETS_SOURCE_DIR;
-  static constexpr const char* kGenerated = ASSETS_BUILD_DIR;
 
   GUI* parent = nullptr;
   std::unique_ptr<CCfgUIEx> ui;
