@@ -2,6 +2,7 @@
 
 #include "table/uiMainView.h"
 
+#include "app/Recharge.h"
 #include "app/SceneIds.h"
 
 #include "platform/engine/core/Create.h"
@@ -39,7 +40,11 @@ HGUI SceneMainView::CreateRootGui() {
 
 void SceneMainView::onEnter() {
   SceneCommon::onEnter();
-  if (m_pRoot) m_pRoot->OnSceneEnter();
+  if (!m_pRoot) return;
+  // The root's view and shell are the table window's, which the scene base
+  // does not see: the recharge hint shows on the table.
+  Recharge::shareRecharge()->OnCreate(m_pRoot->GetGameView(), m_pRoot->GetGameShell());
+  m_pRoot->OnSceneEnter();
 }
 
 void SceneMainView::onExit() {

@@ -39,8 +39,9 @@ class SceneMainView : public SceneCommon {
   [[nodiscard]] bool init() override;
   // Makes the root and gives it this scene.
   HGUI CreateRootGui() override;
-  // The scene base's entry, then the root's (the first console entry, the
-  // windows' entry, the online start).
+  // The scene base's entry, the table as the recharge service's screen,
+  // then the root's (the first console entry, the windows' entry, the
+  // online start).
   void onEnter() override;
   // The layer's exit, then every window's.
   void onExit() override;

@@ -55,6 +55,9 @@ uiMainView::~uiMainView() {
   IDefend& defend = IDefend::Get();
   if (GetGameShell() && defend.GetGameShell() == GetGameShell()) defend.SetGameShell(nullptr);
   if (GetGameView() && defend.GetGameView() == GetGameView()) defend.SetGameView(nullptr);
+  Recharge* recharge = Recharge::shareRecharge();
+  if (GetGameShell() && recharge->GetGameShell() == GetGameShell()) recharge->SetGameShell(nullptr);
+  if (GetGameView() && recharge->GetGameView() == GetGameView()) recharge->SetGameView(nullptr);
 }
 
 // Creation ------------------------------------------------------------------------------

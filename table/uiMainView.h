@@ -45,7 +45,8 @@ class uiMainView : public uiRoot, public IMainSender, public IMainScene {
   static WindowMaker SetWindowMaker(WindowMaker maker);
 
   uiMainView() = default;
-  // Withdraws the root's shell and view from the play-time service.
+  // Withdraws the root's shell and view from the play-time service and
+  // the recharge service.
   ~uiMainView() override;
 
   // The table windows, their placement, the message box, the periodic

@@ -40,6 +40,7 @@
 #include "table/SceneMainView.h"
 #include "table/uiMainView.h"
 
+#include "platform/engine/core/Create.h"
 #include "platform/engine/core/Director.h"
 #include "platform/engine/core/Files.h"
 #include "platform/engine/core/ReleasePool.h"

@@ -78,7 +78,22 @@ TEST_F(SceneHostTest, ASingleTableIsOnlineOrConsoleAndLendsItsViewAndShell) {
     EXPECT_TRUE(root->ShowMessageBox("t", "x", TRUE, 0));
     EXPECT_TRUE(BoxShown(root));
     EXPECT_EQ(defend.view, root->GetGameView());
+    EXPECT_EQ(Recharge::shareRecharge()->GetGameView(), root->GetGameView());
+    EXPECT_EQ(Recharge::shareRecharge()->GetGameShell(), first->GetMainShell());
   }
+}
+
+TEST_F(SceneHostTest, AGoneTableLeavesNoServiceShowingOnIt) {
+  uiMainView* root = runTable(true)->GetMainRoot();
+  ASSERT_NE(root->GetGameView(), nullptr);
+  ASSERT_NE(defend.view, nullptr);
+  director().replaceScene(engine::create<engine::Scene>());
+  frame();
+  frame();
+  EXPECT_EQ(defend.view, nullptr);
+  EXPECT_EQ(defend.shell, nullptr);
+  EXPECT_EQ(Recharge::shareRecharge()->GetGameView(), nullptr);
+  EXPECT_EQ(Recharge::shareRecharge()->GetGameShell(), nullptr);
 }
 
 TEST_F(SceneHostTest, AGridOfConsoleTablesIsPlacedByItsFirstWindowsCount) {
