@@ -25,9 +25,23 @@
 #include "table/CardEvents.h"
 #include "table/MahEvents.h"
 #include "table/MahViews.h"
+#include "table/SceneMainView.h"
 #include "table/uiGameArea.h"
 
+#include "app/ITableScreen.h"
+
 #include "config/GuiTypeTable.h"
+
+namespace {
+
+// The scene flow's hooks of the table scene's statics.
+class TableScreen final : public ITableScreen {
+ public:
+  void setConsole(bool console) override { SceneMainView::setConsole(console); }
+  void startOnLine() override { SceneMainView::startOnLine(); }
+};
+
+}  // namespace
 
 bool RegisterTableTypes() {
   bool ok = true;
@@ -48,6 +62,8 @@ bool RegisterTableTypes() {
   static MahViews views;
   IMahViews::Install(&views);
   GCFW::uiGameInterface::SetCreator(&uiGameArea::Make);
+  static TableScreen screen;
+  ITableScreen::Install(&screen);
   return ok;
 }
 
