@@ -35,6 +35,7 @@
 #include "table/PlayerLibrary.h"
 #include "table/Talk.h"
 #include "table/TickGate.h"
+#include "table/WrappingCounter.h"
 
 #include <deque>
 #include <map>
@@ -405,6 +406,8 @@ class MainWnd : public GCFW::uiFrameworkInterface,
   // The per-second match tick of the frame update, in either match mode.
   void OnUpdateMatch();
   void OnMatchTick(bool calibrate);
+  // The area's hook first; else the countdown keeps one second less.
+  bool StoreCountdown(int (GCFW::uiGameInterface::*hook)(int), int seconds, int& stored);
   // A player left the table: a pending continue button returns.
   void OnMatchPlayerLeft();
   std::string MatchPlayerName(const matchPlayerInfoX& record) const;
@@ -414,7 +417,7 @@ class MainWnd : public GCFW::uiFrameworkInterface,
   int m_nZQRestTime = 0;
   int m_nZQEndTime = 0;
   TickGate m_matchTick{1000};
-  int m_nMatchTickCount = 0;
+  WrappingCounter m_matchTicks{600000};
   bool m_bContinuePending = false;
   bool m_bResultWaiting = false;
   bool m_bWaitShown = false;

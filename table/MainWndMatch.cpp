@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int kCalibrateEvery = 30;
-constexpr int kTickCountWrap = 600000;
 constexpr int kRankRows = 5;
 constexpr unsigned kRankMoveFrames = 20;
 constexpr int kPlayStatePlaying = 3;
@@ -60,12 +59,12 @@ void ShowWidget(GUI* widget, bool show) {
 // Each digit widget shows its digit as its animation frame: hours (long
 // clocks only), minutes and seconds, two digits each, then the separators.
 // Nothing shows unless every widget is there.
-bool ShowClock(MainWnd& wnd, const ClockKeys& keys, int seconds, bool longClock, bool show) {
+void ShowClock(MainWnd& wnd, const ClockKeys& keys, int seconds, bool longClock, bool show) {
   const int digitCount = longClock ? 8 : 5;
   GUI* panel = wnd.GetCfgGui("", keys.panel);
   std::vector<GUI*> digits;
   for (int i = 0; i < digitCount; ++i) digits.push_back(wnd.GetCfgGui("", Keyed(keys.digitStem, i)));
-  if (!panel || std::find(digits.begin(), digits.end(), nullptr) != digits.end()) return true;
+  if (!panel || std::find(digits.begin(), digits.end(), nullptr) != digits.end()) return;
   std::vector<int> shown;
   if (longClock) {
     const int hours = seconds / 3600;
@@ -79,35 +78,32 @@ bool ShowClock(MainWnd& wnd, const ClockKeys& keys, int seconds, bool longClock,
     if (i < static_cast<int>(shown.size())) digits[i]->GoAniFrame(shown[i], TRUE, TRUE);
     digits[i]->SetRender(state);
   }
-  return true;
 }
 
 }  // namespace
 
 // ---- Stored countdowns ----
 
-bool MainWnd::setPrizeGivingTime(int seconds) {
-  if (m_lpGameArea && m_lpGameArea->setPrizeGivingTime(seconds) != 0) return false;
-  m_nPrizeGivingTime = LessOne(seconds);
+bool MainWnd::StoreCountdown(int (GCFW::uiGameInterface::*hook)(int), int seconds, int& stored) {
+  if (m_lpGameArea && (m_lpGameArea->*hook)(seconds) != 0) return false;
+  stored = LessOne(seconds);
   return true;
+}
+
+bool MainWnd::setPrizeGivingTime(int seconds) {
+  return StoreCountdown(&GCFW::uiGameInterface::setPrizeGivingTime, seconds, m_nPrizeGivingTime);
 }
 
 bool MainWnd::setRestTime(int seconds) {
-  if (m_lpGameArea && m_lpGameArea->setRestTime(seconds) != 0) return false;
-  m_nRestTime = LessOne(seconds);
-  return true;
+  return StoreCountdown(&GCFW::uiGameInterface::setRestTime, seconds, m_nRestTime);
 }
 
 bool MainWnd::setZQMatchRestTime(int seconds) {
-  if (m_lpGameArea && m_lpGameArea->setZQMatchRestTime(seconds) != 0) return false;
-  m_nZQRestTime = LessOne(seconds);
-  return true;
+  return StoreCountdown(&GCFW::uiGameInterface::setZQMatchRestTime, seconds, m_nZQRestTime);
 }
 
 bool MainWnd::setZQMatchEndTime(int seconds) {
-  if (m_lpGameArea && m_lpGameArea->setZQMatchEndTime(seconds) != 0) return false;
-  m_nZQEndTime = LessOne(seconds);
-  return true;
+  return StoreCountdown(&GCFW::uiGameInterface::setZQMatchEndTime, seconds, m_nZQEndTime);
 }
 
 // ---- The match tick ----
@@ -115,8 +111,7 @@ bool MainWnd::setZQMatchEndTime(int seconds) {
 void MainWnd::OnUpdateMatch() {
   if (!IsMatchMode() && !IsZQMatchMode()) return;
   if (!m_matchTick.Pass(GetTickCount())) return;
-  OnMatchTick(m_nMatchTickCount % kCalibrateEvery == 0);
-  if (++m_nMatchTickCount > kTickCountWrap) m_nMatchTickCount = 0;
+  OnMatchTick(m_matchTicks.Tick() % kCalibrateEvery == 0);
 }
 
 void MainWnd::OnMatchTick(bool calibrate) {
@@ -160,23 +155,27 @@ void MainWnd::OnMatchTick(bool calibrate) {
 
 bool MainWnd::ShowMatchPrizeGivingTime(int seconds) {
   if (m_lpGameArea && m_lpGameArea->ShowMatchPrizeGivingTime(seconds) != 0) return false;
-  return ShowClock(*this, kPrizeClock, seconds, true, true);
+  ShowClock(*this, kPrizeClock, seconds, true, true);
+  return true;
 }
 
 bool MainWnd::ShowZQMatchEndTime(int seconds) {
   if (m_lpGameArea && m_lpGameArea->ShowZQMatchEndTime(seconds) != 0) return false;
   if (!IsZQMatchMode()) return true;
-  return ShowClock(*this, kZQEndClock, seconds, true, true);
+  ShowClock(*this, kZQEndClock, seconds, true, true);
+  return true;
 }
 
 bool MainWnd::ShowMatchRestTime(int seconds, bool show) {
   if (m_lpGameArea && m_lpGameArea->ShowMatchRestTime(seconds, show) != 0) return false;
-  return ShowClock(*this, kRestClock, seconds, false, show);
+  ShowClock(*this, kRestClock, seconds, false, show);
+  return true;
 }
 
 bool MainWnd::ShowZQMatchRestTime(int seconds, bool show) {
   if (m_lpGameArea && m_lpGameArea->ShowZQMatchRestTime(seconds, show) != 0) return false;
-  return ShowClock(*this, kZQRestClock, seconds, false, show);
+  ShowClock(*this, kZQRestClock, seconds, false, show);
+  return true;
 }
 
 // ---- Ranks and the prize pool ----
@@ -185,8 +184,11 @@ std::string MainWnd::MatchPlayerName(const matchPlayerInfoX& record) const {
   if (record.brandId == kBrandRenamed && record.brandId == m_nSelfBrandID &&
       record.numericId == m_nSelfNumberID) {
     std::string name;
-    if (SysFunc::LoadStringData("KW_DATA_CUR_RENAME", name) && !name.empty()) return name;
-    if (SysFunc::LoadStringData("KW_DATA_CUR_NAME", name) && !name.empty()) return name;
+    // The settings keep UTF-8 texts, and only non-empty ones.
+    if (SysFunc::LoadStringData("KW_DATA_CUR_RENAME", name) ||
+        SysFunc::LoadStringData("KW_DATA_CUR_NAME", name)) {
+      return name;
+    }
   }
   PlayerInfoX info;
   if (!LobbyDataCache::sharedCache()->getUserInfo(record.brandId, record.numericId, info)) return {};

@@ -1,7 +1,9 @@
 // The table frame's match panels on the match test window: countdown
 // clocks and their per-second tick, ranks, waiting and result panels and
 // texts, the continue button's return, and two chat and face commands.
+#include "tests/GUI/Source/ManualTickClock.h"
 #include "tests/GUI/Source/WidgetFixture.h"
+#include "tests/table/FrameCommand.h"
 
 #include "GUI/Source/CResMgr.h"
 #include "GUI/Source/GuiHelpers.h"
@@ -22,6 +24,7 @@
 #include "table/IChatPanel.h"
 #include "table/MainWnd.h"
 #include "table/TableRegistrar.h"
+#include "table/WrappingCounter.h"
 #include "table/uiGameInterface.h"
 #include "table/widgets/uiNumber.h"
 #include "table/widgets/uiZoumadeng.h"
@@ -150,8 +153,8 @@ class MainWndMatchTest : public WidgetTest {
     engine::Files::instance().addSearchPathInFront(TABLE_FIXTURES);
     ASSERT_TRUE(CResMgr::instance()->parseXML("res_table.xml"));
     WidgetTest::SetUp();
-    ms_nowMs = 0;
-    m_previousClock = SetTickClock(&FakeClock);
+    ManualTickClock::ms = 0;
+    m_previousClock = SetTickClock(&ManualTickClock::Read);
     ASSERT_TRUE(RegisterConfigTypes());
     ASSERT_TRUE(RegisterTableTypes());
     ASSERT_TRUE(RegisterGUICfgType<HistoryStandInCfg>("ChatPanel"));
@@ -196,7 +199,7 @@ class MainWndMatchTest : public WidgetTest {
 
   // One second on, then the frame update.
   void Second() {
-    ms_nowMs += 1000;
+    ManualTickClock::ms += 1000;
     table->OnUpdate(1.0f);
   }
 
@@ -231,12 +234,7 @@ class MainWndMatchTest : public WidgetTest {
     m_roomPlayers.push_back(player);
   }
   int Command(const char* key, unsigned command, unsigned wparam = 0, unsigned lparam = 0) {
-    EventChildCmd cmd;
-    cmd.SetKey(key);
-    cmd.command = command;
-    cmd.wparam = wparam;
-    cmd.lparam = lparam;
-    return table->Invoke(nullptr, EventChildCmd::ID, cmd.data(), sizeof cmd);
+    return SendFrameCommand(*table, key, command, wparam, lparam);
   }
 
   GUI* Get(const std::string& key) const { return table->GetCfgGui("", key); }
@@ -278,11 +276,6 @@ class MainWndMatchTest : public WidgetTest {
   MatchScreenFactory factory;
 
  private:
-  static bool FakeClock(long long& seconds, long& microseconds) {
-    seconds = ms_nowMs / 1000;
-    microseconds = static_cast<long>(ms_nowMs % 1000) * 1000;
-    return true;
-  }
   static GCFW::uiGameInterface* MakeArea(int w, int h, GUI*, GCFW::uiFrameworkInterface*) {
     auto* made = new MatchArea(s_fixture->log, s_fixture->answers);
     if (!made->Create("area", w, h, nullptr, nullptr)) {
@@ -292,7 +285,6 @@ class MainWndMatchTest : public WidgetTest {
     return made;
   }
 
-  inline static long long ms_nowMs = 0;
   inline static MainWndMatchTest* s_fixture = nullptr;
   std::vector<PlayerInfoX> m_roomPlayers;
   TickClock m_previousClock = nullptr;
@@ -426,6 +418,16 @@ TEST_F(MainWndMatchTest, TickCalibratesEveryThirtySeconds) {
   for (int i = 0; i < 31; ++i) Second();
   EXPECT_EQ(Count("calibrate 1 -1"), 2);
   EXPECT_EQ(Count("calibrate 2 -1"), 0);
+}
+
+TEST(WrappingCounterTest, StartsOverAfterItsTop) {
+  WrappingCounter ticks(600000);
+  std::vector<int> around;
+  for (int i = 0; i <= 600002; ++i) {
+    const int before = ticks.Tick();
+    if (i < 2 || i >= 599999) around.push_back(before);
+  }
+  EXPECT_EQ(around, (std::vector<int>{0, 1, 599999, 600000, 0, 1}));
 }
 
 TEST_F(MainWndMatchTest, NoTickOutsideMatches) {
