@@ -7,6 +7,7 @@
 
 #include "GUI/Source/CResMgr.h"
 #include "GUI/Source/GuiHelpers.h"
+#include "GUI/Source/uiBMText.h"
 #include "GUI/Source/uiEditCtrl.h"
 #include "GUI/Source/uiTextCtrl.h"
 #include "app/GameDataCache.h"
@@ -28,8 +29,9 @@
 #include "table/uiGameInterface.h"
 #include "table/widgets/uiNumber.h"
 #include "table/widgets/uiZoumadeng.h"
-#include "GUI/Source/uiBMText.h"
 
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
