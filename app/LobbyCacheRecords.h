@@ -38,6 +38,8 @@ struct matchPlayerInfoX {
   signed char flag = 0;
   short tieValues[4] = {};
   int rankRule = 0;
+  // The continuous match's score multiplier of the player's next game.
+  float multiple = 0;
 
   // The user key of the player (see LobbyDataCache::UserID).
   long long key() const;

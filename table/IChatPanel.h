@@ -1,6 +1,6 @@
 #pragma once
-// A line list of the table's windows as the table frame fills it: the chat
-// history and the phrase panel. The lobby's chat panel implements it on its
+// A line list of the table's windows as the table frame fills and reads it:
+// the chat history and the phrase panel. The lobby's chat panel implements it on its
 // widget; the frame finds it on a configured widget with ChatPanelOf, and a
 // widget without it takes no lines.
 //
@@ -15,6 +15,8 @@ class IChatPanel {
   virtual void SetChatMaxCount(int count) = 0;
   // Appends a line (UTF-8).
   virtual void InsertChat(const std::string& text) = 0;
+  // The widget showing line i (its text or emotion), or null.
+  virtual GUI* GetTextChat(int i) = 0;
 
  protected:
   ~IChatPanel() = default;

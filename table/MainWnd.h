@@ -20,6 +20,7 @@
 // players, modes, forwarders) and MainWndPackets.cpp (framework packets,
 // player events, senders); each further section has its own source.
 
+#include "app/LobbyCacheRecords.h"
 #include "client/IGameShell.h"
 #include "client/IGameView.h"
 #include "client/LCCFunc.h"
@@ -34,6 +35,7 @@
 #include "table/PlayerLibrary.h"
 #include "table/Talk.h"
 #include "table/TickGate.h"
+#include "table/WrappingCounter.h"
 
 #include <deque>
 #include <map>
@@ -333,8 +335,10 @@ class MainWnd : public GCFW::uiFrameworkInterface,
   void OnEmotionClick(unsigned int);
   void OnChatSendClick(unsigned int);
   void OnPhraseClick(unsigned int phrase);
+  void OnHistoryLineClick(unsigned int line);
   void OnEmotionChosen(unsigned int emotion);
   void OnBoxClockClick(unsigned int);
+  void OnMatchRankClick(unsigned int);
   void OnChatTab(const std::string& key);
   void OnFaceButton(const std::string& key);
   void OnVolumeBarMoved(const std::string& key, int position, unsigned int code);
@@ -400,4 +404,56 @@ class MainWnd : public GCFW::uiFrameworkInterface,
   DialogHintQueue m_hintQueue;
   Point m_ptHintHome{};
   float m_fTipSeconds = 0;  // until the tip fades
+
+  // ---- Match panels (MainWndMatch.cpp) ----
+ public:
+  // Each offers itself to the table area's hook of the same name first and
+  // answers false when the area takes it.
+  bool ShowMatchRank() override;
+  bool ShowMatchPrizeGivingTime(int seconds) override;
+  bool ShowMatchRestTime(int seconds, bool show) override;
+  bool ShowMatchAwardPool() override;
+  bool ShowMatchResult(int rank, int prize) override;
+  bool ExitMatch() override;
+  bool WaitForMatchStart(bool wait) override;
+  // The GB18030 text, without its line feeds, to the marquee.
+  bool ShowMatchBroadMsg(const std::string& text) override;
+  bool ShowMatchContinueBtn() override;
+  bool ShowMatchWaitPanel() override;
+  // The four setters store one second less than they are given.
+  bool setPrizeGivingTime(int seconds) override;
+  bool setRestTime(int seconds) override;
+  bool setZQMatchRestTime(int seconds) override;
+  bool ShowZQMatchRestTime(int seconds, bool show) override;
+  // -1 keeps the waiting count.
+  bool ShowZQMatchWaitResult(int count) override;
+  bool ShowZQMatchRank() override;
+  // The text holds pairs "KEY=value;" (kind 1: "MATCHNAME", "RANK", "PRIZE1").
+  bool ShowZQMatchResult(int kind, const std::string& text) override;
+  bool setZQMatchEndTime(int seconds) override;
+  bool ShowZQMatchEndTime(int seconds) override;
+  // The ranking panel slides out or back ("MyselfMatchRank").
+  virtual void changeRankState();
+
+ private:
+  // The per-second match tick of the frame update, in either match mode.
+  void OnUpdateMatch();
+  void OnMatchTick(bool calibrate);
+  // The area's hook first; else the countdown keeps one second less.
+  bool StoreCountdown(int (GCFW::uiGameInterface::*hook)(int), int seconds, int& stored);
+  // A player left the table: a pending continue button returns.
+  void OnMatchPlayerLeft();
+  std::string MatchPlayerName(const matchPlayerInfoX& record) const;
+
+  int m_nPrizeGivingTime = 0;
+  int m_nRestTime = 0;
+  int m_nZQRestTime = 0;
+  int m_nZQEndTime = 0;
+  TickGate m_matchTick{1000};
+  WrappingCounter m_matchTicks{600000};
+  bool m_bContinuePending = false;
+  bool m_bResultWaiting = false;
+  bool m_bWaitShown = false;
+  int m_nWaitingCount = 0;
+  bool m_bRankExpanded = false;
 };

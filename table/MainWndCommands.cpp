@@ -5,10 +5,13 @@
 #include "app/ISceneFlow.h"
 #include "config/EventChildCmd.h"
 #include "GUI/Source/GuiCommand.h"
+#include "GUI/Source/uiBMText.h"
 #include "GUI/Source/uiEditCtrl.h"
+#include "GUI/Source/uiTextCtrl.h"
 #include "app/bridge/SysFunc.h"
 #include "table/FrameCodes.h"
 #include "table/FrameGauges.h"
+#include "table/IChatPanel.h"
 #include "table/ICheckControl.h"
 #include "table/TableSettings.h"
 #include "table/widgets/WidgetCodes.h"
@@ -71,6 +74,14 @@ const VolumeBar* VolumeBarOf(const std::string& key) {
   return nullptr;
 }
 
+// The text a chat line widget shows; empty for an emotion.
+std::string LineText(GUI* line) {
+  const char* text = nullptr;
+  if (auto* label = dynamic_cast<uiBMText*>(line)) text = label->GetText();
+  if (auto* label = dynamic_cast<uiTextCtrl*>(line)) text = label->GetText();
+  return text ? text : "";
+}
+
 void Count(const char* event) { IDataCollect::Get().pushTimes(event, "", false, ""); }
 
 const char* ModeName(bool online) { return online ? "联网" : "单机"; }
@@ -125,8 +136,10 @@ const MainWnd::ClickRow MainWnd::ms_clickRows[] = {
     {"KW_BTN_EMOTION", &MainWnd::OnEmotionClick},
     {"KW_CHAT_PANEL_BTN_SEND", &MainWnd::OnChatSendClick},
     {"KW_CHAT_COMMON_PANEL", &MainWnd::OnPhraseClick},
+    {"KW_CHAT_HISTORY_PANEL", &MainWnd::OnHistoryLineClick},
     {"KW_CHAT_EMOTION_PANEL", &MainWnd::OnEmotionChosen},
     {"KW_BOX_CLOCK_BTN", &MainWnd::OnBoxClockClick},
+    {"MyselfMatchRank", &MainWnd::OnMatchRankClick},
 };
 
 void MainWnd::OnFrameClick(const std::string& key, unsigned int value2) {
@@ -216,6 +229,19 @@ void MainWnd::OnPhraseClick(unsigned int value2) {
   Count("常用语按钮");
 }
 
+void MainWnd::OnHistoryLineClick(unsigned int value2) {
+  auto* edit = dynamic_cast<uiEditCtrl*>(GetCfgGui("", "KW_EDIT_CHAT"));
+  IChatPanel* history = ChatPanelOf(GetCfgGui("", "KW_CHAT_HISTORY_PANEL"));
+  GUI* line = edit && history ? history->GetTextChat(static_cast<int>(value2)) : nullptr;
+  if (line) {
+    // The line reads "speaker说:text"; the text alone goes back to the edit box.
+    const std::string shown = LineText(line);
+    const std::string text = shown.substr(shown.find(':') + 1);
+    edit->SetText(text.c_str(), static_cast<UINT>(text.size()));
+  }
+  Count("历史记录");
+}
+
 void MainWnd::OnEmotionChosen(unsigned int value2) {
   if (GetCfgGui("", "KW_CHAT_EMOTION_PANEL")) {
     char text[32];
@@ -230,6 +256,8 @@ void MainWnd::OnBoxClockClick(unsigned int) {
   Count("宝箱按钮");
   OnBoxButton();
 }
+
+void MainWnd::OnMatchRankClick(unsigned int) { changeRankState(); }
 
 void MainWnd::OnChatTab(const std::string& key) {
   const ChatTab* chosen = nullptr;
@@ -246,6 +274,7 @@ void MainWnd::OnFaceButton(const std::string& key) {
                                            "KW_PLAYER_FACE_2", "KW_PLAYER_FACE_3"};
   for (const char* face : kFaces) {
     if (key != face) continue;
+    OnTryReqUserInfoEx(key);
     IDataCollect::Get().pushFirstAct(ModeName(IsOnlineGame()), "头像");
     Count("点头像");
     return;

@@ -394,6 +394,7 @@ void MainWnd::OnUserLeave(long long id, const std::string& text) {
   } else {
     ForgetPlayer(id);
   }
+  OnMatchPlayerLeft();
 }
 
 // ---- Senders ----

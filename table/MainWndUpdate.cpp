@@ -62,6 +62,7 @@ BOOL MainWnd::OnUpdate(FLOAT dt) {
     ShowDialogHint(true, "HINT", defend.GetDefendTipsMsg());
     defend.SetBDefendTips(false);
   }
+  OnUpdateMatch();
   if (m_marqueeTick.Pass(now)) {
     if (m_nMarqueeCount % kMarqueeEvery == 0) {
       HttpManager::sharedHttpManager()->ObtainTelephonePrizesInfo("marquee");

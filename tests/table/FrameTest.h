@@ -10,6 +10,7 @@
 //   TEST_F(MyTest, Closes) { table->SetCloseElapse(3); tick(1000); ... }
 #include "tests/GUI/Source/WidgetFixture.h"
 #include "tests/table/CheckButtonStandIn.h"
+#include "tests/table/FrameCommand.h"
 
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/uiEditCtrl.h"
@@ -167,12 +168,7 @@ class FrameTest : public WidgetTest {
 
   // Sends the child command as the configured widget's binder would.
   int Command(const char* key, unsigned command, unsigned wparam = 0, unsigned lparam = 0) {
-    EventChildCmd cmd;
-    cmd.SetKey(key);
-    cmd.command = command;
-    cmd.wparam = wparam;
-    cmd.lparam = lparam;
-    return table->Invoke(nullptr, EventChildCmd::ID, cmd.data(), sizeof cmd);
+    return SendFrameCommand(*table, key, command, wparam, lparam);
   }
 
   MainWnd* table = nullptr;

@@ -1,10 +1,11 @@
 // The table frame window over the Android side's settings store: the
-// renamed nickname of the local brand-3 user, the stored score and the
-// first finished game counted once.
+// renamed nickname of the local brand-3 user (also in the match ranking),
+// the stored score and the first finished game counted once.
 #include "tests/table/MainWndFixture.h"
 
 #include "app/ITKSwitch.h"
 #include "app/bridge/SysFunc.h"
+#include "GUI/Source/uiTextCtrl.h"
 #include "tests/app/bridge/EmbeddedJvm.h"
 
 #include <cstring>
@@ -78,6 +79,51 @@ TEST_F(MainWndSettingsTest, TheLocalBrand3UserTakesTheStoredName) {
     Deliver(wnd, other);
     EXPECT_EQ(Nickname(wnd, row.brand, row.self ? 10 : 11), row.expected) << row.expected;
   }
+}
+
+TEST_F(MainWndSettingsTest, TheMatchRankingNamesTheLocalBrand3UserByTheStoredName) {
+  struct Row {
+    const char* rename;  // null: not stored
+    const char* name;
+    int brand;
+    bool self;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {"新名字", "旧名", 3, true, "新名字"},
+      {nullptr, "旧名", 3, true, "旧名"},
+      {nullptr, nullptr, 3, true, "lobby"},
+      {"新名字", "旧名", 1, true, "lobby"},
+      {"新名字", "旧名", 3, false, "lobby"},
+  };
+  LobbyDataCache* cache = LobbyDataCache::sharedCache();
+  for (const Row& row : rows) {
+    SysFunc::RemoveData("KW_DATA_CUR_RENAME");
+    SysFunc::RemoveData("KW_DATA_CUR_NAME");
+    if (row.rename) SysFunc::SaveStringData("KW_DATA_CUR_RENAME", row.rename);
+    if (row.name) SysFunc::SaveStringData("KW_DATA_CUR_NAME", row.name);
+    cache->cleanMatchUserInfo();
+    cache->setRoomMode(1000);
+    MainWnd* wnd = Online();
+    wnd->SetSelfUserID(row.brand, 10);
+    matchPlayerInfoX ranked;
+    ranked.brandId = row.brand;
+    ranked.numericId = row.self ? 10 : 11;
+    ranked.score = 100;
+    ranked.rank = 1;
+    cache->changeMatchRank(ranked, 0);
+    PlayerInfoX player;
+    player.brandId = static_cast<unsigned>(ranked.brandId);
+    player.numericId = static_cast<unsigned>(ranked.numericId);
+    player.nickname = "lobby";
+    cache->addPlayer(player);
+    EXPECT_TRUE(wnd->ShowMatchRank());
+    auto* name = dynamic_cast<uiTextCtrl*>(Widget(wnd, "MatchPlayerName_0"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(std::string(name->GetText() ? name->GetText() : ""), row.expected) << row.expected;
+    cache->deletePlayer(player.brandId, player.numericId);
+  }
+  cache->cleanMatchUserInfo();
 }
 
 TEST_F(MainWndSettingsTest, TheFirstFinishedGameIsCountedOnce) {
