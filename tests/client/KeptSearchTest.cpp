@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -93,9 +94,7 @@ TEST_P(KeptSearchTest, AChangeBetweenTwoCallsIsSeen) {
 INSTANTIATE_TEST_SUITE_P(Changes, KeptSearchTest, ::testing::ValuesIn(kChanges),
                          [](const auto& info) {
                            std::string name = info.param.name;
-                           for (char& c : name) {
-                             if (c == ' ') c = '_';
-                           }
+                           std::replace(name.begin(), name.end(), ' ', '_');
                            return name;
                          });
 
