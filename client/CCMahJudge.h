@@ -229,4 +229,7 @@ class CCMahJudge : public CMahBaseFunc {
   CMahRule* mr = nullptr;
   CMahFan* mf = nullptr;
   bool pool_held = false;
+  // The ready searches' set-up, kept while the table's jokers, hand types
+  // and groups stay as they are.
+  MahJudgeCore::KeptSearch searches{MahJudgeCore::Order::ASCENDING};
 };

@@ -139,10 +139,15 @@ int CCMahJudge::testkong(short seat, COMBS& out) {
 
 // The ready searches try tiles in ascending order.
 
+namespace {
+constexpr MahJudgeCore::Order kAscending = MahJudgeCore::Order::ASCENDING;
+}  // namespace
+
 int CCMahJudge::test_twait_outs(short seat, MAHS& outs) {
   outs.clear();
   if (seatguard(seat) != RES_OK) return RES_OK;
-  outs = core().ready_discards(stands(seat), MahJudgeCore::Order::ASCENDING);
+  MahJudgeCore judge = core();
+  outs = judge.ready_discards(stands(seat), kAscending, searches.of(judge));
   return RES_OK;
 }
 
@@ -152,14 +157,14 @@ int CCMahJudge::testtwait(short seat, MAHS& waits) {
   MAHS hand;
   md->gethands(seat, hand);
   MahJudgeCore judge = core();
-  MahJudgeCore::ReadySearch search(judge, MahJudgeCore::Order::ASCENDING);
-  if (const unsigned char wait = search.first_wait(hand)) waits.push_back(wait);
+  if (const unsigned char wait = searches.of(judge).first_wait(hand)) waits.push_back(wait);
   return RES_OK;
 }
 
 bool CCMahJudge::fixtwait(short seat) {
   if (seatguard(seat) != RES_OK) return false;
-  return core().has_ready_discard(stands(seat), MahJudgeCore::Order::ASCENDING);
+  MahJudgeCore judge = core();
+  return judge.has_ready_discard(stands(seat), kAscending, searches.of(judge));
 }
 
 // Win forms.

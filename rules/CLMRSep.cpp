@@ -528,6 +528,13 @@ bool CLMR::exists_3n2(CountedHand& hand) {
     counts[mah] += static_cast<unsigned char>(plain_tiles);
     return found;
   };
+  // Whichever the pair, taking it lowers by one at most the jokers the rest
+  // needs, counting the joker a single tile takes into its pair: above
+  // that, no pair is worth trying. A tile without any group can only be
+  // the pair, so no such bound is known once one is met.
+  const int most = hand.jokers + 1;
+  const int need = jokers_needed(groups, hand, 0, most);
+  if (need > most && need < MAH_COUNT_SIZE) return false;
   // The candidate pairs of sepdbls: natural ones, a tile with a joker, two
   // jokers.
   for (int i = 0; i < hand.nkinds; ++i) {

@@ -372,6 +372,8 @@ MahJudgeCore::ReadySearch::ReadySearch(MahJudgeCore& core, Order order) : mr(cor
   plain = std::all_of(types.begin(), types.end(),
                       [](short type) { return type == HAND_3N2 || type == HAND_2N; });
   if (plain && !jokers.jokers.empty()) wild = jokers.jokers.front();
+  wild_kind.mah = wild;
+  wild_kind.joker = wild != 0 && mr.isjoker(wild, jokers);
   with_3n2 = std::find(types.begin(), types.end(), HAND_3N2) != types.end();
   with_2n = std::find(types.begin(), types.end(), HAND_2N) != types.end();
   grd = mr.getgrd();
@@ -524,23 +526,78 @@ void MahJudgeCore::ReadySearch::each_wait(const MAHS& ordered, Found found) {
   // Whatever tile wins in a place, the wild joker wins there too.
   if (wild != 0 && !wins_with(ordered, wild)) return;
   count(ordered, mine);
+  each_counted_wait(mine, ordered, found);
+}
+
+template <class Found>
+void MahJudgeCore::ReadySearch::each_counted_wait(Counted& hand, const MAHS& ordered, Found found) {
   // A kind that the hand neither holds nor meets in a filed chow can only
   // stand in a pair or a set with jokers, where its pung does as well as
   // any chow: all such lone kinds win alike, so the first one answers for
   // the rest.
   int lone = -1;
   for (const Kind& kind : tried_kinds()) {
-    const bool alone = !kind.always && mine.counts[kind.mah] == 0 &&
+    const bool alone = !kind.always && hand.counts[kind.mah] == 0 &&
                        std::none_of(kind.partners.begin(), kind.partners.end(),
-                                    [&](unsigned char other) { return mine.counts[other] != 0; });
+                                    [&](unsigned char other) { return hand.counts[other] != 0; });
     bool wins = false;
     if (alone && lone >= 0) {
       wins = lone != 0;
     } else {
-      wins = decide(mine, ordered, kind);
+      wins = decide(hand, ordered, kind);
       if (alone) lone = wins ? 1 : 0;
     }
     if (wins && !found(kind.mah)) return;
+  }
+}
+
+bool MahJudgeCore::ReadySearch::waits_without(Counted& hand, unsigned char out) {
+  const bool joker = kind_at[out] >= 0 ? kinds[static_cast<std::size_t>(kind_at[out])].joker
+                                       : mr.isjoker(out, jokers);
+  const int odd = hand.odd;
+  if (!joker) hand.odd += hand.held.counts[out] % 2 != 0 ? -1 : 1;
+  --hand.counts[out];
+  hand.held.remove(out, joker);
+  // Whatever tile wins in a place, the wild joker wins there too.
+  bool waits = wild == 0 || wins_counted(hand.held, wild_kind, hand.odd);
+  if (waits) {
+    waits = false;
+    each_counted_wait(hand, rest, [&](unsigned char) {
+      waits = true;
+      return false;
+    });
+  }
+  hand.held.add(out, joker);
+  ++hand.counts[out];
+  hand.odd = odd;
+  return waits;
+}
+
+template <class Found>
+void MahJudgeCore::ReadySearch::each_ready_discard(const MAHS& tiles, Order order, Found found) {
+  count(tiles, whole);
+  tried_kinds();
+  // Counted apart from the suit tables, each discard is taken from the
+  // counts and put back, and the order of the tiles plays no part.
+  const bool by_counts = whole.by_counts && !kinds.empty();
+  MAHS& outs = tiles_out;
+  if (by_counts && order == Order::ASCENDING) {
+    CMahBaseFunc::somes_ones(tiles, outs);
+  } else {
+    ordered_tiles = tiles;
+    mr.ordermahs(ordered_tiles, jokers);
+    outs.clear();
+    if (order == Order::ASCENDING) {
+      CMahBaseFunc::somes_ones(tiles, outs);
+    } else {
+      for (const unsigned char d : ordered_tiles) {
+        if (std::find(outs.begin(), outs.end(), d) == outs.end()) outs.push_back(d);
+      }
+    }
+  }
+  for (const unsigned char out : outs) {
+    const bool waits = by_counts ? waits_without(whole, out) : waits_without(ordered_tiles, out);
+    if (waits && !found(out)) return;
   }
 }
 
@@ -564,20 +621,6 @@ MAHS MahJudgeCore::ReadySearch::waits(const MAHS& hand) {
   return out;
 }
 
-void MahJudgeCore::discard_candidates(const MAHS& tiles, Order order, MAHS& ordered,
-                                      MAHS& distinct) {
-  ordered = tiles;
-  mr.ordermahs(ordered, jokerdata());
-  distinct.clear();
-  if (order == Order::ASCENDING) {
-    CMahBaseFunc::somes_ones(tiles, distinct);
-    return;
-  }
-  for (const unsigned char d : ordered) {
-    if (std::find(distinct.begin(), distinct.end(), d) == distinct.end()) distinct.push_back(d);
-  }
-}
-
 bool MahJudgeCore::ReadySearch::waits_without(const MAHS& ordered, unsigned char out) {
   rest = ordered;
   rest.erase(std::find(rest.begin(), rest.end(), out));
@@ -590,11 +633,11 @@ MAHS MahJudgeCore::ready_discards(const MAHS& tiles, Order order) {
 }
 
 MAHS MahJudgeCore::ready_discards(const MAHS& tiles, Order order, ReadySearch& search) {
-  MAHS ordered, distinct, outs;
-  discard_candidates(tiles, order, ordered, distinct);
-  for (const unsigned char out : distinct) {
-    if (search.waits_without(ordered, out)) outs.push_back(out);
-  }
+  MAHS outs;
+  search.each_ready_discard(tiles, order, [&](unsigned char out) {
+    outs.push_back(out);
+    return true;
+  });
   return outs;
 }
 
@@ -604,10 +647,12 @@ bool MahJudgeCore::has_ready_discard(const MAHS& tiles, Order order) {
 }
 
 bool MahJudgeCore::has_ready_discard(const MAHS& tiles, Order order, ReadySearch& search) {
-  MAHS ordered, distinct;
-  discard_candidates(tiles, order, ordered, distinct);
-  return std::any_of(distinct.begin(), distinct.end(),
-                     [&](unsigned char out) { return search.waits_without(ordered, out); });
+  bool any = false;
+  search.each_ready_discard(tiles, order, [&](unsigned char) {
+    any = true;
+    return false;
+  });
+  return any;
 }
 
 MAHS MahJudgeCore::ready_discards(const MAHS& tiles, WinMemo& memo) {
@@ -622,27 +667,39 @@ unsigned char MahJudgeCore::first_wait(const MAHS& hand, WinMemo& memo) {
   return memo.search_of(*this).first_wait(hand);
 }
 
-// The memo of the win tests.
+// The kept search.
 
-MahJudgeCore::ReadySearch& MahJudgeCore::WinMemo::search_of(MahJudgeCore& core) {
+MahJudgeCore::ReadySearch& MahJudgeCore::KeptSearch::of(MahJudgeCore& core, bool* remade) {
   core.md.get_joker_data(probe_jokers);
   core.md.get_sep_types(probe_types);
   const CLMR* grd = core.mr.getgrd();
   const std::uint64_t now = grd != nullptr ? grd->changes : 0;
-  if (!made || rule != &core.mr || now != changes || probe_types != types ||
-      probe_jokers.jokers != jokers.jokers || probe_jokers.instds != jokers.instds) {
+  const bool stale = !search || rule != &core.mr || now != changes || probe_types != made_types ||
+                     probe_jokers.jokers != made_jokers.jokers ||
+                     probe_jokers.instds != made_jokers.instds;
+  if (stale) {
     rule = &core.mr;
-    jokers = probe_jokers;
-    types = probe_types;
+    made_jokers = probe_jokers;
+    made_types = probe_types;
     changes = now;
-    made = true;
-    plain = grd != nullptr && std::all_of(types.begin(), types.end(), [](short type) {
-              return type == HAND_3N2 || type == HAND_2N;
-            });
-    search = std::make_unique<ReadySearch>(core, Order::RULE);
+    search = std::make_unique<ReadySearch>(core, order);
+  }
+  if (remade != nullptr) *remade = stale;
+  return *search;
+}
+
+// The memo of the win tests.
+
+MahJudgeCore::ReadySearch& MahJudgeCore::WinMemo::search_of(MahJudgeCore& core) {
+  bool remade = false;
+  ReadySearch& search = kept.of(core, &remade);
+  if (remade) {
+    plain = core.mr.getgrd() != nullptr &&
+            std::all_of(kept.types().begin(), kept.types().end(),
+                        [](short type) { return type == HAND_3N2 || type == HAND_2N; });
     seats.clear();
   }
-  return *search;
+  return search;
 }
 
 MahJudgeCore::WinMemo::Seat& MahJudgeCore::WinMemo::seat_of(MahJudgeCore& core, short seat) {
@@ -664,13 +721,13 @@ bool MahJudgeCore::fixhu(short seat, WinMemo& memo) {
   if (tiles != entry.hand) {
     entry.hand = tiles;
     entry.ordered = tiles;
-    mr.ordermahs(entry.ordered, memo.jokers);
-    memo.search->count(entry.ordered, entry.counted);
+    mr.ordermahs(entry.ordered, memo.kept.jokers());
+    memo.kept.last().count(entry.ordered, entry.counted);
     entry.known.reset();
   }
   if (!entry.known[last]) {
     entry.known[last] = true;
-    entry.wins[last] = memo.search->wins_adding(entry.counted, entry.ordered, last);
+    entry.wins[last] = memo.kept.last().wins_adding(entry.counted, entry.ordered, last);
   }
   return entry.wins[last];
 }

@@ -173,6 +173,10 @@ class MahJudgeCore {
     MAHS waits(const MAHS& hand);
     // Does the ordered tiles without one `out` wait on some tile?
     bool waits_without(const MAHS& ordered, unsigned char out);
+    // Hands each distinct tile of `tiles` whose discard leaves a wait, in
+    // the order's sequence, to `found` until it answers false.
+    template <class Found>
+    void each_ready_discard(const MAHS& tiles, Order order, Found found);
 
     // Does every hand type of the table read as a standard or a pairs
     // hand? Only then do the counted answers below stand for the win test
@@ -210,6 +214,12 @@ class MahJudgeCore {
     // to `found` until it answers false.
     template <class Found>
     void each_wait(const MAHS& ordered, Found found);
+    // The same past the wild joker, for the hand counted.
+    template <class Found>
+    void each_counted_wait(Counted& hand, const MAHS& ordered, Found found);
+    // Does the counted hand without one `out` wait on some tile? Only for a
+    // hand counted apart from the suit tables (by_counts).
+    bool waits_without(Counted& hand, unsigned char out);
 
     CMahRule& mr;
     TJOKERDATA jokers;
@@ -234,6 +244,7 @@ class MahJudgeCore {
     // The answer of wins_with for the kind, from the counted hand.
     bool decide(Counted& hand, const MAHS& ordered, const Kind& kind);
     Counted mine;  // the hand of each_wait
+    Counted whole;  // the hand of each_ready_discard, less one tile at a time
     bool count_by_suit(const MAHS& ordered, BySuit& by_suit);
     // The answer of wins_with for a tabled kind held fewer than four times.
     bool wins_by_suit(const BySuit& by_suit, unsigned char mah, int held) const;
@@ -252,9 +263,37 @@ class MahJudgeCore {
     // A joker of the table when every type is a standard or a pairs hand:
     // where it does not win, no tile does.
     unsigned char wild = 0;
+    Kind wild_kind{};
     // Working lists, kept between searches so that they are not made anew.
     MAHS rest;
     MAHS tiles;
+    MAHS ordered_tiles;
+    MAHS tiles_out;
+  };
+  // A ready search kept between calls, made again when the table's jokers,
+  // hand types or the rule object's tiles and groups are not those it was
+  // made under. A judge keeps one for each order it searches in.
+  class KeptSearch {
+   public:
+    explicit KeptSearch(Order order) : order(order) {}
+    // The search for the table as it is now; `remade`, when given, tells
+    // whether it had to be made again.
+    ReadySearch& of(MahJudgeCore& core, bool* remade = nullptr);
+    // The search last handed out, and what it was made under.
+    ReadySearch& last() { return *search; }
+    const TJOKERDATA& jokers() const { return made_jokers; }
+    const std::vector<short>& types() const { return made_types; }
+
+   private:
+    Order order;
+    const CMahRule* rule = nullptr;
+    TJOKERDATA made_jokers;
+    std::vector<short> made_types;
+    std::uint64_t changes = 0;
+    std::unique_ptr<ReadySearch> search;
+    // Working lists.
+    TJOKERDATA probe_jokers;
+    std::vector<short> probe_types;
   };
   // The win tests of each seat's hand, kept until the hand, the jokers,
   // the hand types or the rule object's tiles and groups change: after a
@@ -283,18 +322,10 @@ class MahJudgeCore {
     // The seat's entry, after search_of.
     Seat& seat_of(MahJudgeCore& core, short seat);
 
-    const CMahRule* rule = nullptr;
-    TJOKERDATA jokers;
-    std::vector<short> types;
-    std::uint64_t changes = 0;
-    bool made = false;
+    KeptSearch kept{Order::RULE};
     bool plain = false;  // every hand type a standard or a pairs hand
-    std::unique_ptr<ReadySearch> search;
     std::vector<Seat> seats;
-    // Working lists.
-    TJOKERDATA probe_jokers;
-    std::vector<short> probe_types;
-    MAHS tiles;
+    MAHS tiles;  // a working list
   };
   // fixhu and iscaidiao answered through the memo.
   bool fixhu(short seat, WinMemo& memo);
@@ -313,8 +344,6 @@ class MahJudgeCore {
   bool has_ready_discard(const MAHS& tiles, Order order, ReadySearch& search);
 
  private:
-  // The distinct tiles in the order's sequence, and the tiles ordered.
-  void discard_candidates(const MAHS& tiles, Order order, MAHS& ordered, MAHS& distinct);
   // The seat's tiles counted as the rule object counts them.
   void counts_of(const MAHS& mahs, unsigned char (&counts)[MAH_COUNT_SIZE],
                  unsigned char& jokercnt);
