@@ -1,5 +1,6 @@
 #include "rules/MahJudgeCore.h"
 
+#include "rules/CLMD.h"
 #include "rules/CLMR.h"
 #include "rules/CMahBaseFunc.h"
 #include "rules/CMahData.h"
@@ -625,15 +626,16 @@ unsigned char MahJudgeCore::first_wait(const MAHS& hand, WinMemo& memo) {
 // The memo of the win tests.
 
 MahJudgeCore::ReadySearch& MahJudgeCore::WinMemo::search_of(MahJudgeCore& core) {
-  core.md.get_joker_data(probe_jokers);
-  core.md.get_sep_types(probe_types);
+  // Asked twice for every seat after every action: the table's lists are
+  // compared where they lie, not copied out first.
+  const CLMD& data = *core.md.getgdd();
   const CLMR* grd = core.mr.getgrd();
   const std::uint64_t now = grd != nullptr ? grd->changes : 0;
-  if (!made || rule != &core.mr || now != changes || probe_types != types ||
-      probe_jokers.jokers != jokers.jokers || probe_jokers.instds != jokers.instds) {
+  if (!made || rule != &core.mr || now != changes || data.sep_types != types ||
+      data.jokers != jokers.jokers || data.instds != jokers.instds) {
     rule = &core.mr;
-    jokers = probe_jokers;
-    types = probe_types;
+    core.md.get_joker_data(jokers);
+    core.md.get_sep_types(types);
     changes = now;
     made = true;
     plain = grd != nullptr && std::all_of(types.begin(), types.end(), [](short type) {

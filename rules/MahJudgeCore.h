@@ -291,9 +291,7 @@ class MahJudgeCore {
     bool plain = false;  // every hand type a standard or a pairs hand
     std::unique_ptr<ReadySearch> search;
     std::vector<Seat> seats;
-    // Working lists.
-    TJOKERDATA probe_jokers;
-    std::vector<short> probe_types;
+    // Working list.
     MAHS tiles;
   };
   // fixhu and iscaidiao answered through the memo.
