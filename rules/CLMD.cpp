@@ -29,25 +29,44 @@ void CLMD::reset() {
 
 // The seats of a table are few and asked about after every action: their
 // entries, which never move once made, are remembered by number.
-TPLAYERMAHDATA* CLMD::find_player(short seat) {
-  const bool near = seat >= 0 && seat < kNearSeats;
-  if (near && near_seats[seat] != nullptr) return near_seats[seat];
+TPLAYERMAHDATA* CLMD::look_up(short seat) {
   const auto it = players.find(seat);
   if (it == players.end()) return nullptr;
-  if (near) near_seats[seat] = &it->second;
+  if (seat >= 0 && seat < kNearSeats) near_seats[seat] = &it->second;
   return &it->second;
 }
 
-const TPLAYERMAHDATA* CLMD::find_player(short seat) const {
-  const bool near = seat >= 0 && seat < kNearSeats;
-  if (near && near_seats[seat] != nullptr) return near_seats[seat];
+const TPLAYERMAHDATA* CLMD::look_up(short seat) const {
   const auto it = players.find(seat);
   return it == players.end() ? nullptr : &it->second;
 }
 
-TPLAYERMAHDATA& CLMD::make_player(short seat) {
-  if (TPLAYERMAHDATA* const player = find_player(seat)) return *player;
+TPLAYERMAHDATA& CLMD::make_new(short seat) {
+  if (TPLAYERMAHDATA* const player = look_up(seat)) return *player;
   TPLAYERMAHDATA& player = players[seat];
   if (seat >= 0 && seat < kNearSeats) near_seats[seat] = &player;
   return player;
+}
+
+int& CLMD::ActPowers::of(short seat) {
+  const auto at = static_cast<std::size_t>(seat);
+  if (bits.size() <= at) {
+    bits.resize(at + 1, 0);
+    held.resize(at + 1, false);
+  }
+  held[at] = true;
+  return bits[at];
+}
+
+int CLMD::ActPowers::get(short seat) const {
+  const auto at = static_cast<std::size_t>(seat);
+  return at < bits.size() ? bits[at] : 0;
+}
+
+std::map<short, int> CLMD::ActPowers::as_map() const {
+  std::map<short, int> out;
+  for (std::size_t at = 0; at < held.size(); ++at) {
+    if (held[at]) out.emplace(static_cast<short>(at), bits[at]);
+  }
+  return out;
 }

@@ -28,11 +28,22 @@ class CLMD {
   // hand types, jokers, dice, states, seats and maps stay as they are.
   void reset();
 
-  // The seat's entry, or null when the seat has none.
-  TPLAYERMAHDATA* find_player(short seat);
-  const TPLAYERMAHDATA* find_player(short seat) const;
+  // The seat's entry, or null when the seat has none. A seat already
+  // remembered by number is answered here, without a call: every seat
+  // accessor asks after every action.
+  TPLAYERMAHDATA* find_player(short seat) {
+    if (TPLAYERMAHDATA* const near = remembered(seat)) return near;
+    return look_up(seat);
+  }
+  const TPLAYERMAHDATA* find_player(short seat) const {
+    if (const TPLAYERMAHDATA* const near = remembered(seat)) return near;
+    return look_up(seat);
+  }
   // The seat's entry, made empty when the seat has none. Any seat number.
-  TPLAYERMAHDATA& make_player(short seat);
+  TPLAYERMAHDATA& make_player(short seat) {
+    if (TPLAYERMAHDATA* const near = remembered(seat)) return *near;
+    return make_new(seat);
+  }
   // count(i) summed over every joker number i, in a byte.
   template <typename Count>
   unsigned char sum_over_jokers(Count count) const {
@@ -85,7 +96,15 @@ class CLMD {
   unsigned char end_type = 0;
   std::string result;
 
-  std::map<short, int> act_powers;
+  // Each seat's power word by seat number, read after every action; a seat
+  // never given one is not held.
+  struct ActPowers {
+    std::vector<int> bits;
+    std::vector<bool> held;
+    int& of(short seat);
+    int get(short seat) const;
+    std::map<short, int> as_map() const;
+  } act_powers;
   std::map<short, MAHS> specfs;
   std::map<short, MAHS> specf_danfang;
   MAHS to_specfs;
@@ -98,5 +117,11 @@ class CLMD {
 
  private:
   static constexpr short kNearSeats = 8;
+  TPLAYERMAHDATA* remembered(short seat) const {
+    return seat >= 0 && seat < kNearSeats ? near_seats[seat] : nullptr;
+  }
+  TPLAYERMAHDATA* look_up(short seat);
+  const TPLAYERMAHDATA* look_up(short seat) const;
+  TPLAYERMAHDATA& make_new(short seat);
   std::array<TPLAYERMAHDATA*, kNearSeats> near_seats{};
 };

@@ -52,8 +52,6 @@ CMahData* CMahData::oncreate() { return this; }
 
 void CMahData::release_mah_data(CMahData* md) { delete md; }
 
-bool CMahData::checkseat(short seat) const { return seat >= 0 && seat < get_max_player(); }
-
 bool CMahData::set_max_player(short n) {
   if (!check()) return false;
   m_data->max_player = n;

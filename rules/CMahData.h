@@ -565,7 +565,7 @@ class CMahData : public CMahBaseFunc {
   CLMD* getgdd() const { return m_data.get(); }
   bool check() const { return m_data != nullptr; }
   // 0 <= seat < get_max_player().
-  bool checkseat(short seat) const;
+  bool checkseat(short seat) const { return seat >= 0 && seat < get_max_player(); }
   void reset() {}
 
  private:

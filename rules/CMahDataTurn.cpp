@@ -91,26 +91,25 @@ short CMahData::get_who_play() const { return m_data->action.who_play; }
 
 bool CMahData::set_act_power(short seat, long bits) {
   if (!checkseat(seat)) return false;
-  m_data->act_powers[seat] = static_cast<int>(bits);
+  m_data->act_powers.of(seat) = static_cast<int>(bits);
   return true;
 }
 
 bool CMahData::get_act_power(short seat, int& out) const {
   if (!checkseat(seat)) return false;
-  const auto it = m_data->act_powers.find(seat);
-  out = it == m_data->act_powers.end() ? 0 : it->second;
+  out = m_data->act_powers.get(seat);
   return true;
 }
 
 bool CMahData::add_act_power(short seat, long bits) {
   if (!checkseat(seat)) return false;
-  m_data->act_powers[seat] |= static_cast<int>(bits);
+  m_data->act_powers.of(seat) |= static_cast<int>(bits);
   return true;
 }
 
 bool CMahData::del_act_power(short seat, long bits) {
   if (!checkseat(seat)) return false;
-  m_data->act_powers[seat] &= ~static_cast<int>(bits);
+  m_data->act_powers.of(seat) &= ~static_cast<int>(bits);
   return true;
 }
 
@@ -120,6 +119,6 @@ bool CMahData::is_act_power(short seat, long bits) const {
 }
 
 bool CMahData::get_act_powers(std::map<short, int>& out) const {
-  out = m_data->act_powers;
+  out = m_data->act_powers.as_map();
   return true;
 }

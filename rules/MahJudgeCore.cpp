@@ -1,5 +1,6 @@
 #include "rules/MahJudgeCore.h"
 
+#include "rules/CLMD.h"
 #include "rules/CLMR.h"
 #include "rules/CMahBaseFunc.h"
 #include "rules/CMahData.h"
@@ -670,17 +671,17 @@ unsigned char MahJudgeCore::first_wait(const MAHS& hand, WinMemo& memo) {
 // The kept search.
 
 MahJudgeCore::ReadySearch& MahJudgeCore::KeptSearch::of(MahJudgeCore& core, bool* remade) {
-  core.md.get_joker_data(probe_jokers);
-  core.md.get_sep_types(probe_types);
+  // Asked twice for every seat after every action: the table's lists are
+  // compared where they lie, and copied only when they changed.
+  const CLMD& data = *core.md.getgdd();
   const CLMR* grd = core.mr.getgrd();
   const std::uint64_t now = grd != nullptr ? grd->changes : 0;
-  const bool stale = !search || rule != &core.mr || now != changes || probe_types != made_types ||
-                     probe_jokers.jokers != made_jokers.jokers ||
-                     probe_jokers.instds != made_jokers.instds;
+  const bool stale = !search || rule != &core.mr || now != changes || data.sep_types != made_types ||
+                     data.jokers != made_jokers.jokers || data.instds != made_jokers.instds;
   if (stale) {
     rule = &core.mr;
-    made_jokers = probe_jokers;
-    made_types = probe_types;
+    core.md.get_joker_data(made_jokers);
+    core.md.get_sep_types(made_types);
     changes = now;
     search = std::make_unique<ReadySearch>(core, order);
   }

@@ -291,9 +291,6 @@ class MahJudgeCore {
     std::vector<short> made_types;
     std::uint64_t changes = 0;
     std::unique_ptr<ReadySearch> search;
-    // Working lists.
-    TJOKERDATA probe_jokers;
-    std::vector<short> probe_types;
   };
   // The win tests of each seat's hand, kept until the hand, the jokers,
   // the hand types or the rule object's tiles and groups change: after a

@@ -274,6 +274,44 @@ TEST(MahDataActPowerTest, BitsAreSetAddedAndRemoved) {
   EXPECT_EQ(powers, (std::map<short, int>{{1, 0x12}}));
 }
 
+// Seats past the first few and given out of order; a seat only cleared of
+// bits is held too, with no bits.
+TEST(MahDataActPowerTest, EverySeatOfALargeTableKeepsItsOwnWord) {
+  CMahData md;
+  ASSERT_TRUE(md.set_max_player(12));
+  struct Row {
+    short seat;
+    long set;
+    long add;
+    long del;
+    int want;
+  };
+  const Row rows[] = {
+      {11, 0x4, 0x100, 0x0, 0x104},
+      {2, 0x8 | 0x10, 0x0, 0x8, 0x10},
+      {9, 0x0, 0x40, 0x0, 0x40},
+      {5, 0x0, 0x0, 0x2, 0x0},
+  };
+  std::map<short, int> want;
+  for (const Row& row : rows) {
+    if (row.set != 0) md.set_act_power(row.seat, row.set);
+    if (row.add != 0) md.add_act_power(row.seat, row.add);
+    if (row.del != 0) md.del_act_power(row.seat, row.del);
+    want[row.seat] = row.want;
+  }
+  for (const Row& row : rows) {
+    int out = 77;
+    EXPECT_TRUE(md.get_act_power(row.seat, out)) << row.seat;
+    EXPECT_EQ(out, row.want) << row.seat;
+  }
+  int out = 77;
+  EXPECT_TRUE(md.get_act_power(7, out));
+  EXPECT_EQ(out, 0);
+  std::map<short, int> powers;
+  md.get_act_powers(powers);
+  EXPECT_EQ(powers, want);
+}
+
 TEST(MahDataJokerTest, CountsPerJokerNumber) {
   CMahData md;
   md.setjokers({0x25, 0x53});
