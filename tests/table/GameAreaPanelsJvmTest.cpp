@@ -1,43 +1,30 @@
 // The table area's panels over the Android side's settings store: the
 // reset wipes every seat's saved statistics, and the task button follows
-// the saved task state or its storage copy.
+// the saved task state or its storage copy, under keys of the game data
+// cache's keyword.
 #include "tests/table/GameAreaPanelsFixture.h"
 
+#include "app/GameDataCache.h"
 #include "app/bridge/SysFunc.h"
-#include "client/IClientServices.h"
 #include "tests/app/bridge/EmbeddedJvm.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 namespace {
-
-// The game keyword "mj"; nothing else.
-class KeywordServices : public IClientServices {
- public:
-  std::string GetGameKeyword() override { return "mj"; }
-  std::string GetChannelType() override { return ""; }
-  int GetRoomMode() override { return 0; }
-  bool GetMatchUserInfo(int, int, long long&) override { return false; }
-  void PushTimes(const std::string&) override {}
-  void PushTimePoint(const std::string&) override {}
-  void CustomEvent(const std::string&, const std::string&,
-                   const std::map<std::string, std::string>&) override {}
-};
 
 class GameAreaPanelsJvmTest : public GameAreaPanelsTest {
  protected:
   void SetUp() override {
     EmbeddedJvm::installAndRegister(data.path());
-    m_previous = &IClientServices::Get();
-    IClientServices::Install(&m_services);
+    m_previousKeyword = GameDataCache::sharedCache()->getKeyword();
+    GameDataCache::sharedCache()->setConfigText(GameConfigText::Keyword, "mj");
     GameAreaPanelsTest::SetUp();
   }
   void TearDown() override {
     GameAreaPanelsTest::TearDown();
-    IClientServices::Install(m_previous);
+    GameDataCache::sharedCache()->setConfigText(GameConfigText::Keyword, m_previousKeyword);
   }
 
   static std::string Setting(const char* key) {
@@ -52,8 +39,7 @@ class GameAreaPanelsJvmTest : public GameAreaPanelsTest {
   TempFolder data;
 
  private:
-  KeywordServices m_services;
-  IClientServices* m_previous = nullptr;
+  std::string m_previousKeyword;
 };
 
 TEST_F(GameAreaPanelsJvmTest, TheResetRemovesEverySeatsStatisticsAndStoresZeroOnStorage) {
