@@ -26,22 +26,20 @@ CMahRule* CCMahLogicSwitch::GetLpRule() const { return m_lpLogic ? m_lpLogic->ge
 CMahFan* CCMahLogicSwitch::GetLpFan() const { return m_lpLogic ? m_lpLogic->getmf() : nullptr; }
 CCMahJudge* CCMahLogicSwitch::GetLpJudge() const { return m_lpLogic ? m_lpLogic->getmj() : nullptr; }
 
-CMahDataEx* CCMahLogicSwitch::getmdx() const {
-  const CCMahLogicEx* logic = getmlx();
-  return logic ? logic->getmdx() : nullptr;
+namespace {
+
+// The ruleset logic's own accessor, or null without that logic.
+template <auto Get>
+auto Through(const CCMahLogicEx* logic) -> decltype((logic->*Get)()) {
+  return logic ? (logic->*Get)() : nullptr;
 }
-CMahRuleEx* CCMahLogicSwitch::getmrx() const {
-  const CCMahLogicEx* logic = getmlx();
-  return logic ? logic->getmrx() : nullptr;
-}
-CMahFanEx* CCMahLogicSwitch::getmfx() const {
-  const CCMahLogicEx* logic = getmlx();
-  return logic ? logic->getmfx() : nullptr;
-}
-CCMahJudgeEx* CCMahLogicSwitch::getmjx() const {
-  const CCMahLogicEx* logic = getmlx();
-  return logic ? logic->getmjx() : nullptr;
-}
+
+}  // namespace
+
+CMahDataEx* CCMahLogicSwitch::getmdx() const { return Through<&CCMahLogicEx::getmdx>(getmlx()); }
+CMahRuleEx* CCMahLogicSwitch::getmrx() const { return Through<&CCMahLogicEx::getmrx>(getmlx()); }
+CMahFanEx* CCMahLogicSwitch::getmfx() const { return Through<&CCMahLogicEx::getmfx>(getmlx()); }
+CCMahJudgeEx* CCMahLogicSwitch::getmjx() const { return Through<&CCMahLogicEx::getmjx>(getmlx()); }
 
 int CCMahLogicSwitch::OnGameTimer(unsigned int, unsigned int) {
   return m_lpLogic ? m_lpLogic->OnGameTimer() : 0;

@@ -119,12 +119,11 @@ void uiGameArea::updateTime(signed char force) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   SysFunc::GetCurCalendar(year, month, day, hour, minute, second);
   if (force == 0 && hour == nClockMemoHour && minute == nClockMemoMinute) return;
-  GUI* digits[std::size(kClockKeys)] = {};
   bool all = true;
-  for (std::size_t i = 0; i < std::size(kClockKeys); ++i) all &= (digits[i] = FindWidget(kClockKeys[i])) != nullptr;
+  for (const char* key : kClockKeys) all = all && FindWidget(key) != nullptr;
   if (all) {
     const int frames[] = {hour / 10, hour % 10, minute / 10, minute % 10};
-    for (std::size_t i = 0; i < std::size(kClockKeys); ++i) digits[i]->GoAniFrame(frames[i], TRUE, TRUE);
+    for (std::size_t i = 0; i < std::size(kClockKeys); ++i) SetFrame(kClockKeys[i], frames[i]);
   }
   nClockMemoHour = hour;
   nClockMemoMinute = minute;
@@ -195,6 +194,10 @@ void uiGameArea::SetRender(const std::string& key, bool show) {
 
 void uiGameArea::SetText(const std::string& key, const std::string& text) {
   if (CCMahLogic* logic = GetLpLogic()) logic->SetText(key, text);
+}
+
+void uiGameArea::SetFrame(const std::string& key, int frame) {
+  if (CCMahLogic* logic = GetLpLogic()) logic->SetGUIFrame(key, frame);
 }
 
 void uiGameArea::ShowGameMessageBox(const std::string& text, int purpose) {

@@ -175,6 +175,9 @@ class uiGameArea : public GCFW::uiGameInterface, public CCMahLogicSwitch {
   bool RequestOnline(bool hideMessageBox);
   // The click rows of the widget commands that go on to the logic.
   void OnClick(const std::string& key);
+  // The frame's player of the user id; null when it knows none.
+  GCFW::IPLAYER* KnownPlayer(unsigned long long user);
+  bool IsSelfUser(unsigned long long user);
   // A hand is under way: the game step is neither 0 nor 12.
   bool IsHandUnderWay() const;
   bool IsOnline();
@@ -184,6 +187,8 @@ class uiGameArea : public GCFW::uiGameInterface, public CCMahLogicSwitch {
   // The logic's UI events; nothing without a logic.
   void SetRender(const std::string& key, bool show);
   void SetText(const std::string& key, const std::string& text);
+  // The widget's animation frame, through the logic's UI event.
+  void SetFrame(const std::string& key, int frame);
   // Shows "GameMessageBox" with the text and the purpose.
   void ShowGameMessageBox(const std::string& text, int purpose);
   // A system line in the chat.

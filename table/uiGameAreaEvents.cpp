@@ -102,6 +102,11 @@ GCFW::IPLAYER* uiGameArea::GetSelfPlayer() {
   return player;
 }
 
+bool uiGameArea::IsSelfUser(unsigned long long user) {
+  long long id = 0;
+  return m_lpFrame != nullptr && m_lpFrame->GetSelfUserID(id) && static_cast<unsigned long long>(id) == user;
+}
+
 GCFW::IPLAYER* uiGameArea::GetPlayerBySeat(short seat) {
   GCFW::IPLAYER* player = nullptr;
   if (m_lpFrame == nullptr || !m_lpFrame->GetPlayerByFilter(0, seat, 0, player)) return nullptr;
@@ -109,6 +114,12 @@ GCFW::IPLAYER* uiGameArea::GetPlayerBySeat(short seat) {
 }
 
 GCFW::IPLAYER* uiGameArea::GetPlayerByLocal(short local) { return GetPlayerBySeat(GetSeatByLocal(local)); }
+
+GCFW::IPLAYER* uiGameArea::KnownPlayer(unsigned long long user) {
+  GCFW::IPLAYER* player = nullptr;
+  if (m_lpFrame == nullptr || !m_lpFrame->GetPlayerData(static_cast<long long>(user), player)) return nullptr;
+  return player;
+}
 
 int uiGameArea::OnPlayerFilter(unsigned long filter, unsigned int seat, unsigned long,
                                GCFW::IPLAYER* player) {
@@ -133,10 +144,9 @@ int uiGameArea::OnPlayerData(unsigned long long user, unsigned long value) {
 int uiGameArea::OnPlayerEnter(unsigned long long user, signed char relink) {
   CCMahLogicSwitch::OnPlayerEnter(user, relink);
   updateTime(1);
-  GCFW::IPLAYER* player = nullptr;
-  if (m_lpFrame == nullptr || !m_lpFrame->GetPlayerData(static_cast<long long>(user), player) || !player)
-    return 0;
-  if (player == GetSelfPlayer()) {
+  GCFW::IPLAYER* player = KnownPlayer(user);
+  if (player == nullptr) return 0;
+  if (IsSelfUser(user)) {
     char text[512];
     std::snprintf(text, sizeof text, "【系统提示】欢迎%s进入%s游戏.", player->getNickName(), kGameName);
     ShowSystemChat(text);
@@ -149,11 +159,10 @@ int uiGameArea::OnPlayerEnter(unsigned long long user, signed char relink) {
 
 int uiGameArea::OnPlayerLeave(unsigned long long user, const std::string& text) {
   CCMahLogicSwitch::OnPlayerLeave(user, text);
-  GCFW::IPLAYER* player = nullptr;
-  if (m_lpFrame == nullptr || !m_lpFrame->GetPlayerData(static_cast<long long>(user), player) || !player)
-    return 0;
+  GCFW::IPLAYER* player = KnownPlayer(user);
+  if (player == nullptr) return 0;
   ShowSystemChat(Line("【系统提示】%s 离开了.", player->getNickName()));
-  if (player->getState() == GameAreaCodes::kStateLooker || player != GetSelfPlayer() ||
+  if (player->getState() == GameAreaCodes::kStateLooker || !IsSelfUser(user) ||
       !IsPeriodicMatch())
     return 0;
   static constexpr const char* kScoreKeys[] = {"KW_BASE_SCORE", "GAME_LAOZHUANG_TEXT", "KW_MY_SCORE",
@@ -167,10 +176,9 @@ int uiGameArea::OnPlayerLeave(unsigned long long user, const std::string& text) 
 
 int uiGameArea::OnPlayerStart(unsigned long long user, unsigned long value) {
   CCMahLogicSwitch::OnPlayerStart(user, value);
-  GCFW::IPLAYER* player = nullptr;
-  if (m_lpFrame == nullptr || !m_lpFrame->GetPlayerData(static_cast<long long>(user), player) || !player)
-    return 0;
-  if (player == GetSelfPlayer() && Check()) {
+  GCFW::IPLAYER* player = KnownPlayer(user);
+  if (player == nullptr) return 0;
+  if (IsSelfUser(user) && Check()) {
     if (GUI* hint = FindWidget("MessageBoxHint2", "GV")) hint->SetRender(FALSE);
     SetRender("kw_ANI_START_GAME0", false);
     m_bVibrateArmed = 0;
@@ -181,9 +189,8 @@ int uiGameArea::OnPlayerStart(unsigned long long user, unsigned long value) {
 
 int uiGameArea::OnPlayerTimer(unsigned long long user, unsigned long value, unsigned int seconds) {
   CCMahLogicSwitch::OnPlayerTimer(user, value, seconds);
-  GCFW::IPLAYER* player = nullptr;
-  if (m_lpFrame == nullptr || !m_lpFrame->GetPlayerData(static_cast<long long>(user), player) || !player)
-    return 0;
+  GCFW::IPLAYER* player = KnownPlayer(user);
+  if (player == nullptr) return 0;
   const GCFW::IPLAYER* self = GetSelfPlayer();
   if (m_cWaitLastType != 0 && self != nullptr && player->getNumberID() == self->getNumberID()) {
     m_bVibrateArmed = 1;
@@ -250,8 +257,8 @@ int uiGameArea::OnSceneEnter() {
       ShowConsoleTaskButton();
     taskPanel->SetRender(FALSE);
   }
-  if (GUI* scoreName = FindWidget("GAMEBAR_SCORE_NAME"))
-    scoreName->GoAniFrame(IsPeriodicMatch() ? kScoreFramePeriodic : kScoreFrameOther, TRUE, TRUE);
+  if (FindWidget("GAMEBAR_SCORE_NAME") != nullptr)
+    SetFrame("GAMEBAR_SCORE_NAME", IsPeriodicMatch() ? kScoreFramePeriodic : kScoreFrameOther);
   return 0;
 }
 
