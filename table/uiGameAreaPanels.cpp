@@ -126,7 +126,7 @@ void uiGameArea::ConsoleResetGame() {
     SetRender(key, true);
     if (m_lpFrame != nullptr) m_lpFrame->ArrangeCfgGui("", key);
   }
-  if (GUI* dealerText = FindWidget("GAME_LAOZHUANG_TEXT")) dealerText->GoAniFrame(0, TRUE, TRUE);
+  SetFrame("GAME_LAOZHUANG_TEXT", 0);
   SetText("KW_MY_SCORE", std::to_string(ConsolePlayerInfo{}.llCoin));
   SetText("GAME_TOTAL_NUM", "0");
   isOnEndPanel = 0;
