@@ -8,6 +8,9 @@
 
 #include <string>
 
+class IGameShell;
+class IGameView;
+
 class IDefend {
  public:
   virtual ~IDefend() = default;
@@ -28,6 +31,14 @@ class IDefend {
   virtual void ParseDefendBackInfo() {}
   // The real-name answer; 1 when a prompt was active.
   virtual int OnResRealName(bool /*ok*/, const std::string& /*msg*/) { return 0; }
+  // The temporary session asked for a play-state report (purpose 6).
+  virtual void OnRespTempSession(bool /*ok*/) {}
+  // The screen the warnings and boxes show on (not owned; null: none). A
+  // screen that set them clears them before it goes.
+  virtual void SetGameView(IGameView* /*view*/) {}
+  virtual void SetGameShell(IGameShell* /*shell*/) {}
+  virtual IGameView* GetGameView() { return nullptr; }
+  virtual IGameShell* GetGameShell() { return nullptr; }
 
   // Installs the control (not owned; null uninstalls).
   static void Install(IDefend* control);

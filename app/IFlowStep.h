@@ -11,6 +11,9 @@ class IFlowStep {
 
   virtual int GetStep() = 0;
   virtual void GotoStep(int step) = 0;
+  // Moves on from the current step after a reconnect; its answer is the
+  // loading view's show flag. The quiet flow answers false.
+  virtual bool AutoGoStep() { return false; }
   // Asks the lobby for a temporary session.
   virtual void LoadTempSession() = 0;
   // Buys the store product at the index.

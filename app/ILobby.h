@@ -23,12 +23,35 @@ class ILobby {
   virtual void Login(const std::string& name, const std::string& password, int type) = 0;
   // Enters the room of that application id; answers 1.
   virtual int EnterRoom(const std::string& roomAppId) = 0;
+  // The operations below have quiet defaults (nothing sent, 0), so that a
+  // lobby serves only what it has.
+  // Asks the room for another seat; 0.
+  virtual int ChangeSeat() { return 0; }
+  // Starts the online game of the joined table; 1, or 0 when not sent.
+  virtual int StartGame() { return 0; }
   // Leaves the current table (-1: for the site list).
   virtual void LeaveGame(int how) = 0;
+  // Leaves the room (stands up first when seated); 0 when not sent.
+  virtual int LeaveRoom(int /*how*/) { return 0; }
   // Asks the relay for a new (temporary) session.
   virtual void LoadSession() = 0;
   // Asks for the user's information again.
   virtual void LoadUserInfo() = 0;
+  // The table's bytes for the remote table (command 11201); 1, or 0 when
+  // not sent.
+  virtual int SendPacket(int /*type*/, const char* /*data*/, int /*length*/) { return 0; }
+  // A chat line: kind, then the three values and the text as the table
+  // passes them; 1, or 0 when not sent.
+  virtual int SendChatMsg(unsigned char /*kind*/, unsigned long /*a*/, unsigned int /*b*/,
+                          unsigned long /*c*/, const char* /*text*/) {
+    return 0;
+  }
+  // The continuous match's clock; 0.
+  virtual int CalibrationMatchTime(int /*kind*/, int /*value*/) { return 0; }
+  // Asks the periodic match's server time.
+  virtual void CalibrationZQMatchSvrTime() {}
+  // Asks the bank's information; 0 when not sent.
+  virtual int ReqBankInfo() { return 0; }
 
   // The single lobby: made by the installed maker on the first call and
   // kept in `g_lpLobby`; null while no maker is installed.

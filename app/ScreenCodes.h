@@ -17,6 +17,7 @@ inline constexpr int SCREEN_BUTTON_OK = 0;
 // Login-flow steps (IFlowStep::GotoStep) the screen root takes.
 enum ScreenFlowStep : int {
   FLOW_STEP_LINKED = 4,
+  FLOW_STEP_RELINKED_AT_TABLE = 7,
   FLOW_STEP_LOGGED_IN = 8,
   FLOW_STEP_USER_INFO = 9,
   FLOW_STEP_LINK_LOST = 10,

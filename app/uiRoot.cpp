@@ -45,12 +45,6 @@ int RunningSceneId() {
   return screen ? screen->GetSceneID() : 0;
 }
 
-void LinkEvent(const char* kind) {
-  ITKSwitch::Get().onCustomTimesEveQX(
-      "80060", "游戏断线事件",
-      {{"断线类型", kind}, {"登录渠道", GameDataCache::sharedCache()->getChannelType()}});
-}
-
 }  // namespace
 
 uiRoot::uiRoot() {
@@ -84,6 +78,12 @@ bool uiRoot::Passed(int deadline) {
   return static_cast<int>(static_cast<unsigned>(GetTickCount()) - static_cast<unsigned>(deadline)) > 0;
 }
 
+void uiRoot::LinkEvent(const char* kind) {
+  ITKSwitch::Get().onCustomTimesEveQX(
+      "80060", "游戏断线事件",
+      {{"断线类型", kind}, {"登录渠道", GameDataCache::sharedCache()->getChannelType()}});
+}
+
 // The configured screen ----------------------------------------------------------
 
 BOOL uiRoot::OnCreate(LONG, LONG) {
@@ -105,8 +105,7 @@ BOOL uiRoot::OnCreate(LONG, LONG) {
   }
   UpdateCfgGui(file, node, resolution);
   ShowLoading(FALSE, 0, LOAD_ENTERING);
-  GUI* box = GetCfgGui(MSGBOX_WIDGET);
-  m_nMsgBox = box ? box->GetHandle() : 0;
+  SetMsgBox(GetCfgGui(MSGBOX_WIDGET));
   return TRUE;
 }
 
@@ -155,6 +154,8 @@ bool uiRoot::ShowLoading(signed char show, long seconds, ShowLoadType kind) {
 // Message boxes -----------------------------------------------------------------
 
 uiMessageBox* uiRoot::GetMsgBox() const { return dynamic_cast<uiMessageBox*>(GUI::FromHandle(m_nMsgBox)); }
+
+void uiRoot::SetMsgBox(GUI* box) { m_nMsgBox = box ? box->GetHandle() : 0; }
 
 bool uiRoot::ShowMessageBox(const std::string& title, const std::string& text, signed char okOnly,
                             int notifyId) {

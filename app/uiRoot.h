@@ -135,6 +135,10 @@ class uiRoot : public GUI,
   void ResumeDownload(const std::string& url);
 
   IGameView* GetRootGameView() const { return m_pGameView; }
+  // The low-money mark of the screen; the table host clears it once the
+  // user's score reaches the room's limit again.
+  bool GetLowMoneyMark() const { return m_cLowMoneyMark != 0; }
+  void SetLowMoneyMark(bool on) { m_cLowMoneyMark = on ? 1 : 0; }
   int GetLoadingDeadline() const { return m_nLoadingDeadline; }
   int GetShareLoadingDeadline() const { return m_nShareLoadingDeadline; }
   const std::list<MsgBoxCache>& GetMsgBoxQueue() const { return m_lstMsgBox; }
@@ -144,6 +148,11 @@ class uiRoot : public GUI,
  protected:
   // The configured message box, or null (also once it is destroyed).
   uiMessageBox* GetMsgBox() const;
+  // Reports the analytics event of a link failure of that kind.
+  static void LinkEvent(const char* kind);
+  // Makes the widget the screen's message box (null: none), for a screen
+  // that builds its widgets without the root's own layout.
+  void SetMsgBox(GUI* box);
 
  private:
   void ShowQueuedBox(const MsgBoxCache& box);
@@ -165,6 +174,7 @@ class uiRoot : public GUI,
   int m_nLoadingDeadline = 0;
   std::list<MsgBoxCache> m_lstMsgBox;
   UINT m_nMsgBox = 0;  // the configured box's handle, 0 none
+  unsigned char m_cLowMoneyMark = 0;
   int m_nShareLoadingDeadline = 0;
   std::list<ResDownloadCache> m_lstDownload;
   std::vector<std::unique_ptr<DownLoadManager>> m_vecDownloads;

@@ -1,5 +1,6 @@
 #pragma once
 // Fills the widget type table's rows of the classes this folder owns
-// ("Button"). The shared library runs it from a static registrar; tests
-// call it. Calling it again changes nothing.
+// ("Button"), registers the scenes it knows (the table, 13 and 14) and
+// installs the scene factory. The shared library runs it from a static
+// registrar; tests call it. Calling it again changes nothing.
 bool RegisterLobbyTypes();

@@ -25,8 +25,22 @@
 #include "table/CardEvents.h"
 #include "table/MahEvents.h"
 #include "table/MahViews.h"
+#include "table/SceneMainView.h"
+
+#include "app/ITableScreen.h"
 
 #include "config/GuiTypeTable.h"
+
+namespace {
+
+// The scene flow's hooks of the table scene's statics.
+class TableScreen final : public ITableScreen {
+ public:
+  void setConsole(bool console) override { SceneMainView::setConsole(console); }
+  void startOnLine() override { SceneMainView::startOnLine(); }
+};
+
+}  // namespace
 
 bool RegisterTableTypes() {
   bool ok = true;
@@ -46,6 +60,8 @@ bool RegisterTableTypes() {
   RegisterMahEventOperations();
   static MahViews views;
   IMahViews::Install(&views);
+  static TableScreen screen;
+  ITableScreen::Install(&screen);
   return ok;
 }
 
