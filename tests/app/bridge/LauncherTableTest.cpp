@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <string>
 
+#include <sys/wait.h>
+
 namespace {
 
 struct LauncherRun {
