@@ -26,6 +26,7 @@
 #include "table/MahEvents.h"
 #include "table/MahViews.h"
 #include "table/SceneMainView.h"
+#include "table/uiGameArea.h"
 
 #include "app/ITableScreen.h"
 
@@ -62,6 +63,7 @@ bool RegisterTableTypes() {
   IMahViews::Install(&views);
   static TableScreen screen;
   ITableScreen::Install(&screen);
+  GCFW::uiGameInterface::SetCreator(&uiGameArea::Make);
   return ok;
 }
 
