@@ -119,7 +119,7 @@ class uiGameArea : public GCFW::uiGameInterface, public CCMahLogicSwitch {
   GCFW::IPLAYER* GetPlayerByLocal(short local);
   // The in-game menu (uiGameAreaPanels.cpp).
   void ShowMenu(signed char open);
-  // The disband dialogs (uiGameAreaPanels.cpp).
+  // The disband dialogs (uiGameAreaVote.cpp).
   void ShowSanZhuo(long seat, int kind);
   void HideSanZhuo();
   // The loading overlay; seconds other than 0 hide it by then.
@@ -148,9 +148,12 @@ class uiGameArea : public GCFW::uiGameInterface, public CCMahLogicSwitch {
   // The single-player task button by the saved task state, on scene entry
   // (uiGameAreaPanels.cpp).
   void ShowConsoleTaskButton();
+  // "KW_CONSOLETASK_NUM" with seat 0's games of the ten the task asks;
+  // unchanged without its record.
+  void ShowConsoleTaskCount();
   // One frame of the single-player reset countdown (uiGameAreaPanels.cpp).
   void StepResetCountdown();
-  // The disband box's OK and cancel (uiGameAreaPanels.cpp).
+  // The disband box's OK and cancel (uiGameAreaVote.cpp).
   void OnSanZhuoOk();
   void OnSanZhuoCancel();
   // One frame of the single-player info box.
