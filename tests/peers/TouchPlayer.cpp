@@ -49,11 +49,14 @@ bool TouchPlayer::ReadTicks(long long& seconds, long& microseconds) {
   return true;
 }
 
-void TouchPlayer::Frame() {
+void TouchPlayer::Step() {
   ++m_frames;
   ms_fMs = static_cast<double>(m_frames) * 1000 / 60;
   m_server.set(m_start + static_cast<std::time_t>(ms_fMs / 1000));
   engine::Director::getInstance().step(kFrame);
+}
+
+void TouchPlayer::Act() {
   if (m_settle > 0) {
     --m_settle;
     return;
@@ -61,10 +64,16 @@ void TouchPlayer::Frame() {
   if (AnswerActionPanel() || PressStart() || Discard()) m_settle = kSettleFrames;
 }
 
+void TouchPlayer::Frame() {
+  Step();
+  Act();
+}
+
 int TouchPlayer::PlayUntil(const std::function<bool()>& done, int maxFrames) {
   for (int frame = 1; frame <= maxFrames; ++frame) {
-    Frame();
+    Step();
     if (done()) return frame;
+    Act();
   }
   return -1;
 }
@@ -117,15 +126,21 @@ bool TouchPlayer::Discard() {
   if (!area) return false;
   // The drawn tile first, as a player who keeps the hand does.
   for (HandMahUI* row : {area->GetDanFangUI(), area->GetHandMahUI()}) {
-    if (!row || !row->IsEnableOut() || row->IsDealing()) continue;
+    if (!row || !row->IsEnableOut()) continue;
     std::vector<MahUI*> tiles;
     row->GetEnabledMahUIs(tiles);
     if (tiles.empty()) continue;
+    // The tile chosen by a first tap that took effect late, else the last.
     MahUI* tile = tiles.back();
+    for (MahUI* t : tiles) {
+      if (t->IsChoose()) tile = t;
+    }
     const int value = tile->GetMah().mah;
-    Tap(tile);  // chosen: the tile lifts
     Note(std::string(kOwnHand) + " " + std::to_string(value));
-    if (!tile->IsChoose()) return true;
+    if (!tile->IsChoose()) {
+      Tap(tile);  // chosen: the tile lifts
+      if (!tile->IsChoose()) return true;
+    }
     Tap(tile);
     m_discards.push_back(value);
     return true;

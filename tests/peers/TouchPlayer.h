@@ -7,7 +7,7 @@
 //   otherwise the panel's cancel;
 // - a start button is up (between hands): it taps it;
 // - the own hand takes a discard: it taps one of its tiles twice (choose,
-//   then discard).
+//   then discard; the second tap waits for a choice that comes late).
 // One clock drives both seams: the toolkit's tick clock (SetTickClock) and
 // the table server's (a FakeClock), so that a whole hand plays at once and
 // the same way every time.
@@ -54,8 +54,8 @@ class TouchPlayer {
   // One frame: both clocks move on by 1/60 s, the director steps by 1/60 s,
   // then the player looks and taps.
   void Frame();
-  // Frames until done() holds after a frame; the frames stepped, or -1
-  // when maxFrames went by first.
+  // Frames until done() holds after a frame's step, before the player
+  // looks; the frames stepped, or -1 when maxFrames went by first.
   int PlayUntil(const std::function<bool()>& done, int maxFrames);
 
   // What was tapped, in order: the key, and for a tile its value.
@@ -72,6 +72,8 @@ class TouchPlayer {
 
  private:
   static bool ReadTicks(long long& seconds, long& microseconds);
+  void Step();
+  void Act();
 
   // Each answers whether it tapped.
   bool AnswerActionPanel();
