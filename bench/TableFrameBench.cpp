@@ -27,6 +27,8 @@
 #include "GUI/Source/CResMgr.h"
 #include "GUI/Source/GuiHelpers.h"
 
+#include "tests/GUI/Source/ManualTickClock.h"
+
 #include "platform/engine/backend/HeadlessView.h"
 #include "platform/engine/core/Create.h"
 #include "platform/engine/core/Director.h"
@@ -49,17 +51,6 @@ constexpr signed char kBack = 0x72;  // "MV_BACK" of the shipped faces
 constexpr UINT kTurnClock = 1;
 constexpr UINT kTurnSeconds = 15;
 constexpr float kFrame = 1.0f / 60;
-
-// The toolkit's tick clock moves one frame's time per step.
-struct FrameClock {
-  static bool Read(long long& s, long& us) {
-    const auto total = static_cast<long long>(ms * 1000);
-    s = 1000 + total / 1000000;
-    us = static_cast<long>(total % 1000000);
-    return true;
-  }
-  static inline double ms = 0;
-};
 
 double CpuSeconds(clockid_t clock) {
   timespec now{};
@@ -104,7 +95,7 @@ class MidHandTable {
   MidHandTable() {
     engine::Files::instance().addSearchPathInFront(ASSETS_SOURCE_DIR);
     engine::Files::instance().addSearchPathInFront(ASSETS_BUILD_DIR);
-    previousClock_ = SetTickClock(&FrameClock::Read);
+    previousClock_ = SetTickClock(&ManualTickClock::Read);
     GetTickCount();
   }
   ~MidHandTable() {
@@ -153,7 +144,7 @@ class MidHandTable {
   // One frame: the tick clock and the director moved on, the turn clock
   // restarted before it runs out.
   void Frame() {
-    FrameClock::ms += 1000.0 / 60;
+    ManualTickClock::ms += 1000.0 / 60;
     if (clock_->GetSeconds() <= 2) clock_->SetClock(kTurnClock, kTurnSeconds);
     director().step(kFrame);
     glFinish();

@@ -69,6 +69,10 @@ void TouchPlayer::Frame() {
   Act();
 }
 
+void TouchPlayer::Watch(int frames) {
+  for (int i = 0; i < frames; ++i) Step();
+}
+
 int TouchPlayer::PlayUntil(const std::function<bool()>& done, int maxFrames) {
   for (int frame = 1; frame <= maxFrames; ++frame) {
     Step();

@@ -54,6 +54,9 @@ class TouchPlayer {
   // One frame: both clocks move on by 1/60 s, the director steps by 1/60 s,
   // then the player looks and taps.
   void Frame();
+  // Frames in which the player only watches (no taps), as a person reads
+  // the end panel before tapping its start button.
+  void Watch(int frames);
   // Frames until done() holds after a frame's step, before the player
   // looks; the frames stepped, or -1 when maxFrames went by first.
   int PlayUntil(const std::function<bool()>& done, int maxFrames);

@@ -12,6 +12,7 @@
 #include "table/widgets/WidgetCodes.h"
 
 #include "tests/config/RecordingShell.h"
+#include "tests/table/MahTest.h"
 #include "tests/table/widgets/TableWidgetTest.h"
 
 #include "config/CCfgUIEvent.h"
@@ -23,7 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,16 +31,6 @@
 namespace {
 
 constexpr std::time_t kStart = 1700000000;
-
-TMAHS_C Tiles(std::initializer_list<int> values) {
-  TMAHS_C tiles;
-  for (int v : values) {
-    TMAH_C t;
-    t.mah = static_cast<signed char>(v);
-    tiles.push_back(t);
-  }
-  return tiles;
-}
 
 class TouchPlayerTest : public TableWidgetTest {
  protected:
@@ -182,6 +172,16 @@ INSTANTIATE_TEST_SUITE_P(
         PanelCase{"StartButtonBetweenHands", {"KW_BTN_START_GAME"}, {"KW_END_PANEL"}, "KW_BTN_START_GAME"},
         PanelCase{"NothingOffered", {}, {"KW_END_PANEL", "KW_ACT_PANEL", "KW_BTN_START_GAME"}, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TouchPlayerTest, WatchesAndStopsAtItsGoalBeforeTapping) {
+  Show("KW_END_PANEL", true);
+  player->Watch(5);
+  EXPECT_TRUE(player->Taps().empty());
+  EXPECT_EQ(player->PlayUntil([this] { return TouchPlayer::Shown(ui->FindGui("KW_END_PANEL")); }, 10), 1);
+  EXPECT_TRUE(player->Taps().empty());
+  EXPECT_EQ(player->PlayUntil([] { return false; }, 3), -1);
+  EXPECT_EQ(player->Taps(), (std::vector<std::string>{"KW_END_BTN_START"}));
+}
 
 TEST_F(TouchPlayerTest, OneClockDrivesTheTicksAndTheServer) {
   const int ticks = GetTickCount();
