@@ -2,7 +2,7 @@
 // of 600 frames on a fresh data folder with a snapshot of the last frame.
 // It must exit 0, print the snapshot's path, and the picture must show the
 // table screen: the frame around it, the cloth, the tool buttons on the
-// right and the own seat's face.
+// right and a seat's face.
 
 #include "platform/engine/media/Image.h"
 
@@ -82,11 +82,11 @@ TEST(LauncherTableTest, OpensTheSinglePlayerTableAndShowsIt) {
   const Probe probes[] = {
       {"the frame's left edge", 2, 320, Leading::Red},
       {"the frame's bottom edge", 480, 637, Leading::Red},
-      {"the cloth above the discards", 480, 140, Leading::Green},
-      {"the cloth left of the clock", 300, 320, Leading::Green},
-      {"the settings button", 870, 170, Leading::Blue},
-      {"the trust button", 870, 420, Leading::Blue},
-      {"the own face", 24, 50, Leading::Blue},
+      {"the cloth above the discards", 480, 160, Leading::Green},
+      {"the cloth right of the own discards", 580, 470, Leading::Green},
+      {"the settings button", 870, 230, Leading::Blue},
+      {"the emotion button", 870, 330, Leading::Blue},
+      {"the left seat's face", 24, 50, Leading::Blue},
   };
   for (const Probe& p : probes) {
     const engine::Image::Color c = picture.pixel(p.x, p.y);
