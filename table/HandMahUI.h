@@ -108,6 +108,7 @@ class HandMahUI : public GUI {
   void SetSelEffect(const std::string& sound) { m_strSelEffect = sound; }
   GUI* GetShadow() const;
   bool IsDealing() const { return m_nNextFlyIndex >= 0; }
+  signed char IsEnableOut() const { return m_bEnableOut; }
 
  private:
   const tagMahGatherConfig* Gather() const;

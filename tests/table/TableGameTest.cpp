@@ -1,0 +1,229 @@
+// A whole single-player hand played on screen: the scene flow starts on the
+// single-player table (scene 14), drawn headless at 960 x 640, and the
+// touch player plays the own seat against the three robots by touches
+// alone until the end panel comes, then starts the next hand. Snapshots go
+// to the build folder after the deal, at the first action panel and at the
+// end panel; probes find the own hand, the discards and the end panel where
+// the layout puts them. A run without a result within its bound of frames
+// fails. Two runs from one clock start (the server seeds its chance from
+// it) discard the same tiles.
+
+#include "tests/peers/TouchPlayer.h"
+
+#include "app/CSceneFlow.h"
+#include "app/ISceneFlow.h"
+#include "table/HandMahUI.h"
+#include "table/MahUI.h"
+#include "table/MainWnd.h"
+#include "table/OutMahUI.h"
+#include "table/PlayerMahUI.h"
+#include "table/SceneMainView.h"
+#include "table/uiMainView.h"
+
+#include "GUI/Source/CGAtr.h"
+#include "GUI/Source/GUI.h"
+
+#include "platform/engine/backend/HeadlessView.h"
+#include "platform/engine/core/Director.h"
+#include "platform/engine/core/Files.h"
+#include "platform/engine/core/ReleasePool.h"
+#include "platform/engine/media/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::time_t kStart = 1700000000;
+// A hand of quick robots and a player who answers at once lasts well under
+// three minutes of the fake clock.
+constexpr int kHandFrames = 60 * 60 * 4;
+
+struct Area {
+  const char* key;
+  float x, y, w, h;  // as "FrameworkConfig.xml" places it
+};
+constexpr Area kOwnHandArea = {"KW_PLAYER_MAH_1", 130, 548, 700, 86};
+constexpr Area kDiscardAreas[] = {{"KW_OUT_MAH_0", 210, 178, 120, 268},
+                                  {"KW_OUT_MAH_1", 330, 376, 300, 96},
+                                  {"KW_OUT_MAH_2", 630, 178, 120, 268},
+                                  {"KW_OUT_MAH_3", 330, 170, 300, 96}};
+constexpr Area kEndPanelArea = {"KW_END_PANEL", 140, 40, 680, 560};
+
+engine::Director& director() { return engine::Director::getInstance(); }
+
+// The middle of a widget as drawn.
+Point Middle(const GUI* widget) {
+  Rect drawn;
+  widget->GetWorldRectInScale(drawn);
+  return {(drawn.left + drawn.right) / 2, (drawn.top + drawn.bottom) / 2};
+}
+bool Inside(const GUI* widget, const Area& area) {
+  const Point m = Middle(widget);
+  return m.x >= area.x && m.x <= area.x + area.w && m.y >= area.y && m.y <= area.y + area.h;
+}
+
+class TableGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Files::instance().addSearchPathInFront(ASSETS_SOURCE_DIR);
+    engine::Files::instance().addSearchPathInFront(ASSETS_BUILD_DIR);
+  }
+  void TearDown() override {
+    player.reset();
+    CGAtr::ReleaseWillDeletes();
+    director().end();
+    director().step(0);
+    engine::ReleasePool::instance().drain();
+    engine::Files::instance().removeSearchPath(ASSETS_BUILD_DIR);
+    engine::Files::instance().removeSearchPath(ASSETS_SOURCE_DIR);
+  }
+
+  // The headless view and the scene flow from the single-player table.
+  void Start() {
+    view = engine::HeadlessView::create(960, 640);
+    ASSERT_NE(view, nullptr);
+    view->setDesignResolutionSize(960, 640, engine::View::Policy::ShowAll);
+    director().setView(view);
+    player = std::make_unique<TouchPlayer>([this](const std::string& key) { return Find(key); }, kStart);
+    ISceneFlow::setStartScene(14);
+    ISceneFlow::init();
+    ASSERT_GE(player->PlayUntil([this] { return Window() != nullptr; }, 600), 0) << "no table window";
+  }
+
+  MainWnd* Window() const {
+    auto* scene = dynamic_cast<SceneMainView*>(CSceneFlow::getCurScene());
+    if (!scene || !scene->GetMainRoot()) return nullptr;
+    return dynamic_cast<MainWnd*>(scene->GetMainRoot()->getMainView(0));
+  }
+  GUI* Find(const std::string& key) const {
+    MainWnd* window = Window();
+    return window ? window->GetCfgGui("", key) : nullptr;
+  }
+  template <class Kind>
+  Kind* Get(const std::string& key) const {
+    return dynamic_cast<Kind*>(Find(key));
+  }
+
+  std::vector<MahUI*> OwnTiles() const {
+    std::vector<MahUI*> tiles;
+    auto* area = Get<PlayerMahUI>(kOwnHandArea.key);
+    if (!area) return tiles;
+    area->GetHandMahUI()->GetMahUIs(tiles);
+    return tiles;
+  }
+  // Own tiles shown inside the own hand's place.
+  std::size_t Standing() const {
+    std::size_t count = 0;
+    for (const MahUI* tile : OwnTiles()) count += TouchPlayer::Shown(tile) && Inside(tile, kOwnHandArea);
+    return count;
+  }
+  std::size_t Discarded() const {
+    std::size_t count = 0;
+    for (const Area& a : kDiscardAreas) {
+      auto* out = Get<OutMahUI>(a.key);
+      if (!out) continue;
+      std::vector<HandMahUI*> lines;
+      out->GetMahUIs(lines);
+      for (const HandMahUI* line : lines) count += line->GetMahCount();
+    }
+    return count;
+  }
+  bool Shown(const char* key) const { return TouchPlayer::Shown(Find(key)); }
+
+  std::string Snapshot(const std::string& name) const {
+    const std::string file = std::string(TABLE_SNAPSHOT_DIR) + name;
+    EXPECT_TRUE(view->snapshot(file)) << file;
+    std::printf("table snapshot: %s\n", file.c_str());
+    return file;
+  }
+
+  // One hand: the deal, the play by touches, the end panel, the next deal.
+  // The tiles the own seat discarded, in order.
+  std::vector<int> PlayOneHand(bool snapshots) {
+    // The deal has come when thirteen own tiles stand in the own row.
+    const int dealt = player->PlayUntil([this] { return Standing() >= 13; }, kHandFrames);
+    EXPECT_GE(dealt, 0) << "no deal in the own row; taps " << ::testing::PrintToString(player->Taps());
+    if (dealt < 0) return {};
+    if (snapshots) Snapshot("game_dealt.png");
+    bool panelShot = !snapshots;
+    const int ended = player->PlayUntil(
+        [&] {
+          if (!panelShot && Shown(TouchPlayer::kActionPanel)) {
+            Snapshot("game_action_panel.png");
+            panelShot = true;
+          }
+          return Shown(kEndPanelArea.key);
+        },
+        kHandFrames);
+    EXPECT_GE(ended, 0) << "no end panel within " << kHandFrames << " frames; taps "
+                        << ::testing::PrintToString(player->Taps());
+    if (ended < 0) {
+      Snapshot("game_no_result.png");
+      return player->Discards();
+    }
+    if (snapshots) {
+      // The panel slides in; its start button is not tapped meanwhile.
+      player->Watch(60);
+      Snapshot("game_end_panel.png");
+      EXPECT_TRUE(Inside(Find(kEndPanelArea.key), kEndPanelArea));
+      EXPECT_GT(Discarded(), 0u);
+      for (const Area& a : kDiscardAreas) {
+        auto* out = Get<OutMahUI>(a.key);
+        EXPECT_NE(out, nullptr) << a.key;
+        if (!out) continue;
+        std::vector<HandMahUI*> lines;
+        out->GetMahUIs(lines);
+        for (const HandMahUI* line : lines) {
+          std::vector<MahUI*> tiles;
+          line->GetMahUIs(tiles);
+          for (const MahUI* tile : tiles) {
+            if (TouchPlayer::Shown(tile)) {
+              EXPECT_TRUE(Inside(tile, a)) << a.key << " " << Middle(tile).x << ", " << Middle(tile).y;
+            }
+          }
+        }
+      }
+    }
+    return player->Discards();
+  }
+
+  engine::HeadlessView* view = nullptr;
+  std::unique_ptr<TouchPlayer> player;
+};
+
+TEST_F(TableGameTest, OneWholeHandByTouchesThenTheNextStarts) {
+  Start();
+  if (HasFatalFailure()) return;
+  const std::vector<int> discards = PlayOneHand(true);
+  EXPECT_FALSE(discards.empty());
+  // The end panel's start button leads to the next deal.
+  const int next = player->PlayUntil([this] { return !Shown(kEndPanelArea.key) && Discarded() == 0 && Standing() >= 13; }, kHandFrames);
+  EXPECT_GE(next, 0) << "the next hand did not start";
+}
+
+TEST_F(TableGameTest, OneClockStartGivesTheSameDiscards) {
+  // The own seat's first discards of tables from one start. The process's
+  // first table follows the flow's first launch and deals apart; the two
+  // compared both come after it.
+  constexpr std::size_t kDiscards = 2;
+  std::vector<int> runs[3];
+  for (std::vector<int>& run : runs) {
+    Start();
+    if (HasFatalFailure()) return;
+    EXPECT_GE(player->PlayUntil([this] { return player->Discards().size() >= kDiscards; }, kHandFrames), 0)
+        << ::testing::PrintToString(player->Taps());
+    run = player->Discards();
+    TearDown();
+    SetUp();
+  }
+  EXPECT_EQ(runs[1].size(), kDiscards);
+  EXPECT_EQ(runs[1], runs[2]);
+}
+
+}  // namespace
