@@ -42,6 +42,19 @@ bool DecodeGameMessage(const char* body, unsigned short length, unsigned short t
   return false;
 }
 
+int EncodeGameMessage(char* buffer, unsigned short capacity, unsigned short type,
+                      const std::function<void(bostream&)>& write) {
+  try {
+    bostream out(false);
+    out.attach(buffer, capacity);
+    write(out);
+    return static_cast<int>(out.length());
+  } catch (const biosexception&) {
+    WriteLog(0, "game message %u not sent: it does not fit its record", type);
+    return -1;
+  }
+}
+
 CCMahLogic::CCMahLogic() : m_pLML(std::make_unique<CCLML>()) { m_pLML->init(this); }
 
 CCMahLogic::~CCMahLogic() { CCMahJudge::release_mah_judge(m_pJudge); }
@@ -153,15 +166,10 @@ bool CCMahLogic::Opening(const void* msg, int size, int expected) const {
 template <class Record>
 void CCMahLogic::SendStreamPacket(const Record& record) {
   static_assert(sizeof(Record) <= sizeof m_sendBuffer);
-  try {
-    bostream out(false);
-    out.attach(m_sendBuffer, sizeof(Record));
-    out << record;
-    m_nSendLength = static_cast<unsigned short>(out.length());
-  } catch (const biosexception&) {
-    WriteLog(0, "request %u not sent: it does not fit its record", Record::TYPE);
-    return;
-  }
+  const int length =
+      EncodeGameMessage(m_sendBuffer, sizeof(Record), Record::TYPE, [&](bostream& out) { out << record; });
+  if (length < 0) return;
+  m_nSendLength = static_cast<unsigned short>(length);
   if (m_pFrame != nullptr) m_pFrame->SendPacket(Record::TYPE, m_sendBuffer, m_nSendLength);
 }
 

@@ -378,6 +378,10 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
 // Drops a body the record's reader refuses.
 bool DecodeGameMessage(const char* body, unsigned short length, unsigned short type,
                        const std::function<void(bistream&)>& read);
+// Writes a record of this type into capacity bytes of buffer; its length,
+// or -1 with a log line when it does not fit.
+int EncodeGameMessage(char* buffer, unsigned short capacity, unsigned short type,
+                      const std::function<void(bostream&)>& write);
 
 // One row of a dispatch table: a record type and the handler its records
 // go to, made from the handler alone.

@@ -235,15 +235,10 @@ ConsolePlayerInfo* uiGameArea::ConsoleRecord(short seat) const {
 template <class Record>
 bool uiGameArea::SendStreamRecord(const Record& record) {
   static_assert(sizeof(Record) <= SEND_BUFFER_SIZE);
-  try {
-    bostream out(false);
-    out.attach(m_sendBuffer, sizeof(Record));
-    out << record;
-    m_nSendLength = static_cast<unsigned short>(out.length());
-  } catch (const biosexception&) {
-    WriteLog(0, "game message %u not sent: it does not fit its record", Record::TYPE);
-    return false;
-  }
+  const int length =
+      EncodeGameMessage(m_sendBuffer, sizeof(Record), Record::TYPE, [&](bostream& out) { out << record; });
+  if (length < 0) return false;
+  m_nSendLength = static_cast<unsigned short>(length);
   if (m_lpFrame == nullptr) return false;
   m_lpFrame->SendPacket(Record::TYPE, m_sendBuffer, m_nSendLength);
   return true;

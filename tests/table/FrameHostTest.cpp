@@ -5,6 +5,7 @@
 // framework packets in between are dropped. The picture of the table before
 // the start goes to the build folder; probes find the faces where the
 // layout puts them, drawn over the cloth.
+#include "tests/table/LayoutSceneFactory.h"
 #include "tests/table/ShippedTableTest.h"
 
 #include "tests/app/bridge/LogCapture.h"
@@ -55,17 +56,6 @@ class SeatingArea : public GCFW::uiGameInterface {
     return m_frame && m_frame->GetSelfPlayer(self) ? self->getSeat() : 0;
   }
   GCFW::uiFrameworkInterface* m_frame;
-};
-
-class ShippedFrameFactory : public ISceneFactory {
- public:
-  engine::Scene* getScenePtr(int) override { return nullptr; }
-  bool getSceneNode(int, std::string& file, std::string& node, std::string& resolution) override {
-    file = "FrameworkConfig.xml";
-    node = "KW_FRAMEWORK";
-    resolution = "960-640";
-    return true;
-  }
 };
 
 // A rectangle as "FrameworkConfig.xml" places it.
@@ -127,7 +117,7 @@ class FrameHostTest : public ShippedTableTest {
   }
 
   MainWnd* table = nullptr;
-  ShippedFrameFactory factory;
+  LayoutSceneFactory factory{"FrameworkConfig.xml"};
   engine::Image window;
   engine::Image::Color cloth{};
   static inline SeatingArea* s_area = nullptr;

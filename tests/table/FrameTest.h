@@ -11,6 +11,7 @@
 #include "tests/GUI/Source/WidgetFixture.h"
 #include "tests/table/CheckButtonStandIn.h"
 #include "tests/table/FrameCommand.h"
+#include "tests/table/LayoutSceneFactory.h"
 
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/uiEditCtrl.h"
@@ -57,17 +58,6 @@ class RecordingArea : public GCFW::uiGameInterface {
   std::vector<std::string> chats;
   int timerAnswer = 0;
   int sceneAnswer = 0;
-};
-
-class FrameSceneFactory : public ISceneFactory {
- public:
-  engine::Scene* getScenePtr(int) override { return nullptr; }
-  bool getSceneNode(int, std::string& file, std::string& node, std::string& resolution) override {
-    file = std::string(TABLE_FIXTURES) + "frame_update_screen.xml";
-    node = "KW_FRAMEWORK";
-    resolution = "960-640";
-    return true;
-  }
 };
 
 class RecordingScene : public IMainScene {
@@ -175,7 +165,7 @@ class FrameTest : public WidgetTest {
   RecordingArea* area = nullptr;
   RecordingScene scene;
   CountingConsole console;
-  FrameSceneFactory factory;
+  LayoutSceneFactory factory{std::string(TABLE_FIXTURES) + "frame_update_screen.xml"};
 
  private:
   static bool FakeClock(long long& seconds, long& microseconds) {

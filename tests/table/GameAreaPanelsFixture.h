@@ -14,6 +14,7 @@
 //   }
 #include "tests/GUI/Source/WidgetFixture.h"
 #include "tests/table/ButtonStandIn.h"
+#include "tests/table/LayoutSceneFactory.h"
 
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/uiTextCtrl.h"
@@ -87,17 +88,6 @@ class PanelsScene : public IMainScene {
   int LeaveRoom(int) override { return 0; }
   int reqBankInfo() override { return 0; }
   int resets = 0;
-};
-
-class PanelsSceneFactory : public ISceneFactory {
- public:
-  engine::Scene* getScenePtr(int) override { return nullptr; }
-  bool getSceneNode(int, std::string& file, std::string& node, std::string& resolution) override {
-    file = std::string(TABLE_FIXTURES) + "area_panels_screen.xml";
-    node = "KW_FRAMEWORK";
-    resolution = "960-640";
-    return true;
-  }
 };
 
 class GameAreaPanelsTest : public WidgetTest {
@@ -243,7 +233,7 @@ class GameAreaPanelsTest : public WidgetTest {
   }
 
   inline static long long ms_nowMs = 0;
-  PanelsSceneFactory m_factory;
+  LayoutSceneFactory m_factory{std::string(TABLE_FIXTURES) + "area_panels_screen.xml"};
   TickClock m_previousClock = nullptr;
   ISceneFactory* m_previousFactory = nullptr;
   GCFW::uiGameInterface::Creator m_previousCreator = nullptr;

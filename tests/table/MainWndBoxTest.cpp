@@ -3,6 +3,7 @@
 // while unanswered; online only. The box requests go through the real HTTP
 // manager to the scripted web services, which record them.
 #include "tests/table/FrameTest.h"
+#include "tests/table/LayoutSceneFactory.h"
 
 #include "tests/app/WebPeerProcess.h"
 
@@ -27,17 +28,6 @@ namespace {
 
 using Steps = std::vector<std::string>;
 using Box = GameDataCache::TreasureBoxState;
-
-class BoxSceneFactory : public ISceneFactory {
- public:
-  engine::Scene* getScenePtr(int) override { return nullptr; }
-  bool getSceneNode(int, std::string& file, std::string& node, std::string& resolution) override {
-    file = std::string(TABLE_FIXTURES) + "frame_box_screen.xml";
-    node = "KW_FRAMEWORK";
-    resolution = "960-640";
-    return true;
-  }
-};
 
 class CountingFlow : public IFlowStep {
  public:
@@ -169,7 +159,7 @@ class MainWndBoxTest : public FrameTest {
   }
   bool ReadyLoops() const { return Get("KW_BOX_CLOCK_OPEN_READY_LOCK")->IsAniPlaying() != FALSE; }
 
-  BoxSceneFactory boxFactory;
+  LayoutSceneFactory boxFactory{std::string(TABLE_FIXTURES) + "frame_box_screen.xml"};
   CountingFlow flow;
   BankScene bank;
 };

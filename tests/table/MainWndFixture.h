@@ -13,6 +13,7 @@
 //   }
 
 #include "tests/GUI/Source/WidgetFixture.h"
+#include "tests/table/LayoutSceneFactory.h"
 
 #include "app/ISceneFactory.h"
 #include "app/LobbyDataCache.h"
@@ -147,19 +148,6 @@ class RecordingScene : public IMainScene {
   Lines& m_log;
 };
 
-class FrameScreenFactory : public ISceneFactory {
- public:
-  engine::Scene* getScenePtr(int) override { return nullptr; }
-  bool getSceneNode(int id, std::string& file, std::string& node, std::string& resolution) override {
-    asked.push_back(id);
-    file = std::string(TABLE_FIXTURES) + "frame_screen.xml";
-    node = "KW_FRAMEWORK";
-    resolution = "960-640";
-    return true;
-  }
-  std::vector<int> asked;
-};
-
 class MainWndTest : public WidgetTest {
  protected:
   void SetUp() override {
@@ -233,7 +221,7 @@ class MainWndTest : public WidgetTest {
   std::map<std::string, int> answers;
   bool noArea = false;
   RecordingArea* area = nullptr;
-  FrameScreenFactory factory;
+  LayoutSceneFactory factory{std::string(TABLE_FIXTURES) + "frame_screen.xml"};
   RecordingSender sender{log};
   RecordingScene hostScene{log};
 

@@ -4,6 +4,7 @@
 #include "tests/GUI/Source/ManualTickClock.h"
 #include "tests/GUI/Source/WidgetFixture.h"
 #include "tests/table/FrameCommand.h"
+#include "tests/table/LayoutSceneFactory.h"
 
 #include "GUI/Source/CResMgr.h"
 #include "GUI/Source/GuiHelpers.h"
@@ -108,17 +109,6 @@ class MatchScene : public IMainScene {
 
  private:
   Lines& m_log;
-};
-
-class MatchScreenFactory : public ISceneFactory {
- public:
-  engine::Scene* getScenePtr(int) override { return nullptr; }
-  bool getSceneNode(int, std::string& file, std::string& node, std::string& resolution) override {
-    file = std::string(TABLE_FIXTURES) + "frame_match_screen.xml";
-    node = "KW_FRAMEWORK";
-    resolution = "960-640";
-    return true;
-  }
 };
 
 // The lobby's chat panel as the table sees it: lines as text widgets.
@@ -275,7 +265,7 @@ class MainWndMatchTest : public WidgetTest {
   Lines log;
   std::map<std::string, int> answers;
   MatchScene scene{log};
-  MatchScreenFactory factory;
+  LayoutSceneFactory factory{std::string(TABLE_FIXTURES) + "frame_match_screen.xml"};
 
  private:
   static GCFW::uiGameInterface* MakeArea(int w, int h, GUI*, GCFW::uiFrameworkInterface*) {
