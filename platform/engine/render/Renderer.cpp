@@ -25,6 +25,16 @@ Vertex mapped(const Vertex& vertex, const AffineTransform& t) {
   return out;
 }
 
+// Blending an opaque source with these pairs gives the source itself, so
+// such a batch may be drawn with blending off.
+bool blendKeepsOpaqueSource(const BlendFunc& blend) {
+  return blend.destination == GL_ONE_MINUS_SRC_ALPHA && (blend.source == GL_ONE || blend.source == GL_SRC_ALPHA);
+}
+
+bool opaqueCorners(const Quad& quad) {
+  return quad.bl.a == 255 && quad.br.a == 255 && quad.tl.a == 255 && quad.tr.a == 255;
+}
+
 void pointAttributes(const Vertex* vertices) {
   const auto* base = reinterpret_cast<const std::uint8_t*>(vertices);
   glEnableVertexAttribArray(GLProgram::kPositionIndex);
@@ -103,7 +113,9 @@ void Renderer::drawQuad(const std::shared_ptr<Texture2D>& texture, const std::sh
     batchTexture_ = texture;
     batchProgram_ = program;
     batchBlend_ = blend;
+    batchOpaque_ = texture->isOpaque() && blendKeepsOpaqueSource(blend);
   }
+  batchOpaque_ = batchOpaque_ && opaqueCorners(quad);
   vertices_.push_back(mapped(quad.bl, modelView));
   vertices_.push_back(mapped(quad.br, modelView));
   vertices_.push_back(mapped(quad.tl, modelView));
@@ -139,6 +151,10 @@ void Renderer::bindBatchState() {
   toMatrix(projection_, matrix);
   batchProgram_->setUniformMatrix4(GLProgram::kUniformMVPMatrix, matrix);
   batchTexture_->bind();
+  if (batchOpaque_) {
+    glDisable(GL_BLEND);
+    return;
+  }
   glEnable(GL_BLEND);
   glBlendFunc(batchBlend_.source, batchBlend_.destination);
 }

@@ -15,8 +15,10 @@
 //   renderer.disableScissor();
 //
 // The projection maps the design resolution (points, origin bottom-left)
-// onto the view's viewport. A frame is drawn only when the director's view
-// is a back end (GLView) and a GL context is current; without one every
+// onto the view's viewport. A batch of an opaque texture whose quads are
+// all fully opaque is drawn with blending off (same pixels, less work). A
+// frame is drawn only when the director's view is a back end (GLView) and
+// a GL context is current; without one every
 // call here returns at once and touches no GL, so node walks run without
 // any back end. The director's frame hooks call beginFrame() and
 // endFrame(); GLView installs them. Main thread only.
@@ -128,6 +130,7 @@ class Renderer {
   std::shared_ptr<Texture2D> batchTexture_;
   std::shared_ptr<GLProgram> batchProgram_;
   BlendFunc batchBlend_;
+  bool batchOpaque_ = false;  // every quad of the batch covers what lies below
   std::vector<Vertex> vertices_;
   std::vector<std::uint16_t> indices_;
 };

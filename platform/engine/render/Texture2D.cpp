@@ -4,12 +4,21 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstddef>
+
 namespace engine {
 namespace {
 
 bool isMipmapFilter(unsigned filter) {
   return filter == GL_NEAREST_MIPMAP_NEAREST || filter == GL_LINEAR_MIPMAP_NEAREST ||
          filter == GL_NEAREST_MIPMAP_LINEAR || filter == GL_LINEAR_MIPMAP_LINEAR;
+}
+
+bool everyAlphaFull(const Image& image) {
+  const auto& rgba = image.pixels();
+  for (std::size_t i = 3; i < rgba.size(); i += 4)
+    if (rgba[i] != 255) return false;
+  return true;
 }
 
 }  // namespace
@@ -34,6 +43,7 @@ bool Texture2D::initWithImage(Image&& image) {
   release();
   pixels_ = std::move(image);
   pixels_.premultiplyAlpha();
+  opaque_ = everyAlphaFull(pixels_);
   if (GLContext::isCurrent()) upload();
   return true;
 }

@@ -52,6 +52,10 @@ class Texture2D {
   // Always true: pixels are premultiplied at load.
   bool hasPremultipliedAlpha() const { return true; }
 
+  // Whether every pixel's alpha is 255 (then the renderer draws the
+  // texture's opaque quads without blending, which gives the same pixels).
+  bool isOpaque() const { return opaque_; }
+
   // Filters and wraps: applied at once when uploaded, else at upload. A
   // mipmap minifying filter makes the upload build the mipmaps.
   void setTexParameters(const Parameters& parameters);
@@ -81,6 +85,7 @@ class Texture2D {
   Parameters parameters_;
   unsigned name_ = 0;
   unsigned generation_ = 0;  // the GLContext generation name_ belongs to
+  bool opaque_ = false;
 };
 
 }  // namespace engine

@@ -94,6 +94,46 @@ TEST_F(RenderTest, SpritesSharingATextureDrawInOneCall) {
   EXPECT_EQ(Renderer::instance().lastFrameStats().quads, 55u);
 }
 
+// An opaque texture's quads are drawn with blending off only where that
+// gives what blending would: the quad itself fully opaque and a blend pair
+// that keeps an opaque source as it is.
+TEST_F(RenderTest, OpaqueQuadsCoverWhatLiesBelowAsBlendingWould) {
+  Image holed(8, 8, kGreen);
+  holed.setPixel(1, 1, {0, 0, 0, 0});
+  holed.saveToFile(test::scratchPath("holed.png"));
+  const struct {
+    const char* what;
+    const char* file;
+    std::uint8_t opacity;
+    BlendFunc blend;
+    Color expected;  // at the probe, over red
+    bool blendOff;   // GL's blending after the sprite's batch
+  } cases[] = {
+      {"opaque", "green.png", 255, BlendFunc::premultiplied(), kGreen, true},
+      {"opaque, straight alpha pair", "green.png", 255, {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}, kGreen, true},
+      {"faded", "green.png", 128, BlendFunc::premultiplied(), {127, 128, 0, 255}, false},
+      {"additive", "green.png", 255, {GL_ONE, GL_ONE}, {255, 255, 0, 255}, false},
+      {"a transparent pixel in the texture", "holed.png", 255, BlendFunc::premultiplied(), kRed, false},
+  };
+  test::plainPng("green.png", 8, 8, kGreen);
+  placed(Sprite::create(test::plainPng("red.png", 8, 8, kRed)), scene, {0, 0});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sprite* sprite = placed(Sprite::create(test::scratchPath(c.file)), scene, {0, 0});
+    ASSERT_NE(sprite, nullptr);
+    sprite->setOpacity(c.opacity);
+    sprite->setBlendFunc(c.blend);
+    frame();
+    EXPECT_EQ(Renderer::glState().blend, !c.blendOff);
+    const Color got = at(view->readPixels(), 1, 6);
+    EXPECT_NEAR(got.r, c.expected.r, 1);
+    EXPECT_NEAR(got.g, c.expected.g, 1);
+    EXPECT_EQ(got.b, c.expected.b);
+    EXPECT_EQ(got.a, c.expected.a);
+    sprite->removeFromParent();
+  }
+}
+
 TEST_F(RenderTest, TheDesignAreaIsScaledAndCentredInTheFrame) {
   // 480 x 480 points shown all in 960 x 640 pixels: 4/3 a point, bars of
   // 160 pixels left and right.

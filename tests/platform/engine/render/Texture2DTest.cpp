@@ -54,6 +54,30 @@ TEST(Texture2DTest, EmptyImagesAreRefused) {
   EXPECT_EQ(texture.pixelsWide(), 4);
 }
 
+TEST(Texture2DTest, IsOpaqueOnlyWhenEveryPixelIsFullyOpaque) {
+  Image lastPixelAlmost(3, 3, Color{10, 20, 30, 255});
+  lastPixelAlmost.setPixel(2, 2, {10, 20, 30, 254});
+  const struct {
+    const char* what;
+    Image image;
+    bool opaque;
+  } cases[] = {
+      {"all alpha 255", Image(3, 3, Color{10, 20, 30, 255}), true},
+      {"the last pixel 254", lastPixelAlmost, false},
+      {"half transparent", twoColours(), false},
+  };
+  for (const auto& c : cases) {
+    Texture2D texture;
+    ASSERT_TRUE(texture.initWithImage(c.image));
+    EXPECT_EQ(texture.isOpaque(), c.opaque) << c.what;
+  }
+  // Taking new pixels takes their opacity.
+  Texture2D texture;
+  ASSERT_TRUE(texture.initWithImage(Image(2, 2, Color{1, 2, 3, 255})));
+  ASSERT_TRUE(texture.initWithImage(twoColours()));
+  EXPECT_FALSE(texture.isOpaque());
+}
+
 using Texture2DDrawing = test::HeadlessFixture;
 
 TEST_F(Texture2DDrawing, DrawsItsPixelsPremultiplied) {
