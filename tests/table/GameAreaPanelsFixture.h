@@ -93,11 +93,12 @@ class PanelsSceneFactory : public ISceneFactory {
  public:
   engine::Scene* getScenePtr(int) override { return nullptr; }
   bool getSceneNode(int, std::string& file, std::string& node, std::string& resolution) override {
-    file = std::string(TABLE_FIXTURES) + "area_panels_screen.xml";
+    file = screen;
     node = "KW_FRAMEWORK";
     resolution = "960-640";
     return true;
   }
+  std::string screen = std::string(TABLE_FIXTURES) + "area_panels_screen.xml";
 };
 
 class GameAreaPanelsTest : public WidgetTest {
@@ -141,6 +142,9 @@ class GameAreaPanelsTest : public WidgetTest {
     isOnEndPanel = 0;
     haveSomeOneHu = -1;
   }
+
+  // The layout file the next MakeTable reads its window from.
+  void UseScreen(const std::string& file) { m_factory.screen = file; }
 
   // The table under the root, the own player in mySeat and three others
   // round the table; then what the making sent is forgotten.
