@@ -209,6 +209,35 @@ TEST_F(HandMahUITest, DrawAndSortEndTheirChains) {
   EXPECT_EQ(std::get<3>(owner->Of(MahCodes::kRowDone)[0]), MahCodes::kChainFlight);
 }
 
+TEST_F(HandMahUITest, TilesTakenAwayMidFlightEndTheFlight) {
+  struct CutCase {
+    const char* what;
+    void (*fly)(HandMahUI&);
+    void (*cut)(HandMahUI&);
+  };
+  const CutCase cases[] = {
+      {"a draw re-set", [](HandMahUI& h) { h.FlyLastMah(); }, [](HandMahUI& h) { h.SetMahs(Tiles({18})); }},
+      {"a deal cleared", [](HandMahUI& h) { h.FlyTakeFirstMahs(); }, [](HandMahUI& h) { h.DeleteAllMahjongs(); }},
+      {"a sort re-set", [](HandMahUI& h) { h.FlySortMahs(2); }, [](HandMahUI& h) { h.SetMahs(Tiles({17, 18})); }},
+  };
+  for (const CutCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fill(5);
+    c.fly(*hand);
+    frames(2);
+    ASSERT_TRUE(hand->IsDealing());
+    c.cut(*hand);
+    frames(60);
+    EXPECT_FALSE(hand->IsDealing());
+    // The next flight runs and ends as usual.
+    owner->log.clear();
+    hand->FlyLastMah();
+    EXPECT_TRUE(hand->IsDealing() || hand->GetMahCount() == 0);
+    frames(42);
+    EXPECT_FALSE(hand->IsDealing());
+  }
+}
+
 TEST_F(HandMahUITest, JokersMoveToTheFront) {
   hand->SetMahs(Tiles({17, 18, 17, 18}));
   frames(1);
