@@ -177,7 +177,17 @@ TEST_F(HandMahUITest, DealRunsGroupsOfFourThenTheTail) {
       EXPECT_TRUE(hand->GetMahUI(0)->IsVisible());
       EXPECT_FALSE(hand->GetMahUI(4)->IsVisible());
     }
-    frames(c.framesToEnd);
+    // A tile on its way (or waiting its turn) above its place is still
+    // see-through: nothing is drawn outside the row.
+    for (int f = 0; f < c.framesToEnd; ++f) {
+      frames(1);
+      for (UINT i = 0; i < c.n; ++i) {
+        MahUI* tile = hand->GetMahUI(i);
+        if (tile->IsVisible() && tile->GetStartPos().y < kLift) {
+          EXPECT_LT(tile->GetBodyLayer()->GetAlpha(), MahCodes::kOpaque) << "tile " << i << " frame " << f;
+        }
+      }
+    }
     const auto done = owner->Of(MahCodes::kRowDone);
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(std::get<2>(done[0]), hand->GetHandle());
