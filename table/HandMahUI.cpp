@@ -62,9 +62,10 @@ UINT HandMahUI::DeleteAllMahjongs() {
     if (tile->GetParent()) tile->RemoveSelf(FALSE);
   }
   m_vctMahUIs.clear();
-  if (m_tPool.Holds(m_lpLastFly)) {
-    m_lpLastFly = nullptr;
-  }
+  // The tile whose landing would go on with the flight is gone, so no
+  // landing comes: the flight ends here, or the row would stay in flight.
+  m_lpLastFly = nullptr;
+  m_nNextFlyIndex = -1;
   m_vctJokerMahUIs.clear();
   ShowShadow(false);
   return removed;

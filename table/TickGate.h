@@ -18,7 +18,10 @@ class TickGate {
   // True when at least the interval has passed since the gate last opened
   // (or was first asked); the gate's last tick then becomes now.
   bool Pass(int now) {
-    if (!started_) {
+    // A clock set back (its seam swapped) starts the count again, as the
+    // first look does; else the gate would stay shut until the clock got
+    // back to the old time, and every table it drives would stall.
+    if (!started_ || TickSpan(last_, now) < 0) {
       started_ = true;
       last_ = now;
     }

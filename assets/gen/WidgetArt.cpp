@@ -60,6 +60,7 @@ const std::vector<ButtonSpec>& WidgetArt::buttons() {
       {"BtnChat", "聊天", 0x2F6FB8, 96, 44, 3, false},
       {"BtnEmotion", "表情", 0x2F6FB8, 96, 44, 3, false},
       {"BtnRobot", "机器人", 0x7B4FB8, 110, 44, 3, false},
+      {"BtnSanZhuo", "散桌", 0xC8392B, 110, 44, 3, false},
       {"BtnOK", "确定", 0x2E9E4F, 110, 46, 3, false},
       {"BtnCancel", "取消", 0xC8392B, 110, 46, 3, false},
       {"BtnContinue", "继续比赛", 0x2E9E4F, 150, 50, 3, false},

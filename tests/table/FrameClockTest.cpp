@@ -20,6 +20,9 @@ TEST(TickGateTest, OpensOncePerIntervalAfterTheFirstLook) {
       {5000, false},  // the first look only starts the count
       {5999, false}, {6000, true},  {6500, false},
       {6999, false}, {7000, true},  {20000, true}, {20001, false},
+      // The clock set back (its seam swapped): the count starts again
+      // from there instead of waiting for the old time to come round.
+      {3000, false}, {3999, false}, {4000, true},  {4999, false},
   };
   TickGate gate(1000);
   for (const Row& row : rows) EXPECT_EQ(gate.Pass(row.now), row.opens) << "at " << row.now;

@@ -132,6 +132,9 @@ class GameAreaPanelsTest : public WidgetTest {
     haveSomeOneHu = -1;
   }
 
+  // The layout file the next MakeTable reads its window from.
+  void UseScreen(const std::string& file) { m_factory.SetFile(file); }
+
   // The table under the root, the own player in mySeat and three others
   // round the table; then what the making sent is forgotten.
   void MakeTable(bool online, short mySeat) {

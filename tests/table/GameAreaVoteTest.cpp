@@ -5,6 +5,9 @@
 
 #include "server/MahMessages.h"
 
+#include "GUI/Source/CResMgr.h"
+#include "platform/engine/core/Files.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -167,6 +170,75 @@ TEST_F(GameAreaVoteTest, ButtonsOfAHiddenBoxSendNothing) {
   Command("KW_MESSAGE_BOX_OK_SANZHUO");
   Command("KW_MESSAGE_BOX_CANCEL_SANZHUO");
   EXPECT_TRUE(Sent().empty());
+}
+
+// The same dialog on the shipped table layout: its box, text and buttons
+// stand where the area looks for them, and the buttons inside the box.
+class ShippedVoteTest : public GameAreaVoteTest {
+ protected:
+  void SetUp() override {
+    GameAreaPanelsTest::SetUp();
+    engine::Files::instance().addSearchPathInFront(ASSETS_SOURCE_DIR);
+    engine::Files::instance().addSearchPathInFront(ASSETS_BUILD_DIR);
+    for (const char* res : {"Res/Game.xml", "Res/Common.xml", "Res/Mah.xml"}) {
+      ASSERT_TRUE(CResMgr::instance()->parseXML(res)) << res;
+    }
+    UseScreen(std::string(ASSETS_SOURCE_DIR) + "FrameworkConfig.xml");
+    MakeTable(true, kMySeat);
+  }
+  void TearDown() override {
+    GameAreaPanelsTest::TearDown();
+    engine::Files::instance().removeSearchPath(ASSETS_BUILD_DIR);
+    engine::Files::instance().removeSearchPath(ASSETS_SOURCE_DIR);
+  }
+
+  // Whether the widget lies wholly inside the box and the box on the screen.
+  bool InsideTheBox(const char* key) const {
+    const GUI* box = Get("SanZhuoMessageBox");
+    const GUI* widget = Get(key);
+    const float bx = box->GetWorldPosX(), by = box->GetWorldPosY();
+    const float x = widget->GetWorldPosX(), y = widget->GetWorldPosY();
+    return bx >= 0 && by >= 0 && bx + box->GetGuiW() <= 960 && by + box->GetGuiH() <= 640 && x >= bx &&
+           y >= by && x + widget->GetGuiW() <= bx + box->GetGuiW() && y + widget->GetGuiH() <= by + box->GetGuiH();
+  }
+};
+
+TEST_F(ShippedVoteTest, AnotherSeatsRequestShowsTheBoxWithItsTextAndBothButtons) {
+  struct Row {
+    const char* what;
+    const char* button;
+    Packets sent;
+  };
+  const Row rows[] = {
+      {"agreeing", "KW_MESSAGE_BOX_OK_SANZHUO", {{kJieSan, {2, 1}}}},
+      {"refusing", "KW_MESSAGE_BOX_CANCEL_SANZHUO", {{kJieSan, {2, 2}}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    area->HideSanZhuo();
+    Vote(0, GameAreaCodes::kJieSanRequest);
+    ASSERT_TRUE(Shown("SanZhuoMessageBox"));
+    EXPECT_TRUE(Shown("SanZhuoText"));
+    EXPECT_EQ(Text("SanZhuoText"), "玩家East请求散桌,您是否同意?");
+    EXPECT_TRUE(TextCentred());
+    for (const char* key : {"SanZhuoText", "KW_MESSAGE_BOX_OK_SANZHUO", "KW_MESSAGE_BOX_CANCEL_SANZHUO"}) {
+      EXPECT_TRUE(InsideTheBox(key)) << key;
+    }
+    EXPECT_TRUE(Shown("KW_MESSAGE_BOX_OK_SANZHUO"));
+    EXPECT_TRUE(Shown("KW_MESSAGE_BOX_CANCEL_SANZHUO"));
+    EXPECT_FALSE(Shown("GameMessageBox"));
+    Command(row.button);
+    EXPECT_EQ(Sent(), row.sent);
+  }
+}
+
+TEST_F(ShippedVoteTest, TheMenusButtonAsksTheOthers) {
+  ASSERT_NE(Get("BtnSanZhuo"), nullptr);
+  Command("BtnSanZhuo");
+  EXPECT_TRUE(Shown("SanZhuoMessageBox"));
+  EXPECT_EQ(Text("SanZhuoText"), "您是否向其他三个玩家发送散桌请求?");
+  Command("KW_MESSAGE_BOX_OK_SANZHUO");
+  EXPECT_EQ(Sent(), (Packets{{kJieSan, {2, 0}}}));
 }
 
 }  // namespace

@@ -177,7 +177,17 @@ TEST_F(HandMahUITest, DealRunsGroupsOfFourThenTheTail) {
       EXPECT_TRUE(hand->GetMahUI(0)->IsVisible());
       EXPECT_FALSE(hand->GetMahUI(4)->IsVisible());
     }
-    frames(c.framesToEnd);
+    // A tile on its way (or waiting its turn) above its place is still
+    // see-through: nothing is drawn outside the row.
+    for (int f = 0; f < c.framesToEnd; ++f) {
+      frames(1);
+      for (UINT i = 0; i < c.n; ++i) {
+        MahUI* tile = hand->GetMahUI(i);
+        if (tile->IsVisible() && tile->GetStartPos().y < kLift) {
+          EXPECT_LT(tile->GetBodyLayer()->GetAlpha(), MahCodes::kOpaque) << "tile " << i << " frame " << f;
+        }
+      }
+    }
     const auto done = owner->Of(MahCodes::kRowDone);
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(std::get<2>(done[0]), hand->GetHandle());
@@ -207,6 +217,35 @@ TEST_F(HandMahUITest, DrawAndSortEndTheirChains) {
   frames(22);
   ASSERT_EQ(owner->Of(MahCodes::kRowDone).size(), 1u);
   EXPECT_EQ(std::get<3>(owner->Of(MahCodes::kRowDone)[0]), MahCodes::kChainFlight);
+}
+
+TEST_F(HandMahUITest, TilesTakenAwayMidFlightEndTheFlight) {
+  struct CutCase {
+    const char* what;
+    void (*fly)(HandMahUI&);
+    void (*cut)(HandMahUI&);
+  };
+  const CutCase cases[] = {
+      {"a draw re-set", [](HandMahUI& h) { h.FlyLastMah(); }, [](HandMahUI& h) { h.SetMahs(Tiles({18})); }},
+      {"a deal cleared", [](HandMahUI& h) { h.FlyTakeFirstMahs(); }, [](HandMahUI& h) { h.DeleteAllMahjongs(); }},
+      {"a sort re-set", [](HandMahUI& h) { h.FlySortMahs(2); }, [](HandMahUI& h) { h.SetMahs(Tiles({17, 18})); }},
+  };
+  for (const CutCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fill(5);
+    c.fly(*hand);
+    frames(2);
+    ASSERT_TRUE(hand->IsDealing());
+    c.cut(*hand);
+    frames(60);
+    EXPECT_FALSE(hand->IsDealing());
+    // The next flight runs and ends as usual.
+    owner->log.clear();
+    hand->FlyLastMah();
+    EXPECT_TRUE(hand->IsDealing() || hand->GetMahCount() == 0);
+    frames(42);
+    EXPECT_FALSE(hand->IsDealing());
+  }
 }
 
 TEST_F(HandMahUITest, JokersMoveToTheFront) {

@@ -12,6 +12,8 @@
 class LayoutSceneFactory : public ISceneFactory {
  public:
   explicit LayoutSceneFactory(std::string file) : m_file(std::move(file)) {}
+  // The layout file of the screens made from now on.
+  void SetFile(std::string file) { m_file = std::move(file); }
 
   engine::Scene* getScenePtr(int) override { return nullptr; }
   bool getSceneNode(int id, std::string& file, std::string& node, std::string& resolution) override {

@@ -6,7 +6,7 @@
 // end panel; probes find the own hand, the discards and the end panel where
 // the layout puts them. A run without a result within its bound of frames
 // fails. Two runs from one clock start (the server seeds its chance from
-// it) discard the same tiles.
+// it), the process's first among them, tap and discard the same tiles.
 
 #include "tests/peers/TouchPlayer.h"
 
@@ -171,6 +171,11 @@ class TableGameTest : public ::testing::Test {
       // The panel slides in; its start button is not tapped meanwhile.
       player->Watch(60);
       Snapshot("game_end_panel.png");
+      // Every flight of the own rows has ended by now.
+      if (auto* own = Get<PlayerMahUI>(kOwnHandArea.key)) {
+        EXPECT_FALSE(own->GetHandMahUI()->IsDealing());
+        EXPECT_FALSE(own->GetDanFangUI()->IsDealing());
+      }
       EXPECT_TRUE(Inside(Find(kEndPanelArea.key), kEndPanelArea));
       EXPECT_GT(Discarded(), 0u);
       for (const Area& a : kDiscardAreas) {
@@ -208,22 +213,28 @@ TEST_F(TableGameTest, OneWholeHandByTouchesThenTheNextStarts) {
 }
 
 TEST_F(TableGameTest, OneClockStartGivesTheSameDiscards) {
-  // The own seat's first discards of tables from one start. The process's
-  // first table follows the flow's first launch and deals apart; the two
-  // compared both come after it.
+  // The own seat's first discards, and every tap on the way, of tables
+  // from one start; the process's first table among them, so nothing the
+  // first table leaves behind (process-wide gates and counters) may change
+  // a later one.
   constexpr std::size_t kDiscards = 2;
-  std::vector<int> runs[3];
-  for (std::vector<int>& run : runs) {
+  struct Run {
+    std::vector<int> discards;
+    std::vector<std::string> taps;
+  };
+  Run runs[2];
+  for (Run& run : runs) {
     Start();
     if (HasFatalFailure()) return;
     EXPECT_GE(player->PlayUntil([this] { return player->Discards().size() >= kDiscards; }, kHandFrames), 0)
         << ::testing::PrintToString(player->Taps());
-    run = player->Discards();
+    run = {player->Discards(), player->Taps()};
     TearDown();
     SetUp();
   }
-  EXPECT_EQ(runs[1].size(), kDiscards);
-  EXPECT_EQ(runs[1], runs[2]);
+  EXPECT_EQ(runs[0].discards.size(), kDiscards);
+  EXPECT_EQ(runs[0].discards, runs[1].discards);
+  EXPECT_EQ(runs[0].taps, runs[1].taps);
 }
 
 }  // namespace
