@@ -3,6 +3,8 @@
 #include "rules/CMahRule.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 CLMR::CLMR(CMahRule* owner) : mr(owner) {}
 
@@ -274,6 +276,19 @@ bool rest_in_hand(const MAHS& group, unsigned char mah, const MAHS& hand) {
   return true;
 }
 
+// rest_in_hand on the hand's counts by tile code.
+bool rest_in_counts(const MAHS& group, unsigned char mah,
+                    const std::array<std::uint16_t, 256>& counts) {
+  const bool holds = std::find(group.begin(), group.end(), mah) != group.end();
+  if (group.size() == (holds ? 1u : 0u)) return false;
+  for (auto it = group.begin(); it != group.end(); ++it) {
+    if (std::find(group.begin(), it, *it) != it) continue;
+    const long wanted = std::count(it, group.end(), *it) - (holds && *it == mah ? 1 : 0);
+    if (counts[*it] < wanted) return false;
+  }
+  return true;
+}
+
 // Is the group the meld's tiles and one tile more, in any order?
 bool grown_by(const MAHS& group, const MAHS& meld, unsigned char tile) {
   if (group.size() != meld.size() + 1) return false;
@@ -315,6 +330,17 @@ bool CLMR::test_claim(const MAHGROUPMAP& groups, const MAHS& hand, unsigned char
 bool CLMR::canchow(const MAHS& hand, unsigned char mah) { return can_claim(chows, hand, mah); }
 bool CLMR::canpung(const MAHS& hand, unsigned char mah) { return can_claim(pungs, hand, mah); }
 bool CLMR::canmkong(const MAHS& hand, unsigned char mah) { return can_claim(mkongs, hand, mah); }
+
+CLMR::Claims CLMR::canclaims(const MAHS& hand, unsigned char mah, Claims asked) const {
+  std::array<std::uint16_t, 256> counts{};
+  for (const unsigned char tile : hand) ++counts[tile];
+  const auto can = [&](const MAHGROUPMAP& groups) {
+    const MAHGROUPS& filed = filed_under(groups, mah);
+    return std::any_of(filed.begin(), filed.end(),
+                       [&](const MAHS& group) { return rest_in_counts(group, mah, counts); });
+  };
+  return {asked.chow && can(chows), asked.pung && can(pungs), asked.mkong && can(mkongs)};
+}
 
 bool CLMR::canckong(const MAHS& hand, unsigned char mah) {
   MAHS with = hand;
