@@ -3,6 +3,8 @@
 #include "rules/CMahRule.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 CLMR::CLMR(CMahRule* owner) : mr(owner) {}
 
@@ -259,19 +261,32 @@ const MAHGROUPS& CLMR::filed_under(const MAHGROUPMAP& groups, unsigned char mah)
 
 namespace {
 
-// The group less one copy of the tile, when what is left is in the hand.
-// Counted in place rather than on a copy of the group: this runs for every
-// group of every claim test after every action.
-bool rest_in_hand(const MAHS& group, unsigned char mah, const MAHS& hand) {
+// The group less one copy of the tile, when what is left is in the hand,
+// whose copies of a tile code count_of answers. Counted in place rather
+// than on a copy of the group: this runs for every group of every claim
+// test after every action.
+template <class CountOf>
+bool rest_held(const MAHS& group, unsigned char mah, CountOf count_of) {
   const bool holds = std::find(group.begin(), group.end(), mah) != group.end();
   // Nothing left of the group is no part of the hand.
   if (group.size() == (holds ? 1u : 0u)) return false;
   for (auto it = group.begin(); it != group.end(); ++it) {
     if (std::find(group.begin(), it, *it) != it) continue;
     const long wanted = std::count(it, group.end(), *it) - (holds && *it == mah ? 1 : 0);
-    if (std::count(hand.begin(), hand.end(), *it) < wanted) return false;
+    if (count_of(*it) < wanted) return false;
   }
   return true;
+}
+
+bool rest_in_hand(const MAHS& group, unsigned char mah, const MAHS& hand) {
+  return rest_held(group, mah, [&](unsigned char tile) {
+    return std::count(hand.begin(), hand.end(), tile);
+  });
+}
+
+bool rest_in_counts(const MAHS& group, unsigned char mah,
+                    const std::array<std::uint16_t, 256>& counts) {
+  return rest_held(group, mah, [&](unsigned char tile) { return long{counts[tile]}; });
 }
 
 // Is the group the meld's tiles and one tile more, in any order?
@@ -315,6 +330,17 @@ bool CLMR::test_claim(const MAHGROUPMAP& groups, const MAHS& hand, unsigned char
 bool CLMR::canchow(const MAHS& hand, unsigned char mah) { return can_claim(chows, hand, mah); }
 bool CLMR::canpung(const MAHS& hand, unsigned char mah) { return can_claim(pungs, hand, mah); }
 bool CLMR::canmkong(const MAHS& hand, unsigned char mah) { return can_claim(mkongs, hand, mah); }
+
+CLMR::Claims CLMR::canclaims(const MAHS& hand, unsigned char mah, Claims asked) const {
+  std::array<std::uint16_t, 256> counts{};
+  for (const unsigned char tile : hand) ++counts[tile];
+  const auto can = [&](const MAHGROUPMAP& groups) {
+    const MAHGROUPS& filed = filed_under(groups, mah);
+    return std::any_of(filed.begin(), filed.end(),
+                       [&](const MAHS& group) { return rest_in_counts(group, mah, counts); });
+  };
+  return {asked.chow && can(chows), asked.pung && can(pungs), asked.mkong && can(mkongs)};
+}
 
 bool CLMR::canckong(const MAHS& hand, unsigned char mah) {
   MAHS with = hand;

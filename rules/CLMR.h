@@ -155,6 +155,15 @@ class CLMR : public CMahBaseFunc {
   virtual bool canchow(const MAHS& hand, unsigned char mah);
   virtual bool canpung(const MAHS& hand, unsigned char mah);
   virtual bool canmkong(const MAHS& hand, unsigned char mah);
+  // canchow, canpung and canmkong on one hand at once: the judge asks all
+  // three of every seat after every discard, so the hand is counted once
+  // for them. A test not asked answers false.
+  struct Claims {
+    bool chow = false;
+    bool pung = false;
+    bool mkong = false;
+  };
+  Claims canclaims(const MAHS& hand, unsigned char mah, Claims asked) const;
   virtual bool canckong(const MAHS& hand, unsigned char mah);
   virtual bool cantkong(const COMBS& melds, const MAHS& hand);
   virtual bool testchow(const MAHS& hand, unsigned char mah, short seat, COMBS& out);

@@ -134,6 +134,9 @@ class CMahRule : public CMahBaseFunc {
   virtual bool canchow(const MAHS& hand, unsigned char mah);
   virtual bool canpung(const MAHS& hand, unsigned char mah);
   virtual bool canmkong(const MAHS& hand, unsigned char mah);
+  CLMR::Claims canclaims(const MAHS& hand, unsigned char mah, CLMR::Claims asked) const {
+    return grd->canclaims(hand, mah, asked);
+  }
   virtual bool canckong(const MAHS& hand, unsigned char mah);
   virtual bool cantkong(const COMBS& melds, const MAHS& hand);
   virtual bool testchow(const MAHS& hand, unsigned char mah, short seat, COMBS& out);

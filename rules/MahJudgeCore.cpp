@@ -28,11 +28,11 @@ MAHS& claim_hand() {
 
 const MahJudgeCore::ClaimRule kClaims[] = {
     {POWER_CHOW, &CMahData::get_can_chow, &CMahData::get_chow_lmting, &CMahData::is_chow_lmt,
-     &CMahData::can_chow_joker, &CMahRule::canchow, &CMahRule::testchow, true},
+     &CMahData::can_chow_joker, &CMahRule::canchow, &CMahRule::testchow, true, &CLMR::Claims::chow},
     {POWER_PUNG, &CMahData::get_can_pung, &CMahData::get_pung_lmting, &CMahData::is_pung_lmt,
-     &CMahData::can_joker_pung, &CMahRule::canpung, &CMahRule::testpung, false},
+     &CMahData::can_joker_pung, &CMahRule::canpung, &CMahRule::testpung, false, &CLMR::Claims::pung},
     {POWER_MKONG, &CMahData::get_can_mkong, &CMahData::get_mkong_lmting, &CMahData::is_kong_lmt,
-     &CMahData::can_joker_mkong, &CMahRule::canmkong, &CMahRule::testmkong, false},
+     &CMahData::can_joker_mkong, &CMahRule::canmkong, &CMahRule::testmkong, false, &CLMR::Claims::mkong},
 };
 
 }  // namespace
@@ -131,6 +131,34 @@ int MahJudgeCore::judgeclaim(short seat, Claim claim, Judge& judge, SeatChecks c
   hands.clear();
   md.gethands(seat, hands);
   return (mr.*rule.can)(hands, mah) ? RES_OK : RES_NO_MELD;
+}
+
+long MahJudgeCore::claim_powers(short seat, Judge& judge, SeatChecks checks) {
+  if (md.iscancel(seat) || (checks.won && md.get_hu_idx(seat) != 0) || md.iswaiting(seat) ||
+      md.getstate(0) != STATE_PLAYED)
+    return POWER_NONE;
+  const short from = md.get_just_seat();
+  const unsigned char mah = md.get_just_played();
+  const bool joker = md.isjoker(mah);
+  CLMR::Claims asked;
+  bool any = false;
+  for (const ClaimRule& rule : kClaims) {
+    if (!(md.*rule.on)() || (checks.barred && (md.*rule.barred)(seat))) continue;
+    if (rule.next_only ? seat != judge.nextplaying(from) : seat == from) continue;
+    if ((md.*rule.limit)(seat, mah) || (joker && !(md.*rule.joker)())) continue;
+    asked.*rule.asked = true;
+    any = true;
+  }
+  if (!any) return POWER_NONE;
+  MAHS& hands = claim_hand();
+  hands.clear();
+  md.gethands(seat, hands);
+  const CLMR::Claims can = mr.canclaims(hands, mah, asked);
+  long mask = POWER_NONE;
+  for (const ClaimRule& rule : kClaims) {
+    if (can.*rule.asked) mask |= rule.power;
+  }
+  return mask;
 }
 
 int MahJudgeCore::judgeownkong(short seat, bool on, bool barred, bool after,

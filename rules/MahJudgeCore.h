@@ -87,6 +87,7 @@ class MahJudgeCore {
     bool (CMahRule::*can)(const MAHS&, unsigned char);
     bool (CMahRule::*offers)(const MAHS&, unsigned char, short, COMBS&);
     bool next_only;  // only the next playing seat after the discarder
+    bool CLMR::Claims::*asked;  // its test among the rule object's claims at once
   };
   static const ClaimRule& claim_rule(Claim claim);
 
@@ -98,6 +99,10 @@ class MahJudgeCore {
   int judgeplay(short seat, SeatChecks checks);
   int judgetwait(short seat, Judge& judge, SeatChecks checks);
   int judgeclaim(short seat, Claim claim, Judge& judge, SeatChecks checks);
+  // The powers of the three claims that judgeclaim answers RES_OK, as a
+  // mask: the seat's own checks made once and its hand read once for all
+  // three, as the powers are remade after every action.
+  long claim_powers(short seat, Judge& judge, SeatChecks checks);
   // The checks a concealed or added kong opens with, up to the seat's
   // turn: on, not passed, not barred, not won, not waiting, right after a
   // draw (or a chow or pung when after allows), the seat's turn. The meld

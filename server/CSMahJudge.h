@@ -71,6 +71,10 @@ class CSMahJudge : public CMahBaseFunc {
   virtual int judgetwait(short seat);
   virtual int judgecwait(short seat);
   virtual int judgepwait(short seat);
+  // The chow, pung and exposed kong powers: the bits whose judgechow,
+  // judgepung and judgemkong answer RES_OK, found together. A judge that
+  // refuses claims on top of those three refuses them here too.
+  virtual long claim_powers(short seat);
   // The melds the seat could form now; false (and empty) without the power.
   virtual bool testchow(short seat, COMBS& out);
   virtual bool testpung(short seat, COMBS& out);

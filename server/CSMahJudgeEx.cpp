@@ -54,6 +54,11 @@ int CSMahJudgeEx::judgechow(short seat) { return refuse_claim(seat, CSMahJudge::
 int CSMahJudgeEx::judgepung(short seat) { return refuse_claim(seat, CSMahJudge::judgepung(seat)); }
 int CSMahJudgeEx::judgemkong(short seat) { return refuse_claim(seat, CSMahJudge::judgemkong(seat)); }
 
+long CSMahJudgeEx::claim_powers(short seat) {
+  const long powers = CSMahJudge::claim_powers(seat);
+  return powers == POWER_NONE || refuse_claim(seat, RES_OK) != RES_OK ? POWER_NONE : powers;
+}
+
 int CSMahJudgeEx::judgetkong(short seat) {
   const int judged = CSMahJudge::judgetkong(seat);
   if (judged != RES_OK) return judged;

@@ -22,6 +22,7 @@ class CSMahJudgeEx : public CSMahJudge {
   int judgechow(short seat) override;
   int judgepung(short seat) override;
   int judgemkong(short seat) override;
+  long claim_powers(short seat) override;
   int judgetkong(short seat) override;
   bool initpan() override;
   bool initfirst() override;

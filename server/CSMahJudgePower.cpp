@@ -43,6 +43,12 @@ int CSMahJudge::judgeclaim(short seat, MahJudgeCore::Claim claim) {
   return core().judgeclaim(seat, claim, slots, kChecks);
 }
 
+long CSMahJudge::claim_powers(short seat) {
+  if (opening(seat) != RES_OK) return POWER_NONE;
+  MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
+  return core().claim_powers(seat, slots, kChecks);
+}
+
 int CSMahJudge::judgechow(short seat) { return judgeclaim(seat, MahJudgeCore::CHOW); }
 int CSMahJudge::judgepung(short seat) { return judgeclaim(seat, MahJudgeCore::PUNG); }
 int CSMahJudge::judgemkong(short seat) { return judgeclaim(seat, MahJudgeCore::MKONG); }
@@ -122,9 +128,7 @@ bool CSMahJudge::make_act_power() {
     long mask = POWER_NONE;
     if (judgehu(seat) == RES_OK) mask |= POWER_HU;
     if (judgereplace(seat) == RES_OK) mask |= POWER_REPLACE;
-    if (judgechow(seat) == RES_OK) mask |= POWER_CHOW;
-    if (judgepung(seat) == RES_OK) mask |= POWER_PUNG;
-    if (judgemkong(seat) == RES_OK) mask |= POWER_MKONG;
+    mask |= claim_powers(seat);
     if (judgeckong(seat) == RES_OK) mask |= POWER_CKONG;
     if (judgetkong(seat) == RES_OK) mask |= POWER_TKONG;
     if (judgetwait(seat) == RES_OK) mask |= POWER_TWAIT;
