@@ -28,6 +28,7 @@
 #include "GUI/Source/GuiHelpers.h"
 
 #include "tests/GUI/Source/ManualTickClock.h"
+#include "tests/table/MidHandTiles.h"
 
 #include "platform/engine/backend/HeadlessView.h"
 #include "platform/engine/core/Create.h"
@@ -47,7 +48,6 @@
 
 namespace {
 
-constexpr signed char kBack = 0x72;  // "MV_BACK" of the shipped faces
 constexpr UINT kTurnClock = 1;
 constexpr UINT kTurnSeconds = 15;
 constexpr float kFrame = 1.0f / 60;
@@ -58,33 +58,10 @@ double CpuSeconds(clockid_t clock) {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-TMAHS_C Tiles(std::initializer_list<int> values) {
-  TMAHS_C tiles;
-  for (int v : values) {
-    TMAH_C t;
-    t.mah = static_cast<signed char>(v);
-    tiles.push_back(t);
-  }
-  return tiles;
-}
-
-TCOMB_C Meld(unsigned char kind, std::initializer_list<int> values, int claimed, short from) {
-  TCOMB_C meld;
-  meld.mahs = Tiles(values);
-  meld.mahsCopy = meld.mahs;
-  meld.outMahs = Tiles({claimed});
-  meld.from = from;
-  meld.kind = kind;
-  return meld;
-}
-
-// Seventeen stacks of two with the first two drawn, a gap in the middle
-// and the last stack's upper tile taken.
-TMAHS_C WallWithGaps() {
-  TMAHS_C places = TMAHS_C(34, Tiles({kBack})[0]);
-  for (int i : {0, 1, 2, 3, 16, 17, 33}) places[static_cast<std::size_t>(i)].mah = 0;
-  return places;
-}
+using midhand::Backs;
+using midhand::Meld;
+using midhand::Tiles;
+using midhand::WallWithGaps;
 
 std::string Seat(const char* prefix, int local) { return prefix + std::to_string(local); }
 
@@ -175,7 +152,7 @@ class MidHandTable {
       if (!area || !out || !wall) return Fail("a seat's views are missing from the layout");
       const TCOMBS_C& own = melds[local];
       const bool bottom = local == MahCodes::kLocalBottom;
-      TMAHS_C hand = bottom ? Tiles({33, 36, 37, 38, 53, 54, 55}) : TMAHS_C(13 - 3 * own.size(), Tiles({kBack})[0]);
+      TMAHS_C hand = bottom ? Tiles({33, 36, 37, 38, 53, 54, 55}) : Backs(13 - 3 * own.size());
       TMAHS_C drawn = bottom ? Tiles({66}) : TMAHS_C{};
       area->SetMahs(own, hand, drawn, PlayerMahUI::kShowNow);
       if (!out->SetLineLimit(6)) return Fail("the discards take no line limit");

@@ -15,6 +15,7 @@
 #include "table/TableRegistrar.h"
 #include "table/WallMahUI.h"
 
+#include "tests/table/MidHandTiles.h"
 #include "tests/table/ShippedTableTest.h"
 
 #include "client/TCOMB_C.h"
@@ -37,37 +38,10 @@
 
 namespace {
 
-constexpr signed char kBack = 0x72;  // "MV_BACK" of the shipped faces
-
-TMAHS_C Tiles(std::initializer_list<int> values) {
-  TMAHS_C tiles;
-  for (int v : values) {
-    TMAH_C t;
-    t.mah = static_cast<signed char>(v);
-    tiles.push_back(t);
-  }
-  return tiles;
-}
-
-TMAHS_C Backs(std::size_t count) { return TMAHS_C(count, Tiles({kBack})[0]); }
-
-TCOMB_C Meld(unsigned char kind, std::initializer_list<int> values, int claimed, short from) {
-  TCOMB_C meld;
-  meld.mahs = Tiles(values);
-  meld.mahsCopy = meld.mahs;
-  meld.outMahs = Tiles({claimed});
-  meld.from = from;
-  meld.kind = kind;
-  return meld;
-}
-
-// Seventeen stacks of two: the first two drawn from, a gap of one stack in
-// the middle, and the last stack's upper tile taken.
-TMAHS_C WallWithGaps() {
-  TMAHS_C places = Backs(34);
-  for (int i : {0, 1, 2, 3, 16, 17, 33}) places[static_cast<std::size_t>(i)].mah = 0;
-  return places;
-}
+using midhand::Backs;
+using midhand::Meld;
+using midhand::Tiles;
+using midhand::WallWithGaps;
 
 struct Area {
   const char* key;
