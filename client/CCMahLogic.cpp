@@ -166,8 +166,7 @@ bool CCMahLogic::Opening(const void* msg, int size, int expected) const {
 template <class Record>
 void CCMahLogic::SendStreamPacket(const Record& record) {
   static_assert(sizeof(Record) <= sizeof m_sendBuffer);
-  const int length =
-      EncodeGameMessage(m_sendBuffer, sizeof(Record), Record::TYPE, [&](bostream& out) { out << record; });
+  const int length = EncodeGameRecord(record, m_sendBuffer);
   if (length < 0) return;
   m_nSendLength = static_cast<unsigned short>(length);
   if (m_pFrame != nullptr) m_pFrame->SendPacket(Record::TYPE, m_sendBuffer, m_nSendLength);

@@ -383,6 +383,21 @@ bool DecodeGameMessage(const char* body, unsigned short length, unsigned short t
 int EncodeGameMessage(char* buffer, unsigned short capacity, unsigned short type,
                       const std::function<void(bostream&)>& write);
 
+// The record read from a body, emptied first; false, logged, when the body
+// does not decode.
+template <class Record>
+bool DecodeGameRecord(const char* body, unsigned short length, Record& record) {
+  record = Record{};
+  return DecodeGameMessage(body, length, Record::TYPE, [&](bistream& in) { in >> record; });
+}
+
+// The record written into buffer, which holds at least sizeof(Record)
+// bytes; its length, or -1, logged, when it does not fit.
+template <class Record>
+int EncodeGameRecord(const Record& record, char* buffer) {
+  return EncodeGameMessage(buffer, sizeof(Record), Record::TYPE, [&](bostream& out) { out << record; });
+}
+
 // One row of a dispatch table: a record type and the handler its records
 // go to, made from the handler alone.
 //
@@ -429,6 +444,6 @@ template <class Record, class Logic>
 int CCMahLogic::Dispatch(const char* body, unsigned short length,
                          int (Logic::*handler)(const Record*, int)) {
   Record record{};
-  if (!DecodeGameMessage(body, length, Record::TYPE, [&](bistream& in) { in >> record; })) return 0;
+  if (!DecodeGameRecord(body, length, record)) return 0;
   return (static_cast<Logic*>(this)->*handler)(&record, static_cast<int>(sizeof record));
 }

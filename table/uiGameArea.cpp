@@ -40,12 +40,6 @@ std::string Printf(const char* format, auto... values) {
   return text;
 }
 
-template <class Record>
-bool ReadGameRecord(const char* data, unsigned short length, Record& record) {
-  record = Record{};
-  return DecodeGameMessage(data, length, Record::TYPE, [&](bistream& in) { in >> record; });
-}
-
 }  // namespace
 
 // ---- Creation ----
@@ -235,8 +229,7 @@ ConsolePlayerInfo* uiGameArea::ConsoleRecord(short seat) const {
 template <class Record>
 bool uiGameArea::SendStreamRecord(const Record& record) {
   static_assert(sizeof(Record) <= SEND_BUFFER_SIZE);
-  const int length =
-      EncodeGameMessage(m_sendBuffer, sizeof(Record), Record::TYPE, [&](bostream& out) { out << record; });
+  const int length = EncodeGameRecord(record, m_sendBuffer);
   if (length < 0) return false;
   m_nSendLength = static_cast<unsigned short>(length);
   if (m_lpFrame == nullptr) return false;
@@ -247,12 +240,3 @@ bool uiGameArea::SendStreamRecord(const Record& record) {
 bool uiGameArea::SendRecord(const msgGameReqJieSan& record) { return SendStreamRecord(record); }
 bool uiGameArea::SendRecord(const msgRobotLevel& record) { return SendStreamRecord(record); }
 
-bool uiGameArea::ReadRecord(const char* data, unsigned short length, msgGameReqJieSan& record) {
-  return ReadGameRecord(data, length, record);
-}
-bool uiGameArea::ReadRecord(const char* data, unsigned short length, msgGameWaitLastType& record) {
-  return ReadGameRecord(data, length, record);
-}
-bool uiGameArea::ReadRecord(const char* data, unsigned short length, msgResult& record) {
-  return ReadGameRecord(data, length, record);
-}

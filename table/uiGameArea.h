@@ -197,10 +197,6 @@ class uiGameArea : public GCFW::uiGameInterface, public CCMahLogicSwitch {
   // record does not fit or there is no frame.
   bool SendRecord(const msgGameReqJieSan& record);
   bool SendRecord(const msgRobotLevel& record);
-  // The message reader's records; false, logged, for a body too short.
-  static bool ReadRecord(const char* data, unsigned short length, msgGameReqJieSan& record);
-  static bool ReadRecord(const char* data, unsigned short length, msgGameWaitLastType& record);
-  static bool ReadRecord(const char* data, unsigned short length, msgResult& record);
   // The single-player record of the seat; null when absent.
   ConsolePlayerInfo* ConsoleRecord(short seat) const;
   // The kept info-box widget; null once it is gone.

@@ -62,7 +62,7 @@ int uiGameArea::OnReplayPacket(unsigned short, const char*, unsigned short) { re
 
 int uiGameArea::OnMsgResult(const char* data, unsigned short length) {
   msgResult record;
-  if (!ReadRecord(data, length, record)) return 1;
+  if (!DecodeGameRecord(data, length, record)) return 1;
   HideSanZhuo();
   m_bSanZhuoRequested = 0;
   return 1;
@@ -70,7 +70,7 @@ int uiGameArea::OnMsgResult(const char* data, unsigned short length) {
 
 int uiGameArea::OnMsgReqWaitLastType(const char* data, unsigned short length) {
   msgGameWaitLastType record;
-  if (ReadRecord(data, length, record))
+  if (DecodeGameRecord(data, length, record))
     m_cWaitLastType = static_cast<signed char>(record.WaitLastReadyType);
   return 1;
 }

@@ -2,6 +2,7 @@
 // and cancel, and the server's vote message.
 #include "table/uiGameArea.h"
 
+#include "client/CCMahLogic.h"
 #include "client/IPLAYER.h"
 #include "client/uiFrameworkInterface.h"
 #include "server/MahMessages.h"
@@ -112,6 +113,6 @@ void uiGameArea::OnSanZhuoCancel() {
 
 int uiGameArea::OnMsgReqJieSan(const char* data, unsigned short length) {
   msgGameReqJieSan record;
-  if (ReadRecord(data, length, record)) ShowSanZhuo(record.Seat, record.Choice);
+  if (DecodeGameRecord(data, length, record)) ShowSanZhuo(record.Seat, record.Choice);
   return 1;
 }
