@@ -168,8 +168,10 @@ class uiGameArea : public GCFW::uiGameInterface, public CCMahLogicSwitch {
   // Asks the frame to close the table, then music off, start animation
   // hidden and the loading overlay up for the way out.
   void CloseTable(int how);
-  // The game message box's OK by its purpose.
+  // The game message box's OK acts by its purpose and closes the box;
+  // its cancel closes it and drops the purpose.
   void OnMessageBoxOk();
+  void OnMessageBoxCancel();
   // The switch to online play when the network is there (hiding the game
   // message box if asked); false, with the system's notice, without one.
   bool RequestOnline(bool hideMessageBox);

@@ -293,9 +293,14 @@ void uiGameArea::OnClick(const std::string& key) {
     if (CCMahLogic* logic = GetLpLogic()) logic->ClearTable();
   } else if (key == "KW_MESSAGE_BOX_OK_SANZHUO") {
     OnSanZhuoOk();
-  } else if (key == "KW_MESSAGE_BOX_OK") {
+  } else if (key == "KW_MESSAGE_BOX_OK" || key == "KW_MESSAGE_BOX_CANCEL") {
+    // The frame's own message box has buttons of the same keys.
     const GUI* box = FindWidget("GameMessageBox");
-    if (box != nullptr && box->IsRender()) OnMessageBoxOk();
+    if (box == nullptr || !box->IsRender()) return;
+    if (key == "KW_MESSAGE_BOX_OK")
+      OnMessageBoxOk();
+    else
+      OnMessageBoxCancel();
   } else if (key == "KW_MESSAGE_BOX_CANCEL_SANZHUO") {
     OnSanZhuoCancel();
   } else if (key == "KW_GAMETOOLS") {
@@ -387,7 +392,15 @@ void uiGameArea::OnMessageBoxOk() {
     default:
       return;
   }
+  // Answered: the box goes with its purpose (the reset and the leave
+  // would otherwise leave it standing over the table).
+  SetRender("GameMessageBox", false);
   logic->m_nMsgBoxReason = GameAreaCodes::kMsgBoxNone;
+}
+
+void uiGameArea::OnMessageBoxCancel() {
+  SetRender("GameMessageBox", false);
+  if (CCMahLogicEx* logic = getmlx()) logic->m_nMsgBoxReason = GameAreaCodes::kMsgBoxNone;
 }
 
 // ---- Start buttons ----

@@ -128,6 +128,7 @@ const std::vector<KeyType> kTableKeys = {
     {"MessageBoxHint2", "StyleCtrl"},
     {"GameMessageBox", "StyleCtrl"},
     {"KW_MESSAGE_BOX_TEXT", "TextCtrl"},
+    {"KW_MESSAGE_BOX_CANCEL", "Button"},
     {"SanZhuoMessageBox", "StyleCtrl"},
     {"SanZhuoText", "TextCtrl"},
     {"KW_MESSAGE_BOX_OK_SANZHUO", "Button"},
@@ -292,8 +293,9 @@ const std::set<std::string> kTypes = {
 class LayoutTest : public ::testing::Test {
  protected:
   // Key to type of every widget under a screen; a key written twice fails,
-  // but for the labels inside player faces: each face's binder looks for
-  // its own under the same keys.
+  // but for the labels inside player faces (each face's binder looks for
+  // its own under the same keys) and the OK buttons of the table's two
+  // message boxes (the table area tells them apart by the box that shows).
   std::map<std::string, std::string> widgetsOf(const std::string& screenKey) {
     std::map<std::string, std::string> widgets;
     const TiXmlElement* root = screen(*layout, screenKey);
@@ -310,7 +312,8 @@ class LayoutTest : public ::testing::Test {
       const char* type = widget->Attribute("Type");
       ASSERT_NE(key, nullptr);
       ASSERT_NE(type, nullptr) << key;
-      EXPECT_TRUE(widgets.emplace(key, type).second || inFace) << key << " twice in " << screenKey;
+      EXPECT_TRUE(widgets.emplace(key, type).second || inFace || std::string(key) == "KW_MESSAGE_BOX_OK")
+          << key << " twice in " << screenKey;
       collect(*widget, screenKey, inFace || std::string(type) == "PlayerFace", widgets);
     }
   }

@@ -12,6 +12,7 @@
 #include "GUI/Source/GuiHelpers.h"
 #include "app/LobbyDataCache.h"
 #include "client/TableCodes.h"
+#include "table/GameAreaCodes.h"
 #include "rules/CMahData.h"
 #include "server/MahMessages.h"
 #include "server/bostream.h"
@@ -49,6 +50,10 @@ class AreaFrame : public FakeFrameWindow {
   }
   int ReqConsoleToOnline() override {
     view.log.push_back("toonline");
+    return 0;
+  }
+  int ReqConsoleResetGame() override {
+    view.log.push_back("resetgame");
     return 0;
   }
 };
@@ -369,6 +374,48 @@ TEST_F(GameAreaTest, TheMessageBoxOkActsOnlyWhileTheBoxIsUp) {
   box->SetRender(TRUE);
   Click("KW_MESSAGE_BOX_OK");
   EXPECT_TRUE(Logged("close -1"));
+}
+
+struct AnswerRow {
+  const char* name;
+  int purpose;
+  const char* button;
+  const char* request;  // what the frame is asked, or nullptr for nothing
+  bool boxAfter;
+};
+
+class Answering : public GameAreaTest, public ::testing::WithParamInterface<AnswerRow> {};
+
+TEST_P(Answering, TheBoxActsByItsPurposeAndCloses) {
+  const AnswerRow row = GetParam();
+  frame->online = row.purpose == GameAreaCodes::kMsgBoxLeave;
+  SetStep(tablecode::STEP_PLAY);
+  frame->add("GameMessageBox", 200, 100);
+  area->getmlx()->m_nMsgBoxReason = row.purpose;
+  log().clear();
+  Click(row.button);
+  for (const char* request : {"close -1", "resetgame", "toonline"}) {
+    EXPECT_EQ(Logged(request), row.request != nullptr && std::string(row.request) == request)
+        << row.name << ": " << request;
+  }
+  EXPECT_EQ(frame->widgets["GameMessageBox"]->IsVisible(), row.boxAfter) << row.name;
+  EXPECT_EQ(area->getmlx()->m_nMsgBoxReason, row.boxAfter ? row.purpose : 0) << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Answering,
+    ::testing::Values(AnswerRow{"leave confirmed", 1, "KW_MESSAGE_BOX_OK", "close -1", false},
+                      AnswerRow{"reset confirmed", 2, "KW_MESSAGE_BOX_OK", "resetgame", false},
+                      AnswerRow{"leave declined", 1, "KW_MESSAGE_BOX_CANCEL", nullptr, false},
+                      AnswerRow{"reset declined", 2, "KW_MESSAGE_BOX_CANCEL", nullptr, false},
+                      AnswerRow{"task prize declined", 3, "KW_MESSAGE_BOX_CANCEL", nullptr, false},
+                      AnswerRow{"nothing asked", 0, "KW_MESSAGE_BOX_OK", nullptr, true}));
+
+TEST_F(GameAreaTest, TheCancelOfAHiddenBoxKeepsThePurpose) {
+  frame->add("GameMessageBox", 200, 100)->SetRender(FALSE);
+  area->getmlx()->m_nMsgBoxReason = 2;
+  Click("KW_MESSAGE_BOX_CANCEL");
+  EXPECT_EQ(area->getmlx()->m_nMsgBoxReason, 2);
 }
 
 TEST_F(GameAreaTest, TheOnlineSwitchWithoutANetworkKeepsThePurpose) {

@@ -18,6 +18,7 @@
 #include "table/OutMahUI.h"
 #include "table/PlayerMahUI.h"
 #include "table/SceneMainView.h"
+#include "table/uiGameArea.h"
 #include "table/uiMainView.h"
 
 #include "GUI/Source/CGAtr.h"
@@ -210,6 +211,41 @@ TEST_F(TableGameTest, OneWholeHandByTouchesThenTheNextStarts) {
   // The end panel's start button leads to the next deal.
   const int next = player->PlayUntil([this] { return !Shown(kEndPanelArea.key) && Discarded() == 0 && Standing() >= 13; }, kHandFrames);
   EXPECT_GE(next, 0) << "the next hand did not start";
+}
+
+// The single-player reset asks first, in the table's message box: its
+// cancel closes it and nothing is reset; its OK resets and closes it.
+TEST_F(TableGameTest, TheResetQuestionIsAnsweredByTheButtonsOfItsBox) {
+  Start();
+  if (HasFatalFailure()) return;
+  ASSERT_GE(player->PlayUntil([this] { return Standing() >= 13; }, kHandFrames), 0);
+  GUI* box = Find("GameMessageBox");
+  ASSERT_NE(box, nullptr);
+  // The box's buttons in layout order, after its text.
+  const GUI* ok = box->GetChildByIndex(1);
+  const GUI* cancel = box->GetChildByIndex(2);
+  ASSERT_NE(ok, nullptr);
+  ASSERT_NE(cancel, nullptr);
+  const auto ask = [&] {
+    TouchPlayer::Tap(Find("KW_CONSOLE_RESET"));
+    player->Watch(2);
+    return TouchPlayer::Shown(box);
+  };
+  const int countdown = nResetGameTimes;
+
+  ASSERT_TRUE(ask());
+  TouchPlayer::Tap(cancel);
+  player->Watch(2);
+  EXPECT_FALSE(TouchPlayer::Shown(box));
+  EXPECT_EQ(nResetGameTimes, countdown);
+
+  // The reset starts the table scene over, so the box is read at the tap.
+  ASSERT_TRUE(ask());
+  TouchPlayer::Tap(ok);
+  EXPECT_FALSE(TouchPlayer::Shown(box));
+  EXPECT_GE(nResetGameTimes, 0);
+  player->Watch(60);
+  EXPECT_NE(Window(), nullptr);
 }
 
 TEST_F(TableGameTest, OneClockStartGivesTheSameDiscards) {
