@@ -155,14 +155,14 @@ bool CLMR::del(unsigned char mah, int count) {
 
 bool CLMR::clearchows() {
   chows.clear();
-  fast.reset();
+  drop_fast();
   ++changes;
   return true;
 }
 
 bool CLMR::clearpungs() {
   pungs.clear();
-  fast.reset();
+  drop_fast();
   ++changes;
   return true;
 }
@@ -231,7 +231,7 @@ bool CLMR::delckong(const MAHS& group) { return del_group(ckongs, group); }
 bool CLMR::deltkong(const MAHS& group) { return del_group(tkongs, group); }
 
 bool CLMR::add_one_group(MAHGROUPMAP& groups, unsigned char mah, const MAHS& group) {
-  fast.reset();
+  if (&groups == &chows || &groups == &pungs) drop_fast();
   ++changes;
   MAHGROUPS& filed = groups[mah];
   const bool known = std::any_of(filed.begin(), filed.end(),
@@ -241,7 +241,7 @@ bool CLMR::add_one_group(MAHGROUPMAP& groups, unsigned char mah, const MAHS& gro
 }
 
 bool CLMR::del_one_group(MAHGROUPMAP& groups, unsigned char mah, const MAHS& group) {
-  fast.reset();
+  if (&groups == &chows || &groups == &pungs) drop_fast();
   ++changes;
   const auto entry = groups.find(mah);
   if (entry == groups.end()) return false;

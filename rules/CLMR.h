@@ -274,7 +274,10 @@ class CLMR : public CMahBaseFunc {
     bool by_suit = true;  // every group within one suit, ranks 1-9
     std::array<std::vector<MahSuitTable::Group>, 16> suit_groups;
     std::array<std::shared_ptr<MahSuitTable>, 16> suit_tables;
+    MAHGROUPMAP made_chows, made_pungs;  // the groups these were made from
   };
+  // How many sets of candidates are kept besides the one in use.
+  static constexpr std::size_t kSpareFast = 4;
 
   static const MAHGROUPS& filed_under(const MAHGROUPMAP& groups, unsigned char mah);
   RobotGroups& robot_groups();
@@ -296,6 +299,8 @@ class CLMR : public CMahBaseFunc {
   bool add_root(const TCOMB& comb, const MAHS& rest, const TJOKERDATA& jokers, bool pairs,
                 SEPTREES& trees);
   FastGroups& fast_groups();
+  // Sets the candidates in use aside once the chow or pung groups change.
+  void drop_fast();
   static int jokers_needed(const FastGroups& groups, const CountedHand& hand, int from,
                            int jokers);
   const std::bitset<256>& joker_table(const TJOKERDATA& jokers);
@@ -303,6 +308,7 @@ class CLMR : public CMahBaseFunc {
   bool exists_3n(const FastGroups& groups, CountedHand& hand, int plain, int jokers, int from);
 
   std::unique_ptr<FastGroups> fast;
+  std::vector<std::unique_ptr<FastGroups>> spare_fast;  // the most recently set aside first
   RobotGroups robot;
   // getsuit of every code, made again after the suit lists change.
   std::array<unsigned char, 256> suit_index{};
