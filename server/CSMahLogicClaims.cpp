@@ -6,13 +6,15 @@
 #include "server/CSLML.h"
 #include "server/CSMahJudge.h"
 
-#include <cstdio>
+#include <string>
 
 namespace {
 
+// "power'seat": the claims window orders its entries by this text.
 std::string ClaimKey(int power, short seat) {
-  char key[32];
-  std::snprintf(key, sizeof key, "%d'%d", power, seat);
+  std::string key = std::to_string(power);
+  key += '\'';
+  key += std::to_string(seat);
   return key;
 }
 
