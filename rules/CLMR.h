@@ -295,6 +295,7 @@ class CLMR : public CMahBaseFunc {
   bool test_claim(const MAHGROUPMAP& groups, const MAHS& hand, unsigned char mah, short seat,
                   unsigned char kind, COMBS& out) const;
   bool add_group(MAHGROUPMAP& groups, const MAHS& group);
+  void clear_filed(MAHGROUPMAP& groups);
   bool del_group(MAHGROUPMAP& groups, const MAHS& group);
   bool add_root(const TCOMB& comb, const MAHS& rest, const TJOKERDATA& jokers, bool pairs,
                 SEPTREES& trees);
@@ -309,6 +310,9 @@ class CLMR : public CMahBaseFunc {
 
   std::unique_ptr<FastGroups> fast;
   std::vector<std::unique_ptr<FastGroups>> spare_fast;  // the most recently set aside first
+  // Entries and group lists of cleared maps, ready to be filled again.
+  std::vector<MAHGROUPMAP::node_type> spare_entries;
+  std::vector<MAHS> spare_lists;
   RobotGroups robot;
   // getsuit of every code, made again after the suit lists change.
   std::array<unsigned char, 256> suit_index{};
