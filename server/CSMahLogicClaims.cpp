@@ -31,7 +31,8 @@ void CSMahLogic::InitConActions() {
   if (!Check()) return;
   ClearConActions();
   std::vector<int> bits;
-  for (short seat = 0; seat < get_max_player(); ++seat) {
+  const short seats = get_max_player();
+  for (short seat = 0; seat < seats; ++seat) {
     int powers = 0;
     getmd()->get_act_power(seat, powers);
     Power(powers, bits);
@@ -85,7 +86,8 @@ void CSMahLogic::DoConAction(int power, short seat, int, short msgID, const char
       getmd()->get_sub_step_id() != SUB_WAIT)
     return;
   SetWaitConAction(power, seat, msgID, data, size);
-  for (short s = 0; s < get_max_player(); ++s) getmd()->set_act_power(s, POWER_NONE);
+  const short seats = get_max_player();
+  for (short s = 0; s < seats; ++s) getmd()->set_act_power(s, POWER_NONE);
   StopSubStep(SUB_WAIT);
 }
 
