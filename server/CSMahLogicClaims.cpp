@@ -129,10 +129,9 @@ short CSMahLogic::GetWaitConActionSeat() { return Check() ? m_pGld->GetWaitConAc
 
 void CSMahLogic::Power(int powers, std::vector<int>& bits) {
   bits.clear();
-  const unsigned int value = static_cast<unsigned int>(powers);
-  for (unsigned int bit = 0; bit < 32; ++bit) {
-    if (value & (1u << bit)) bits.push_back(static_cast<int>(1u << bit));
-  }
+  // The set bits, lowest first.
+  for (unsigned int rest = static_cast<unsigned int>(powers); rest != 0; rest &= rest - 1)
+    bits.push_back(static_cast<int>(rest & (~rest + 1)));
 }
 
 int CSMahLogic::GetConActionWeight(short seat, int power) {
