@@ -68,6 +68,9 @@ bool candidate(const MAHS& group, const MAHS& plain, const MAHS& jokertiles, uns
 bool CLMR::sepjokers(const MAHS& mahs, const TJOKERDATA& jokers, MAHS& plain, MAHS& jokertiles) {
   plain.clear();
   jokertiles.clear();
+  // Room for every tile at once rather than growing tile by tile.
+  plain.reserve(mahs.size());
+  if (!jokers.jokers.empty()) jokertiles.reserve(mahs.size());
   for (const unsigned char mah : mahs) (mr->isjoker(mah, jokers) ? jokertiles : plain).push_back(mah);
   return true;
 }
