@@ -154,31 +154,31 @@ bool CLMR::del(unsigned char mah, int count) {
 }
 
 bool CLMR::clearchows() {
-  chows.clear();
-  fast.reset();
+  clear_filed(chows);
+  drop_fast();
   ++changes;
   return true;
 }
 
 bool CLMR::clearpungs() {
-  pungs.clear();
-  fast.reset();
+  clear_filed(pungs);
+  drop_fast();
   ++changes;
   return true;
 }
 
 bool CLMR::clearmkongs() {
-  mkongs.clear();
+  clear_filed(mkongs);
   return true;
 }
 
 bool CLMR::clearckongs() {
-  ckongs.clear();
+  clear_filed(ckongs);
   return true;
 }
 
 bool CLMR::cleartkongs() {
-  tkongs.clear();
+  clear_filed(tkongs);
   return true;
 }
 
@@ -205,9 +205,14 @@ bool CLMR::addtkongs(const MAHGROUPS& groups) {
 
 bool CLMR::add_group(MAHGROUPMAP& groups, const MAHS& group) {
   if (group.empty()) return false;
-  MAHS distinct;
-  somes_ones(group, distinct);
-  for (const unsigned char mah : distinct) add_one_group(groups, mah, group);
+  // Each distinct tile once, ascending: a set of codes rather than a
+  // sorted copy, as every game files all its groups again.
+  std::uint64_t codes[4] = {};
+  for (const unsigned char mah : group) codes[mah >> 6] |= std::uint64_t{1} << (mah & 63);
+  for (int word = 0; word < 4; ++word) {
+    for (std::uint64_t rest = codes[word]; rest != 0; rest &= rest - 1)
+      add_one_group(groups, static_cast<unsigned char>(word * 64 + __builtin_ctzll(rest)), group);
+  }
   return true;
 }
 
@@ -231,17 +236,46 @@ bool CLMR::delckong(const MAHS& group) { return del_group(ckongs, group); }
 bool CLMR::deltkong(const MAHS& group) { return del_group(tkongs, group); }
 
 bool CLMR::add_one_group(MAHGROUPMAP& groups, unsigned char mah, const MAHS& group) {
-  fast.reset();
+  if (&groups == &chows || &groups == &pungs) drop_fast();
   ++changes;
-  MAHGROUPS& filed = groups[mah];
+  auto entry = groups.find(mah);
+  if (entry == groups.end()) {
+    if (spare_entries.empty()) {
+      entry = groups.try_emplace(mah).first;
+    } else {
+      MAHGROUPMAP::node_type node = std::move(spare_entries.back());
+      spare_entries.pop_back();
+      node.key() = mah;
+      entry = groups.insert(std::move(node)).position;
+    }
+  }
+  MAHGROUPS& filed = entry->second;
   const bool known = std::any_of(filed.begin(), filed.end(),
                                  [&](const MAHS& other) { return mahsequalex(other, group); });
-  if (!known) filed.push_back(group);
+  if (known) return true;
+  if (spare_lists.empty()) {
+    filed.push_back(group);
+  } else {
+    filed.push_back(std::move(spare_lists.back()));
+    spare_lists.pop_back();
+    filed.back().assign(group.begin(), group.end());
+  }
   return true;
 }
 
+// Every game clears its groups and files them again: the entries and their
+// lists are kept to be filled again rather than freed and made anew.
+void CLMR::clear_filed(MAHGROUPMAP& groups) {
+  while (!groups.empty()) {
+    MAHGROUPMAP::node_type node = groups.extract(groups.begin());
+    for (MAHS& group : node.mapped()) spare_lists.push_back(std::move(group));
+    node.mapped().clear();
+    spare_entries.push_back(std::move(node));
+  }
+}
+
 bool CLMR::del_one_group(MAHGROUPMAP& groups, unsigned char mah, const MAHS& group) {
-  fast.reset();
+  if (&groups == &chows || &groups == &pungs) drop_fast();
   ++changes;
   const auto entry = groups.find(mah);
   if (entry == groups.end()) return false;

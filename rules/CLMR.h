@@ -237,6 +237,29 @@ class CLMR : public CMahBaseFunc {
   std::uint64_t changes = 0;
   CMahRule* mr;  // the owner
 
+  // The chow and pung groups as the robot's readings walk them: under each
+  // tile code, in filing order, each group and its rest (the group less its
+  // first copy of that code), all in one pool of tiles. Made again when
+  // `changes` has moved since; the lists are the readings' working space,
+  // kept so that a choice allocates nothing once they have grown.
+  struct RobotGroups {
+    struct Filed {
+      std::uint32_t at;       // the group in the pool
+      std::uint32_t rest_at;  // its rest in the pool
+      std::uint16_t size;
+      std::uint16_t rest_size;
+    };
+    struct Kind {
+      std::array<std::uint32_t, 257> from{};  // a code's entries: [from[c], from[c + 1])
+      std::vector<Filed> filed;
+    };
+    std::uint64_t made = 0;
+    bool valid = false;
+    Kind chows, pungs;
+    std::vector<unsigned char> pool;
+    MAHS left_a, left_b, chowed_a, chowed_b, punged_a, punged_b;
+  };
+
  protected:
   friend class CMahRule;
 
@@ -251,25 +274,34 @@ class CLMR : public CMahBaseFunc {
     bool by_suit = true;  // every group within one suit, ranks 1-9
     std::array<std::vector<MahSuitTable::Group>, 16> suit_groups;
     std::array<std::shared_ptr<MahSuitTable>, 16> suit_tables;
+    MAHGROUPMAP made_chows, made_pungs;  // the groups these were made from
   };
+  // How many sets of candidates are kept besides the one in use.
+  static constexpr std::size_t kSpareFast = 4;
 
   static const MAHGROUPS& filed_under(const MAHGROUPMAP& groups, unsigned char mah);
+  RobotGroups& robot_groups();
   // The robot's readings on counts: each answers how many groups it found
-  // (listing them when `groups` is not null) and sets the tiles left.
+  // (listing them when `groups` is not null) and sets the tiles left when
+  // `left` is not null.
   std::size_t greedy(const MAHS& mahs, bool chows_first, MAHGROUPS* groups, MAHS& left);
-  std::size_t partial_chows(const MAHS& mahs, MAHGROUPS* groups, MAHS& left);
-  std::size_t partial_pungs(const MAHS& mahs, MAHGROUPS* groups, MAHS& left);
-  // sepchowpung's choice between the two greedy readings.
-  void better_reading(const MAHS& mahs, MAHGROUPS* groups, MAHS& left);
+  std::size_t partial_chows(const MAHS& mahs, MAHGROUPS* groups, MAHS* left);
+  std::size_t partial_pungs(const MAHS& mahs, MAHGROUPS* groups, MAHS* left);
+  // sepchowpung's choice between the two greedy readings: the tiles it
+  // leaves, in the working space until the next reading.
+  const MAHS& better_reading(const MAHS& mahs, MAHGROUPS* groups);
   MAHS* suitlist(unsigned char suit);
   bool can_claim(const MAHGROUPMAP& groups, const MAHS& hand, unsigned char mah) const;
   bool test_claim(const MAHGROUPMAP& groups, const MAHS& hand, unsigned char mah, short seat,
                   unsigned char kind, COMBS& out) const;
   bool add_group(MAHGROUPMAP& groups, const MAHS& group);
+  void clear_filed(MAHGROUPMAP& groups);
   bool del_group(MAHGROUPMAP& groups, const MAHS& group);
   bool add_root(const TCOMB& comb, const MAHS& rest, const TJOKERDATA& jokers, bool pairs,
                 SEPTREES& trees);
   FastGroups& fast_groups();
+  // Sets the candidates in use aside once the chow or pung groups change.
+  void drop_fast();
   static int jokers_needed(const FastGroups& groups, const CountedHand& hand, int from,
                            int jokers);
   const std::bitset<256>& joker_table(const TJOKERDATA& jokers);
@@ -277,6 +309,11 @@ class CLMR : public CMahBaseFunc {
   bool exists_3n(const FastGroups& groups, CountedHand& hand, int plain, int jokers, int from);
 
   std::unique_ptr<FastGroups> fast;
+  std::vector<std::unique_ptr<FastGroups>> spare_fast;  // the most recently set aside first
+  // Entries and group lists of cleared maps, ready to be filled again.
+  std::vector<MAHGROUPMAP::node_type> spare_entries;
+  std::vector<MAHS> spare_lists;
+  RobotGroups robot;
   // getsuit of every code, made again after the suit lists change.
   std::array<unsigned char, 256> suit_index{};
   bool suit_index_valid = false;

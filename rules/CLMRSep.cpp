@@ -68,6 +68,9 @@ bool candidate(const MAHS& group, const MAHS& plain, const MAHS& jokertiles, uns
 bool CLMR::sepjokers(const MAHS& mahs, const TJOKERDATA& jokers, MAHS& plain, MAHS& jokertiles) {
   plain.clear();
   jokertiles.clear();
+  // Room for every tile at once rather than growing tile by tile.
+  plain.reserve(mahs.size());
+  if (!jokers.jokers.empty()) jokertiles.reserve(mahs.size());
   for (const unsigned char mah : mahs) (mr->isjoker(mah, jokers) ? jokertiles : plain).push_back(mah);
   return true;
 }
@@ -351,9 +354,30 @@ bool CLMR::sep_to_2n(MAHS& plain, MAHS& jokertiles, TSEPTREE& parent) {
 // without breaking any group. Then the search runs on counts, the lowest
 // tile first, and stops at the first reading. Otherwise the trees are built.
 
+// Every game files its groups again, mostly the same ones as a game before:
+// the candidates made for those groups are taken back rather than made again.
+void CLMR::drop_fast() {
+  if (!fast) return;
+  // The suit tables are large and shared: a kept set asks for them again.
+  for (std::shared_ptr<MahSuitTable>& table : fast->suit_tables) table.reset();
+  if (spare_fast.size() == kSpareFast) spare_fast.pop_back();
+  spare_fast.insert(spare_fast.begin(), std::move(fast));
+}
+
 CLMR::FastGroups& CLMR::fast_groups() {
   if (fast) return *fast;
+  const auto same = std::find_if(spare_fast.begin(), spare_fast.end(),
+                                 [&](const std::unique_ptr<FastGroups>& spare) {
+                                   return spare->made_chows == chows && spare->made_pungs == pungs;
+                                 });
+  if (same != spare_fast.end()) {
+    fast = std::move(*same);
+    spare_fast.erase(same);
+    return *fast;
+  }
   fast = std::make_unique<FastGroups>();
+  fast->made_chows = chows;
+  fast->made_pungs = pungs;
   // The maps are walked one after the other, so under each tile its chows
   // come before its pungs, as in sepcombs.
   for (const MAHGROUPMAP* groups : {&chows, &pungs}) {

@@ -58,7 +58,9 @@ void CSMahLogic::set_max_player(short n) {
   if (Check()) m_pJudge->set_max_player(n);
 }
 
-short CSMahLogic::get_max_player() { return Check() ? getmd()->get_max_player() : 4; }
+// The clocks ask this several times a tick: the judge answers for its data
+// directly rather than through the chain of getters.
+short CSMahLogic::get_max_player() { return m_bReady ? m_pJudge->get_max_player() : 4; }
 
 CMahData* CSMahLogic::getmd() { return m_pJudge ? m_pJudge->getmd() : nullptr; }
 CMahRule* CSMahLogic::getmr() { return m_pJudge ? m_pJudge->getmr() : nullptr; }

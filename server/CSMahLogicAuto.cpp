@@ -63,12 +63,14 @@ bool CSMahLogic::OnTestRobotTimeOut() {
     TCHIPGROUP chips;
     if (md->getchips(step, chips)) acting = chips.chip_seat;
   } else if (step == STEP_TAKE_FIRST) {
-    for (short seat = 0; seat < get_max_player(); ++seat) {
+    const short seats = get_max_player();
+    for (short seat = 0; seat < seats; ++seat) {
       if (!IsRobotSeat(seat)) return false;
     }
     acting = md->getbanker();
   } else if (step == STEP_PLAY_MAH && md->get_sub_step_id() == SUB_WAIT) {
-    for (short seat = 0; seat < get_max_player(); ++seat) {
+    const short seats = get_max_player();
+    for (short seat = 0; seat < seats; ++seat) {
       int power = 0;
       md->get_act_power(seat, power);
       if (power == 0) continue;

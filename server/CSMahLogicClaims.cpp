@@ -6,13 +6,15 @@
 #include "server/CSLML.h"
 #include "server/CSMahJudge.h"
 
-#include <cstdio>
+#include <string>
 
 namespace {
 
+// "power'seat": the claims window orders its entries by this text.
 std::string ClaimKey(int power, short seat) {
-  char key[32];
-  std::snprintf(key, sizeof key, "%d'%d", power, seat);
+  std::string key = std::to_string(power);
+  key += '\'';
+  key += std::to_string(seat);
   return key;
 }
 
@@ -29,7 +31,8 @@ void CSMahLogic::InitConActions() {
   if (!Check()) return;
   ClearConActions();
   std::vector<int> bits;
-  for (short seat = 0; seat < get_max_player(); ++seat) {
+  const short seats = get_max_player();
+  for (short seat = 0; seat < seats; ++seat) {
     int powers = 0;
     getmd()->get_act_power(seat, powers);
     Power(powers, bits);
@@ -83,7 +86,8 @@ void CSMahLogic::DoConAction(int power, short seat, int, short msgID, const char
       getmd()->get_sub_step_id() != SUB_WAIT)
     return;
   SetWaitConAction(power, seat, msgID, data, size);
-  for (short s = 0; s < get_max_player(); ++s) getmd()->set_act_power(s, POWER_NONE);
+  const short seats = get_max_player();
+  for (short s = 0; s < seats; ++s) getmd()->set_act_power(s, POWER_NONE);
   StopSubStep(SUB_WAIT);
 }
 
@@ -125,10 +129,9 @@ short CSMahLogic::GetWaitConActionSeat() { return Check() ? m_pGld->GetWaitConAc
 
 void CSMahLogic::Power(int powers, std::vector<int>& bits) {
   bits.clear();
-  const unsigned int value = static_cast<unsigned int>(powers);
-  for (unsigned int bit = 0; bit < 32; ++bit) {
-    if (value & (1u << bit)) bits.push_back(static_cast<int>(1u << bit));
-  }
+  // The set bits, lowest first.
+  for (unsigned int rest = static_cast<unsigned int>(powers); rest != 0; rest &= rest - 1)
+    bits.push_back(static_cast<int>(rest & (~rest + 1)));
 }
 
 int CSMahLogic::GetConActionWeight(short seat, int power) {

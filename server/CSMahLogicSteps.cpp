@@ -552,11 +552,14 @@ int CSMahLogic::GetStepTimeLen() {
     case STEP_TAKE_FIRST: return get_time_take_first();
     case STEP_OPEN_MAH: return get_time_open_mah();
     case STEP_FIRST_REPLACE: return get_time_first_replace();
-    case STEP_PLAY_MAH:
-      for (short seat = 0; seat < get_max_player(); ++seat) {
-        if (getmd()->is_act_power(seat, CSMahJudge::POWER_CANCEL)) return get_time_wait_action();
+    case STEP_PLAY_MAH: {
+      CMahData* md = getmd();
+      const short seats = get_max_player();
+      for (short seat = 0; seat < seats; ++seat) {
+        if (md->is_act_power(seat, CSMahJudge::POWER_CANCEL)) return get_time_wait_action();
       }
       return get_time_play_mah();
+    }
     case STEP_WIN_LOST: return get_time_win_lost();
     case STEP_END_GAME: return get_time_end_game();
     default: return 10;
@@ -569,7 +572,8 @@ bool CSMahLogic::OnTestTimeOut() {
   long length = GetStepTimeLen();
   if (md->get_game_step_id() == STEP_PLAY_MAH) {
     bool allTrusting = true;
-    for (short seat = 0; seat < get_max_player(); ++seat) {
+    const short seats = get_max_player();
+    for (short seat = 0; seat < seats; ++seat) {
       int power = 0;
       md->get_act_power(seat, power);
       if (power > 0 && !md->istrust(seat)) allTrusting = false;

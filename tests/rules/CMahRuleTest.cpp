@@ -231,6 +231,59 @@ TEST(RuleGroupTest, KeepsFilingOrderAndClearsOneMapOnly) {
   EXPECT_TRUE(rule.canpung({0x13, 0x13}, 0x13));
 }
 
+// Every game clears its groups and files them again: a rule that has filed
+// other groups before answers as one that filed these once, in its maps,
+// its wins and its robot's readings.
+TEST(RuleGroupTest, FilingAgainAfterAClearAnswersAsAFreshRule) {
+  const MAHGROUPS runs = {{0x11, 0x12, 0x13}, {0x12, 0x13, 0x14}, {0x13, 0x14, 0x15}, {0x14, 0x15, 0x16}};
+  const MAHGROUPS other_runs = {{0x12, 0x13, 0x14}, {0x14, 0x15, 0x16}, {0x21, 0x22, 0x23}};
+  const MAHGROUPS triples = {{0x11, 0x11, 0x11}, {0x15, 0x15, 0x15}, {0x16, 0x16, 0x16}, {0x22, 0x22, 0x22}};
+  const MAHGROUPS none;
+  struct Filing {
+    const char* what;
+    const MAHGROUPS& chows;
+    const MAHGROUPS& pungs;
+  };
+  const Filing filings[] = {
+      {"runs and triples", runs, triples},
+      {"other runs", other_runs, triples},
+      {"runs without triples", runs, none},
+      {"the first groups again", runs, triples},
+      {"other runs again", other_runs, triples},
+  };
+  const std::vector<MAHS> hands = {
+      {0x11, 0x12, 0x13, 0x15, 0x15},
+      {0x12, 0x13, 0x14, 0x16, 0x16},
+      {0x11, 0x11, 0x11, 0x14, 0x15, 0x16, 0x22, 0x22},
+      {0x13, 0x13, 0x21, 0x22, 0x23},
+      {0x11, 0x11, 0x11, 0x12, 0x13, 0x14, 0x15, 0x15, 0x15, 0x16, 0x22},
+  };
+  CMahRule refiled;
+  for (const Filing& filing : filings) {
+    refiled.clearchows();
+    refiled.clearpungs();
+    refiled.addchows(filing.chows);
+    refiled.addpungs(filing.pungs);
+    CMahRule fresh;
+    fresh.addchows(filing.chows);
+    fresh.addpungs(filing.pungs);
+    EXPECT_EQ(refiled.getgrd()->chows, fresh.getgrd()->chows) << filing.what;
+    EXPECT_EQ(refiled.getgrd()->pungs, fresh.getgrd()->pungs) << filing.what;
+    for (const MAHS& hand : hands) {
+      const std::string shown = std::string(filing.what) + ": " + CMahBaseFunc::mahs_s(hand);
+      EXPECT_EQ(refiled.getgrd()->has_sep_hu_stands(1, hand, {}),
+                fresh.getgrd()->has_sep_hu_stands(1, hand, {}))
+          << shown;
+      MAHGROUPS groups_refiled, groups_fresh;
+      MAHS left_refiled, left_fresh;
+      refiled.getgrd()->sepchowpung(hand, groups_refiled, left_refiled);
+      fresh.getgrd()->sepchowpung(hand, groups_fresh, left_fresh);
+      EXPECT_EQ(groups_refiled, groups_fresh) << shown;
+      EXPECT_EQ(left_refiled, left_fresh) << shown;
+    }
+  }
+}
+
 class ClaimTest : public ::testing::Test {
  protected:
   ClaimTest() {

@@ -81,9 +81,17 @@ TEST(MahClaims, WeightsKeysAndBits) {
   EXPECT_EQ(p.GetConActionWeight(2, HU), 5002);
   EXPECT_EQ(p.GetSeatWeight(0), 4);
   EXPECT_EQ(p.GetSeatWeight(3), 1);
-  std::vector<int> bits;
-  p.Power(0x811, bits);
-  EXPECT_EQ(bits, (std::vector<int>{1, 16, 2048}));
+  // Each set bit once, lowest first, the list replaced: the sign bit too.
+  const std::pair<int, std::vector<int>> powers[] = {
+      {0x811, {1, 16, 2048}},
+      {static_cast<int>(0x80000002u), {2, static_cast<int>(0x80000000u)}},
+      {0, {}},
+  };
+  std::vector<int> bits = {7};
+  for (const auto& [power, set] : powers) {
+    p.Power(power, bits);
+    EXPECT_EQ(bits, set) << power;
+  }
 }
 
 TEST(MahClaims, ClaimsOutsideTheWaitSubStepAreIgnored) {
