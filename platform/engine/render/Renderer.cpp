@@ -54,8 +54,10 @@ void pointAttributes() {
 }  // namespace
 
 Renderer::Box Renderer::boxOf(const Quad& quad) {
-  return {std::min({quad.bl.x, quad.br.x, quad.tl.x, quad.tr.x}), std::min({quad.bl.y, quad.br.y, quad.tl.y, quad.tr.y}),
-          std::max({quad.bl.x, quad.br.x, quad.tl.x, quad.tr.x}), std::max({quad.bl.y, quad.br.y, quad.tl.y, quad.tr.y})};
+  return {std::min({quad.bl.x, quad.br.x, quad.tl.x, quad.tr.x}),
+          std::min({quad.bl.y, quad.br.y, quad.tl.y, quad.tr.y}),
+          std::max({quad.bl.x, quad.br.x, quad.tl.x, quad.tr.x}),
+          std::max({quad.bl.y, quad.br.y, quad.tl.y, quad.tr.y})};
 }
 
 Renderer::Box Renderer::unite(const Box& a, const Box& b) {
