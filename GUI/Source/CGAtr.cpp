@@ -2,6 +2,7 @@
 
 #include "GUI/Source/GUI.h"
 #include "GUI/Source/HandleRegistry.h"
+#include "GUI/Source/WidgetRenderHooks.h"
 
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/Node.h"
@@ -159,10 +160,15 @@ UINT CGAtr::RemoveAllChilds(BOOL release) {
 
 void CGAtr::ClearChilds() { m_vctChildren.clear(); }
 
+void CGAtr::SetNode(engine::Node* node) {
+  m_lpNode = node;
+  m_lpRenderHooks = dynamic_cast<WidgetRenderHooks*>(node);
+}
+
 void CGAtr::RemoveGui() {
   ClearGuiRelating();
   ClearChilds();
-  m_lpNode = nullptr;
+  SetNode(nullptr);
 }
 
 void CGAtr::ClearGuiRelating() {

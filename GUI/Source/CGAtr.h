@@ -38,6 +38,7 @@ class Node;
 
 class CBaseScene;
 class GUIAnimation;
+class WidgetRenderHooks;
 
 class CGAtr {
  public:
@@ -53,7 +54,10 @@ class CGAtr {
   // The widget's handle (HandleRegistry); 0 for none.
   UINT GetHandle() const { return m_nHandle; }
   engine::Node* GetNode() const { return m_lpNode; }
-  void SetNode(engine::Node* node) { m_lpNode = node; }
+  void SetNode(engine::Node* node);
+  // The node's drawing steps when it is a widget node, else null; found
+  // once when the node is set, since every frame asks for them.
+  WidgetRenderHooks* GetRenderHooks() const { return m_lpRenderHooks; }
   HGUI GetParent() const { return m_lpParent; }
   void SetParent(HGUI parent) { m_lpParent = parent; }
   HGUI GetOwner() const { return m_lpOwner; }
@@ -225,6 +229,7 @@ class CGAtr {
   HGUI m_lpGui;
   UINT m_nHandle = 0;
   engine::Node* m_lpNode = nullptr;
+  WidgetRenderHooks* m_lpRenderHooks = nullptr;
   HGUI m_lpParent = nullptr;
   HGUI m_lpOwner = nullptr;
   CBaseScene* m_lpRootScene = nullptr;

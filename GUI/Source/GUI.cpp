@@ -149,7 +149,7 @@ BOOL GUI::OnAttachChild(HGUI, FLOAT, FLOAT) { return TRUE; }
 BOOL GUI::OnUpdate(FLOAT) { return TRUE; }
 
 void GUI::OnBeforeRender(FLOAT, FLOAT, FLOAT, FLOAT) {
-  if (auto* hooks = dynamic_cast<WidgetRenderHooks*>(GetNode())) hooks->BeforeRender();
+  if (auto* hooks = m_lpAtr->GetRenderHooks()) hooks->BeforeRender();
 }
 
 BOOL GUI::OnRender(FLOAT, FLOAT, FLOAT, FLOAT) {
@@ -158,7 +158,7 @@ BOOL GUI::OnRender(FLOAT, FLOAT, FLOAT, FLOAT) {
 }
 
 void GUI::OnAfterRender(FLOAT, FLOAT, FLOAT, FLOAT) {
-  if (auto* hooks = dynamic_cast<WidgetRenderHooks*>(GetNode())) hooks->AfterRender();
+  if (auto* hooks = m_lpAtr->GetRenderHooks()) hooks->AfterRender();
 }
 
 BOOL GUI::OnMoving(FLOAT&, FLOAT&) { return FALSE; }
@@ -375,11 +375,11 @@ BOOL GUI::SetOutAnimation(GUIAnimation* animation) {
 }
 
 void GUI::Render() {
-  if (auto* hooks = dynamic_cast<WidgetRenderHooks*>(GetNode())) hooks->Render();
+  if (auto* hooks = m_lpAtr->GetRenderHooks()) hooks->Render();
 }
 
 void GUI::RenderChilds() {
-  if (auto* hooks = dynamic_cast<WidgetRenderHooks*>(GetNode())) hooks->RenderChilds();
+  if (auto* hooks = m_lpAtr->GetRenderHooks()) hooks->RenderChilds();
 }
 
 BOOL GUI::SetClipBound(LPRect rect) {

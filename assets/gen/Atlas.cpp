@@ -26,6 +26,13 @@ int Atlas::add(const Canvas& picture) {
   return static_cast<int>(places_.size()) - 1;
 }
 
+void Atlas::newShelf() {
+  if (shelfX_ == 0) return;
+  shelfY_ += shelfHeight_ + kGap;
+  shelfX_ = 0;
+  shelfHeight_ = 0;
+}
+
 AniFrameSpec Atlas::frame(int index) const {
   const Place& p = places_.at(static_cast<std::size_t>(index));
   AniFrameSpec frame;

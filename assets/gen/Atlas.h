@@ -20,6 +20,10 @@ class Atlas {
   const std::string& path() const { return path_; }
   // Places the picture and answers its index.
   int add(const Canvas& picture);
+  // Starts the next picture on a shelf of its own, below all placed so far.
+  void newShelf();
+  // The number of pictures placed.
+  int size() const { return static_cast<int>(places_.size()); }
   AniFrameSpec frame(int index) const;
   // The frames of a run of indexes, in order.
   AnimationSpec animation(int first, int count) const;

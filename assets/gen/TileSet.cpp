@@ -362,34 +362,45 @@ Canvas TileSet::tile(int gather, std::uint8_t value, bool back, bool disabled) c
 
 void TileSet::write(Output& output) const {
   ResourceSet& set = output.resources("Res/Mah.xml");
-  const int faces = static_cast<int>(faceValues().size());
-  for (const auto& [id, art] : art_) {
-    output.writeAtlas(set, art.atlas);
-    char name[16];
-    std::snprintf(name, sizeof name, "Body%02d", id);
-    set.animation("Mah", name, art.atlas.animation(art.body, 4));
-    std::snprintf(name, sizeof name, "Face%02d", id);
-    set.animation("Mah", name, art.atlas.animation(art.face, 2 * faces));
-    std::snprintf(name, sizeof name, "Joker%02d", id);
-    AnimationSpec joker = art.atlas.animation(art.joker, 4);
-    for (AniFrameSpec& frame : joker.frames) frame.waittime = 8;
-    set.animation("Mah", name, joker);
-    if (art.mark >= 0) {
-      std::snprintf(name, sizeof name, "Mark%02d", id);
-      set.animation("Mah", name, art.atlas.animation(art.mark, 1));
-    }
-  }
+  // Every tile picture and the extras drawn with them share one texture,
+  // so that a table's tiles, their shadows and marks draw in few calls.
+  // Each gather keeps the layout of its own atlas on shelves of its own.
+  Atlas tiles("Mah.Tiles", "Mah/tiles.png", 1024);
+  const auto copy = [&tiles](const Atlas& from) {
+    tiles.newShelf();
+    const int base = tiles.size();
+    for (int i = 0; i < from.size(); ++i) tiles.add(from.picture(i));
+    return base;
+  };
   Atlas extras("Mah.Extras", "Mah/extras.png", 512);
   const int shadow = extras.add(rowShadow_);
   const int showing = extras.add(showingShadow_);
   const int back = extras.add(combListBack_);
   const int from = extras.add(fromSigns_[0]);
   for (std::size_t i = 1; i < fromSigns_.size(); ++i) extras.add(fromSigns_[i]);
-  output.writeAtlas(set, extras);
-  set.animation("Mah", "RowShadow", extras.animation(shadow, 1));
-  set.animation("Mah", "ShowingShadow", extras.animation(showing, 1));
-  set.animation("Mah", "CombListBack", extras.animation(back, 1));
-  set.animation("Mah", "CombFrom", extras.animation(from, 4));
+  const int extrasBase = copy(extras);
+  set.animation("Mah", "RowShadow", tiles.animation(extrasBase + shadow, 1));
+  set.animation("Mah", "ShowingShadow", tiles.animation(extrasBase + showing, 1));
+  set.animation("Mah", "CombListBack", tiles.animation(extrasBase + back, 1));
+  set.animation("Mah", "CombFrom", tiles.animation(extrasBase + from, 4));
+  const int faces = static_cast<int>(faceValues().size());
+  for (const auto& [id, art] : art_) {
+    const int base = copy(art.atlas);
+    char name[16];
+    std::snprintf(name, sizeof name, "Body%02d", id);
+    set.animation("Mah", name, tiles.animation(base + art.body, 4));
+    std::snprintf(name, sizeof name, "Face%02d", id);
+    set.animation("Mah", name, tiles.animation(base + art.face, 2 * faces));
+    std::snprintf(name, sizeof name, "Joker%02d", id);
+    AnimationSpec joker = tiles.animation(base + art.joker, 4);
+    for (AniFrameSpec& frame : joker.frames) frame.waittime = 8;
+    set.animation("Mah", name, joker);
+    if (art.mark >= 0) {
+      std::snprintf(name, sizeof name, "Mark%02d", id);
+      set.animation("Mah", name, tiles.animation(base + art.mark, 1));
+    }
+  }
+  output.writeAtlas(set, tiles);
 }
 
 }  // namespace assetgen

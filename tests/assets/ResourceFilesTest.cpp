@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -207,6 +208,31 @@ TEST_F(ResourceFilesTest, EveryPictureKeyTheProgramNamesResolves) {
        {"TV.TVFocus", "Game.Chip1", "Game.Chip2", "Game.Chip3", "Game.Chip4", "Game.Chip5", "Game.Chip6",
         "Particle.Pen", "Particle.Hu2", "Particle.Piao", "Particle.Pin", "Particle.Pout"})
     EXPECT_TRUE(picture(key));
+}
+
+// The table draws a seat's tiles, their shadows and marks in one call only
+// while they cut one texture.
+TEST_F(ResourceFilesTest, TilesAndWhatIsDrawnWithThemCutOneTexture) {
+  std::vector<std::string> keys = {"Mah.RowShadow", "Mah.ShowingShadow", "Mah.CombListBack", "Mah.CombFrom",
+                                   "Mah.Mark01"};
+  for (int gather = 1; gather <= 16; ++gather) {
+    char body[16];
+    std::snprintf(body, sizeof body, "Mah.Body%02d", gather);
+    if (frames(body) == 0) continue;
+    for (const char* kind : {"Body", "Face", "Joker"}) {
+      char key[16];
+      std::snprintf(key, sizeof key, "Mah.%s%02d", kind, gather);
+      keys.push_back(key);
+    }
+  }
+  ASSERT_GT(keys.size(), 5u + 3u);
+  std::set<std::string> textures;
+  for (const std::string& key : keys) {
+    ASSERT_GT(frames(key), 0u) << key;
+    for (std::size_t i = 0; i < frames(key); ++i)
+      textures.insert(CResMgr::instance()->getAniFrameTexPath(key, static_cast<int>(i)));
+  }
+  EXPECT_EQ(textures.size(), 1u);
 }
 
 TEST_F(ResourceFilesTest, AnimationsHaveTheFramesTheirWidgetsShow) {

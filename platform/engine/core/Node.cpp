@@ -192,12 +192,16 @@ Node* Node::getChildByTag(int tag) const {
   return nullptr;
 }
 
+// Only a change dirties the parent's order: widgets set their values again
+// every frame, and sorting an already sorted list again changes nothing.
 void Node::setLocalZOrder(int zOrder) {
+  if (zOrder_ == zOrder) return;
   zOrder_ = zOrder;
   if (parent_) parent_->reorderDirty_ = true;
 }
 
 void Node::setOrderOfArrival(std::uint32_t order) {
+  if (orderOfArrival_ == order) return;
   orderOfArrival_ = order;
   if (parent_) parent_->reorderDirty_ = true;
 }

@@ -8,13 +8,18 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
 
-// Indices are 16 bits: 4 vertices a quad.
-constexpr std::size_t kMaxBatchQuads = 65536 / 4;
+// Indices are 16 bits: 4 vertices a quad, so a flush draws at most this
+// many quads.
+constexpr std::size_t kMaxFlushQuads = 65536 / 4;
+// How many batches back a quad looks for one of its kind.
+constexpr std::size_t kLookBack = 64;
 
 GLView* backEnd() { return dynamic_cast<GLView*>(Director::getInstance().getView()); }
 
@@ -35,17 +40,33 @@ bool opaqueCorners(const Quad& quad) {
   return quad.bl.a == 255 && quad.br.a == 255 && quad.tl.a == 255 && quad.tr.a == 255;
 }
 
-void pointAttributes(const Vertex* vertices) {
-  const auto* base = reinterpret_cast<const std::uint8_t*>(vertices);
+// Corners from the bound vertex buffer.
+void pointAttributes() {
+  const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
   glEnableVertexAttribArray(GLProgram::kPositionIndex);
   glEnableVertexAttribArray(GLProgram::kColorIndex);
   glEnableVertexAttribArray(GLProgram::kTexCoordIndex);
-  glVertexAttribPointer(GLProgram::kPositionIndex, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, x));
-  glVertexAttribPointer(GLProgram::kColorIndex, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base + offsetof(Vertex, r));
-  glVertexAttribPointer(GLProgram::kTexCoordIndex, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, u));
+  glVertexAttribPointer(GLProgram::kPositionIndex, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+  glVertexAttribPointer(GLProgram::kColorIndex, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, r)));
+  glVertexAttribPointer(GLProgram::kTexCoordIndex, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
 }
 
 }  // namespace
+
+Renderer::Box Renderer::boxOf(const Quad& quad) {
+  return {std::min({quad.bl.x, quad.br.x, quad.tl.x, quad.tr.x}),
+          std::min({quad.bl.y, quad.br.y, quad.tl.y, quad.tr.y}),
+          std::max({quad.bl.x, quad.br.x, quad.tl.x, quad.tr.x}),
+          std::max({quad.bl.y, quad.br.y, quad.tl.y, quad.tr.y})};
+}
+
+Renderer::Box Renderer::unite(const Box& a, const Box& b) {
+  return {std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX), std::max(a.maxY, b.maxY)};
+}
+
+bool Renderer::intersect(const Box& a, const Box& b) {
+  return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY;
+}
 
 Renderer& Renderer::instance() {
   static Renderer renderer;
@@ -107,56 +128,145 @@ void Renderer::setProjection(const AffineTransform& projection) {
 void Renderer::drawQuad(const std::shared_ptr<Texture2D>& texture, const std::shared_ptr<GLProgram>& program,
                         const BlendFunc& blend, const Quad& quad, const AffineTransform& modelView) {
   if (!isActive() || !texture || !program || !program->isLinked()) return;
-  if (texture != batchTexture_ || program != batchProgram_ || !(blend == batchBlend_) ||
-      vertices_.size() / 4 >= kMaxBatchQuads) {
-    flush();
-    batchTexture_ = texture;
-    batchProgram_ = program;
-    batchBlend_ = blend;
-    batchOpaque_ = texture->isOpaque() && blendKeepsOpaqueSource(blend);
+  if (quads_.size() >= kMaxFlushQuads) flush();
+  const Quad world{mapped(quad.bl, modelView), mapped(quad.br, modelView), mapped(quad.tl, modelView),
+                   mapped(quad.tr, modelView)};
+  const Box box = boxOf(world);
+  Batch& batch = batchFor(texture, program, blend, box);
+  const auto index = static_cast<std::uint32_t>(quads_.size());
+  quads_.push_back(world);
+  boxes_.push_back(box);
+  next_.push_back(index);
+  if (batch.quads == 0) {
+    batch.first = index;
+    batch.bounds = box;
+  } else {
+    next_[batch.last] = index;
+    batch.bounds = unite(batch.bounds, box);
   }
-  batchOpaque_ = batchOpaque_ && opaqueCorners(quad);
-  vertices_.push_back(mapped(quad.bl, modelView));
-  vertices_.push_back(mapped(quad.br, modelView));
-  vertices_.push_back(mapped(quad.tl, modelView));
-  vertices_.push_back(mapped(quad.tr, modelView));
+  batch.last = index;
+  ++batch.quads;
+  batch.opaque = batch.opaque && opaqueCorners(quad);
   ++stats_.quads;
 }
 
-void Renderer::flush() {
-  if (vertices_.empty()) return;
-  const std::size_t quads = vertices_.size() / 4;
-  if (isActive()) {
-    while (indices_.size() < quads * 6) {
-      const auto first = static_cast<std::uint16_t>(indices_.size() / 6 * 4);
-      for (std::uint16_t offset : {0, 1, 2, 2, 1, 3}) indices_.push_back(static_cast<std::uint16_t>(first + offset));
-    }
-    bindBatchState();
-    pointAttributes(vertices_.data());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, indices_.data());
-    ++stats_.drawCalls;
+Renderer::Batch& Renderer::batchFor(const std::shared_ptr<Texture2D>& texture,
+                                    const std::shared_ptr<GLProgram>& program, const BlendFunc& blend,
+                                    const Box& box) {
+  // Joining an earlier batch draws the quad before the later batches, which
+  // changes nothing only where it overlaps none of their quads.
+  for (std::size_t i = batches_.size(), looked = 0; i-- > 0 && looked < kLookBack; ++looked) {
+    Batch& batch = batches_[i];
+    if (batch.texture == texture && batch.program == program && batch.blend == blend) return batch;
+    if (overlaps(batch, box)) break;
   }
-  vertices_.clear();
-  // The next quad starts a batch anew; holding nothing between batches lets
-  // the texture cache drop textures that no node uses any more.
-  batchTexture_.reset();
-  batchProgram_.reset();
+  Batch& batch = batches_.emplace_back();
+  batch.texture = texture;
+  batch.program = program;
+  batch.blend = blend;
+  batch.opaque = texture->isOpaque() && blendKeepsOpaqueSource(blend);
+  return batch;
 }
 
-void Renderer::bindBatchState() {
+bool Renderer::overlaps(const Batch& batch, const Box& box) const {
+  if (!intersect(batch.bounds, box)) return false;
+  for (std::uint32_t quad = batch.first;; quad = next_[quad]) {
+    if (intersect(boxes_[quad], box)) return true;
+    if (quad == batch.last) return false;
+  }
+}
+
+void Renderer::flush() {
+  if (batches_.empty()) return;
+  if (isActive() && prepareBuffers()) {
+    uploadVertices();
+    drawBatches();
+  }
+  // Holding nothing between flushes lets the texture cache drop textures
+  // that no node uses any more.
+  batches_.clear();
+  quads_.clear();
+  boxes_.clear();
+  next_.clear();
+}
+
+bool Renderer::prepareBuffers() {
+  if (buffersGeneration_ == GLContext::generation() && vertexBuffer_ != 0) return true;
+  // The names of a context that is gone are not ours to delete.
+  GLuint names[2] = {0, 0};
+  glGenBuffers(2, names);
+  if (names[0] == 0 || names[1] == 0) return false;
+  vertexBuffer_ = names[0];
+  indexBuffer_ = names[1];
+  buffersGeneration_ = GLContext::generation();
+  std::vector<std::uint16_t> indices;
+  indices.reserve(kMaxFlushQuads * 6);
+  for (std::size_t quad = 0; quad < kMaxFlushQuads; ++quad) {
+    const auto first = static_cast<std::uint16_t>(quad * 4);
+    for (std::uint16_t offset : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<std::uint16_t>(first + offset));
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
+               indices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+  return true;
+}
+
+void Renderer::uploadVertices() {
+  vertices_.clear();
+  for (const Batch& batch : batches_) {
+    for (std::uint32_t quad = batch.first;; quad = next_[quad]) {
+      const Quad& q = quads_[quad];
+      vertices_.insert(vertices_.end(), {q.bl, q.br, q.tl, q.tr});
+      if (quad == batch.last) break;
+    }
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+               GL_STREAM_DRAW);
+}
+
+void Renderer::drawBatches() {
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  pointAttributes();
+  // Others draw with GL between flushes, so the first batch sets every
+  // state; the rest set only what changes.
+  const GLProgram* program = nullptr;
+  const Texture2D* texture = nullptr;
+  std::optional<bool> blending;
+  std::optional<BlendFunc> blend;
+  std::size_t first = 0;
+  for (const Batch& batch : batches_) {
+    if (batch.program.get() != program) {
+      program = batch.program.get();
+      program->use();
+      float matrix[16];
+      toMatrix(projection_, matrix);
+      batch.program->setUniformMatrix4(GLProgram::kUniformMVPMatrix, matrix);
+    }
+    if (batch.texture.get() != texture) {
+      texture = batch.texture.get();
+      batch.texture->bind();
+    }
+    if (blending != !batch.opaque) {
+      blending = !batch.opaque;
+      if (*blending)
+        glEnable(GL_BLEND);
+      else
+        glDisable(GL_BLEND);
+    }
+    if (*blending && blend != batch.blend) {
+      blend = batch.blend;
+      glBlendFunc(blend->source, blend->destination);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads * 6), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(first * 6 * sizeof(std::uint16_t)));
+    first += batch.quads;
+    ++stats_.drawCalls;
+  }
+  // Others draw from client memory.
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-  batchProgram_->use();
-  float matrix[16];
-  toMatrix(projection_, matrix);
-  batchProgram_->setUniformMatrix4(GLProgram::kUniformMVPMatrix, matrix);
-  batchTexture_->bind();
-  if (batchOpaque_) {
-    glDisable(GL_BLEND);
-    return;
-  }
-  glEnable(GL_BLEND);
-  glBlendFunc(batchBlend_.source, batchBlend_.destination);
 }
 
 void Renderer::useProgram(GLProgram& program, const BlendFunc& blend, const AffineTransform& modelView) {

@@ -1,9 +1,13 @@
 #pragma once
 // The GL ES 2 drawing of a frame. Nodes hand their textured quads to the
 // renderer, which transforms them by the node's model-view transform and
-// gathers consecutive quads that share a texture, a program and a blend
-// pair into one draw call; anything that draws otherwise (the draw node,
-// a scissor change, a render texture) flushes the gathered quads first.
+// gathers quads that share a texture, a program and a blend pair into one
+// draw call. A quad joins the latest gathered batch of its kind when it
+// overlaps none of the quads gathered after that batch, so what is drawn
+// is what drawing every quad in its own order would draw; anything that
+// draws otherwise (the draw node, a scissor change, a render texture)
+// flushes the gathered quads first. A flush puts all its quads into one
+// vertex buffer and draws each batch from it with one static index buffer.
 //
 //   // in a node's draw():
 //   engine::Renderer& renderer = engine::Renderer::instance();
@@ -119,20 +123,52 @@ class Renderer {
   static void toMatrix(const AffineTransform& transform, float (&matrix)[16]);
 
  private:
+  // The box a quad's corners span, in world points.
+  struct Box {
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+  };
+  // Gathered quads drawn in one call; its quads are chained through next_
+  // from first to last.
+  struct Batch {
+    std::shared_ptr<Texture2D> texture;
+    std::shared_ptr<GLProgram> program;
+    BlendFunc blend;
+    bool opaque = false;  // every quad of the batch covers what lies below
+    Box bounds;
+    std::uint32_t quads = 0;
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+  };
+
   Renderer() = default;
-  void bindBatchState();
+  static Box boxOf(const Quad& quad);
+  static Box unite(const Box& a, const Box& b);
+  // Whether two boxes share area; boxes that only touch do not, as GL gives
+  // a pixel on a shared edge to one side only.
+  static bool intersect(const Box& a, const Box& b);
+  Batch& batchFor(const std::shared_ptr<Texture2D>& texture, const std::shared_ptr<GLProgram>& program,
+                  const BlendFunc& blend, const Box& box);
+  bool overlaps(const Batch& batch, const Box& box) const;
+  bool prepareBuffers();
+  void uploadVertices();
+  void drawBatches();
 
   AffineTransform projection_ = orthographic(2, 2);
   float clear_[4] = {0, 0, 0, 1};
   bool framing_ = false;
   Stats stats_;
   Stats lastStats_;
-  std::shared_ptr<Texture2D> batchTexture_;
-  std::shared_ptr<GLProgram> batchProgram_;
-  BlendFunc batchBlend_;
-  bool batchOpaque_ = false;  // every quad of the batch covers what lies below
-  std::vector<Vertex> vertices_;
-  std::vector<std::uint16_t> indices_;
+  // What the next flush draws: quads in the order they came (corners in
+  // world points), their boxes, the next quad of each one's batch, and the
+  // batches in drawing order. Kept between flushes for their capacity.
+  std::vector<Quad> quads_;
+  std::vector<Box> boxes_;
+  std::vector<std::uint32_t> next_;
+  std::vector<Batch> batches_;
+  std::vector<Vertex> vertices_;  // the quads' corners in batch order
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+  unsigned buffersGeneration_ = 0;  // the GLContext generation of both buffers
 };
 
 }  // namespace engine

@@ -150,6 +150,10 @@ TEST_F(NodeTest, ChildrenSortByZThenArrival) {
   a->setOrderOfArrival(0);  // first among its equals
   parent.sortAllChildren();
   EXPECT_EQ(parent.getChildren(), (std::vector<Node*>{d, b, a, c}));
+
+  c->setLocalZOrder(-2);
+  parent.sortAllChildren();
+  EXPECT_EQ(parent.getChildren(), (std::vector<Node*>{c, d, b, a}));
   parent.removeAllChildren();
 }
 

@@ -169,6 +169,37 @@ TEST_F(RenderTest, DrawNodeDrawsDiscsSegmentsAndTransparency) {
   EXPECT_EQ(at(view->readPixels(), 100, 100), (Color{0, 0, 0, 255}));
 }
 
+// Sprites before and after a draw node: each flush sets again what the draw
+// node changed (program, buffers, attributes, blending), and the renderer
+// leaves no buffer bound for those who draw from client memory.
+TEST_F(RenderTest, SpritesAroundADrawNodeDrawOverAndUnderIt) {
+  const std::string file = test::quadrantPng("quadrants.png", 8, 8);
+  Sprite* under = Sprite::create(file);
+  under->setAnchorPoint({0, 0});
+  scene->addChild(under);
+  auto* pen = create<DrawNode>();
+  pen->setAnchorPoint({0, 0});
+  scene->addChild(pen);
+  const Vec2 box[] = {{2, 0}, {6, 0}, {6, 8}, {2, 8}};
+  pen->drawPolygon(box, 4, {1, 0, 1, 1}, 0, {0, 0, 0, 0});
+  Sprite* over = Sprite::create(file);
+  over->setAnchorPoint({0, 0});
+  over->setPosition({4, 0});
+  scene->addChild(over);
+  frame();
+  EXPECT_EQ(Renderer::instance().lastFrameStats().drawCalls, 3u);
+  const Image shot = view->readPixels();
+  EXPECT_EQ(at(shot, 1, 1), (Color{0, 0, 255, 255}));    // under: bottom-left blue
+  EXPECT_EQ(at(shot, 3, 1), (Color{255, 0, 255, 255}));  // the draw node over it
+  EXPECT_EQ(at(shot, 5, 1), (Color{0, 0, 255, 255}));    // over: its bottom-left blue
+  EXPECT_EQ(at(shot, 9, 6), (Color{0, 255, 0, 255}));    // over: its top-right green
+  GLint arrayBuffer = -1, elementBuffer = -1;
+  glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+  glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &elementBuffer);
+  EXPECT_EQ(arrayBuffer, 0);
+  EXPECT_EQ(elementBuffer, 0);
+}
+
 // A draw node whose init runs the steps itself, as a widget node does.
 class StepwiseDrawNode : public DrawNode {
  public:

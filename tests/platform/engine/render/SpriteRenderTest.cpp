@@ -83,8 +83,9 @@ TEST_F(RenderTest, SpritesSharingATextureDrawInOneCall) {
   EXPECT_EQ(Renderer::instance().lastFrameStats().drawCalls, 1u);
   EXPECT_EQ(Renderer::instance().lastFrameStats().quads, 50u);
 
-  // Another texture in between splits the batch; a batch node keeps its own.
-  placed(Sprite::create(test::plainPng("plain.png", 4, 4, kRed)), scene, {0, 100});
+  // Another texture under later quads splits the batch; a batch node keeps
+  // its own.
+  placed(Sprite::create(test::plainPng("plain.png", 4, 4, kRed)), scene, {0, 200});
   SpriteBatchNode* batch = SpriteBatchNode::create(file, 4);
   ASSERT_NE(batch, nullptr);
   scene->addChild(batch);
@@ -92,6 +93,76 @@ TEST_F(RenderTest, SpritesSharingATextureDrawInOneCall) {
   frame();
   EXPECT_EQ(Renderer::instance().lastFrameStats().drawCalls, 3u);
   EXPECT_EQ(Renderer::instance().lastFrameStats().quads, 55u);
+}
+
+// A quad joins an earlier batch of its texture only when nothing drawn
+// since lies under it, so each pixel still shows what came last there.
+TEST_F(RenderTest, QuadsJoinAnEarlierBatchOnlyOverNothingDrawnSince) {
+  const std::string quadrants = test::quadrantPng("quadrants.png", 8, 8);
+  const std::string red = test::plainPng("red.png", 4, 4, kRed);
+  const struct {
+    const char* what;
+    Vec2 later;           // the second quadrant sprite, after the red one at (0, 100)
+    unsigned drawCalls;
+    Vec2 probe;
+    Color expected;
+  } cases[] = {
+      {"apart", {0, 200}, 2, {1, 101}, kRed},
+      {"over the red sprite", {0, 100}, 3, {1, 101}, kBlue},
+      {"over a corner of it", {2, 102}, 3, {3, 103}, kBlue},
+      {"touching its right edge", {4, 100}, 2, {3, 101}, kRed},
+      {"touching its top edge", {0, 104}, 2, {1, 103}, kRed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sprite* first = placed(Sprite::create(quadrants), scene, {0, 0});
+    Sprite* middle = placed(Sprite::create(red), scene, {0, 100});
+    Sprite* later = placed(Sprite::create(quadrants), scene, c.later);
+    frame();
+    EXPECT_EQ(Renderer::instance().lastFrameStats().drawCalls, c.drawCalls);
+    const Image shot = view->readPixels();
+    EXPECT_EQ(at(shot, static_cast<int>(c.probe.x), static_cast<int>(c.probe.y)), c.expected);
+    EXPECT_EQ(at(shot, static_cast<int>(c.later.x) + 6, static_cast<int>(c.later.y) + 1), kWhite);
+    EXPECT_EQ(at(shot, 1, 1), kBlue);
+    for (Sprite* sprite : {first, middle, later}) sprite->removeFromParent();
+  }
+}
+
+// One flush draws batches of different blending one after another; each
+// batch gets its own.
+TEST_F(RenderTest, EachBatchOfAFlushDrawsWithItsOwnBlending) {
+  const std::string green = test::plainPng("green.png", 8, 8, kGreen);
+  const std::string blue = test::plainPng("blue.png", 8, 8, kBlue);
+  const std::string red = test::plainPng("red.png", 8, 8, kRed);
+  const struct {
+    const char* what;
+    BlendFunc second, third;
+    std::uint8_t secondOpacity;
+    Color expected;  // green, then blue, then red, each over the one before
+  } cases[] = {
+      {"opaque throughout", BlendFunc::premultiplied(), BlendFunc::premultiplied(), 255, kRed},
+      {"additive, then opaque", {GL_ONE, GL_ONE}, BlendFunc::premultiplied(), 255, kRed},
+      {"faded, then additive", BlendFunc::premultiplied(), {GL_ONE, GL_ONE}, 128, {255, 127, 128, 255}},
+      {"additive twice", {GL_ONE, GL_ONE}, {GL_ONE, GL_ONE}, 255, {255, 255, 255, 255}},
+      {"additive, then multiplying", {GL_ONE, GL_ONE}, {GL_DST_COLOR, GL_ZERO}, 255, {0, 0, 0, 255}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sprite* bottom = placed(Sprite::create(green), scene, {0, 0});
+    Sprite* second = placed(Sprite::create(blue), scene, {0, 0});
+    second->setBlendFunc(c.second);
+    second->setOpacity(c.secondOpacity);
+    Sprite* third = placed(Sprite::create(red), scene, {0, 0});
+    third->setBlendFunc(c.third);
+    frame();
+    EXPECT_EQ(Renderer::instance().lastFrameStats().drawCalls, 3u);
+    const Color got = at(view->readPixels(), 4, 4);
+    EXPECT_NEAR(got.r, c.expected.r, 1);
+    EXPECT_NEAR(got.g, c.expected.g, 1);
+    EXPECT_NEAR(got.b, c.expected.b, 1);
+    EXPECT_EQ(got.a, c.expected.a);
+    for (Sprite* sprite : {bottom, second, third}) sprite->removeFromParent();
+  }
 }
 
 // An opaque texture's quads are drawn with blending off only where that
