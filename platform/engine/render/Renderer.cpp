@@ -9,6 +9,7 @@
 #include <GLES2/gl2.h>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace engine {
 namespace {
@@ -33,6 +34,12 @@ bool blendKeepsOpaqueSource(const BlendFunc& blend) {
 
 bool opaqueCorners(const Quad& quad) {
   return quad.bl.a == 255 && quad.br.a == 255 && quad.tl.a == 255 && quad.tr.a == 255;
+}
+
+bool whiteCorners(const Quad& quad) {
+  for (const Vertex* corner : {&quad.bl, &quad.br, &quad.tl, &quad.tr})
+    if ((corner->r & corner->g & corner->b & corner->a) != 255) return false;
+  return true;
 }
 
 void pointAttributes(const Vertex* vertices) {
@@ -114,8 +121,10 @@ void Renderer::drawQuad(const std::shared_ptr<Texture2D>& texture, const std::sh
     batchProgram_ = program;
     batchBlend_ = blend;
     batchOpaque_ = texture->isOpaque() && blendKeepsOpaqueSource(blend);
+    batchWhite_ = true;
   }
   batchOpaque_ = batchOpaque_ && opaqueCorners(quad);
+  batchWhite_ = batchWhite_ && whiteCorners(quad);
   vertices_.push_back(mapped(quad.bl, modelView));
   vertices_.push_back(mapped(quad.br, modelView));
   vertices_.push_back(mapped(quad.tl, modelView));
@@ -146,10 +155,12 @@ void Renderer::flush() {
 void Renderer::bindBatchState() {
   glBindBuffer(GL_ARRAY_BUFFER, 0);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-  batchProgram_->use();
+  const std::shared_ptr<GLProgram>& whiteForm = batchProgram_->whiteVertexForm();
+  GLProgram& program = batchWhite_ && whiteForm && whiteForm->isLinked() ? *whiteForm : *batchProgram_;
+  program.use();
   float matrix[16];
   toMatrix(projection_, matrix);
-  batchProgram_->setUniformMatrix4(GLProgram::kUniformMVPMatrix, matrix);
+  program.setUniformMatrix4(GLProgram::kUniformMVPMatrix, matrix);
   batchTexture_->bind();
   if (batchOpaque_) {
     glDisable(GL_BLEND);

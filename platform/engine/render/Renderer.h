@@ -16,7 +16,9 @@
 //
 // The projection maps the design resolution (points, origin bottom-left)
 // onto the view's viewport. A batch of an opaque texture whose quads are
-// all fully opaque is drawn with blending off (same pixels, less work). A
+// all fully opaque is drawn with blending off, and a batch whose vertex
+// colours are all opaque white with its program's white vertex form when
+// it has one (same pixels, less work either way). A
 // frame is drawn only when the director's view is a back end (GLView) and
 // a GL context is current; without one every
 // call here returns at once and touches no GL, so node walks run without
@@ -131,6 +133,7 @@ class Renderer {
   std::shared_ptr<GLProgram> batchProgram_;
   BlendFunc batchBlend_;
   bool batchOpaque_ = false;  // every quad of the batch covers what lies below
+  bool batchWhite_ = false;   // every vertex colour of the batch is opaque white
   std::vector<Vertex> vertices_;
   std::vector<std::uint16_t> indices_;
 };

@@ -112,6 +112,41 @@ TEST_F(GLProgramDrawing, PositionTextureColorTintsTheTexture) {
   glDeleteTextures(1, &texture);
 }
 
+// The white vertex form must give exactly what the tinted program gives
+// under opaque white, or frames would change with how quads are batched.
+TEST_F(GLProgramDrawing, TheWhiteVertexFormDrawsWhatTheTintedProgramDrawsUnderWhite) {
+  const auto tinted = ProgramCache::instance().program(ProgramCache::kPositionTextureColor);
+  ASSERT_NE(tinted, nullptr);
+  const auto white = tinted->whiteVertexForm();
+  ASSERT_NE(white, nullptr);
+  EXPECT_EQ(white, ProgramCache::instance().program(ProgramCache::kPositionTexture));
+  EXPECT_EQ(white->whiteVertexForm(), nullptr);
+  EXPECT_EQ(ProgramCache::instance().program(ProgramCache::kDrawNode)->whiteVertexForm(), nullptr);
+
+  // Premultiplied 2 x 2 texels, sampled between them so filtering counts.
+  const std::uint8_t texels[16] = {250, 10, 3, 255, 0, 0, 0, 0, 64, 32, 16, 128, 1, 200, 99, 201};
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  const auto drawn = [&](GLProgram& program) {
+    glClearColor(0.2f, 0.4f, 0.6f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    test::drawFullQuad(program, 255, 255, 255, 255, 0.1f, 0.2f, 0.9f, 0.7f);
+    return surface.readPixels();
+  };
+  const Image byTinted = drawn(*tinted);
+  const Image byWhite = drawn(*white);
+  ASSERT_EQ(byTinted.pixels().size(), byWhite.pixels().size());
+  EXPECT_TRUE(byTinted.pixels() == byWhite.pixels());
+  EXPECT_NE(byTinted.pixel(0, 0), byTinted.pixel(kWidth - 1, kHeight - 1));
+  glDeleteTextures(1, &texture);
+}
+
 TEST_F(GLProgramDrawing, DrawNodeDrawsDiscsWithPremultipliedColours) {
   const auto program = ProgramCache::instance().program(ProgramCache::kDrawNode);
   ASSERT_NE(program, nullptr);

@@ -134,6 +134,46 @@ TEST_F(RenderTest, OpaqueQuadsCoverWhatLiesBelowAsBlendingWould) {
   }
 }
 
+// A batch takes its program's white vertex form only while every vertex
+// colour in it is opaque white: one tinted or faded quad keeps the tinted
+// program for the whole batch, or its tint would be lost.
+TEST_F(RenderTest, OnlyBatchesOfOpaqueWhiteQuadsDrawWithTheWhiteVertexForm) {
+  const auto tinted = ProgramCache::instance().program(ProgramCache::kPositionTextureColor);
+  ASSERT_NE(tinted, nullptr);
+  ASSERT_NE(tinted->whiteVertexForm(), nullptr);
+  const std::string file = test::plainPng("white.png", 8, 8, kWhite);
+  const struct {
+    const char* what;
+    Color3B colour;        // of the second sprite
+    std::uint8_t opacity;  // of the second sprite
+    Color expected;        // the second sprite's pixels over black
+    bool whiteForm;
+  } cases[] = {
+      {"both white", {255, 255, 255}, 255, kWhite, true},
+      {"second tinted", {0, 0, 255}, 255, kBlue, false},
+      {"second faded", {255, 255, 255}, 128, {128, 128, 128, 255}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sprite* first = placed(Sprite::create(file), scene, {0, 0});
+    Sprite* second = placed(Sprite::create(file), scene, {20, 0});
+    second->setColor(c.colour);
+    second->setOpacity(c.opacity);
+    frame();
+    EXPECT_EQ(Renderer::instance().lastFrameStats().drawCalls, 1u);
+    EXPECT_EQ(Renderer::glState().program, c.whiteForm ? tinted->whiteVertexForm()->id() : tinted->id());
+    const Image shot = view->readPixels();
+    EXPECT_EQ(at(shot, 4, 4), kWhite);
+    const Color got = at(shot, 24, 4);
+    EXPECT_NEAR(got.r, c.expected.r, 1);
+    EXPECT_NEAR(got.g, c.expected.g, 1);
+    EXPECT_NEAR(got.b, c.expected.b, 1);
+    EXPECT_EQ(got.a, c.expected.a);
+    first->removeFromParent();
+    second->removeFromParent();
+  }
+}
+
 TEST_F(RenderTest, TheDesignAreaIsScaledAndCentredInTheFrame) {
   // 480 x 480 points shown all in 960 x 640 pixels: 4/3 a point, bars of
   // 160 pixels left and right.
