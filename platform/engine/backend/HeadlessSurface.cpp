@@ -6,12 +6,23 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
-#include <GLES2/gl2ext.h>
 
+#include <cstring>
 #include <vector>
 
 namespace engine {
 namespace {
+
+bool hasExtension(const char* list, const char* name) {
+  if (list == nullptr) return false;
+  const std::size_t length = std::strlen(name);
+  for (const char* at = std::strstr(list, name); at != nullptr; at = std::strstr(at + 1, name)) {
+    const bool starts = at == list || at[-1] == ' ';
+    const bool ends = at[length] == '\0' || at[length] == ' ';
+    if (starts && ends) return true;
+  }
+  return false;
+}
 
 // The surfaceless display, opened on first use and kept for the life of the
 // process: Mesa keeps one per platform anyway, terminating it while a
@@ -31,7 +42,7 @@ class Display {
  private:
   Display() {
     const char* clientExtensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
-    if (!GLContext::listHas(clientExtensions, "EGL_MESA_platform_surfaceless")) {
+    if (!hasExtension(clientExtensions, "EGL_MESA_platform_surfaceless")) {
       Log::print("GL: EGL has no surfaceless platform");
       return;
     }
@@ -57,7 +68,7 @@ class Display {
     EGLint count = 0;
     if (!eglChooseConfig(display_, wanted, &config_, 1, &count) || count < 1) config_ = EGL_NO_CONFIG_KHR;
     if (config_ == EGL_NO_CONFIG_KHR &&
-        !GLContext::listHas(eglQueryString(display_, EGL_EXTENSIONS), "EGL_KHR_no_config_context")) {
+        !hasExtension(eglQueryString(display_, EGL_EXTENSIONS), "EGL_KHR_no_config_context")) {
       Log::print("GL: no EGL config for GL ES 2");
       eglTerminate(display_);
       display_ = EGL_NO_DISPLAY;
@@ -67,19 +78,6 @@ class Display {
   EGLDisplay display_ = EGL_NO_DISPLAY;
   EGLConfig config_ = EGL_NO_CONFIG_KHR;
 };
-
-// Attaches a new colour texture of the format (GL's, for both the format
-// and the internal format) to the bound framebuffer; whether that is
-// complete.
-bool attachColour(GLuint texture, GLenum format, int width, int height) {
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-  return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-}
 
 EGLContext createContext() {
   const Display& display = Display::instance();
@@ -127,13 +125,15 @@ bool HeadlessSurface::create(int width, int height) {
   GLContext::contextCreated();
 
   glGenTextures(1, &colour_);
+  glBindTexture(GL_TEXTURE_2D, colour_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindTexture(GL_TEXTURE_2D, 0);
   glGenFramebuffers(1, &framebuffer_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  // Mesa's software rasteriser keeps its fast paths for plain textured
-  // rectangles to targets in BGRA order; reading back gives RGBA either way.
-  const bool bgra = GLContext::hasExtension("GL_EXT_texture_format_BGRA8888") &&
-                    attachColour(colour_, GL_BGRA_EXT, width, height);
-  if (!bgra && !attachColour(colour_, GL_RGBA, width, height)) {
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     Log::print("GL: the offscreen framebuffer of %d x %d is incomplete", width, height);
     destroy();
     return false;

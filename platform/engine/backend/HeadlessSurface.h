@@ -2,8 +2,7 @@
 // The headless back end's drawing target: a GL ES 2 context without any
 // window (EGL on Mesa's surfaceless platform, drawn by its software
 // rasteriser) and an offscreen framebuffer of a given size that receives
-// everything drawn (8 bits a channel, BGRA in memory where GL offers it,
-// which keeps the rasteriser's fast paths; read back as RGBA). Tests and benchmarks draw here and read the result back.
+// everything drawn. Tests and benchmarks draw here and read the result back.
 //
 //   engine::HeadlessSurface surface;
 //   if (!surface.create(960, 640)) return;   // no EGL or Mesa here: logged

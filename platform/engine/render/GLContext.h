@@ -28,14 +28,6 @@ class GLContext {
   // The back end is about to destroy its context (the context is still
   // current, so objects that are released now may still free their names).
   static void contextDestroyed();
-
-  // Whether the current context offers the GL extension (false without
-  // one).
-  static bool hasExtension(const char* name);
-
-  // Whether a space-separated extension list (GL's or EGL's) holds the
-  // name as a whole word; false for a null list.
-  static bool listHas(const char* list, const char* name);
 };
 
 }  // namespace engine

@@ -38,21 +38,6 @@ TEST(HeadlessSurfaceTest, MesaGivesAHeadlessContext) {
   EXPECT_EQ(GLContext::generation(), 0u);
 }
 
-TEST(HeadlessSurfaceTest, ExtensionNamesMatchOnlyAsWholeWords) {
-  const char* list = "GL_EXT_a GL_EXT_ab GL_OES_c";
-  const struct {
-    const char* name;
-    bool found;
-  } cases[] = {
-      {"GL_EXT_a", true}, {"GL_EXT_ab", true}, {"GL_OES_c", true},
-      {"GL_EXT", false},  {"EXT_a", false},    {"GL_EXT_abc", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(GLContext::listHas(list, c.name), c.found) << c.name;
-  EXPECT_FALSE(GLContext::listHas(nullptr, "GL_EXT_a"));
-  ASSERT_FALSE(GLContext::isCurrent());
-  EXPECT_FALSE(GLContext::hasExtension("GL_EXT_texture_format_BGRA8888"));
-}
-
 TEST(HeadlessSurfaceTest, SizesBelowOnePixelAreRefused) {
   HeadlessSurface surface;
   EXPECT_FALSE(surface.create(0, 10));
