@@ -36,6 +36,13 @@ bool opaqueCorners(const Quad& quad) {
   return quad.bl.a == 255 && quad.br.a == 255 && quad.tl.a == 255 && quad.tr.a == 255;
 }
 
+bool whole(float value) { return std::abs(value - std::round(value)) <= 1.0f / 1024; }
+
+bool wholeAndEqualSpans(float from, float to, float texelFrom, float texelTo) {
+  return whole(from) && whole(to) && whole(texelFrom) && whole(texelTo) &&
+         std::lround(std::abs(to - from)) == std::lround(std::abs(texelTo - texelFrom));
+}
+
 bool whiteCorners(const Quad& quad) {
   for (const Vertex* corner : {&quad.bl, &quad.br, &quad.tl, &quad.tr})
     if ((corner->r & corner->g & corner->b & corner->a) != 255) return false;
@@ -85,15 +92,20 @@ void Renderer::beginFrame() {
   view->bindFrameTarget();
   const Rect& port = view->getViewport();
   const float frameHeight = view->getFrameSize().height;
-  glViewport(static_cast<GLint>(std::lround(port.origin.x)),
-             static_cast<GLint>(std::lround(frameHeight - port.origin.y - port.size.height)),
-             static_cast<GLsizei>(std::lround(port.size.width)), static_cast<GLsizei>(std::lround(port.size.height)));
+  const long left = std::lround(port.origin.x);
+  const long bottom = std::lround(frameHeight - port.origin.y - port.size.height);
+  const long width = std::lround(port.size.width);
+  const long height = std::lround(port.size.height);
+  glViewport(static_cast<GLint>(left), static_cast<GLint>(bottom), static_cast<GLsizei>(width),
+             static_cast<GLsizei>(height));
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   glClearColor(clear_[0], clear_[1], clear_[2], clear_[3]);
   glClear(GL_COLOR_BUFFER_BIT);
   const Size& design = view->getDesignResolutionSize();
   projection_ = orthographic(design.width, design.height);
+  grid_ = {static_cast<float>(width) / design.width, static_cast<float>(height) / design.height,
+           static_cast<float>(left), static_cast<float>(bottom), true};
 }
 
 void Renderer::endFrame() {
@@ -108,7 +120,21 @@ void Renderer::endFrame() {
 
 void Renderer::setProjection(const AffineTransform& projection) {
   flush();
+  // Another target (a render texture) has a pixel grid of its own.
+  grid_.known = false;
   projection_ = projection;
+}
+
+bool Renderer::onTexelCentres(const Quad& q, const Texture2D& texture) const {
+  if (!grid_.known) return false;
+  if (q.bl.x != q.tl.x || q.br.x != q.tr.x || q.bl.y != q.br.y || q.tl.y != q.tr.y) return false;
+  if (q.bl.u != q.tl.u || q.br.u != q.tr.u || q.bl.v != q.br.v || q.tl.v != q.tr.v) return false;
+  const auto wide = static_cast<float>(texture.pixelsWide());
+  const auto high = static_cast<float>(texture.pixelsHigh());
+  return wholeAndEqualSpans(grid_.left + q.bl.x * grid_.scaleX, grid_.left + q.br.x * grid_.scaleX, q.bl.u * wide,
+                            q.br.u * wide) &&
+         wholeAndEqualSpans(grid_.bottom + q.bl.y * grid_.scaleY, grid_.bottom + q.tl.y * grid_.scaleY,
+                            q.bl.v * high, q.tl.v * high);
 }
 
 void Renderer::drawQuad(const std::shared_ptr<Texture2D>& texture, const std::shared_ptr<GLProgram>& program,
@@ -122,13 +148,17 @@ void Renderer::drawQuad(const std::shared_ptr<Texture2D>& texture, const std::sh
     batchBlend_ = blend;
     batchOpaque_ = texture->isOpaque() && blendKeepsOpaqueSource(blend);
     batchWhite_ = true;
+    batchTexelCentres_ = true;
   }
   batchOpaque_ = batchOpaque_ && opaqueCorners(quad);
   batchWhite_ = batchWhite_ && whiteCorners(quad);
-  vertices_.push_back(mapped(quad.bl, modelView));
-  vertices_.push_back(mapped(quad.br, modelView));
-  vertices_.push_back(mapped(quad.tl, modelView));
-  vertices_.push_back(mapped(quad.tr, modelView));
+  const Quad world{mapped(quad.bl, modelView), mapped(quad.br, modelView), mapped(quad.tl, modelView),
+                   mapped(quad.tr, modelView)};
+  batchTexelCentres_ = batchTexelCentres_ && onTexelCentres(world, *texture);
+  vertices_.push_back(world.bl);
+  vertices_.push_back(world.br);
+  vertices_.push_back(world.tl);
+  vertices_.push_back(world.tr);
   ++stats_.quads;
 }
 
@@ -161,7 +191,7 @@ void Renderer::bindBatchState() {
   float matrix[16];
   toMatrix(projection_, matrix);
   program.setUniformMatrix4(GLProgram::kUniformMVPMatrix, matrix);
-  batchTexture_->bind();
+  batchTexture_->bind(batchTexelCentres_);
   if (batchOpaque_) {
     glDisable(GL_BLEND);
     return;

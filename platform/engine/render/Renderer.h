@@ -18,7 +18,9 @@
 // onto the view's viewport. A batch of an opaque texture whose quads are
 // all fully opaque is drawn with blending off, and a batch whose vertex
 // colours are all opaque white with its program's white vertex form when
-// it has one (same pixels, less work either way). A
+// it has one, and a batch whose quads put every pixel on a texel's centre
+// samples the nearest texel instead of filtering linearly (same pixels,
+// less work each time). A
 // frame is drawn only when the director's view is a back end (GLView) and
 // a GL context is current; without one every
 // call here returns at once and touches no GL, so node walks run without
@@ -123,6 +125,18 @@ class Renderer {
  private:
   Renderer() = default;
   void bindBatchState();
+  // Whether the quad (in world points) covers whole pixels of the frame
+  // with one texel each, every pixel's centre on a texel's centre.
+  bool onTexelCentres(const Quad& quad, const Texture2D& texture) const;
+
+  // How world points map to the frame's pixels (GL's, y up).
+  struct PixelGrid {
+    float scaleX = 1;
+    float scaleY = 1;
+    float left = 0;
+    float bottom = 0;
+    bool known = false;  // only while the frame's own projection draws
+  };
 
   AffineTransform projection_ = orthographic(2, 2);
   float clear_[4] = {0, 0, 0, 1};
@@ -134,6 +148,8 @@ class Renderer {
   BlendFunc batchBlend_;
   bool batchOpaque_ = false;  // every quad of the batch covers what lies below
   bool batchWhite_ = false;   // every vertex colour of the batch is opaque white
+  bool batchTexelCentres_ = false;  // every quad of the batch onTexelCentres
+  PixelGrid grid_;
   std::vector<Vertex> vertices_;
   std::vector<std::uint16_t> indices_;
 };
