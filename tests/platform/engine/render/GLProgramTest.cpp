@@ -16,6 +16,20 @@ namespace {
 using Color = Image::Color;
 using GLProgramDrawing = test::HeadlessFixture;
 
+// A side x side texture of premultiplied RGBA texels, bound, clamped at
+// its edges and sampled with the filter.
+GLuint boundTexture(int side, const std::uint8_t* texels, GLint filter) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
 TEST_F(GLProgramDrawing, BuiltInsBindTheStandardAttributesAndUniforms) {
   for (const char* key : {ProgramCache::kPositionTextureColor, ProgramCache::kDrawNode}) {
     const auto program = ProgramCache::instance().program(key);
@@ -94,12 +108,7 @@ TEST(GLProgramTest, NothingWithoutAContext) {
 TEST_F(GLProgramDrawing, PositionTextureColorTintsTheTexture) {
   // A 1 x 1 premultiplied texture, half-transparent white.
   const std::uint8_t texel[4] = {128, 128, 128, 128};
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  const GLuint texture = boundTexture(1, texel, GL_NEAREST);
 
   const auto program = ProgramCache::instance().program(ProgramCache::kPositionTextureColor);
   ASSERT_NE(program, nullptr);
@@ -125,14 +134,7 @@ TEST_F(GLProgramDrawing, TheWhiteVertexFormDrawsWhatTheTintedProgramDrawsUnderWh
 
   // Premultiplied 2 x 2 texels, sampled between them so filtering counts.
   const std::uint8_t texels[16] = {250, 10, 3, 255, 0, 0, 0, 0, 64, 32, 16, 128, 1, 200, 99, 201};
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  const GLuint texture = boundTexture(2, texels, GL_LINEAR);
   const auto drawn = [&](GLProgram& program) {
     glClearColor(0.2f, 0.4f, 0.6f, 1);
     glClear(GL_COLOR_BUFFER_BIT);
