@@ -36,6 +36,8 @@ bool opaqueCorners(const Quad& quad) {
   return quad.bl.a == 255 && quad.br.a == 255 && quad.tl.a == 255 && quad.tr.a == 255;
 }
 
+// Within 1/1024 of a whole number: nearer than linear filtering's 8-bit
+// weights can tell apart, so both filters still give the same colour.
 bool whole(float value) { return std::abs(value - std::round(value)) <= 1.0f / 1024; }
 
 bool wholeAndEqualSpans(float from, float to, float texelFrom, float texelTo) {
