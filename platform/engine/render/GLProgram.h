@@ -17,7 +17,9 @@
 // the ProgramCache and the nodes that draw with it through shared_ptr.
 
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -79,6 +81,12 @@ class GLProgram {
   // The GLContext generation the program was made in.
   unsigned generation() const { return generation_; }
 
+  // A program of the same attributes and uniforms that draws what this one
+  // draws wherever every vertex colour is opaque white, with less work per
+  // pixel; the renderer draws such batches with it. Null when there is none.
+  const std::shared_ptr<GLProgram>& whiteVertexForm() const { return whiteVertexForm_; }
+  void setWhiteVertexForm(std::shared_ptr<GLProgram> program) { whiteVertexForm_ = std::move(program); }
+
  private:
   void release();
 
@@ -88,6 +96,7 @@ class GLProgram {
   unsigned generation_ = 0;
   bool linked_ = false;
   std::map<std::string, int> uniforms_;
+  std::shared_ptr<GLProgram> whiteVertexForm_;
 };
 
 }  // namespace engine

@@ -29,6 +29,18 @@ void main() {
 }
 )";
 
+// The tinted program's form for quads whose vertex colours are all opaque
+// white: the same pixels, and a shader simple enough for the software
+// rasteriser's fast paths for textured rectangles.
+constexpr const char* kPositionTextureFragment = R"(
+precision mediump float;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+void main() {
+  gl_FragColor = texture2D(u_texture, v_texCoord);
+}
+)";
+
 // Round caps and dots are quads whose texture coordinates run from -1 to 1
 // across them; the disc is where the coordinate's length stays within 1.
 constexpr const char* kDrawNodeFragment = R"(
@@ -67,7 +79,11 @@ std::shared_ptr<GLProgram> ProgramCache::program(const std::string& key) {
     programs_.erase(found);
   }
   std::shared_ptr<GLProgram> made;
-  if (key == kPositionTextureColor) made = build(kVertex, kPositionTextureColorFragment);
+  if (key == kPositionTextureColor) {
+    made = build(kVertex, kPositionTextureColorFragment);
+    if (made) made->setWhiteVertexForm(program(kPositionTexture));
+  }
+  if (key == kPositionTexture) made = build(kVertex, kPositionTextureFragment);
   if (key == kDrawNode) made = build(kVertex, kDrawNodeFragment);
   if (made) programs_[key] = made;
   return made;

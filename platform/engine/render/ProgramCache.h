@@ -5,7 +5,10 @@
 // - kPositionTextureColor: textured drawing tinted by the vertex colour
 //   (attributes "a_position" 0, "a_color" 1, "a_texCoord" 2; uniforms
 //   "u_MVPMatrix" and the sampler "u_texture"; varyings "v_fragmentColor"
-//   and "v_texCoord"), for premultiplied textures and colours.
+//   and "v_texCoord"), for premultiplied textures and colours. Its white
+//   vertex form (GLProgram::whiteVertexForm) is kPositionTexture.
+// - kPositionTexture: the texture as it is, vertex colours unread (the same
+//   attributes, uniforms and vertex shader).
 // - kDrawNode: the draw node's vector shapes (the same three attributes and
 //   matrix). Vertex colours are straight; the shader premultiplies them. A
 //   texture coordinate of length above 1 is outside a round cap or dot and
@@ -31,6 +34,7 @@ namespace engine {
 class ProgramCache {
  public:
   static constexpr const char* kPositionTextureColor = "PositionTextureColor";
+  static constexpr const char* kPositionTexture = "PositionTexture";
   static constexpr const char* kDrawNode = "DrawNode";
 
   // The process's cache.

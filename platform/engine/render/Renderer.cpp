@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 namespace engine {
@@ -38,6 +39,21 @@ bool blendKeepsOpaqueSource(const BlendFunc& blend) {
 
 bool opaqueCorners(const Quad& quad) {
   return quad.bl.a == 255 && quad.br.a == 255 && quad.tl.a == 255 && quad.tr.a == 255;
+}
+
+// Within 1/1024 of a whole number: nearer than linear filtering's 8-bit
+// weights can tell apart, so both filters still give the same colour.
+bool whole(float value) { return std::abs(value - std::round(value)) <= 1.0f / 1024; }
+
+bool wholeAndEqualSpans(float from, float to, float texelFrom, float texelTo) {
+  return whole(from) && whole(to) && whole(texelFrom) && whole(texelTo) &&
+         std::lround(std::abs(to - from)) == std::lround(std::abs(texelTo - texelFrom));
+}
+
+bool whiteCorners(const Quad& quad) {
+  for (const Vertex* corner : {&quad.bl, &quad.br, &quad.tl, &quad.tr})
+    if ((corner->r & corner->g & corner->b & corner->a) != 255) return false;
+  return true;
 }
 
 // Corners from the bound vertex buffer.
@@ -99,15 +115,20 @@ void Renderer::beginFrame() {
   view->bindFrameTarget();
   const Rect& port = view->getViewport();
   const float frameHeight = view->getFrameSize().height;
-  glViewport(static_cast<GLint>(std::lround(port.origin.x)),
-             static_cast<GLint>(std::lround(frameHeight - port.origin.y - port.size.height)),
-             static_cast<GLsizei>(std::lround(port.size.width)), static_cast<GLsizei>(std::lround(port.size.height)));
+  const long left = std::lround(port.origin.x);
+  const long bottom = std::lround(frameHeight - port.origin.y - port.size.height);
+  const long width = std::lround(port.size.width);
+  const long height = std::lround(port.size.height);
+  glViewport(static_cast<GLint>(left), static_cast<GLint>(bottom), static_cast<GLsizei>(width),
+             static_cast<GLsizei>(height));
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   glClearColor(clear_[0], clear_[1], clear_[2], clear_[3]);
   glClear(GL_COLOR_BUFFER_BIT);
   const Size& design = view->getDesignResolutionSize();
   projection_ = orthographic(design.width, design.height);
+  grid_ = {static_cast<float>(width) / design.width, static_cast<float>(height) / design.height,
+           static_cast<float>(left), static_cast<float>(bottom), true};
 }
 
 void Renderer::endFrame() {
@@ -122,7 +143,21 @@ void Renderer::endFrame() {
 
 void Renderer::setProjection(const AffineTransform& projection) {
   flush();
+  // Another target (a render texture) has a pixel grid of its own.
+  grid_.known = false;
   projection_ = projection;
+}
+
+bool Renderer::onTexelCentres(const Quad& q, const Texture2D& texture) const {
+  if (!grid_.known) return false;
+  if (q.bl.x != q.tl.x || q.br.x != q.tr.x || q.bl.y != q.br.y || q.tl.y != q.tr.y) return false;
+  if (q.bl.u != q.tl.u || q.br.u != q.tr.u || q.bl.v != q.br.v || q.tl.v != q.tr.v) return false;
+  const auto wide = static_cast<float>(texture.pixelsWide());
+  const auto high = static_cast<float>(texture.pixelsHigh());
+  return wholeAndEqualSpans(grid_.left + q.bl.x * grid_.scaleX, grid_.left + q.br.x * grid_.scaleX, q.bl.u * wide,
+                            q.br.u * wide) &&
+         wholeAndEqualSpans(grid_.bottom + q.bl.y * grid_.scaleY, grid_.bottom + q.tl.y * grid_.scaleY,
+                            q.bl.v * high, q.tl.v * high);
 }
 
 void Renderer::drawQuad(const std::shared_ptr<Texture2D>& texture, const std::shared_ptr<GLProgram>& program,
@@ -147,6 +182,8 @@ void Renderer::drawQuad(const std::shared_ptr<Texture2D>& texture, const std::sh
   batch.last = index;
   ++batch.quads;
   batch.opaque = batch.opaque && opaqueCorners(quad);
+  batch.white = batch.white && whiteCorners(quad);
+  batch.texelCentres = batch.texelCentres && onTexelCentres(world, *texture);
   ++stats_.quads;
 }
 
@@ -226,27 +263,35 @@ void Renderer::uploadVertices() {
                GL_STREAM_DRAW);
 }
 
+GLProgram* Renderer::programFor(const Batch& batch) {
+  const std::shared_ptr<GLProgram>& whiteForm = batch.program->whiteVertexForm();
+  return batch.white && whiteForm && whiteForm->isLinked() ? whiteForm.get() : batch.program.get();
+}
+
 void Renderer::drawBatches() {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   pointAttributes();
   // Others draw with GL between flushes, so the first batch sets every
   // state; the rest set only what changes.
-  const GLProgram* program = nullptr;
+  GLProgram* program = nullptr;
   const Texture2D* texture = nullptr;
+  bool nearest = false;
   std::optional<bool> blending;
   std::optional<BlendFunc> blend;
   std::size_t first = 0;
   for (const Batch& batch : batches_) {
-    if (batch.program.get() != program) {
-      program = batch.program.get();
+    GLProgram* drawing = programFor(batch);
+    if (drawing != program) {
+      program = drawing;
       program->use();
       float matrix[16];
       toMatrix(projection_, matrix);
-      batch.program->setUniformMatrix4(GLProgram::kUniformMVPMatrix, matrix);
+      program->setUniformMatrix4(GLProgram::kUniformMVPMatrix, matrix);
     }
-    if (batch.texture.get() != texture) {
+    if (batch.texture.get() != texture || batch.texelCentres != nearest) {
       texture = batch.texture.get();
-      batch.texture->bind();
+      nearest = batch.texelCentres;
+      batch.texture->bind(nearest);
     }
     if (blending != !batch.opaque) {
       blending = !batch.opaque;

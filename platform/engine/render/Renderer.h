@@ -20,7 +20,11 @@
 //
 // The projection maps the design resolution (points, origin bottom-left)
 // onto the view's viewport. A batch of an opaque texture whose quads are
-// all fully opaque is drawn with blending off (same pixels, less work). A
+// all fully opaque is drawn with blending off, and a batch whose vertex
+// colours are all opaque white with its program's white vertex form when
+// it has one, and a batch whose quads put every pixel on a texel's centre
+// samples the nearest texel instead of filtering linearly (same pixels,
+// less work each time). A
 // frame is drawn only when the director's view is a back end (GLView) and
 // a GL context is current; without one every
 // call here returns at once and touches no GL, so node walks run without
@@ -134,6 +138,8 @@ class Renderer {
     std::shared_ptr<GLProgram> program;
     BlendFunc blend;
     bool opaque = false;  // every quad of the batch covers what lies below
+    bool white = true;    // every vertex colour of the batch is opaque white
+    bool texelCentres = true;  // every quad of the batch onTexelCentres
     Box bounds;
     std::uint32_t quads = 0;
     std::uint32_t first = 0;
@@ -152,6 +158,21 @@ class Renderer {
   bool prepareBuffers();
   void uploadVertices();
   void drawBatches();
+  // The batch's program, or its white vertex form when every vertex colour
+  // of the batch is opaque white.
+  static GLProgram* programFor(const Batch& batch);
+  // Whether the quad (in world points) covers whole pixels of the frame
+  // with one texel each, every pixel's centre on a texel's centre.
+  bool onTexelCentres(const Quad& quad, const Texture2D& texture) const;
+
+  // How world points map to the frame's pixels (GL's, y up).
+  struct PixelGrid {
+    float scaleX = 1;
+    float scaleY = 1;
+    float left = 0;
+    float bottom = 0;
+    bool known = false;  // only while the frame's own projection draws
+  };
 
   AffineTransform projection_ = orthographic(2, 2);
   float clear_[4] = {0, 0, 0, 1};
@@ -169,6 +190,7 @@ class Renderer {
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   unsigned buffersGeneration_ = 0;  // the GLContext generation of both buffers
+  PixelGrid grid_;
 };
 
 }  // namespace engine

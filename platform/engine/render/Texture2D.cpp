@@ -57,7 +57,8 @@ void Texture2D::setTexParameters(const Parameters& parameters) {
   applyParameters();
 }
 
-void Texture2D::applyParameters() const {
+void Texture2D::applyParameters() {
+  sampledNearest_ = false;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(parameters_.minFilter));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<GLint>(parameters_.magFilter));
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<GLint>(parameters_.wrapS));
@@ -83,10 +84,17 @@ bool Texture2D::upload() {
 
 unsigned Texture2D::name() { return upload() ? name_ : 0; }
 
-void Texture2D::bind() {
+void Texture2D::bind(bool onTexelCentres) {
   if (!upload()) return;
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, name_);
+  const bool nearest =
+      onTexelCentres && parameters_.minFilter == GL_LINEAR && parameters_.magFilter == GL_LINEAR;
+  if (nearest == sampledNearest_) return;
+  const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  sampledNearest_ = nearest;
 }
 
 }  // namespace engine

@@ -71,21 +71,28 @@ class Texture2D {
   // GL's name of the texture after upload(); 0 when it cannot be uploaded.
   unsigned name();
 
-  // upload(), then binds the texture to unit 0's 2D target.
-  void bind();
+  // upload(), then binds the texture to unit 0's 2D target, sampled as
+  // set.
+  void bind() { bind(false); }
+  // The same, but sampling the nearest texel instead of filtering linearly
+  // (where both filters are GL_LINEAR) while onTexelCentres: every pixel
+  // drawn has its centre on a texel's centre, where both give the same
+  // colour and the nearest texel costs a software rasteriser less.
+  void bind(bool onTexelCentres);
 
   // The premultiplied pixels.
   const Image& image() const { return pixels_; }
 
  private:
   void release();
-  void applyParameters() const;
+  void applyParameters();
 
   Image pixels_;
   Parameters parameters_;
   unsigned name_ = 0;
   unsigned generation_ = 0;  // the GLContext generation name_ belongs to
   bool opaque_ = false;
+  bool sampledNearest_ = false;  // GL's filters switched to the nearest texel
 };
 
 }  // namespace engine

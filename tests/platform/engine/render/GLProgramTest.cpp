@@ -16,6 +16,20 @@ namespace {
 using Color = Image::Color;
 using GLProgramDrawing = test::HeadlessFixture;
 
+// A side x side texture of premultiplied RGBA texels, bound, clamped at
+// its edges and sampled with the filter.
+GLuint boundTexture(int side, const std::uint8_t* texels, GLint filter) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
 TEST_F(GLProgramDrawing, BuiltInsBindTheStandardAttributesAndUniforms) {
   for (const char* key : {ProgramCache::kPositionTextureColor, ProgramCache::kDrawNode}) {
     const auto program = ProgramCache::instance().program(key);
@@ -94,12 +108,7 @@ TEST(GLProgramTest, NothingWithoutAContext) {
 TEST_F(GLProgramDrawing, PositionTextureColorTintsTheTexture) {
   // A 1 x 1 premultiplied texture, half-transparent white.
   const std::uint8_t texel[4] = {128, 128, 128, 128};
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  const GLuint texture = boundTexture(1, texel, GL_NEAREST);
 
   const auto program = ProgramCache::instance().program(ProgramCache::kPositionTextureColor);
   ASSERT_NE(program, nullptr);
@@ -109,6 +118,34 @@ TEST_F(GLProgramDrawing, PositionTextureColorTintsTheTexture) {
   EXPECT_EQ(c.g, 0);
   EXPECT_EQ(c.b, 0);
   EXPECT_NEAR(c.a, 128, 1);
+  glDeleteTextures(1, &texture);
+}
+
+// The white vertex form must give exactly what the tinted program gives
+// under opaque white, or frames would change with how quads are batched.
+TEST_F(GLProgramDrawing, TheWhiteVertexFormDrawsWhatTheTintedProgramDrawsUnderWhite) {
+  const auto tinted = ProgramCache::instance().program(ProgramCache::kPositionTextureColor);
+  ASSERT_NE(tinted, nullptr);
+  const auto white = tinted->whiteVertexForm();
+  ASSERT_NE(white, nullptr);
+  EXPECT_EQ(white, ProgramCache::instance().program(ProgramCache::kPositionTexture));
+  EXPECT_EQ(white->whiteVertexForm(), nullptr);
+  EXPECT_EQ(ProgramCache::instance().program(ProgramCache::kDrawNode)->whiteVertexForm(), nullptr);
+
+  // Premultiplied 2 x 2 texels, sampled between them so filtering counts.
+  const std::uint8_t texels[16] = {250, 10, 3, 255, 0, 0, 0, 0, 64, 32, 16, 128, 1, 200, 99, 201};
+  const GLuint texture = boundTexture(2, texels, GL_LINEAR);
+  const auto drawn = [&](GLProgram& program) {
+    glClearColor(0.2f, 0.4f, 0.6f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    test::drawFullQuad(program, 255, 255, 255, 255, 0.1f, 0.2f, 0.9f, 0.7f);
+    return surface.readPixels();
+  };
+  const Image byTinted = drawn(*tinted);
+  const Image byWhite = drawn(*white);
+  ASSERT_EQ(byTinted.pixels().size(), byWhite.pixels().size());
+  EXPECT_TRUE(byTinted.pixels() == byWhite.pixels());
+  EXPECT_NE(byTinted.pixel(0, 0), byTinted.pixel(kWidth - 1, kHeight - 1));
   glDeleteTextures(1, &texture);
 }
 

@@ -205,6 +205,86 @@ TEST_F(RenderTest, OpaqueQuadsCoverWhatLiesBelowAsBlendingWould) {
   }
 }
 
+// A batch takes its program's white vertex form only while every vertex
+// colour in it is opaque white: one tinted or faded quad keeps the tinted
+// program for the whole batch, or its tint would be lost.
+TEST_F(RenderTest, OnlyBatchesOfOpaqueWhiteQuadsDrawWithTheWhiteVertexForm) {
+  const auto tinted = ProgramCache::instance().program(ProgramCache::kPositionTextureColor);
+  ASSERT_NE(tinted, nullptr);
+  ASSERT_NE(tinted->whiteVertexForm(), nullptr);
+  const std::string file = test::plainPng("white.png", 8, 8, kWhite);
+  const struct {
+    const char* what;
+    Color3B colour;        // of the second sprite
+    std::uint8_t opacity;  // of the second sprite
+    Color expected;        // the second sprite's pixels over black
+    bool whiteForm;
+  } cases[] = {
+      {"both white", {255, 255, 255}, 255, kWhite, true},
+      {"second tinted", {0, 0, 255}, 255, kBlue, false},
+      {"second faded", {255, 255, 255}, 128, {128, 128, 128, 255}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sprite* first = placed(Sprite::create(file), scene, {0, 0});
+    Sprite* second = placed(Sprite::create(file), scene, {20, 0});
+    second->setColor(c.colour);
+    second->setOpacity(c.opacity);
+    frame();
+    EXPECT_EQ(Renderer::instance().lastFrameStats().drawCalls, 1u);
+    EXPECT_EQ(Renderer::glState().program, c.whiteForm ? tinted->whiteVertexForm()->id() : tinted->id());
+    const Image shot = view->readPixels();
+    EXPECT_EQ(at(shot, 4, 4), kWhite);
+    const Color got = at(shot, 24, 4);
+    EXPECT_NEAR(got.r, c.expected.r, 1);
+    EXPECT_NEAR(got.g, c.expected.g, 1);
+    EXPECT_NEAR(got.b, c.expected.b, 1);
+    EXPECT_EQ(got.a, c.expected.a);
+    first->removeFromParent();
+    second->removeFromParent();
+  }
+}
+
+// A batch samples the nearest texel only where each of its pixels sits on a
+// texel's centre; anything scaled, rotated or off the pixel grid keeps
+// linear filtering, which blends where quadrants meet.
+TEST_F(RenderTest, OnlyQuadsOnTexelCentresSampleTheNearestTexel) {
+  const std::string file = test::quadrantPng("quadrants.png", 8, 8);
+  const struct {
+    const char* what;
+    Vec2 position;
+    float scale;
+    float rotation;
+    GLint filter;     // GL's minifying filter after the frame
+    bool blendsEdge;  // the first pixel right of the middle is not pure green
+  } cases[] = {
+      {"whole pixels, one texel each", {100, 100}, 1, 0, GL_NEAREST, false},
+      {"half a pixel off", {100.5f, 100}, 1, 0, GL_LINEAR, true},
+      {"scaled", {100, 100}, 4, 0, GL_LINEAR, true},
+      {"rotated", {100, 100}, 1, 90, GL_LINEAR, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Sprite* sprite = placed(Sprite::create(file), scene, c.position);
+    sprite->setScale(c.scale);
+    sprite->setRotation(c.rotation);
+    frame();
+    glBindTexture(GL_TEXTURE_2D, sprite->getTexture()->name());
+    GLint filter = 0;
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+    EXPECT_EQ(filter, c.filter);
+    if (c.rotation == 0) {
+      // In the top row, red on the left, green on the right.
+      const Image shot = view->readPixels();
+      const int x = static_cast<int>(c.position.x + 4 * c.scale);
+      const int y = static_cast<int>(c.position.y + 8 * c.scale) - 1;
+      const Color right = at(shot, x, y);
+      EXPECT_EQ(right != kGreen, c.blendsEdge) << int(right.r) << " " << int(right.g);
+    }
+    sprite->removeFromParent();
+  }
+}
+
 TEST_F(RenderTest, TheDesignAreaIsScaledAndCentredInTheFrame) {
   // 480 x 480 points shown all in 960 x 640 pixels: 4/3 a point, bars of
   // 160 pixels left and right.

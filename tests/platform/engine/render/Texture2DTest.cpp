@@ -112,6 +112,41 @@ TEST_F(Texture2DDrawing, ParametersApplyAtUploadAndLater) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// Sampling on texel centres may take the nearest texel, but only in place
+// of linear filtering, and binding as set puts the filters back.
+TEST_F(Texture2DDrawing, BindingOnTexelCentresSwitchesOnlyLinearFiltersToNearest) {
+  const struct {
+    const char* what;
+    GLenum minFilter, magFilter;
+    GLint onCentres;  // GL's minifying filter while bound on texel centres
+  } cases[] = {
+      {"linear", GL_LINEAR, GL_LINEAR, GL_NEAREST},
+      {"nearest", GL_NEAREST, GL_NEAREST, GL_NEAREST},
+      {"mipmaps", GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR},
+      {"linear magnifying only", GL_NEAREST, GL_LINEAR, GL_NEAREST},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Texture2D texture;
+    texture.setTexParameters({c.minFilter, c.magFilter, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE});
+    ASSERT_TRUE(texture.initWithImage(twoColours()));
+    texture.bind(true);
+    EXPECT_EQ(parameter(GL_TEXTURE_MIN_FILTER), c.onCentres);
+    EXPECT_EQ(parameter(GL_TEXTURE_MAG_FILTER), c.onCentres == GL_NEAREST && c.minFilter == GL_LINEAR
+                                                    ? GL_NEAREST
+                                                    : static_cast<GLint>(c.magFilter));
+    texture.bind();
+    EXPECT_EQ(parameter(GL_TEXTURE_MIN_FILTER), static_cast<GLint>(c.minFilter));
+    EXPECT_EQ(parameter(GL_TEXTURE_MAG_FILTER), static_cast<GLint>(c.magFilter));
+    // New parameters while switched are GL's at once.
+    texture.bind(true);
+    texture.setTexParameters({GL_LINEAR, GL_NEAREST, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE});
+    EXPECT_EQ(parameter(GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+    EXPECT_EQ(parameter(GL_TEXTURE_MAG_FILTER), GL_NEAREST);
+  }
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(Texture2DDrawing, ANewContextGetsItUploadedAgain) {
   Texture2D texture;
   ASSERT_TRUE(texture.initWithImage(twoColours()));
