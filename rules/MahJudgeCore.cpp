@@ -720,6 +720,8 @@ MahJudgeCore::ReadySearch& MahJudgeCore::KeptSearch::of(MahJudgeCore& core, bool
 // The memo of the win tests.
 
 MahJudgeCore::ReadySearch& MahJudgeCore::WinMemo::search_of(MahJudgeCore& core) {
+  if (held && checked) return kept.last();
+  checked = held;
   bool remade = false;
   ReadySearch& search = kept.of(core, &remade);
   if (remade) {

@@ -303,6 +303,24 @@ class MahJudgeCore {
   // hand has been counted, and asked again it is remembered. A judge
   // keeps one for its table.
   class WinMemo {
+   public:
+    // While held, the search is checked against the table at its first use
+    // only: for a run of tests over a table that does not change meanwhile,
+    // as when every seat's powers are made.
+    class Hold {
+     public:
+      explicit Hold(WinMemo& memo) : memo(memo) {
+        memo.held = true;
+        memo.checked = false;
+      }
+      ~Hold() { memo.held = false; }
+      Hold(const Hold&) = delete;
+      Hold& operator=(const Hold&) = delete;
+
+     private:
+      WinMemo& memo;
+    };
+
    private:
     friend class MahJudgeCore;
     struct Seat {
@@ -325,6 +343,8 @@ class MahJudgeCore {
     Seat& seat_of(MahJudgeCore& core, short seat);
 
     KeptSearch kept{Order::RULE};
+    bool held = false;
+    bool checked = false;  // the search checked since the memo was held
     bool plain = false;  // every hand type a standard or a pairs hand
     std::vector<Seat> seats;
     MAHS tiles;  // a working list

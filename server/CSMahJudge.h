@@ -104,7 +104,10 @@ class CSMahJudge : public CMahBaseFunc {
   virtual bool initpan();
   virtual bool mixmah();
 
-  // Recomputes and stores every seat's power mask.
+  // Recomputes and stores every seat's power mask. A seat's test is asked
+  // only on the turns where the generic test can answer RES_OK (its own
+  // turn, a discard, a kong or a replacement by another seat): a judge's
+  // own tests may refuse more than the generic ones, never allow more.
   virtual bool make_act_power();
 
   virtual bool initgroups();
@@ -232,6 +235,12 @@ class CSMahJudge : public CMahBaseFunc {
   int take_out_stand(short seat, unsigned char mah);
   void finish_turn(short seat, unsigned char state);
   void record_win(short seat, const COMBS& combs, const std::vector<TFANCNT>& fans, int points);
+
+  // The seat count while make_act_power runs, 0 otherwise: the table does
+  // not change while the powers are made, so the seat range of every test
+  // asked meanwhile is read once.
+  class PowerPass;
+  short pass_players = 0;
 
   CMahData* md = nullptr;
   CMahRule* mr = nullptr;
