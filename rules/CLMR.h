@@ -163,7 +163,7 @@ class CLMR : public CMahBaseFunc {
     bool pung = false;
     bool mkong = false;
   };
-  Claims canclaims(const MAHS& hand, unsigned char mah, Claims asked) const;
+  Claims canclaims(const MAHS& hand, unsigned char mah, Claims asked);
   virtual bool canckong(const MAHS& hand, unsigned char mah);
   virtual bool cantkong(const COMBS& melds, const MAHS& hand);
   virtual bool testchow(const MAHS& hand, unsigned char mah, short seat, COMBS& out);
@@ -270,6 +270,18 @@ class CLMR : public CMahBaseFunc {
   bool add_root(const TCOMB& comb, const MAHS& rest, const TJOKERDATA& jokers, bool pairs,
                 SEPTREES& trees);
   FastGroups& fast_groups();
+  // The groups of a claim filed under each tile code, each as what the
+  // hand must hold besides the claimed tile: its (tile, copies) pairs, a
+  // group's run ended by a pair of no copies, a group that needs nothing
+  // left out. Taken from the map when first asked and dropped whenever
+  // one of the claim maps changes through the operations above; none when
+  // a group holds more copies of a tile than a count can tell.
+  struct ClaimRests {
+    std::array<std::vector<std::array<unsigned char, 2>>, 256> under;
+  };
+  enum { CLAIM_CHOWS, CLAIM_PUNGS, CLAIM_MKONGS, CLAIM_KINDS };
+  const ClaimRests* claim_rests(int kind);
+  void drop_claim_rests();
   static int jokers_needed(const FastGroups& groups, const CountedHand& hand, int from,
                            int jokers);
   const std::bitset<256>& joker_table(const TJOKERDATA& jokers);
@@ -277,6 +289,8 @@ class CLMR : public CMahBaseFunc {
   bool exists_3n(const FastGroups& groups, CountedHand& hand, int plain, int jokers, int from);
 
   std::unique_ptr<FastGroups> fast;
+  std::array<std::unique_ptr<ClaimRests>, CLAIM_KINDS> rests;
+  std::array<bool, CLAIM_KINDS> rests_made{};
   // getsuit of every code, made again after the suit lists change.
   std::array<unsigned char, 256> suit_index{};
   bool suit_index_valid = false;

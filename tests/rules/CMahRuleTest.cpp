@@ -275,6 +275,50 @@ TEST_F(ClaimTest, PungAndKongOnADiscard) {
   EXPECT_EQ(out[0], meld({0x15, 0x15, 0x15, 0x15}, {0x15}, 0, TCOMB::KIND_MKONG));
 }
 
+// The three claims asked at once answer as each asked alone, however the
+// groups change between two asks: groups of other sizes, a group of one
+// tile, groups added, taken away and cleared.
+TEST_F(ClaimTest, TogetherAsEachApartWhileTheGroupsChange) {
+  struct Change {
+    const char* name;
+    void (*apply)(CMahRule& rule);
+  };
+  const Change changes[] = {
+      {"as made", [](CMahRule&) {}},
+      {"a chow taken away", [](CMahRule& r) { r.delchow({0x11, 0x12, 0x13}); }},
+      {"a two-tile chow", [](CMahRule& r) { r.addchow({0x11, 0x13}); }},
+      {"a one-tile pung", [](CMahRule& r) { r.addpung({0x16}); }},
+      {"a long chow", [](CMahRule& r) { r.addchow({0x14, 0x15, 0x16, 0x16, 0x17}); }},
+      {"pungs cleared", [](CMahRule& r) { r.clearpungs(); }},
+      {"a pung again", [](CMahRule& r) { r.addpung({0x16, 0x16, 0x16}); }},
+      {"kongs cleared", [](CMahRule& r) { r.clearmkongs(); }},
+      {"a kong of honours", [](CMahRule& r) { r.addmkong({0x41, 0x41, 0x41, 0x41}); }},
+      {"chows cleared", [](CMahRule& r) { r.clearchows(); }},
+  };
+  const MAHS hands[] = {{},
+                        {0x12, 0x13},
+                        {0x11, 0x13, 0x14, 0x16},
+                        {0x15, 0x15, 0x15, 0x16, 0x16},
+                        {0x14, 0x15, 0x16, 0x16, 0x17, 0x41, 0x41, 0x41},
+                        {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19}};
+  const MAHS tiles = {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x19, 0x41};
+  for (const Change& change : changes) {
+    change.apply(rule);
+    for (const MAHS& hand : hands) {
+      for (const unsigned char mah : tiles) {
+        SCOPED_TRACE(std::string(change.name) + " hand " + CMahBaseFunc::mahs_s(hand) + " tile " +
+                     std::to_string(mah));
+        const CLMR::Claims can = rule.canclaims(hand, mah, {true, true, true});
+        EXPECT_EQ(can.chow, rule.canchow(hand, mah));
+        EXPECT_EQ(can.pung, rule.canpung(hand, mah));
+        EXPECT_EQ(can.mkong, rule.canmkong(hand, mah));
+        const CLMR::Claims none = rule.canclaims(hand, mah, {});
+        EXPECT_FALSE(none.chow || none.pung || none.mkong);
+      }
+    }
+  }
+}
+
 TEST_F(ClaimTest, ConcealedKongReportedOncePerHandTile) {
   EXPECT_TRUE(rule.canckong({0x15, 0x15, 0x15}, 0x15));
   EXPECT_FALSE(rule.canckong({0x15, 0x15}, 0x15));
