@@ -71,6 +71,9 @@ class CSMahJudge : public CMahBaseFunc {
   virtual int judgetwait(short seat);
   virtual int judgecwait(short seat);
   virtual int judgepwait(short seat);
+  // Whether judgehu answers RES_OK, as the powers need it: a judge that
+  // refuses wins on top of judgehu may ask its refusals first.
+  virtual bool hu_power(short seat);
   // The chow, pung and exposed kong powers: the bits whose judgechow,
   // judgepung and judgemkong answer RES_OK, found together. A judge that
   // refuses claims on top of those three refuses them here too.

@@ -166,6 +166,8 @@ int CSMahJudge::judgehu(short seat) {
   return core().judgehu(seat, slots, kChecks);
 }
 
+bool CSMahJudge::hu_power(short seat) { return judgehu(seat) == RES_OK; }
+
 bool CSMahJudge::make_act_power() {
   if (!check()) return false;
   const short players = get_max_player();
@@ -175,7 +177,7 @@ bool CSMahJudge::make_act_power() {
   for (short seat = 0; seat < players; ++seat) {
     const bool own = turn.own(seat);
     long mask = POWER_NONE;
-    if (turn.may_win(seat) && judgehu(seat) == RES_OK) mask |= POWER_HU;
+    if (turn.may_win(seat) && hu_power(seat)) mask |= POWER_HU;
     if (own && judgereplace(seat) == RES_OK) mask |= POWER_REPLACE;
     if (turn.played()) mask |= claim_powers(seat);
     if (own && judgeckong(seat) == RES_OK) mask |= POWER_CKONG;

@@ -157,6 +157,24 @@ const Setting kTurnSettings[] = {
     {"won", [](JudgeTable& t, short s) { t.md->set_hu_idx(s, 1); }},
     {"wait just declared", [](JudgeTable& t, short s) { t.md->set_just_waiting(s, true); }},
     {"waiting", [](JudgeTable& t, short s) { t.md->setwaiting(s, true); }},
+    {"wins on a discard at a high level",
+     [](JudgeTable& t, short s) {
+       t.judge->san_lao_zhuang_zimo = false;
+       t.md->set_lao_zhuang(3);
+       t.md->setbanker(s);
+     }},
+    {"wins on a discard, a joker run",
+     [](JudgeTable& t, short s) {
+       t.judge->san_lao_zhuang_zimo = false;
+       t.md->set_lao_zhuang(3);
+       t.md->setbanker(s);
+       t.md->set_played_jokers(static_cast<short>((s + 1) % 4), {kJoker});
+     }},
+    {"added kongs robbed at a low level",
+     [](JudgeTable& t, short) {
+       t.judge->qiang_gang_hu = 1;
+       t.md->set_lao_zhuang(1);
+     }},
 };
 
 // Every state of the turn, the seat to play holding the last tile apart
