@@ -178,6 +178,7 @@ bool CLMR::clearmkongs() {
 
 bool CLMR::clearckongs() {
   ckongs.clear();
+  drop_claim_rests();
   return true;
 }
 
@@ -267,18 +268,22 @@ const MAHGROUPS& CLMR::filed_under(const MAHGROUPMAP& groups, unsigned char mah)
 
 namespace {
 
-// The group less one copy of the tile, when something is left of it and
-// `wants` answers true for each distinct tile left with the copies of it
-// left. Counted in place rather than on a copy of the group: this runs for
-// every group of every claim test after every action.
+// No tile taken out of a group: rest_held of a concealed kong.
+constexpr int kWhole = -1;
+
+// The group less one copy of the tile `taken` (kWhole for none), when
+// something is left of it and `wants` answers true for each distinct tile
+// left with the copies of it left. Counted in place rather than on a copy
+// of the group: this runs for every group of every claim test after every
+// action.
 template <class Wants>
-bool rest_held(const MAHS& group, unsigned char mah, Wants wants) {
-  const bool holds = std::find(group.begin(), group.end(), mah) != group.end();
+bool rest_held(const MAHS& group, int taken, Wants wants) {
+  const bool holds = std::find(group.begin(), group.end(), taken) != group.end();
   // Nothing left of the group is no part of the hand.
   if (group.size() == (holds ? 1u : 0u)) return false;
   for (auto it = group.begin(); it != group.end(); ++it) {
     if (std::find(group.begin(), it, *it) != it) continue;
-    const long wanted = std::count(it, group.end(), *it) - (holds && *it == mah ? 1 : 0);
+    const long wanted = std::count(it, group.end(), *it) - (holds && *it == taken ? 1 : 0);
     if (!wants(*it, wanted)) return false;
   }
   return true;
@@ -340,12 +345,16 @@ const CLMR::ClaimRests* CLMR::claim_rests(int kind) {
   rests_made[static_cast<std::size_t>(kind)] = true;
   if (!made) made = std::make_unique<ClaimRests>();
   for (auto& under : made->under) under.clear();
-  const MAHGROUPMAP& groups = kind == CLAIM_CHOWS ? chows : kind == CLAIM_PUNGS ? pungs : mkongs;
+  const MAHGROUPMAP& groups = kind == CLAIM_CHOWS    ? chows
+                              : kind == CLAIM_PUNGS  ? pungs
+                              : kind == CLAIM_MKONGS ? mkongs
+                                                     : ckongs;
   for (const auto& [mah, filed] : groups) {
     auto& under = made->under[mah];
+    const int taken = kind == CLAIM_CKONGS ? kWhole : mah;
     for (const MAHS& group : filed) {
       bool too_many = false;
-      const bool rest = rest_held(group, mah, [&](unsigned char tile, long wanted) {
+      const bool rest = rest_held(group, taken, [&](unsigned char tile, long wanted) {
         too_many = wanted >= UCHAR_MAX;
         if (wanted != 0 && !too_many) under.push_back({tile, static_cast<unsigned char>(wanted)});
         return !too_many;
@@ -360,23 +369,39 @@ const CLMR::ClaimRests* CLMR::claim_rests(int kind) {
   return made.get();
 }
 
-CLMR::Claims CLMR::canclaims(const MAHS& hand, unsigned char mah, Claims asked) {
-  // Counts stop at the byte's top, above what any group asks of a tile.
-  std::array<unsigned char, 256> counts{};
-  for (const unsigned char tile : hand) counts[tile] += counts[tile] != UCHAR_MAX;
-  const auto can = [&](int kind, const MAHGROUPMAP& groups) {
-    if (const ClaimRests* table = claim_rests(kind)) {
-      bool held = true;
-      for (const auto& [tile, copies] : table->under[mah]) {
-        if (copies == 0) {
-          if (held) return true;
-          held = true;
-        } else if (counts[tile] < copies) {
-          held = false;
-        }
-      }
-      return false;
+namespace {
+
+// The hand's copies of each tile code, stopping at the byte's top: above
+// what any group of a table of rests asks of a tile.
+struct ByteCounts {
+  std::array<unsigned char, 256> of{};
+  explicit ByteCounts(const MAHS& hand) {
+    for (const unsigned char tile : hand) add(tile);
+  }
+  void add(unsigned char tile) { of[tile] += of[tile] != UCHAR_MAX; }
+};
+
+// Does the hand hold the whole rest of one of the groups filed under the
+// tile?
+bool holds_a_rest(const std::vector<std::array<unsigned char, 2>>& under, const ByteCounts& counts) {
+  bool held = true;
+  for (const auto& [tile, copies] : under) {
+    if (copies == 0) {
+      if (held) return true;
+      held = true;
+    } else if (counts.of[tile] < copies) {
+      held = false;
     }
+  }
+  return false;
+}
+
+}  // namespace
+
+CLMR::Claims CLMR::canclaims(const MAHS& hand, unsigned char mah, Claims asked) {
+  const ByteCounts counts(hand);
+  const auto can = [&](int kind, const MAHGROUPMAP& groups) {
+    if (const ClaimRests* table = claim_rests(kind)) return holds_a_rest(table->under[mah], counts);
     return can_claim(groups, hand, mah);
   };
   return {asked.chow && can(CLAIM_CHOWS, chows), asked.pung && can(CLAIM_PUNGS, pungs),
@@ -384,6 +409,17 @@ CLMR::Claims CLMR::canclaims(const MAHS& hand, unsigned char mah, Claims asked) 
 }
 
 bool CLMR::canckong(const MAHS& hand, unsigned char mah) {
+  if (const ClaimRests* table = claim_rests(CLAIM_CKONGS)) {
+    ByteCounts with(hand);
+    with.add(mah);
+    std::bitset<256> asked;
+    for (const unsigned char tile : hand) {
+      if (asked[tile]) continue;
+      asked[tile] = true;
+      if (holds_a_rest(table->under[tile], with)) return true;
+    }
+    return false;
+  }
   MAHS with = hand;
   with.push_back(mah);
   MAHS distinct;

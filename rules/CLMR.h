@@ -271,15 +271,16 @@ class CLMR : public CMahBaseFunc {
                 SEPTREES& trees);
   FastGroups& fast_groups();
   // The groups of a claim filed under each tile code, each as what the
-  // hand must hold besides the claimed tile: its (tile, copies) pairs, a
-  // group's run ended by a pair of no copies, a group that needs nothing
-  // left out. Taken from the map when first asked and dropped whenever
-  // one of the claim maps changes through the operations above; none when
-  // a group holds more copies of a tile than a count can tell.
+  // hand must hold besides the claimed tile (the whole group for a
+  // concealed kong): its (tile, copies) pairs, a group's run ended by a
+  // pair of no copies, a group that needs nothing left out. Taken from the
+  // map when first asked and dropped whenever one of these maps changes
+  // through the operations above; none when a group holds more copies of a
+  // tile than a count can tell.
   struct ClaimRests {
     std::array<std::vector<std::array<unsigned char, 2>>, 256> under;
   };
-  enum { CLAIM_CHOWS, CLAIM_PUNGS, CLAIM_MKONGS, CLAIM_KINDS };
+  enum { CLAIM_CHOWS, CLAIM_PUNGS, CLAIM_MKONGS, CLAIM_CKONGS, CLAIM_KINDS };
   const ClaimRests* claim_rests(int kind);
   void drop_claim_rests();
   static int jokers_needed(const FastGroups& groups, const CountedHand& hand, int from,
