@@ -134,18 +134,33 @@ int MahJudgeCore::judgeclaim(short seat, Claim claim, Judge& judge, SeatChecks c
 }
 
 long MahJudgeCore::claim_powers(short seat, Judge& judge, SeatChecks checks) {
+  return claim_powers(seat, discard(judge), checks);
+}
+
+MahJudgeCore::Discard MahJudgeCore::discard(Judge& judge) {
+  Discard discard;
+  discard.from = md.get_just_seat();
+  discard.mah = md.get_just_played();
+  const bool joker = md.isjoker(discard.mah);
+  for (std::size_t claim = 0; claim < std::size(kClaims); ++claim) {
+    const ClaimRule& rule = kClaims[claim];
+    discard.open[claim] = (md.*rule.on)() && (!joker || (md.*rule.joker)());
+  }
+  discard.next = discard.open[CHOW] ? judge.nextplaying(discard.from) : discard.from;
+  return discard;
+}
+
+long MahJudgeCore::claim_powers(short seat, const Discard& discard, SeatChecks checks) {
   if (md.iscancel(seat) || (checks.won && md.get_hu_idx(seat) != 0) || md.iswaiting(seat) ||
       md.getstate(0) != STATE_PLAYED)
     return POWER_NONE;
-  const short from = md.get_just_seat();
-  const unsigned char mah = md.get_just_played();
-  const bool joker = md.isjoker(mah);
   CLMR::Claims asked;
   bool any = false;
-  for (const ClaimRule& rule : kClaims) {
-    if (!(md.*rule.on)() || (checks.barred && (md.*rule.barred)(seat))) continue;
-    if (rule.next_only ? seat != judge.nextplaying(from) : seat == from) continue;
-    if ((md.*rule.limit)(seat, mah) || (joker && !(md.*rule.joker)())) continue;
+  for (std::size_t claim = 0; claim < std::size(kClaims); ++claim) {
+    const ClaimRule& rule = kClaims[claim];
+    if (!discard.open[claim] || (checks.barred && (md.*rule.barred)(seat))) continue;
+    if (rule.next_only ? seat != discard.next : seat == discard.from) continue;
+    if ((md.*rule.limit)(seat, discard.mah)) continue;
     asked.*rule.asked = true;
     any = true;
   }
@@ -153,7 +168,7 @@ long MahJudgeCore::claim_powers(short seat, Judge& judge, SeatChecks checks) {
   MAHS& hands = claim_hand();
   hands.clear();
   md.gethands(seat, hands);
-  const CLMR::Claims can = mr.canclaims(hands, mah, asked);
+  const CLMR::Claims can = mr.canclaims(hands, discard.mah, asked);
   long mask = POWER_NONE;
   for (const ClaimRule& rule : kClaims) {
     if (can.*rule.asked) mask |= rule.power;

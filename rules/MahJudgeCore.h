@@ -103,6 +103,18 @@ class MahJudgeCore {
   // mask: the seat's own checks made once and its hand read once for all
   // three, as the powers are remade after every action.
   long claim_powers(short seat, Judge& judge, SeatChecks checks);
+  // What the claims on the discard now on the table share for every seat:
+  // the discarder, the tile, the next playing seat after the discarder and
+  // which claims the table allows on the tile.
+  struct Discard {
+    short from = 0;
+    unsigned char mah = 0;
+    short next = 0;
+    std::array<bool, 3> open{};  // by Claim
+  };
+  Discard discard(Judge& judge);
+  // claim_powers on the discard read once for every seat.
+  long claim_powers(short seat, const Discard& discard, SeatChecks checks);
   // The checks a concealed or added kong opens with, up to the seat's
   // turn: on, not passed, not barred, not won, not waiting, right after a
   // draw (or a chow or pung when after allows), the seat's turn. The meld

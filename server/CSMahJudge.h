@@ -28,6 +28,7 @@
 #include "rules/TFANCNT.h"
 #include "rules/TurnState.h"
 
+#include <optional>
 #include <vector>
 
 class CMahData;
@@ -244,6 +245,9 @@ class CSMahJudge : public CMahBaseFunc {
   // asked meanwhile is read once.
   class PowerPass;
   short pass_players = 0;
+  // The discard's share of the claim powers, read at the pass's first
+  // claim.
+  std::optional<MahJudgeCore::Discard> pass_discard;
 
   CMahData* md = nullptr;
   CMahRule* mr = nullptr;

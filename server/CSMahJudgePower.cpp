@@ -46,8 +46,14 @@ struct Turn {
 
 class CSMahJudge::PowerPass {
  public:
-  PowerPass(CSMahJudge& judge, short players) : judge(judge) { judge.pass_players = players; }
-  ~PowerPass() { judge.pass_players = 0; }
+  PowerPass(CSMahJudge& judge, short players) : judge(judge) {
+    judge.pass_players = players;
+    judge.pass_discard.reset();
+  }
+  ~PowerPass() {
+    judge.pass_players = 0;
+    judge.pass_discard.reset();
+  }
   PowerPass(const PowerPass&) = delete;
   PowerPass& operator=(const PowerPass&) = delete;
 
@@ -90,7 +96,9 @@ int CSMahJudge::judgeclaim(short seat, MahJudgeCore::Claim claim) {
 long CSMahJudge::claim_powers(short seat) {
   if (opening(seat) != RES_OK) return POWER_NONE;
   MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
-  return core().claim_powers(seat, slots, kChecks);
+  if (pass_players == 0) return core().claim_powers(seat, slots, kChecks);
+  if (!pass_discard) pass_discard = core().discard(slots);
+  return core().claim_powers(seat, *pass_discard, kChecks);
 }
 
 int CSMahJudge::judgechow(short seat) { return judgeclaim(seat, MahJudgeCore::CHOW); }
