@@ -87,16 +87,21 @@ const Setting kSettings[] = {
      }},
 };
 
+// Thirteen seeded tiles for every seat, the shapes taken in turn.
+void deal_seeded(JudgeTable& t, SeededHands& source, std::uint32_t seed, int jokers) {
+  for (short s = 0; s < 4; ++s) {
+    const auto shape = SeededHands::kShapes[(seed + s) % std::size(SeededHands::kShapes)];
+    t.md->sethands(s, source.hand(shape, 13, jokers, kJoker));
+  }
+}
+
 TEST(ClaimPowersDifferential, TogetherAsEachTestApart) {
   for (std::uint32_t seed = 1; seed <= 8; ++seed) {
     for (int jokers = 0; jokers <= 4; ++jokers) {
       for (const Setting& setting : kSettings) {
         SeededHands source(seed * 31 + static_cast<std::uint32_t>(jokers));
         JudgeTable t;
-        for (short s = 0; s < 4; ++s) {
-          const auto shape = SeededHands::kShapes[(seed + s) % std::size(SeededHands::kShapes)];
-          t.md->sethands(s, source.hand(shape, 13, jokers, kJoker));
-        }
+        deal_seeded(t, source, seed, jokers);
         const short touched = static_cast<short>(seed % 4);
         setting.apply(t, touched);
         MAHS discards = SeededHands::kinds();
@@ -189,10 +194,7 @@ TEST(ClaimPowersDifferential, TheStoredWordOnEveryTurnAsEachTestApart) {
       for (const Setting& setting : kTurnSettings) {
         SeededHands source(seed * 37 + static_cast<std::uint32_t>(jokers));
         JudgeTable t;
-        for (short s = 0; s < 4; ++s) {
-          const auto shape = SeededHands::kShapes[(seed + s) % std::size(SeededHands::kShapes)];
-          t.md->sethands(s, source.hand(shape, 13, jokers, kJoker));
-        }
+        deal_seeded(t, source, seed, jokers);
         MAHS melded;
         t.md->gethands(2, melded);
         const std::string kind = std::to_string(melded.front());
