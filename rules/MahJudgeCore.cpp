@@ -759,7 +759,9 @@ bool MahJudgeCore::fixhu(short seat, WinMemo& memo) {
   if (mf == nullptr) return false;
   WinMemo::Seat& entry = memo.seat_of(*this, seat);
   if (!memo.plain) return fixhu(seat);
+  // A seat the table holds nothing for leaves the list as it was.
   MAHS& tiles = memo.tiles;
+  tiles.clear();
   md.get_hu_stands(seat, tiles);
   if (tiles.empty()) return fixhu(seat);
   const unsigned char last = tiles.back();
@@ -781,6 +783,7 @@ bool MahJudgeCore::fixhu(short seat, WinMemo& memo) {
 bool MahJudgeCore::iscaidiao(short seat, WinMemo& memo) {
   WinMemo::Seat& entry = memo.seat_of(*this, seat);
   MAHS& tiles = memo.tiles;
+  tiles.clear();
   md.gethands(seat, tiles);
   const bool melds = md.countcombs(seat) != 0;
   const bool zi = md.get_zi_chow();

@@ -85,6 +85,27 @@ INSTANTIATE_TEST_SUITE_P(Changes, JudgeWinMemoTest, ::testing::ValuesIn(kCases),
                            return name;
                          });
 
+// A seat the table holds nothing for, asked right after another seat:
+// what the memo read for the other seat is no hand of this one, so that
+// the hand the seat is given later is tested anew.
+TEST(JudgeWinMemoSeatTest, ASeatWithoutTilesIsNotReadAsTheSeatBefore) {
+  JudgeTable asked;
+  lay_out(asked);
+  asked.judge->set_max_player(5);
+  EXPECT_TRUE(asked.judge->iscaidiao(2));
+  EXPECT_TRUE(asked.judge->fixhu(2));
+  EXPECT_FALSE(asked.judge->fixhu(4));
+  EXPECT_TRUE(asked.judge->fixhu(2));
+  EXPECT_FALSE(asked.judge->iscaidiao(4));
+  asked.seat(4, kPairsAndJoker);
+  JudgeTable fresh;
+  lay_out(fresh);
+  fresh.judge->set_max_player(5);
+  fresh.seat(4, kPairsAndJoker);
+  EXPECT_TRUE(fresh.judge->iscaidiao(4));
+  EXPECT_TRUE(asked.judge->iscaidiao(4));
+}
+
 // The same after a making of every seat's powers, the seat to play having
 // drawn 0x41: the memo is checked once for each making, and the check is
 // not kept past it.
