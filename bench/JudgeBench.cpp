@@ -40,6 +40,19 @@ void BM_MakeActPower(benchmark::State& state) {
 }
 BENCHMARK(BM_MakeActPower)->Arg(1)->Arg(0)->ArgName("after_draw")->Unit(benchmark::kMicrosecond);
 
+// After a discard with wins on a discard allowed (the discarder the banker
+// at the third level): every other seat's win test runs, as the ruleset's
+// refusals no longer settle it first.
+void BM_MakeActPowerDiscardWins(benchmark::State& state) {
+  JudgeTable t;
+  mid_hand(t, false);
+  t.judge->san_lao_zhuang_zimo = false;
+  t.md->set_lao_zhuang(3);
+  t.md->setbanker(t.md->get_just_seat());
+  for (auto _ : state) benchmark::DoNotOptimize(t.judge->make_act_power());
+}
+BENCHMARK(BM_MakeActPowerDiscardWins)->Unit(benchmark::kMicrosecond);
+
 // Fourteen standing tiles with the joker 0x53, none of whose discards
 // leaves a wait, so that the whole search runs; and one that finds its
 // discard at once.

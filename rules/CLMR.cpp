@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 
 CLMR::CLMR(CMahRule* owner) : mr(owner) {}
@@ -156,6 +157,7 @@ bool CLMR::del(unsigned char mah, int count) {
 bool CLMR::clearchows() {
   clear_filed(chows);
   drop_fast();
+  drop_claim_rests();
   ++changes;
   return true;
 }
@@ -163,17 +165,20 @@ bool CLMR::clearchows() {
 bool CLMR::clearpungs() {
   clear_filed(pungs);
   drop_fast();
+  drop_claim_rests();
   ++changes;
   return true;
 }
 
 bool CLMR::clearmkongs() {
   clear_filed(mkongs);
+  drop_claim_rests();
   return true;
 }
 
 bool CLMR::clearckongs() {
   clear_filed(ckongs);
+  drop_claim_rests();
   return true;
 }
 
@@ -237,6 +242,7 @@ bool CLMR::deltkong(const MAHS& group) { return del_group(tkongs, group); }
 
 bool CLMR::add_one_group(MAHGROUPMAP& groups, unsigned char mah, const MAHS& group) {
   if (&groups == &chows || &groups == &pungs) drop_fast();
+  drop_claim_rests();
   ++changes;
   auto entry = groups.find(mah);
   if (entry == groups.end()) {
@@ -276,6 +282,7 @@ void CLMR::clear_filed(MAHGROUPMAP& groups) {
 
 bool CLMR::del_one_group(MAHGROUPMAP& groups, unsigned char mah, const MAHS& group) {
   if (&groups == &chows || &groups == &pungs) drop_fast();
+  drop_claim_rests();
   ++changes;
   const auto entry = groups.find(mah);
   if (entry == groups.end()) return false;
@@ -295,32 +302,31 @@ const MAHGROUPS& CLMR::filed_under(const MAHGROUPMAP& groups, unsigned char mah)
 
 namespace {
 
-// The group less one copy of the tile, when what is left is in the hand,
-// whose copies of a tile code count_of answers. Counted in place rather
-// than on a copy of the group: this runs for every group of every claim
-// test after every action.
-template <class CountOf>
-bool rest_held(const MAHS& group, unsigned char mah, CountOf count_of) {
-  const bool holds = std::find(group.begin(), group.end(), mah) != group.end();
+// No tile taken out of a group: rest_held of a concealed kong.
+constexpr int kWhole = -1;
+
+// The group less one copy of the tile `taken` (kWhole for none), when
+// something is left of it and `wants` answers true for each distinct tile
+// left with the copies of it left. Counted in place rather than on a copy
+// of the group: this runs for every group of every claim test after every
+// action.
+template <class Wants>
+bool rest_held(const MAHS& group, int taken, Wants wants) {
+  const bool holds = std::find(group.begin(), group.end(), taken) != group.end();
   // Nothing left of the group is no part of the hand.
   if (group.size() == (holds ? 1u : 0u)) return false;
   for (auto it = group.begin(); it != group.end(); ++it) {
     if (std::find(group.begin(), it, *it) != it) continue;
-    const long wanted = std::count(it, group.end(), *it) - (holds && *it == mah ? 1 : 0);
-    if (count_of(*it) < wanted) return false;
+    const long wanted = std::count(it, group.end(), *it) - (holds && *it == taken ? 1 : 0);
+    if (!wants(*it, wanted)) return false;
   }
   return true;
 }
 
 bool rest_in_hand(const MAHS& group, unsigned char mah, const MAHS& hand) {
-  return rest_held(group, mah, [&](unsigned char tile) {
-    return std::count(hand.begin(), hand.end(), tile);
+  return rest_held(group, mah, [&](unsigned char tile, long wanted) {
+    return std::count(hand.begin(), hand.end(), tile) >= wanted;
   });
-}
-
-bool rest_in_counts(const MAHS& group, unsigned char mah,
-                    const std::array<std::uint16_t, 256>& counts) {
-  return rest_held(group, mah, [&](unsigned char tile) { return long{counts[tile]}; });
 }
 
 // Is the group the meld's tiles and one tile more, in any order?
@@ -365,18 +371,89 @@ bool CLMR::canchow(const MAHS& hand, unsigned char mah) { return can_claim(chows
 bool CLMR::canpung(const MAHS& hand, unsigned char mah) { return can_claim(pungs, hand, mah); }
 bool CLMR::canmkong(const MAHS& hand, unsigned char mah) { return can_claim(mkongs, hand, mah); }
 
-CLMR::Claims CLMR::canclaims(const MAHS& hand, unsigned char mah, Claims asked) const {
-  std::array<std::uint16_t, 256> counts{};
-  for (const unsigned char tile : hand) ++counts[tile];
-  const auto can = [&](const MAHGROUPMAP& groups) {
-    const MAHGROUPS& filed = filed_under(groups, mah);
-    return std::any_of(filed.begin(), filed.end(),
-                       [&](const MAHS& group) { return rest_in_counts(group, mah, counts); });
+void CLMR::drop_claim_rests() { rests_made.fill(false); }
+
+const CLMR::ClaimRests* CLMR::claim_rests(int kind) {
+  std::unique_ptr<ClaimRests>& made = rests[static_cast<std::size_t>(kind)];
+  if (rests_made[static_cast<std::size_t>(kind)]) return made.get();
+  rests_made[static_cast<std::size_t>(kind)] = true;
+  if (!made) made = std::make_unique<ClaimRests>();
+  for (auto& under : made->under) under.clear();
+  const MAHGROUPMAP& groups = kind == CLAIM_CHOWS    ? chows
+                              : kind == CLAIM_PUNGS  ? pungs
+                              : kind == CLAIM_MKONGS ? mkongs
+                                                     : ckongs;
+  for (const auto& [mah, filed] : groups) {
+    auto& under = made->under[mah];
+    const int taken = kind == CLAIM_CKONGS ? kWhole : mah;
+    for (const MAHS& group : filed) {
+      bool too_many = false;
+      const bool rest = rest_held(group, taken, [&](unsigned char tile, long wanted) {
+        too_many = wanted >= UCHAR_MAX;
+        if (wanted != 0 && !too_many) under.push_back({tile, static_cast<unsigned char>(wanted)});
+        return !too_many;
+      });
+      if (too_many) {
+        made.reset();
+        return nullptr;
+      }
+      if (rest) under.push_back({0, 0});
+    }
+  }
+  return made.get();
+}
+
+namespace {
+
+// The hand's copies of each tile code, stopping at the byte's top: above
+// what any group of a table of rests asks of a tile.
+struct ByteCounts {
+  std::array<unsigned char, 256> of{};
+  explicit ByteCounts(const MAHS& hand) {
+    for (const unsigned char tile : hand) add(tile);
+  }
+  void add(unsigned char tile) { of[tile] += of[tile] != UCHAR_MAX; }
+};
+
+// Does the hand hold the whole rest of one of the groups filed under the
+// tile?
+bool holds_a_rest(const std::vector<std::array<unsigned char, 2>>& under, const ByteCounts& counts) {
+  bool held = true;
+  for (const auto& [tile, copies] : under) {
+    if (copies == 0) {
+      if (held) return true;
+      held = true;
+    } else if (counts.of[tile] < copies) {
+      held = false;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+CLMR::Claims CLMR::canclaims(const MAHS& hand, unsigned char mah, Claims asked) {
+  const ByteCounts counts(hand);
+  const auto can = [&](int kind, const MAHGROUPMAP& groups) {
+    if (const ClaimRests* table = claim_rests(kind)) return holds_a_rest(table->under[mah], counts);
+    return can_claim(groups, hand, mah);
   };
-  return {asked.chow && can(chows), asked.pung && can(pungs), asked.mkong && can(mkongs)};
+  return {asked.chow && can(CLAIM_CHOWS, chows), asked.pung && can(CLAIM_PUNGS, pungs),
+          asked.mkong && can(CLAIM_MKONGS, mkongs)};
 }
 
 bool CLMR::canckong(const MAHS& hand, unsigned char mah) {
+  if (const ClaimRests* table = claim_rests(CLAIM_CKONGS)) {
+    ByteCounts with(hand);
+    with.add(mah);
+    std::bitset<256> asked;
+    for (const unsigned char tile : hand) {
+      if (asked[tile]) continue;
+      asked[tile] = true;
+      if (holds_a_rest(table->under[tile], with)) return true;
+    }
+    return false;
+  }
   MAHS with = hand;
   with.push_back(mah);
   MAHS distinct;

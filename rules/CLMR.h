@@ -163,7 +163,7 @@ class CLMR : public CMahBaseFunc {
     bool pung = false;
     bool mkong = false;
   };
-  Claims canclaims(const MAHS& hand, unsigned char mah, Claims asked) const;
+  Claims canclaims(const MAHS& hand, unsigned char mah, Claims asked);
   virtual bool canckong(const MAHS& hand, unsigned char mah);
   virtual bool cantkong(const COMBS& melds, const MAHS& hand);
   virtual bool testchow(const MAHS& hand, unsigned char mah, short seat, COMBS& out);
@@ -302,6 +302,19 @@ class CLMR : public CMahBaseFunc {
   FastGroups& fast_groups();
   // Sets the candidates in use aside once the chow or pung groups change.
   void drop_fast();
+  // The groups of a claim filed under each tile code, each as what the
+  // hand must hold besides the claimed tile (the whole group for a
+  // concealed kong): its (tile, copies) pairs, a group's run ended by a
+  // pair of no copies, a group that needs nothing left out. Taken from the
+  // map when first asked and dropped whenever one of these maps changes
+  // through the operations above; none when a group holds more copies of a
+  // tile than a count can tell.
+  struct ClaimRests {
+    std::array<std::vector<std::array<unsigned char, 2>>, 256> under;
+  };
+  enum { CLAIM_CHOWS, CLAIM_PUNGS, CLAIM_MKONGS, CLAIM_CKONGS, CLAIM_KINDS };
+  const ClaimRests* claim_rests(int kind);
+  void drop_claim_rests();
   static int jokers_needed(const FastGroups& groups, const CountedHand& hand, int from,
                            int jokers);
   const std::bitset<256>& joker_table(const TJOKERDATA& jokers);
@@ -314,6 +327,8 @@ class CLMR : public CMahBaseFunc {
   std::vector<MAHGROUPMAP::node_type> spare_entries;
   std::vector<MAHS> spare_lists;
   RobotGroups robot;
+  std::array<std::unique_ptr<ClaimRests>, CLAIM_KINDS> rests;
+  std::array<bool, CLAIM_KINDS> rests_made{};
   // getsuit of every code, made again after the suit lists change.
   std::array<unsigned char, 256> suit_index{};
   bool suit_index_valid = false;

@@ -134,7 +134,7 @@ class CMahRule : public CMahBaseFunc {
   virtual bool canchow(const MAHS& hand, unsigned char mah);
   virtual bool canpung(const MAHS& hand, unsigned char mah);
   virtual bool canmkong(const MAHS& hand, unsigned char mah);
-  CLMR::Claims canclaims(const MAHS& hand, unsigned char mah, CLMR::Claims asked) const {
+  CLMR::Claims canclaims(const MAHS& hand, unsigned char mah, CLMR::Claims asked) {
     return grd->canclaims(hand, mah, asked);
   }
   virtual bool canckong(const MAHS& hand, unsigned char mah);

@@ -134,18 +134,33 @@ int MahJudgeCore::judgeclaim(short seat, Claim claim, Judge& judge, SeatChecks c
 }
 
 long MahJudgeCore::claim_powers(short seat, Judge& judge, SeatChecks checks) {
+  return claim_powers(seat, discard(judge), checks);
+}
+
+MahJudgeCore::Discard MahJudgeCore::discard(Judge& judge) {
+  Discard discard;
+  discard.from = md.get_just_seat();
+  discard.mah = md.get_just_played();
+  const bool joker = md.isjoker(discard.mah);
+  for (std::size_t claim = 0; claim < std::size(kClaims); ++claim) {
+    const ClaimRule& rule = kClaims[claim];
+    discard.open[claim] = (md.*rule.on)() && (!joker || (md.*rule.joker)());
+  }
+  discard.next = discard.open[CHOW] ? judge.nextplaying(discard.from) : discard.from;
+  return discard;
+}
+
+long MahJudgeCore::claim_powers(short seat, const Discard& discard, SeatChecks checks) {
   if (md.iscancel(seat) || (checks.won && md.get_hu_idx(seat) != 0) || md.iswaiting(seat) ||
       md.getstate(0) != STATE_PLAYED)
     return POWER_NONE;
-  const short from = md.get_just_seat();
-  const unsigned char mah = md.get_just_played();
-  const bool joker = md.isjoker(mah);
   CLMR::Claims asked;
   bool any = false;
-  for (const ClaimRule& rule : kClaims) {
-    if (!(md.*rule.on)() || (checks.barred && (md.*rule.barred)(seat))) continue;
-    if (rule.next_only ? seat != judge.nextplaying(from) : seat == from) continue;
-    if ((md.*rule.limit)(seat, mah) || (joker && !(md.*rule.joker)())) continue;
+  for (std::size_t claim = 0; claim < std::size(kClaims); ++claim) {
+    const ClaimRule& rule = kClaims[claim];
+    if (!discard.open[claim] || (checks.barred && (md.*rule.barred)(seat))) continue;
+    if (rule.next_only ? seat != discard.next : seat == discard.from) continue;
+    if ((md.*rule.limit)(seat, discard.mah)) continue;
     asked.*rule.asked = true;
     any = true;
   }
@@ -153,7 +168,7 @@ long MahJudgeCore::claim_powers(short seat, Judge& judge, SeatChecks checks) {
   MAHS& hands = claim_hand();
   hands.clear();
   md.gethands(seat, hands);
-  const CLMR::Claims can = mr.canclaims(hands, mah, asked);
+  const CLMR::Claims can = mr.canclaims(hands, discard.mah, asked);
   long mask = POWER_NONE;
   for (const ClaimRule& rule : kClaims) {
     if (can.*rule.asked) mask |= rule.power;
@@ -720,6 +735,8 @@ MahJudgeCore::ReadySearch& MahJudgeCore::KeptSearch::of(MahJudgeCore& core, bool
 // The memo of the win tests.
 
 MahJudgeCore::ReadySearch& MahJudgeCore::WinMemo::search_of(MahJudgeCore& core) {
+  if (held && checked) return kept.last();
+  checked = held;
   bool remade = false;
   ReadySearch& search = kept.of(core, &remade);
   if (remade) {
@@ -742,7 +759,9 @@ bool MahJudgeCore::fixhu(short seat, WinMemo& memo) {
   if (mf == nullptr) return false;
   WinMemo::Seat& entry = memo.seat_of(*this, seat);
   if (!memo.plain) return fixhu(seat);
+  // A seat the table holds nothing for leaves the list as it was.
   MAHS& tiles = memo.tiles;
+  tiles.clear();
   md.get_hu_stands(seat, tiles);
   if (tiles.empty()) return fixhu(seat);
   const unsigned char last = tiles.back();
@@ -764,6 +783,7 @@ bool MahJudgeCore::fixhu(short seat, WinMemo& memo) {
 bool MahJudgeCore::iscaidiao(short seat, WinMemo& memo) {
   WinMemo::Seat& entry = memo.seat_of(*this, seat);
   MAHS& tiles = memo.tiles;
+  tiles.clear();
   md.gethands(seat, tiles);
   const bool melds = md.countcombs(seat) != 0;
   const bool zi = md.get_zi_chow();

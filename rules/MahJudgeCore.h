@@ -103,6 +103,18 @@ class MahJudgeCore {
   // mask: the seat's own checks made once and its hand read once for all
   // three, as the powers are remade after every action.
   long claim_powers(short seat, Judge& judge, SeatChecks checks);
+  // What the claims on the discard now on the table share for every seat:
+  // the discarder, the tile, the next playing seat after the discarder and
+  // which claims the table allows on the tile.
+  struct Discard {
+    short from = 0;
+    unsigned char mah = 0;
+    short next = 0;
+    std::array<bool, 3> open{};  // by Claim
+  };
+  Discard discard(Judge& judge);
+  // claim_powers on the discard read once for every seat.
+  long claim_powers(short seat, const Discard& discard, SeatChecks checks);
   // The checks a concealed or added kong opens with, up to the seat's
   // turn: on, not passed, not barred, not won, not waiting, right after a
   // draw (or a chow or pung when after allows), the seat's turn. The meld
@@ -303,6 +315,24 @@ class MahJudgeCore {
   // hand has been counted, and asked again it is remembered. A judge
   // keeps one for its table.
   class WinMemo {
+   public:
+    // While held, the search is checked against the table at its first use
+    // only: for a run of tests over a table that does not change meanwhile,
+    // as when every seat's powers are made.
+    class Hold {
+     public:
+      explicit Hold(WinMemo& memo) : memo(memo) {
+        memo.held = true;
+        memo.checked = false;
+      }
+      ~Hold() { memo.held = false; }
+      Hold(const Hold&) = delete;
+      Hold& operator=(const Hold&) = delete;
+
+     private:
+      WinMemo& memo;
+    };
+
    private:
     friend class MahJudgeCore;
     struct Seat {
@@ -325,6 +355,8 @@ class MahJudgeCore {
     Seat& seat_of(MahJudgeCore& core, short seat);
 
     KeptSearch kept{Order::RULE};
+    bool held = false;
+    bool checked = false;  // the search checked since the memo was held
     bool plain = false;  // every hand type a standard or a pairs hand
     std::vector<Seat> seats;
     MAHS tiles;  // a working list

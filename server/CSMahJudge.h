@@ -28,6 +28,7 @@
 #include "rules/TFANCNT.h"
 #include "rules/TurnState.h"
 
+#include <optional>
 #include <vector>
 
 class CMahData;
@@ -71,6 +72,9 @@ class CSMahJudge : public CMahBaseFunc {
   virtual int judgetwait(short seat);
   virtual int judgecwait(short seat);
   virtual int judgepwait(short seat);
+  // Whether judgehu answers RES_OK, as the powers need it: a judge that
+  // refuses wins on top of judgehu may ask its refusals first.
+  virtual bool hu_power(short seat);
   // The chow, pung and exposed kong powers: the bits whose judgechow,
   // judgepung and judgemkong answer RES_OK, found together. A judge that
   // refuses claims on top of those three refuses them here too.
@@ -104,7 +108,10 @@ class CSMahJudge : public CMahBaseFunc {
   virtual bool initpan();
   virtual bool mixmah();
 
-  // Recomputes and stores every seat's power mask.
+  // Recomputes and stores every seat's power mask. A seat's test is asked
+  // only on the turns where the generic test can answer RES_OK (its own
+  // turn, a discard, a kong or a replacement by another seat): a judge's
+  // own tests may refuse more than the generic ones, never allow more.
   virtual bool make_act_power();
 
   virtual bool initgroups();
@@ -232,6 +239,15 @@ class CSMahJudge : public CMahBaseFunc {
   int take_out_stand(short seat, unsigned char mah);
   void finish_turn(short seat, unsigned char state);
   void record_win(short seat, const COMBS& combs, const std::vector<TFANCNT>& fans, int points);
+
+  // The seat count while make_act_power runs, 0 otherwise: the table does
+  // not change while the powers are made, so the seat range of every test
+  // asked meanwhile is read once.
+  class PowerPass;
+  short pass_players = 0;
+  // The discard's share of the claim powers, read at the pass's first
+  // claim.
+  std::optional<MahJudgeCore::Discard> pass_discard;
 
   CMahData* md = nullptr;
   CMahRule* mr = nullptr;

@@ -67,7 +67,14 @@ int CSMahJudgeEx::judgetkong(short seat) {
 
 int CSMahJudgeEx::judgehu(short seat) {
   const int judged = CSMahJudge::judgehu(seat);
-  if (judged != RES_OK) return judged;
+  return judged != RES_OK ? judged : refuse_hu(seat);
+}
+
+bool CSMahJudgeEx::hu_power(short seat) {
+  return check() && refuse_hu(seat) == RES_OK && judgehu(seat) == RES_OK;
+}
+
+int CSMahJudgeEx::refuse_hu(short seat) {
   CMahData* md = getmd();
   const short banker = md->getbanker();
   switch (md->getstate(0)) {

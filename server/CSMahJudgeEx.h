@@ -19,6 +19,9 @@ class CSMahJudgeEx : public CSMahJudge {
   ~CSMahJudgeEx() override;
 
   int judgehu(short seat) override;
+  // The ruleset's refusals of a win come before the win test: after a
+  // discard they often refuse whatever the hand.
+  bool hu_power(short seat) override;
   int judgechow(short seat) override;
   int judgepung(short seat) override;
   int judgemkong(short seat) override;
@@ -61,4 +64,6 @@ class CSMahJudgeEx : public CSMahJudge {
  private:
   // The refusals of a claim on a discard.
   int refuse_claim(short seat, int judged);
+  // The refusals of a win that judgehu allows.
+  int refuse_hu(short seat);
 };

@@ -4,17 +4,67 @@
 #include "rules/CMahData.h"
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
+#include "rules/TurnState.h"
 
 namespace {
 
 // The server refuses a seat that has won, or that is barred from the action.
 constexpr MahJudgeCore::SeatChecks kChecks{true, true};
 
+// The turn as the generic tests read it: which seats each test can let
+// act at all.
+struct Turn {
+  unsigned char state;
+  short who;   // the seat to play
+  short from;  // the seat that played last
+
+  explicit Turn(const CMahData& md)
+      : state(md.getstate(0)), who(md.get_who_play()), from(md.get_just_seat()) {}
+  // The seat's own turn after a draw, a chow or a pung: the only one on
+  // which it may replace a flower, kong its own tiles, declare a wait or
+  // discard.
+  bool own(short seat) const {
+    return seat == who && (state == STATE_TOOK || state == STATE_CHOW || state == STATE_PUNG);
+  }
+  // A discard lies on the table to be claimed.
+  bool played() const { return state == STATE_PLAYED; }
+  // Its own draw, another seat's discard, kong or replacement.
+  bool may_win(short seat) const {
+    switch (state) {
+      case STATE_TOOK: return seat == who;
+      case STATE_PLAYED: return seat != from;
+      case STATE_REPLACED:
+      case STATE_MKONG:
+      case STATE_CKONG:
+      case STATE_TKONG: return seat != who;
+      default: return false;
+    }
+  }
+};
+
 }  // namespace
+
+class CSMahJudge::PowerPass {
+ public:
+  PowerPass(CSMahJudge& judge, short players) : judge(judge) {
+    judge.pass_players = players;
+    judge.pass_discard.reset();
+  }
+  ~PowerPass() {
+    judge.pass_players = 0;
+    judge.pass_discard.reset();
+  }
+  PowerPass(const PowerPass&) = delete;
+  PowerPass& operator=(const PowerPass&) = delete;
+
+ private:
+  CSMahJudge& judge;
+};
 
 MahJudgeCore CSMahJudge::core() { return MahJudgeCore(*md, *mr, mf); }
 
 int CSMahJudge::opening(short seat) {
+  if (pass_players > 0) return seat >= 0 && seat < pass_players ? RES_OK : RES_BAD_SEAT;
   if (!check()) return RES_NO_TABLE;
   if (!checkseat(seat)) return RES_BAD_SEAT;
   return RES_OK;
@@ -46,7 +96,9 @@ int CSMahJudge::judgeclaim(short seat, MahJudgeCore::Claim claim) {
 long CSMahJudge::claim_powers(short seat) {
   if (opening(seat) != RES_OK) return POWER_NONE;
   MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
-  return core().claim_powers(seat, slots, kChecks);
+  if (pass_players == 0) return core().claim_powers(seat, slots, kChecks);
+  if (!pass_discard) pass_discard = core().discard(slots);
+  return core().claim_powers(seat, *pass_discard, kChecks);
 }
 
 int CSMahJudge::judgechow(short seat) { return judgeclaim(seat, MahJudgeCore::CHOW); }
@@ -122,22 +174,29 @@ int CSMahJudge::judgehu(short seat) {
   return core().judgehu(seat, slots, kChecks);
 }
 
+bool CSMahJudge::hu_power(short seat) { return judgehu(seat) == RES_OK; }
+
 bool CSMahJudge::make_act_power() {
   if (!check()) return false;
-  for (short seat = 0; seat < get_max_player(); ++seat) {
+  const short players = get_max_player();
+  const PowerPass pass(*this, players);
+  const MahJudgeCore::WinMemo::Hold held(wins);
+  const Turn turn(*md);
+  for (short seat = 0; seat < players; ++seat) {
+    const bool own = turn.own(seat);
     long mask = POWER_NONE;
-    if (judgehu(seat) == RES_OK) mask |= POWER_HU;
-    if (judgereplace(seat) == RES_OK) mask |= POWER_REPLACE;
-    mask |= claim_powers(seat);
-    if (judgeckong(seat) == RES_OK) mask |= POWER_CKONG;
-    if (judgetkong(seat) == RES_OK) mask |= POWER_TKONG;
-    if (judgetwait(seat) == RES_OK) mask |= POWER_TWAIT;
+    if (turn.may_win(seat) && hu_power(seat)) mask |= POWER_HU;
+    if (own && judgereplace(seat) == RES_OK) mask |= POWER_REPLACE;
+    if (turn.played()) mask |= claim_powers(seat);
+    if (own && judgeckong(seat) == RES_OK) mask |= POWER_CKONG;
+    if (own && judgetkong(seat) == RES_OK) mask |= POWER_TKONG;
+    if (own && judgetwait(seat) == RES_OK) mask |= POWER_TWAIT;
     if (judgecwait(seat) == RES_OK) mask |= POWER_CWAIT;
     if (judgepwait(seat) == RES_OK)
       mask |= POWER_PWAIT | POWER_CANCEL;
     else if (mask != 0)
       mask |= POWER_CANCEL;
-    if (judgeplay(seat) == RES_OK) mask |= POWER_PLAY;
+    if (own && judgeplay(seat) == RES_OK) mask |= POWER_PLAY;
     md->set_act_power(seat, mask);
   }
   return true;

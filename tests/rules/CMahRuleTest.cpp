@@ -328,6 +328,77 @@ TEST_F(ClaimTest, PungAndKongOnADiscard) {
   EXPECT_EQ(out[0], meld({0x15, 0x15, 0x15, 0x15}, {0x15}, 0, TCOMB::KIND_MKONG));
 }
 
+namespace {
+
+// The concealed kong test read straight from the groups: a group filed
+// under a tile of the hand that the hand and the drawn tile hold whole.
+bool ckong_in_groups(CMahRule& rule, const MAHS& hand, unsigned char drawn) {
+  MAHS with = hand;
+  with.push_back(drawn);
+  const MAHGROUPMAP& ckongs = rule.getgrd()->ckongs;
+  for (const unsigned char tile : hand) {
+    const auto filed = ckongs.find(tile);
+    if (filed == ckongs.end()) continue;
+    for (const MAHS& group : filed->second) {
+      if (CMahBaseFunc::is_sub_mahs(with, group)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// The three claims asked at once answer as each asked alone, and the
+// concealed kong as the groups say, however the groups change between two
+// asks: groups of other sizes, a group of one tile, groups added, taken
+// away and cleared.
+TEST_F(ClaimTest, TogetherAsEachApartWhileTheGroupsChange) {
+  struct Change {
+    const char* name;
+    void (*apply)(CMahRule& rule);
+  };
+  const Change changes[] = {
+      {"as made", [](CMahRule&) {}},
+      {"a chow taken away", [](CMahRule& r) { r.delchow({0x11, 0x12, 0x13}); }},
+      {"a two-tile chow", [](CMahRule& r) { r.addchow({0x11, 0x13}); }},
+      {"a one-tile pung", [](CMahRule& r) { r.addpung({0x16}); }},
+      {"a long chow", [](CMahRule& r) { r.addchow({0x14, 0x15, 0x16, 0x16, 0x17}); }},
+      {"pungs cleared", [](CMahRule& r) { r.clearpungs(); }},
+      {"a pung again", [](CMahRule& r) { r.addpung({0x16, 0x16, 0x16}); }},
+      {"kongs cleared", [](CMahRule& r) { r.clearmkongs(); }},
+      {"a kong of honours", [](CMahRule& r) { r.addmkong({0x41, 0x41, 0x41, 0x41}); }},
+      {"chows cleared", [](CMahRule& r) { r.clearchows(); }},
+      {"a concealed kong of a run", [](CMahRule& r) { r.addckong({0x14, 0x15, 0x16, 0x17}); }},
+      {"a concealed kong taken away", [](CMahRule& r) { r.delckong({0x15, 0x15, 0x15, 0x15}); }},
+      {"a two-tile concealed kong", [](CMahRule& r) { r.addckong({0x16, 0x16}); }},
+      {"concealed kongs cleared", [](CMahRule& r) { r.clearckongs(); }},
+      {"a concealed kong again", [](CMahRule& r) { r.addckong({0x41, 0x41, 0x41, 0x41}); }},
+  };
+  const MAHS hands[] = {{},
+                        {0x12, 0x13},
+                        {0x11, 0x13, 0x14, 0x16},
+                        {0x15, 0x15, 0x15, 0x16, 0x16},
+                        {0x14, 0x15, 0x16, 0x16, 0x17, 0x41, 0x41, 0x41},
+                        {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19}};
+  const MAHS tiles = {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x19, 0x41};
+  for (const Change& change : changes) {
+    change.apply(rule);
+    for (const MAHS& hand : hands) {
+      for (const unsigned char mah : tiles) {
+        SCOPED_TRACE(std::string(change.name) + " hand " + CMahBaseFunc::mahs_s(hand) + " tile " +
+                     std::to_string(mah));
+        const CLMR::Claims can = rule.canclaims(hand, mah, {true, true, true});
+        EXPECT_EQ(can.chow, rule.canchow(hand, mah));
+        EXPECT_EQ(can.pung, rule.canpung(hand, mah));
+        EXPECT_EQ(can.mkong, rule.canmkong(hand, mah));
+        const CLMR::Claims none = rule.canclaims(hand, mah, {});
+        EXPECT_FALSE(none.chow || none.pung || none.mkong);
+        EXPECT_EQ(rule.canckong(hand, mah), ckong_in_groups(rule, hand, mah));
+      }
+    }
+  }
+}
+
 TEST_F(ClaimTest, ConcealedKongReportedOncePerHandTile) {
   EXPECT_TRUE(rule.canckong({0x15, 0x15, 0x15}, 0x15));
   EXPECT_FALSE(rule.canckong({0x15, 0x15}, 0x15));

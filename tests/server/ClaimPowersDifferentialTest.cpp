@@ -87,16 +87,21 @@ const Setting kSettings[] = {
      }},
 };
 
+// Thirteen seeded tiles for every seat, the shapes taken in turn.
+void deal_seeded(JudgeTable& t, SeededHands& source, std::uint32_t seed, int jokers) {
+  for (short s = 0; s < 4; ++s) {
+    const auto shape = SeededHands::kShapes[(seed + s) % std::size(SeededHands::kShapes)];
+    t.md->sethands(s, source.hand(shape, 13, jokers, kJoker));
+  }
+}
+
 TEST(ClaimPowersDifferential, TogetherAsEachTestApart) {
   for (std::uint32_t seed = 1; seed <= 8; ++seed) {
     for (int jokers = 0; jokers <= 4; ++jokers) {
       for (const Setting& setting : kSettings) {
         SeededHands source(seed * 31 + static_cast<std::uint32_t>(jokers));
         JudgeTable t;
-        for (short s = 0; s < 4; ++s) {
-          const auto shape = SeededHands::kShapes[(seed + s) % std::size(SeededHands::kShapes)];
-          t.md->sethands(s, source.hand(shape, 13, jokers, kJoker));
-        }
+        deal_seeded(t, source, seed, jokers);
         const short touched = static_cast<short>(seed % 4);
         setting.apply(t, touched);
         MAHS discards = SeededHands::kinds();
@@ -123,6 +128,121 @@ TEST(ClaimPowersDifferential, TogetherAsEachTestApart) {
         }
       }
     }
+  }
+}
+
+// A table setting of the seat to play, or of every seat, that lets or
+// bars the tests of a turn.
+const Setting kTurnSettings[] = {
+    {"plain", [](JudgeTable&, short) {}},
+    {"waits declared",
+     [](JudgeTable& t, short) {
+       t.md->set_can_twait(true);
+       t.md->set_can_cwait(true);
+       t.md->set_can_pwait(true);
+     }},
+    {"kongs after a claim",
+     [](JudgeTable& t, short) {
+       t.md->set_ckong_after(true);
+       t.md->set_tkong_after(true);
+     }},
+    {"kongs robbed",
+     [](JudgeTable& t, short) {
+       t.md->set_can_rob_mkong(true);
+       t.md->set_can_rob_ckong(true);
+     }},
+    {"no win on a discard", [](JudgeTable& t, short) { t.md->set_can_discard(false); }},
+    {"win barred", [](JudgeTable& t, short s) { t.md->sethulmting(s, true); }},
+    {"own kongs barred",
+     [](JudgeTable& t, short s) {
+       t.md->set_ckong_lmting(s, true);
+       t.md->set_tkong_lmting(s, true);
+     }},
+    {"passed", [](JudgeTable& t, short s) { t.md->setcancel(s, true); }},
+    {"won", [](JudgeTable& t, short s) { t.md->set_hu_idx(s, 1); }},
+    {"wait just declared", [](JudgeTable& t, short s) { t.md->set_just_waiting(s, true); }},
+    {"waiting", [](JudgeTable& t, short s) { t.md->setwaiting(s, true); }},
+    {"wins on a discard at a high level",
+     [](JudgeTable& t, short s) {
+       t.judge->san_lao_zhuang_zimo = false;
+       t.md->set_lao_zhuang(3);
+       t.md->setbanker(s);
+     }},
+    {"wins on a discard, a joker run",
+     [](JudgeTable& t, short s) {
+       t.judge->san_lao_zhuang_zimo = false;
+       t.md->set_lao_zhuang(3);
+       t.md->setbanker(s);
+       t.md->set_played_jokers(static_cast<short>((s + 1) % 4), {kJoker});
+     }},
+    {"added kongs robbed at a low level",
+     [](JudgeTable& t, short) {
+       t.judge->qiang_gang_hu = 1;
+       t.md->set_lao_zhuang(1);
+     }},
+};
+
+// Every state of the turn, the seat to play holding the last tile apart
+// after a draw; one seat with a pung it holds the fourth of, one with a
+// flower.
+TEST(ClaimPowersDifferential, TheStoredWordOnEveryTurnAsEachTestApart) {
+  const MAHS states = {STATE_NONE,  STATE_REPLACED, STATE_PLAYED, STATE_TOOK,  STATE_CHOW,
+                       STATE_PUNG, STATE_MKONG,    STATE_CKONG,  STATE_TKONG, STATE_HU};
+  long seen = Judge::POWER_NONE;
+  for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+    for (int jokers = 0; jokers <= 4; ++jokers) {
+      for (const Setting& setting : kTurnSettings) {
+        SeededHands source(seed * 37 + static_cast<std::uint32_t>(jokers));
+        JudgeTable t;
+        deal_seeded(t, source, seed, jokers);
+        MAHS melded;
+        t.md->gethands(2, melded);
+        const std::string kind = std::to_string(melded.front());
+        t.seat(2, "", kind + "'" + kind + "'" + kind + "." + kind + ".0.2");
+        melded.resize(10);
+        t.md->sethands(2, melded);
+        // This ruleset plays without flowers: they are put in its tile set.
+        if (t.mr->get_hua_num() == 0) t.mr->add_by_suit(6);
+        MAHS flowered;
+        t.md->gethands(1, flowered);
+        flowered.back() = 0x61;
+        t.md->sethands(1, flowered);
+        const short touched = static_cast<short>(seed % 4);
+        setting.apply(t, touched);
+        MAHS tiles;
+        for (std::size_t i = seed % 4; i < SeededHands::kinds().size(); i += 4)
+          tiles.push_back(SeededHands::kinds()[i]);
+        tiles.push_back(kJoker);
+        for (const unsigned char state : states) {
+          for (short who = 0; who < 4; ++who) {
+            for (const unsigned char mah : tiles) {
+              SCOPED_TRACE(std::string(setting.name) + " seed " + std::to_string(seed) + " jokers " +
+                           std::to_string(jokers) + " state " + std::to_string(state) + " who " +
+                           std::to_string(who) + " tile " + std::to_string(mah));
+              // A discard comes from the seat before the one to play; a kong
+              // or a draw is the seat's own.
+              const short from = state == STATE_PLAYED ? static_cast<short>((who + 3) % 4) : who;
+              t.turn(std::to_string(state), who, from, mah);
+              for (short s = 0; s < 4; ++s) t.md->cleardanfang(s);
+              if (state == STATE_TOOK) t.md->setdanfang(who, mah);
+              ASSERT_TRUE(t.judge->make_act_power());
+              for (short s = 0; s < 4; ++s) {
+                int stored = -1;
+                t.md->get_act_power(s, stored);
+                ASSERT_EQ(stored, powers_apart(*t.judge, s)) << "seat " << s;
+                seen |= stored;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  // The comparison met every power the tests can give.
+  for (const long bit : {Judge::POWER_HU, Judge::POWER_REPLACE, Judge::POWER_CHOW, Judge::POWER_PUNG,
+                         Judge::POWER_MKONG, Judge::POWER_CKONG, Judge::POWER_TKONG,
+                         Judge::POWER_TWAIT, Judge::POWER_CANCEL, Judge::POWER_PLAY}) {
+    EXPECT_NE(seen & bit, 0) << "power " << bit;
   }
 }
 

@@ -85,4 +85,65 @@ INSTANTIATE_TEST_SUITE_P(Changes, JudgeWinMemoTest, ::testing::ValuesIn(kCases),
                            return name;
                          });
 
+// A seat the table holds nothing for, asked right after another seat:
+// what the memo read for the other seat is no hand of this one, so that
+// the hand the seat is given later is tested anew.
+TEST(JudgeWinMemoSeatTest, ASeatWithoutTilesIsNotReadAsTheSeatBefore) {
+  JudgeTable asked;
+  lay_out(asked);
+  asked.judge->set_max_player(5);
+  EXPECT_TRUE(asked.judge->iscaidiao(2));
+  EXPECT_TRUE(asked.judge->fixhu(2));
+  EXPECT_FALSE(asked.judge->fixhu(4));
+  EXPECT_TRUE(asked.judge->fixhu(2));
+  EXPECT_FALSE(asked.judge->iscaidiao(4));
+  asked.seat(4, kPairsAndJoker);
+  JudgeTable fresh;
+  lay_out(fresh);
+  fresh.judge->set_max_player(5);
+  fresh.seat(4, kPairsAndJoker);
+  EXPECT_TRUE(fresh.judge->iscaidiao(4));
+  EXPECT_TRUE(asked.judge->iscaidiao(4));
+}
+
+// The same after a making of every seat's powers, the seat to play having
+// drawn 0x41: the memo is checked once for each making, and the check is
+// not kept past it.
+struct PassCase {
+  const char* change;
+  std::function<void(JudgeTable&)> apply;
+  short who;
+  bool before;
+  bool after;
+};
+
+bool may_win(JudgeTable& t, short seat) {
+  EXPECT_TRUE(t.judge->make_act_power());
+  return t.judge->can_act_power(seat, CSMahJudge::POWER_HU);
+}
+
+TEST(JudgeWinMemoPassTest, AChangeBetweenTwoPassesIsSeen) {
+  const PassCase rows[] = {
+      {"the pung group gone", [](JudgeTable& t) { t.mr->delpung({0x31, 0x31, 0x31}); }, 1, true,
+       false},
+      {"pairs only",
+       [](JudgeTable& t) {
+         t.md->clear_sep_types();
+         t.md->add_sep_type(2);
+       },
+       1, true, false},
+      {"the single tile made a joker", [](JudgeTable& t) { t.jokers("66;83"); }, 3, false, true},
+  };
+  for (const PassCase& row : rows) {
+    SCOPED_TRACE(row.change);
+    JudgeTable asked;
+    lay_out(asked);
+    asked.turn("3", row.who, row.who, 0x41);
+    EXPECT_EQ(may_win(asked, row.who), row.before);
+    row.apply(asked);
+    EXPECT_EQ(asked.judge->fixhu(row.who), row.after) << "asked alone after the pass";
+    EXPECT_EQ(may_win(asked, row.who), row.after);
+  }
+}
+
 }  // namespace
