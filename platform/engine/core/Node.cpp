@@ -38,10 +38,16 @@ Node::~Node() {
     child->parent_ = nullptr;
     child->release();
   }
+  if (!children_.empty()) ++geometryGeneration_;
   if (userObject_) userObject_->release();
 }
 
-void Node::transformChanged() { transformDirty_ = true; }
+std::uint64_t Node::geometryGeneration_ = 0;
+
+void Node::transformChanged() {
+  transformDirty_ = true;
+  ++geometryGeneration_;
+}
 
 void Node::setPosition(const Vec2& position) {
   position_ = position;
@@ -128,6 +134,7 @@ void Node::addChild(Node* child, int zOrder, int tag) {
   child->tag_ = tag;
   insertChild(child, zOrder);
   child->parent_ = this;
+  ++geometryGeneration_;
   if (running_) {
     child->onEnter();
     if (transitionFinished_) child->onEnterTransitionDidFinish();
@@ -153,6 +160,7 @@ void Node::detachChild(Node* child, bool cleanup) {
   if (child->running_) child->onExit();
   if (cleanup) child->cleanup();
   child->parent_ = nullptr;
+  ++geometryGeneration_;
   child->release();
 }
 
@@ -232,8 +240,12 @@ AffineTransform Node::getParentToNodeTransform() const {
 }
 
 AffineTransform Node::getNodeToWorldTransform() const {
+  // Every widget asks for its parent's, once per frame; siblings share it.
+  if (worldGeneration_ == geometryGeneration_) return worldTransform_;
   AffineTransform t = getNodeToParentTransform();
   for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform().compose(t);
+  worldTransform_ = t;
+  worldGeneration_ = geometryGeneration_;
   return t;
 }
 

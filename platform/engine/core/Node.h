@@ -273,6 +273,11 @@ class Node : public Ref {
   std::vector<Node*> children_;
   mutable AffineTransform transform_;
   mutable bool transformDirty_ = true;
+  // The node-to-world transform as found at worldGeneration_; it holds
+  // while no node anywhere has changed its transform or its parent since.
+  mutable AffineTransform worldTransform_;
+  mutable std::uint64_t worldGeneration_ = ~std::uint64_t{0};
+  static std::uint64_t geometryGeneration_;
 };
 
 }  // namespace engine

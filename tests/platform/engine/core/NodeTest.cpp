@@ -96,6 +96,64 @@ TEST_F(NodeTest, ConversionsAcrossThreeLevels) {
   root.removeAllChildren();
 }
 
+// A world point asked before a change above or at the leaf, then after it:
+// the answer follows the change, as the chain of parent transforms says.
+TEST_F(NodeTest, AWorldPointFollowsEveryChangeOnItsPath) {
+  struct Tree {
+    Node other, root;
+    Node* mid;
+    Node* leaf;
+  };
+  struct Row {
+    const char* change;
+    void (*apply)(Tree&);
+  };
+  const Row rows[] = {
+      {"root moved", [](Tree& t) { t.root.setPosition({7, -3}); }},
+      {"root scaled", [](Tree& t) { t.root.setScaleY(0.5f); }},
+      {"mid turned", [](Tree& t) { t.mid->setRotation(30); }},
+      {"mid skewed", [](Tree& t) { t.mid->setSkewX(10); }},
+      {"mid resized around its anchor", [](Tree& t) { t.mid->setContentSize({40, 8}); }},
+      {"mid anchored elsewhere", [](Tree& t) { t.mid->setAnchorPoint({1, 0}); }},
+      {"leaf moved", [](Tree& t) { t.leaf->setPosition({-4, 9}); }},
+      {"mid moved under another parent", [](Tree& t) {
+         t.mid->retain();
+         t.root.removeChild(t.mid, false);
+         t.other.addChild(t.mid);
+         t.mid->release();
+       }},
+      {"mid taken off the root", [](Tree& t) {
+         t.mid->retain();
+         t.root.removeChild(t.mid, false);
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.change);
+    Tree t;
+    t.other.setPosition({-50, 200});
+    t.other.setRotation(45);
+    t.root.setPosition({100, 50});
+    t.root.setScale(2);
+    t.mid = child(&t.root);
+    t.mid->setContentSize({20, 20});
+    t.mid->setAnchorPoint({0.5f, 0.5f});
+    t.mid->setPosition({10, 10});
+    t.leaf = child(t.mid);
+    t.leaf->setPosition({5, 0});
+    const Vec2 before = t.leaf->convertToWorldSpace({3, 4});
+    row.apply(t);
+    engine::AffineTransform chain = t.leaf->getNodeToParentTransform();
+    for (const Node* p = t.leaf->getParent(); p; p = p->getParent()) chain = p->getNodeToParentTransform().compose(chain);
+    const Vec2 after = t.leaf->convertToWorldSpace({3, 4});
+    expectNear(after, chain.apply(Vec2(3, 4)));
+    EXPECT_TRUE(after.x != before.x || after.y != before.y);
+    expectNear(t.leaf->getNodeToWorldTransform().apply(Vec2(0, 0)), chain.apply(Vec2(0, 0)));
+    if (!t.mid->getParent()) t.mid->release();
+    t.other.removeAllChildren();
+    t.root.removeAllChildren();
+  }
+}
+
 TEST_F(NodeTest, BoundingBoxOfTurnedScaledAndSkewedNodes) {
   struct Case {
     const char* what;
