@@ -467,13 +467,25 @@ bool CLMR::canckong(const MAHS& hand, unsigned char mah) {
 }
 
 bool CLMR::cantkong(const COMBS& melds, const MAHS& hand) {
-  if (melds.empty()) return false;
-  MAHS distinct;
-  somes_ones(hand, distinct);
-  for (const unsigned char tile : distinct) {
-    for (const MAHS& group : filed_under(tkongs, tile)) {
-      for (const TCOMB& comb : melds) {
-        if (grown_by(group, comb.mahs, tile)) return true;
+  // Asked after every draw: walked from the few melds rather than from every
+  // tile held. A group a meld grows into holds the meld's first tile and the
+  // one tile more, so it is filed under both.
+  const auto held = [&hand](unsigned char tile) {
+    return std::find(hand.begin(), hand.end(), tile) != hand.end();
+  };
+  for (const TCOMB& comb : melds) {
+    if (comb.mahs.empty()) {
+      for (const unsigned char tile : hand) {
+        for (const MAHS& group : filed_under(tkongs, tile)) {
+          if (grown_by(group, comb.mahs, tile)) return true;
+        }
+      }
+      continue;
+    }
+    for (const MAHS& group : filed_under(tkongs, comb.mahs.front())) {
+      if (group.size() != comb.mahs.size() + 1) continue;
+      for (const unsigned char tile : group) {
+        if (held(tile) && grown_by(group, comb.mahs, tile)) return true;
       }
     }
   }

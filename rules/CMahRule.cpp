@@ -1,5 +1,7 @@
 #include "rules/CMahRule.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <utility>
 
 CMahRule::CMahRule() : grd(std::make_unique<CLMR>(this)) {}
@@ -239,11 +241,9 @@ bool CMahRule::ordermahs(MAHS& mahs, const TJOKERDATA& jokers) {
     }
   }
   if (jokers.instds.empty() || jokers.jokers.empty()) {
-    for (std::size_t i = p; i + 1 < n; ++i) {
-      for (std::size_t j = i + 1; j < n; ++j) {
-        if (mahs[j] < mahs[i]) std::swap(mahs[i], mahs[j]);
-      }
-    }
+    // Equal tiles are equal bytes, so any sort leaves what an exchange sort
+    // leaves.
+    std::sort(mahs.begin() + static_cast<std::ptrdiff_t>(p), mahs.end());
     return true;
   }
   // Each instd value has its own pass of the exchange sort, in which it

@@ -335,8 +335,9 @@ void MahJudgeCore::orderhand(short seat) {
 }
 
 short MahJudgeCore::count_melds_from(short seat, short from) {
-  COMBS combs;
-  md.getcombs(seat, combs);
+  // Kept between calls: assigning over last call's melds reuses their lists.
+  COMBS& combs = melds;
+  if (!md.getcombs(seat, combs)) combs.clear();
   return static_cast<short>(std::count_if(combs.begin(), combs.end(), [&](const TCOMB& comb) {
     const bool taken = comb.kind == TCOMB::KIND_CHOW || comb.kind == TCOMB::KIND_PUNG ||
                        comb.kind == TCOMB::KIND_MKONG || comb.kind == TCOMB::KIND_TKONG;
@@ -403,8 +404,11 @@ MahJudgeCore::ReadySearch::ReadySearch(MahJudgeCore& core, Order order) : mr(cor
   if (order == Order::ASCENDING) {
     CMahBaseFunc::somes_ones(all, distinct);
   } else {
+    // In the order first met; the set holds well over a hundred tiles.
+    std::bitset<256> met;
     for (const unsigned char k : all) {
-      if (std::find(distinct.begin(), distinct.end(), k) == distinct.end()) distinct.push_back(k);
+      if (!met[k]) distinct.push_back(k);
+      met[k] = true;
     }
   }
   MAHS ordered = distinct;

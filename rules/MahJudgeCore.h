@@ -386,4 +386,5 @@ class MahJudgeCore {
   CMahData& md;
   CMahRule& mr;
   CMahFan* mf;
+  COMBS melds;  // count_melds_from's working list
 };

@@ -138,10 +138,10 @@ int CSMahJudge::judgetkong(short seat) {
   hands.clear();
   md->gethands(seat, hands);
   if (hands.empty()) return RES_NO_MELD;
+  // The seat has a record, so both lists are assigned over: melds kept
+  // from the call before lend their lists instead of being freed.
   COMBS& combs = scratch.combs;
   MAHS& stands = scratch.stands;
-  combs.clear();
-  stands.clear();
   md->getcombs(seat, combs);
   md->getstands(seat, stands);
   return mr->cantkong(combs, stands) ? RES_OK : RES_NO_MELD;

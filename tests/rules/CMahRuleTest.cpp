@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "tests/rules/RulesPrinters.h"
 #include "tests/rules/ScriptedChance.h"
 #include "tests/rules/SeededChance.h"
@@ -187,6 +191,10 @@ TEST(RuleOrderTest, OrdersJokersFirstThenByCode) {
       {"the instd sorts as the last joker", {0x53, 0x15, 0x31, 0x11}, {{0x33, 0x14}, {0x53}},
        {0x11, 0x53, 0x15, 0x31}},
       {"a single tile stays", {0x25}, {{0x25}, {0x53}}, {0x25}},
+      {"repeated tiles without jokers", {0x19, 0x11, 0x37, 0x19, 0x11, 0x12, 0x19}, {},
+       {0x11, 0x11, 0x12, 0x19, 0x19, 0x19, 0x37}},
+      {"repeats behind the jokers", {0x19, 0x25, 0x11, 0x19, 0x25, 0x11}, {{0x25}, {}},
+       {0x25, 0x25, 0x11, 0x11, 0x19, 0x19}},
   };
   for (const Case& c : cases) {
     MAHS hand = c.hand;
@@ -429,6 +437,61 @@ TEST_F(ClaimTest, AddedKongTakesTheMeldsSeat) {
   EXPECT_TRUE(rule.testtkong(melds, {0x15, 0x11}, out));
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0], meld({0x15, 0x15, 0x15, 0x15}, {0x15, 0x15, 0x15}, 2, TCOMB::KIND_TKONG));
+}
+
+// Whether any meld is one of the added-kong groups less a held tile, asked
+// the plain way: every tile held against every group and every meld.
+bool grows_into_tkong(const std::vector<MAHS>& groups, const COMBS& melds, const MAHS& hand) {
+  for (const unsigned char tile : hand) {
+    for (const MAHS& group : groups) {
+      for (const TCOMB& comb : melds) {
+        MAHS grown = comb.mahs;
+        grown.push_back(tile);
+        MAHS sorted = group;
+        std::sort(grown.begin(), grown.end());
+        std::sort(sorted.begin(), sorted.end());
+        if (grown == sorted) return true;
+      }
+    }
+  }
+  return false;
+}
+
+TEST(AddedKongTest, AnswersAsEveryTileAgainstEveryMeld) {
+  const std::vector<std::vector<MAHS>> group_sets = {
+      {{0x15, 0x15, 0x15, 0x15}},
+      {{0x15, 0x15, 0x15, 0x15}, {0x11, 0x11, 0x11, 0x11}, {0x41, 0x42, 0x43, 0x44}},
+      {{0x11, 0x12, 0x13, 0x13}, {0x12, 0x11}},
+      {{0x12}, {0x13, 0x15, 0x13}},
+  };
+  const MAHS pool = {0x11, 0x12, 0x13, 0x15, 0x41, 0x42, 0x43, 0x44};
+  std::mt19937 chance(20261228);
+  const auto pick = [&](std::size_t n) { return static_cast<std::size_t>(chance() % n); };
+  for (const std::vector<MAHS>& groups : group_sets) {
+    CMahRule rule;
+    rule.addtkongs(groups);
+    bool seen[2] = {};
+    for (int round = 0; round < 3000; ++round) {
+      COMBS melds;
+      for (std::size_t m = pick(4); m > 0; --m) {
+        MAHS tiles;
+        if (pick(3) != 0) {
+          // Mostly a group less one of its tiles, so the answer is often yes.
+          tiles = groups[pick(groups.size())];
+          tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(pick(tiles.size())));
+        } else {
+          for (std::size_t n = pick(5); n > 0; --n) tiles.push_back(pool[pick(pool.size())]);
+        }
+        melds.push_back(meld(tiles, {}, 1, TCOMB::KIND_PUNG));
+      }
+      MAHS hand;
+      for (std::size_t n = pick(7); n > 0; --n) hand.push_back(pool[pick(pool.size())]);
+      const bool expected = grows_into_tkong(groups, melds, hand);
+      seen[expected] = true;
+      ASSERT_EQ(rule.cantkong(melds, hand), expected) << "round " << round << " hand " << ::testing::PrintToString(hand);
+    }
+    EXPECT_TRUE(seen[0] && seen[1]);
+  }
 }
 
 TEST(ChanceTest, PlatformGeneratorUntilASourceIsInstalled) {
