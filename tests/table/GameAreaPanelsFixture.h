@@ -15,6 +15,7 @@
 #include "tests/GUI/Source/WidgetFixture.h"
 #include "tests/table/ButtonStandIn.h"
 #include "tests/table/LayoutSceneFactory.h"
+#include "tests/table/ServerBytes.h"
 
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/uiTextCtrl.h"
@@ -167,11 +168,7 @@ class GameAreaPanelsTest : public WidgetTest {
   // as the server would.
   template <class Record>
   void Deliver(const Record& rec) {
-    char body[Record::MAX_BODY];
-    bostream out(false);
-    out.attach(body, sizeof body);
-    out << rec;
-    Deliver(Record::TYPE, std::vector<char>(body, body + out.length()));
+    Deliver(Record::TYPE, ServerBytes(rec));
   }
   void Deliver(unsigned short type, const std::vector<char>& body) {
     table->OnPacketFromServer(type, body.data(), static_cast<unsigned short>(body.size()));

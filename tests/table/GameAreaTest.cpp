@@ -19,6 +19,7 @@
 #include "table/TableRegistrar.h"
 #include "tests/GUI/Source/WidgetFixture.h"
 #include "tests/client/FakeFrameWindow.h"
+#include "tests/table/ServerBytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -76,15 +77,6 @@ bool FakeClock(long long& seconds, long& microseconds) {
   return true;
 }
 
-template <class Record>
-std::vector<char> Bytes(const Record& rec) {
-  char body[Record::MAX_BODY];
-  bostream out(false);
-  out.attach(body, sizeof body);
-  out << rec;
-  return std::vector<char>(body, body + out.length());
-}
-
 class GameAreaTest : public WidgetTest {
  protected:
   void SetUp() override {
@@ -128,7 +120,7 @@ class GameAreaTest : public WidgetTest {
   }
   template <class Record>
   void Receive(const Record& rec) {
-    const std::vector<char> body = Bytes(rec);
+    const std::vector<char> body = ServerBytes(rec);
     area->OnReceivePacket(Record::TYPE, body.data(), static_cast<unsigned short>(body.size()));
   }
   void SetStep(int step) { area->GetLpData()->set_game_step_id(step); }
@@ -652,7 +644,7 @@ TEST_F(GameAreaTest, ShortMessagesAreDroppedAndWholeOnesRead) {
   EXPECT_EQ(area->m_cWaitLastType, 1);
 
   area->m_bSanZhuoRequested = 1;
-  const std::vector<char> result = Bytes(msgResult{});
+  const std::vector<char> result = ServerBytes(msgResult{});
   area->OnReceivePacket(msgResult::TYPE, result.data(), static_cast<unsigned short>(result.size() - 1));
   EXPECT_EQ(area->m_bSanZhuoRequested, 1);
   area->OnReceivePacket(msgResult::TYPE, result.data(), static_cast<unsigned short>(result.size()));

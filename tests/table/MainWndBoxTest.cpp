@@ -4,6 +4,7 @@
 // manager to the scripted web services, which record them.
 #include "tests/table/FrameTest.h"
 #include "tests/table/LayoutSceneFactory.h"
+#include "tests/table/ServerBytes.h"
 
 #include "tests/app/WebPeerProcess.h"
 
@@ -140,11 +141,8 @@ class MainWndBoxTest : public FrameTest {
 
   template <class Record>
   void Deliver(const Record& rec) {
-    char body[Record::MAX_BODY];
-    bostream out(false);
-    out.attach(body, sizeof body);
-    out << rec;
-    table->OnPacketFromServer(Record::TYPE, body, static_cast<unsigned short>(out.length()));
+    const std::vector<char> body = ServerBytes(rec);
+    table->OnPacketFromServer(Record::TYPE, body.data(), static_cast<unsigned short>(body.size()));
   }
   void GameStarts() { Deliver(msgStarted{}); }
   void GameEnds(unsigned kind = 2) { Deliver(msgEnding{kind}); }

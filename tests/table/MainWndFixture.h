@@ -14,6 +14,7 @@
 
 #include "tests/GUI/Source/WidgetFixture.h"
 #include "tests/table/LayoutSceneFactory.h"
+#include "tests/table/ServerBytes.h"
 
 #include "app/ISceneFactory.h"
 #include "app/LobbyDataCache.h"
@@ -182,11 +183,7 @@ class MainWndTest : public WidgetTest {
   // The record written with the server's writer, as the server sends it.
   template <class Record>
   static std::vector<char> Bytes(const Record& rec) {
-    char body[Record::MAX_BODY];
-    bostream out(false);
-    out.attach(body, sizeof body);
-    out << rec;
-    return std::vector<char>(body, body + out.length());
+    return ServerBytes(rec);
   }
   template <class Record>
   static void Deliver(MainWnd* wnd, const Record& rec) {

@@ -5,6 +5,7 @@
 #include "tests/GUI/Source/WidgetFixture.h"
 #include "tests/table/FrameCommand.h"
 #include "tests/table/LayoutSceneFactory.h"
+#include "tests/table/ServerBytes.h"
 
 #include "GUI/Source/CResMgr.h"
 #include "GUI/Source/GuiHelpers.h"
@@ -197,11 +198,8 @@ class MainWndMatchTest : public WidgetTest {
 
   template <class Record>
   void Deliver(const Record& rec) {
-    char body[Record::MAX_BODY];
-    bostream out(false);
-    out.attach(body, sizeof body);
-    out << rec;
-    table->OnPacketFromServer(Record::TYPE, body, static_cast<unsigned short>(out.length()));
+    const std::vector<char> body = ServerBytes(rec);
+    table->OnPacketFromServer(Record::TYPE, body.data(), static_cast<unsigned short>(body.size()));
   }
   void Seat(unsigned brand, unsigned number, short seat, unsigned char playState) {
     msgPlayerData data{};
