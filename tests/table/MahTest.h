@@ -14,6 +14,7 @@
 #include "table/MahUI.h"
 #include "table/OutMahUI.h"
 
+#include "tests/table/MidHandTiles.h"
 #include "tests/table/widgets/TableWidgetTest.h"
 
 #include "platform/engine/core/Files.h"
@@ -23,16 +24,7 @@
 #include <string>
 #include <vector>
 
-// A row of tiles with these face values, none chosen.
-inline TMAHS_C Tiles(const std::vector<int>& values) {
-  TMAHS_C tiles;
-  for (int v : values) {
-    TMAH_C t;
-    t.mah = static_cast<signed char>(v);
-    tiles.push_back(t);
-  }
-  return tiles;
-}
+using midhand::Tiles;
 
 class MahTest : public TableWidgetTest {
  protected:

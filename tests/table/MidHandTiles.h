@@ -8,13 +8,14 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <vector>
 
 namespace midhand {
 
 inline constexpr signed char kBack = 0x72;  // "MV_BACK" of the shipped faces
 
 // A row of tiles with these face values, none chosen.
-inline TMAHS_C Tiles(std::initializer_list<int> values) {
+inline TMAHS_C Tiles(const std::vector<int>& values) {
   TMAHS_C tiles;
   for (int v : values) {
     TMAH_C t;
