@@ -4,8 +4,10 @@
 // turn clock counting. A frame is the director's step and llvmpipe's
 // drawing up to glFinish. Two figures per frame: the process's CPU time
 // (llvmpipe's rasterising threads included) and the main thread's alone;
-// the draw calls of a frame beside them. Aims: the main thread under 1 ms,
-// the finished frame under 4 ms.
+// the draw calls and the pixels repainted a frame beside them. The headless
+// view draws a frame again only where it changed; the second benchmark
+// draws every frame whole, as a window does. Aims: the main thread under
+// 1 ms, the finished frame under 4 ms.
 
 #include "table/MahCodes.h"
 #include "table/MahUI.h"
@@ -175,28 +177,41 @@ class MidHandTable {
   std::string error_;
 };
 
-void BM_TableFrame(benchmark::State& state) {
+// The frame as the headless view draws it (again only where it changed
+// since the last), or drawn whole every time as a window's is.
+void TableFrames(benchmark::State& state, bool whole) {
   MidHandTable table;
   if (!table.Build()) {
     state.SkipWithError(table.error().c_str());
     return;
   }
+  engine::Renderer& renderer = engine::Renderer::instance();
   double process = 0;
   double mainThread = 0;
+  double repainted = 0;
+  unsigned drawCalls = 0;
   for (auto _ : state) {
+    if (whole) renderer.repaintAll();
     const double processBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     const double threadBefore = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     table.Frame();
     mainThread += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore;
     process += CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
+    repainted += static_cast<double>(renderer.lastFrameStats().repaintedPixels);
+    drawCalls += renderer.lastFrameStats().drawCalls;
   }
   const auto frames = static_cast<double>(state.iterations());
   state.counters["frame_cpu_ms"] = 1000 * process / frames;
   state.counters["main_thread_ms"] = 1000 * mainThread / frames;
-  state.counters["draw_calls"] = engine::Renderer::instance().lastFrameStats().drawCalls;
-  state.counters["quads"] = engine::Renderer::instance().lastFrameStats().quads;
+  state.counters["draw_calls"] = drawCalls / frames;
+  state.counters["repainted_px"] = repainted / frames;
+  state.counters["quads"] = renderer.lastFrameStats().quads;
 }
 
+void BM_TableFrame(benchmark::State& state) { TableFrames(state, false); }
+void BM_TableFrameDrawnWhole(benchmark::State& state) { TableFrames(state, true); }
+
 BENCHMARK(BM_TableFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableFrameDrawnWhole)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

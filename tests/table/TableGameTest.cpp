@@ -29,10 +29,16 @@
 #include "platform/engine/core/Files.h"
 #include "platform/engine/core/ReleasePool.h"
 #include "platform/engine/media/Image.h"
+#include "platform/engine/render/Renderer.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -57,6 +63,18 @@ constexpr Area kDiscardAreas[] = {{"KW_OUT_MAH_0", 210, 178, 120, 268},
 constexpr Area kEndPanelArea = {"KW_END_PANEL", 140, 40, 680, 560};
 
 engine::Director& director() { return engine::Director::getInstance(); }
+
+// FNV-1a over the pixels, a pixel at a time.
+std::uint64_t Digest(const engine::Image& image) {
+  const std::vector<std::uint8_t>& bytes = image.pixels();
+  std::uint64_t digest = 14695981039346656037ull;
+  for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, &bytes[i], 4);
+    digest = (digest ^ pixel) * 1099511628211ull;
+  }
+  return digest;
+}
 
 // The middle of a widget as drawn.
 Point Middle(const GUI* widget) {
@@ -246,6 +264,62 @@ TEST_F(TableGameTest, TheResetQuestionIsAnsweredByTheButtonsOfItsBox) {
   EXPECT_GE(nResetGameTimes, 0);
   player->Watch(60);
   EXPECT_NE(Window(), nullptr);
+}
+
+// The headless view draws a frame again only where it changed: through a
+// hand (the deal's flights, discards, the clock, the end panel) such frames
+// show what the same frames show drawn whole. The whole frames come from a
+// copy of this process that plays the same hand from the same clock start
+// (each run the first of its process, as tables built one after another
+// share pooled widgets).
+TEST_F(TableGameTest, FramesDrawnWhereTheyChangedShowTheWholeFrames) {
+  constexpr int kEvery = 10;
+  constexpr int kFrames = 3600;
+  engine::Renderer& renderer = engine::Renderer::instance();
+  std::uint64_t repainted = 0;
+  // Digests of every kEvery-th frame's pixels.
+  const auto play = [&](bool whole) {
+    std::vector<std::uint64_t> digests;
+    Start();
+    if (HasFatalFailure()) return digests;
+    int played = 0;
+    player->PlayUntil(
+        [&] {
+          repainted += renderer.lastFrameStats().repaintedPixels;
+          if (++played % kEvery == 0) digests.push_back(Digest(view->readPixels()));
+          if (whole) renderer.repaintAll();
+          return false;
+        },
+        kFrames);
+    return digests;
+  };
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeEnds[0]);
+    const std::vector<std::uint64_t> digests = play(true);
+    const auto bytes = static_cast<ssize_t>(digests.size() * sizeof(std::uint64_t));
+    _exit(write(pipeEnds[1], digests.data(), static_cast<std::size_t>(bytes)) == bytes ? 0 : 1);
+  }
+  close(pipeEnds[1]);
+  const std::vector<std::uint64_t> changed = play(false);
+  const std::uint64_t repaintedChanged = repainted;
+  std::vector<std::uint64_t> whole(changed.size() + 1);
+  std::size_t got = 0;
+  for (ssize_t n; (n = read(pipeEnds[0], reinterpret_cast<char*>(whole.data()) + got,
+                            whole.size() * sizeof(std::uint64_t) - got)) > 0;)
+    got += static_cast<std::size_t>(n);
+  close(pipeEnds[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  whole.resize(got / sizeof(std::uint64_t));
+  ASSERT_EQ(changed.size(), whole.size());
+  for (std::size_t i = 0; i < changed.size(); ++i)
+    ASSERT_EQ(changed[i], whole[i]) << "frame " << (i + 1) * kEvery;
+  EXPECT_LT(repaintedChanged, std::uint64_t{960} * 640 * kFrames / 4);
 }
 
 TEST_F(TableGameTest, OneClockStartGivesTheSameDiscards) {

@@ -30,6 +30,8 @@ class HeadlessView : public GLView {
 
   // Binds the offscreen framebuffer.
   void bindFrameTarget() override;
+  // The offscreen framebuffer keeps its pixels between frames.
+  bool keepsFrame() const override { return true; }
 
   // The framebuffer as it is now (after a step: the last frame), top row
   // first, premultiplied.

@@ -111,6 +111,7 @@ bool GLProgram::link() {
   glDeleteShader(fragmentShader_);
   vertexShader_ = fragmentShader_ = 0;
   linked_ = true;
+  contentId_ = nextContentId();
   return true;
 }
 
@@ -142,16 +143,21 @@ int GLProgram::uniformLocation(const std::string& name) {
 void GLProgram::setUniformInt(const std::string& name, int value) {
   const int location = uniformLocation(name);
   if (location >= 0) glUniform1i(location, value);
+  contentId_ = nextContentId();
 }
 
 void GLProgram::setUniform4f(const std::string& name, float x, float y, float z, float w) {
   const int location = uniformLocation(name);
   if (location >= 0) glUniform4f(location, x, y, z, w);
+  contentId_ = nextContentId();
 }
 
 void GLProgram::setUniformMatrix4(const std::string& name, const float* matrix) {
   const int location = uniformLocation(name);
   if (location >= 0) glUniformMatrix4fv(location, 1, GL_FALSE, matrix);
+  // The renderer sets the matrix for every draw; any other uniform is what
+  // the program draws with.
+  if (name != kUniformMVPMatrix) contentId_ = nextContentId();
 }
 
 }  // namespace engine

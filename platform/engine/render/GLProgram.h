@@ -16,6 +16,9 @@
 // them when destroyed, unless their context is gone already. Shared between
 // the ProgramCache and the nodes that draw with it through shared_ptr.
 
+#include "platform/engine/render/ContentId.h"
+
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -87,6 +90,11 @@ class GLProgram {
   const std::shared_ptr<GLProgram>& whiteVertexForm() const { return whiteVertexForm_; }
   void setWhiteVertexForm(std::shared_ptr<GLProgram> program) { whiteVertexForm_ = std::move(program); }
 
+  // A number that changes whenever what the program draws may change (each
+  // link, each uniform but the matrix set), never the same for two
+  // programs.
+  std::uint64_t contentId() const { return contentId_; }
+
  private:
   void release();
 
@@ -97,6 +105,7 @@ class GLProgram {
   bool linked_ = false;
   std::map<std::string, int> uniforms_;
   std::shared_ptr<GLProgram> whiteVertexForm_;
+  std::uint64_t contentId_ = nextContentId();
 };
 
 }  // namespace engine

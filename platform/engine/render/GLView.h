@@ -24,6 +24,12 @@ class GLView : public View {
 
   // Shows the finished frame; nothing by default.
   virtual void present() {}
+
+  // Whether the frame target still holds the last frame's pixels when the
+  // next frame begins (an offscreen framebuffer does; a window's back
+  // buffer after a swap does not). Then the renderer draws again only where
+  // the new frame differs from the last. False by default.
+  virtual bool keepsFrame() const { return false; }
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 
@@ -21,6 +22,13 @@ namespace {
 constexpr std::size_t kMaxFlushQuads = 65536 / 4;
 // How many batches back a quad looks for one of its kind.
 constexpr std::size_t kLookBack = 64;
+// Past this many quads changed since the last frame, drawing the frame
+// whole costs less than finding where.
+constexpr std::size_t kMaxChangedQuads = 512;
+// Changed boxes beyond this many are joined into one; joined boxes beyond
+// the last are joined by least growth.
+constexpr std::size_t kMaxLooseBoxes = 64;
+constexpr std::size_t kMaxDamageBoxes = 8;
 
 GLView* backEnd() { return dynamic_cast<GLView*>(Director::getInstance().getView()); }
 
@@ -65,6 +73,69 @@ void pointAttributes() {
   glVertexAttribPointer(GLProgram::kPositionIndex, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
   glVertexAttribPointer(GLProgram::kColorIndex, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, r)));
   glVertexAttribPointer(GLProgram::kTexCoordIndex, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
+}
+
+using PixelBox = Renderer::PixelBox;
+
+PixelBox intersection(const PixelBox& a, const PixelBox& b) {
+  return {std::max(a.minX, b.minX), std::max(a.minY, b.minY), std::min(a.maxX, b.maxX), std::min(a.maxY, b.maxY)};
+}
+
+PixelBox unionOf(const PixelBox& a, const PixelBox& b) {
+  return {std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX), std::max(a.maxY, b.maxY)};
+}
+
+bool sharePixels(const PixelBox& a, const PixelBox& b) { return !intersection(a, b).empty(); }
+
+// Joins boxes until none shares a pixel with another and at most
+// kMaxDamageBoxes are left, each join of two into the box around both.
+void joinDamage(std::vector<PixelBox>& boxes) {
+  if (boxes.size() > kMaxLooseBoxes) {
+    PixelBox all = boxes.front();
+    for (const PixelBox& box : boxes) all = unionOf(all, box);
+    boxes.assign(1, all);
+    return;
+  }
+  for (;;) {
+    bool joined = false;
+    for (std::size_t i = 0; i < boxes.size() && !joined; ++i)
+      for (std::size_t j = i + 1; j < boxes.size() && !joined; ++j)
+        if (sharePixels(boxes[i], boxes[j])) {
+          boxes[i] = unionOf(boxes[i], boxes[j]);
+          boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+          joined = true;
+        }
+    if (joined) continue;
+    if (boxes.size() <= kMaxDamageBoxes) return;
+    std::size_t bestI = 0, bestJ = 1;
+    std::uint64_t bestGrowth = UINT64_MAX;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const std::uint64_t growth = unionOf(boxes[i], boxes[j]).area() - boxes[i].area() - boxes[j].area();
+        if (growth < bestGrowth) {
+          bestGrowth = growth;
+          bestI = i;
+          bestJ = j;
+        }
+      }
+    boxes[bestI] = unionOf(boxes[bestI], boxes[bestJ]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bestJ));
+  }
+}
+
+// A pixel edge at or beyond a coordinate: far outside for what is not a
+// number, so such a quad reaches everywhere.
+int pixelBelow(float value) {
+  constexpr float kFar = 1 << 24;
+  return value > -kFar ? static_cast<int>(std::floor(std::min(value, kFar))) : -static_cast<int>(kFar);
+}
+int pixelAbove(float value) {
+  constexpr float kFar = 1 << 24;
+  return value < kFar ? static_cast<int>(std::ceil(std::max(value, -kFar))) : static_cast<int>(kFar);
+}
+
+void setScissor(const PixelBox& box) {
+  glScissor(box.minX, box.minY, std::max(0, box.maxX - box.minX), std::max(0, box.maxY - box.minY));
 }
 
 }  // namespace
@@ -123,17 +194,33 @@ void Renderer::beginFrame() {
              static_cast<GLsizei>(height));
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
-  glClearColor(clear_[0], clear_[1], clear_[2], clear_[3]);
-  glClear(GL_COLOR_BUFFER_BIT);
   const Size& design = view->getDesignResolutionSize();
   projection_ = orthographic(design.width, design.height);
   grid_ = {static_cast<float>(width) / design.width, static_cast<float>(height) / design.height,
            static_cast<float>(left), static_cast<float>(bottom), true};
+  setting_ = {view,
+              GLContext::generation(),
+              {static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(left + width),
+               static_cast<int>(bottom + height)},
+              {design.width, design.height},
+              {clear_[0], clear_[1], clear_[2], clear_[3]}};
+  gathering_ = view->keepsFrame();
+  if (gathering_) {
+    segments_.assign(1, {setting_.viewport, false, 0});
+    return;
+  }
+  record_.valid = false;
+  glClearColor(clear_[0], clear_[1], clear_[2], clear_[3]);
+  glClear(GL_COLOR_BUFFER_BIT);
+  stats_.repaintedPixels = setting_.viewport.area();
 }
 
 void Renderer::endFrame() {
   if (framing_) {
-    flush();
+    if (gathering_)
+      drawGatheredFrame();
+    else
+      flush();
     glDisable(GL_SCISSOR_TEST);
     if (GLView* view = backEnd()) view->present();
     framing_ = false;
@@ -184,6 +271,7 @@ void Renderer::drawQuad(const std::shared_ptr<Texture2D>& texture, const std::sh
   batch.opaque = batch.opaque && opaqueCorners(quad);
   batch.white = batch.white && whiteCorners(quad);
   batch.texelCentres = batch.texelCentres && onTexelCentres(world, *texture);
+  if (gathering_) keys_.push_back({texture->contentId(), program->contentId(), blend, segments_.back().scissor});
   ++stats_.quads;
 }
 
@@ -192,7 +280,9 @@ Renderer::Batch& Renderer::batchFor(const std::shared_ptr<Texture2D>& texture,
                                     const Box& box) {
   // Joining an earlier batch draws the quad before the later batches, which
   // changes nothing only where it overlaps none of their quads.
-  for (std::size_t i = batches_.size(), looked = 0; i-- > 0 && looked < kLookBack; ++looked) {
+  // Nor does it join across a scissor change.
+  const std::size_t floor = gathering_ ? segments_.back().firstBatch : 0;
+  for (std::size_t i = batches_.size(), looked = 0; i-- > floor && looked < kLookBack; ++looked) {
     Batch& batch = batches_[i];
     if (batch.texture == texture && batch.program == program && batch.blend == blend) return batch;
     if (overlaps(batch, box)) break;
@@ -214,17 +304,170 @@ bool Renderer::overlaps(const Batch& batch, const Box& box) const {
 }
 
 void Renderer::flush() {
+  if (gathering_) {
+    stopGathering();
+    return;
+  }
   if (batches_.empty()) return;
   if (isActive() && prepareBuffers()) {
+    vertices_.clear();
+    runs_.clear();
+    for (std::uint32_t batch = 0; batch < batches_.size(); ++batch) addRun(batch, nullptr);
     uploadVertices();
-    drawBatches();
+    drawRuns(false);
   }
+  clearGathered();
+}
+
+void Renderer::clearGathered() {
   // Holding nothing between flushes lets the texture cache drop textures
   // that no node uses any more.
   batches_.clear();
   quads_.clear();
   boxes_.clear();
   next_.clear();
+  keys_.clear();
+}
+
+void Renderer::stopGathering() {
+  gathering_ = false;
+  record_.valid = false;
+  if (!isActive() || !prepareBuffers()) {
+    clearGathered();
+    return;
+  }
+  drawGatheredWhole();
+  clearGathered();
+  // What others draw now is drawn in the scissor state the walk is in.
+  const Segment& last = segments_.back();
+  if (last.scissored) {
+    glEnable(GL_SCISSOR_TEST);
+    setScissor(last.scissor);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+}
+
+void Renderer::drawGatheredFrame() {
+  gathering_ = false;
+  if (!isActive() || !prepareBuffers()) {
+    record_.valid = false;
+    clearGathered();
+    return;
+  }
+  if (record_.valid && record_.setting == setting_ && damageSinceRecord(damage_))
+    drawGatheredWithin(damage_);
+  else
+    drawGatheredWhole();
+  record_.quads.swap(quads_);
+  record_.keys.swap(keys_);
+  record_.setting = setting_;
+  record_.valid = true;
+  clearGathered();
+}
+
+void Renderer::drawGatheredWhole() {
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(setting_.clear[0], setting_.clear[1], setting_.clear[2], setting_.clear[3]);
+  glClear(GL_COLOR_BUFFER_BIT);
+  stats_.repaintedPixels += setting_.viewport.area();
+  vertices_.clear();
+  runs_.clear();
+  for (std::size_t segment = 0; segment < segments_.size(); ++segment) {
+    const std::uint32_t end = segment + 1 < segments_.size() ? segments_[segment + 1].firstBatch
+                                                             : static_cast<std::uint32_t>(batches_.size());
+    for (std::uint32_t batch = segments_[segment].firstBatch; batch < end; ++batch)
+      addRun(batch, &segments_[segment].scissor);
+  }
+  if (runs_.empty()) return;
+  uploadVertices();
+  glEnable(GL_SCISSOR_TEST);
+  drawRuns(true);
+}
+
+void Renderer::drawGatheredWithin(const std::vector<PixelBox>& damage) {
+  vertices_.clear();
+  runs_.clear();
+  for (const PixelBox& box : damage) {
+    for (std::size_t segment = 0; segment < segments_.size(); ++segment) {
+      const PixelBox clip = intersection(box, segments_[segment].scissor);
+      if (clip.empty()) continue;
+      const std::uint32_t end = segment + 1 < segments_.size() ? segments_[segment + 1].firstBatch
+                                                               : static_cast<std::uint32_t>(batches_.size());
+      for (std::uint32_t batch = segments_[segment].firstBatch; batch < end; ++batch) addRun(batch, &clip);
+    }
+  }
+  // A quad reaching into several boxes is drawn for each.
+  if (vertices_.size() / 4 > kMaxFlushQuads) {
+    drawGatheredWhole();
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(setting_.clear[0], setting_.clear[1], setting_.clear[2], setting_.clear[3]);
+  for (const PixelBox& box : damage) {
+    setScissor(box);
+    glClear(GL_COLOR_BUFFER_BIT);
+    stats_.repaintedPixels += box.area();
+  }
+  if (runs_.empty()) return;
+  uploadVertices();
+  drawRuns(true);
+}
+
+PixelBox Renderer::pixelsOf(const Box& box) const {
+  // One pixel more each side than the corners reach: a pixel is drawn only
+  // where its centre lies inside, which the rounding outward covers, and
+  // the margin covers GL snapping the corners to its sub-pixel grid.
+  return {pixelBelow(grid_.left + box.minX * grid_.scaleX) - 1, pixelBelow(grid_.bottom + box.minY * grid_.scaleY) - 1,
+          pixelAbove(grid_.left + box.maxX * grid_.scaleX) + 1, pixelAbove(grid_.bottom + box.maxY * grid_.scaleY) + 1};
+}
+
+PixelBox Renderer::reachOf(const Box& box, const QuadKey& key) const {
+  return intersection(pixelsOf(box), key.scissor);
+}
+
+bool Renderer::damageSinceRecord(std::vector<PixelBox>& damage) const {
+  damage.clear();
+  const std::size_t now = quads_.size();
+  const std::size_t before = record_.quads.size();
+  const auto same = [&](std::size_t i, std::size_t j) {
+    return keys_[i] == record_.keys[j] && std::memcmp(&quads_[i], &record_.quads[j], sizeof(Quad)) == 0;
+  };
+  const auto addNow = [&](std::size_t i) {
+    const PixelBox reach = reachOf(boxes_[i], keys_[i]);
+    if (!reach.empty()) damage.push_back(reach);
+  };
+  const auto addBefore = [&](std::size_t j) {
+    const PixelBox reach = reachOf(boxOf(record_.quads[j]), record_.keys[j]);
+    if (!reach.empty()) damage.push_back(reach);
+  };
+  // A pixel outside every box of a changed quad, old or new, is covered by
+  // the same quads in the same order in both frames, so it keeps its colour.
+  const std::size_t common = std::min(now, before);
+  std::size_t prefix = 0;
+  while (prefix < common && same(prefix, prefix)) ++prefix;
+  if (now == before) {
+    std::size_t changed = 0;
+    for (std::size_t i = prefix; i < now; ++i) {
+      if (same(i, i)) continue;
+      if (++changed > kMaxChangedQuads) return false;
+      addNow(i);
+      addBefore(i);
+    }
+  } else {
+    std::size_t suffix = 0;
+    while (suffix < common - prefix && same(now - 1 - suffix, before - 1 - suffix)) ++suffix;
+    if (now + before - 2 * (prefix + suffix) > 2 * kMaxChangedQuads) return false;
+    for (std::size_t i = prefix; i < now - suffix; ++i) addNow(i);
+    for (std::size_t j = prefix; j < before - suffix; ++j) addBefore(j);
+  }
+  joinDamage(damage);
+  std::uint64_t area = 0;
+  for (PixelBox& box : damage) {
+    box = intersection(box, setting_.viewport);
+    area += box.area();
+  }
+  return area <= setting_.viewport.area() / 2;
 }
 
 bool Renderer::prepareBuffers() {
@@ -249,15 +492,21 @@ bool Renderer::prepareBuffers() {
   return true;
 }
 
-void Renderer::uploadVertices() {
-  vertices_.clear();
-  for (const Batch& batch : batches_) {
-    for (std::uint32_t quad = batch.first;; quad = next_[quad]) {
+void Renderer::addRun(std::uint32_t index, const PixelBox* clip) {
+  const Batch& batch = batches_[index];
+  Run run{index, static_cast<std::uint32_t>(vertices_.size() / 4), 0, clip ? *clip : PixelBox{}};
+  for (std::uint32_t quad = batch.first;; quad = next_[quad]) {
+    if (!clip || sharePixels(pixelsOf(boxes_[quad]), *clip)) {
       const Quad& q = quads_[quad];
       vertices_.insert(vertices_.end(), {q.bl, q.br, q.tl, q.tr});
-      if (quad == batch.last) break;
+      ++run.quads;
     }
+    if (quad == batch.last) break;
   }
+  if (run.quads > 0) runs_.push_back(run);
+}
+
+void Renderer::uploadVertices() {
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
@@ -268,7 +517,7 @@ GLProgram* Renderer::programFor(const Batch& batch) {
   return batch.white && whiteForm && whiteForm->isLinked() ? whiteForm.get() : batch.program.get();
 }
 
-void Renderer::drawBatches() {
+void Renderer::drawRuns(bool clipped) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   pointAttributes();
   // Others draw with GL between flushes, so the first batch sets every
@@ -278,8 +527,13 @@ void Renderer::drawBatches() {
   bool nearest = false;
   std::optional<bool> blending;
   std::optional<BlendFunc> blend;
-  std::size_t first = 0;
-  for (const Batch& batch : batches_) {
+  std::optional<PixelBox> clip;
+  for (const Run& run : runs_) {
+    const Batch& batch = batches_[run.batch];
+    if (clipped && clip != run.clip) {
+      clip = run.clip;
+      setScissor(*clip);
+    }
     GLProgram* drawing = programFor(batch);
     if (drawing != program) {
       program = drawing;
@@ -304,9 +558,8 @@ void Renderer::drawBatches() {
       blend = batch.blend;
       glBlendFunc(blend->source, blend->destination);
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads * 6), GL_UNSIGNED_SHORT,
-                   reinterpret_cast<const void*>(first * 6 * sizeof(std::uint16_t)));
-    first += batch.quads;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads * 6), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(static_cast<std::size_t>(run.first) * 6 * sizeof(std::uint16_t)));
     ++stats_.drawCalls;
   }
   // Others draw from client memory.
@@ -338,9 +591,17 @@ Rect Renderer::scissorPixels(const Rect& box) {
 }
 
 void Renderer::enableScissor(const Rect& box) {
+  const Rect pixels = scissorPixels(box);
+  if (gathering_) {
+    const int x = static_cast<int>(pixels.origin.x);
+    const int y = static_cast<int>(pixels.origin.y);
+    const PixelBox scissor{x, y, x + static_cast<int>(std::max(0.0f, pixels.size.width)),
+                           y + static_cast<int>(std::max(0.0f, pixels.size.height))};
+    segments_.push_back({intersection(scissor, setting_.viewport), true, static_cast<std::uint32_t>(batches_.size())});
+    return;
+  }
   flush();
   if (!isActive()) return;
-  const Rect pixels = scissorPixels(box);
   glEnable(GL_SCISSOR_TEST);
   glScissor(static_cast<GLint>(pixels.origin.x), static_cast<GLint>(pixels.origin.y),
             static_cast<GLsizei>(std::max(0.0f, pixels.size.width)),
@@ -348,6 +609,10 @@ void Renderer::enableScissor(const Rect& box) {
 }
 
 void Renderer::disableScissor() {
+  if (gathering_) {
+    segments_.push_back({setting_.viewport, false, static_cast<std::uint32_t>(batches_.size())});
+    return;
+  }
   flush();
   if (isActive()) glDisable(GL_SCISSOR_TEST);
 }

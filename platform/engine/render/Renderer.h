@@ -18,6 +18,17 @@
 //   ... visit children ...
 //   renderer.disableScissor();
 //
+// When the view keepsFrame() (the headless back end's framebuffer), a frame
+// is gathered whole and compared, quad by quad, with what the last frame
+// drew: only the pixel boxes where the two differ are cleared and drawn
+// again, each with the quads that reach into it, which gives the pixels
+// drawing the whole frame gives. A quad's record is its corners, the
+// content ids of its texture and program, its blend pair and its scissor
+// box, so a change of any of them repaints where the quad was and is. A
+// frame drawn under another view, viewport, design size, clear colour or
+// context, a frame after repaintAll(), and a frame in which others draw
+// with GL (the draw node, a render texture, a read-back) are drawn whole.
+//
 // The projection maps the design resolution (points, origin bottom-left)
 // onto the view's viewport. A batch of an opaque texture whose quads are
 // all fully opaque is drawn with blending off, and a batch whose vertex
@@ -51,7 +62,8 @@ class Renderer {
   // What the last finished frame (or the current one so far) cost.
   struct Stats {
     unsigned drawCalls = 0;
-    unsigned quads = 0;
+    unsigned quads = 0;               // handed to drawQuad()
+    std::uint64_t repaintedPixels = 0;  // cleared and drawn again
   };
 
   // GL's state as GL reports it now (zeros without a context).
@@ -67,6 +79,15 @@ class Renderer {
     unsigned framebuffer = 0;
   };
 
+  // Pixels of the frame (GL's, y up), from min to max exclusive.
+  struct PixelBox {
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool empty() const { return minX >= maxX || minY >= maxY; }
+    std::uint64_t area() const {
+      return empty() ? 0 : static_cast<std::uint64_t>(maxX - minX) * static_cast<std::uint64_t>(maxY - minY);
+    }
+    bool operator==(const PixelBox&) const = default;
+  };
   static Renderer& instance();
 
   // Whether GL may be called (a context is current).
@@ -77,6 +98,10 @@ class Renderer {
   // nothing unless the director's view is a GLView and GL is active.
   void beginFrame();
   void endFrame();
+
+  // Makes the next frame draw whole, as if its target held nothing of the
+  // last one (for code that draws into the frame target itself).
+  void repaintAll() { record_.valid = false; }
 
   // The colour the frame is cleared to, straight RGBA in 0-1 (opaque black
   // by default).
@@ -131,6 +156,48 @@ class Renderer {
   struct Box {
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
   };
+  // What a gathered quad draws with, beside its corners.
+  struct QuadKey {
+    std::uint64_t texture = 0;  // content ids
+    std::uint64_t program = 0;
+    BlendFunc blend;
+    PixelBox scissor;  // the pixels it may reach: the scissor box within the viewport
+    bool operator==(const QuadKey&) const = default;
+  };
+  // What a frame is drawn under; a frame compares with the last one only
+  // under the same.
+  struct FrameSetting {
+    const void* view = nullptr;
+    unsigned context = 0;
+    PixelBox viewport;
+    float design[2] = {0, 0};
+    float clear[4] = {0, 0, 0, 0};
+    bool operator==(const FrameSetting&) const = default;
+  };
+  // The quads of the last frame drawn through the renderer alone, in the
+  // order they came.
+  struct FrameRecord {
+    std::vector<Quad> quads;
+    std::vector<QuadKey> keys;
+    FrameSetting setting;
+    bool valid = false;
+  };
+  // Gathered batches from firstBatch on, up to the next segment's, are drawn
+  // within one scissor state.
+  struct Segment {
+    PixelBox scissor;
+    bool scissored = false;
+    std::uint32_t firstBatch = 0;
+  };
+  // Quads of one batch, consecutive in the vertex buffer, drawn in one call
+  // (within clip, when drawing clipped).
+  struct Run {
+    std::uint32_t batch = 0;
+    std::uint32_t first = 0;
+    std::uint32_t quads = 0;
+    PixelBox clip;
+  };
+
   // Gathered quads drawn in one call; its quads are chained through next_
   // from first to last.
   struct Batch {
@@ -156,8 +223,23 @@ class Renderer {
                   const BlendFunc& blend, const Box& box);
   bool overlaps(const Batch& batch, const Box& box) const;
   bool prepareBuffers();
+  // The quads of the batch, in its order, onto vertices_; appends their run.
+  void addRun(std::uint32_t batch, const PixelBox* clip);
   void uploadVertices();
-  void drawBatches();
+  void drawRuns(bool clipped);
+  // Draws the gathered frame: whole, or only where it differs from record_.
+  void drawGatheredFrame();
+  void drawGatheredWhole();
+  void drawGatheredWithin(const std::vector<PixelBox>& damage);
+  // Where the gathered frame differs from record_, as disjoint boxes; false
+  // when so much differs that drawing whole costs less.
+  bool damageSinceRecord(std::vector<PixelBox>& damage) const;
+  // The pixels a gathered quad may change.
+  PixelBox reachOf(const Box& box, const QuadKey& key) const;
+  PixelBox pixelsOf(const Box& box) const;
+  // Draws what was gathered so far whole and goes on drawing at each flush.
+  void stopGathering();
+  void clearGathered();
   // The batch's program, or its white vertex form when every vertex colour
   // of the batch is opaque white.
   static GLProgram* programFor(const Batch& batch);
@@ -186,7 +268,17 @@ class Renderer {
   std::vector<Box> boxes_;
   std::vector<std::uint32_t> next_;
   std::vector<Batch> batches_;
-  std::vector<Vertex> vertices_;  // the quads' corners in batch order
+  std::vector<Vertex> vertices_;  // the corners of the runs' quads, in their order
+  std::vector<Run> runs_;
+  // While gathering (a frame on a view that keeps its frame), nothing is
+  // drawn before endFrame(): the quads' keys and the scissor segments are
+  // kept beside them.
+  bool gathering_ = false;
+  std::vector<QuadKey> keys_;
+  std::vector<Segment> segments_;
+  FrameSetting setting_;
+  FrameRecord record_;
+  std::vector<PixelBox> damage_;
   unsigned vertexBuffer_ = 0;
   unsigned indexBuffer_ = 0;
   unsigned buffersGeneration_ = 0;  // the GLContext generation of both buffers

@@ -44,6 +44,7 @@ bool Texture2D::initWithImage(Image&& image) {
   pixels_ = std::move(image);
   pixels_.premultiplyAlpha();
   opaque_ = everyAlphaFull(pixels_);
+  contentId_ = nextContentId();
   if (GLContext::isCurrent()) upload();
   return true;
 }
@@ -51,6 +52,7 @@ bool Texture2D::initWithImage(Image&& image) {
 void Texture2D::setTexParameters(const Parameters& parameters) {
   const bool wantsMipmaps = isMipmapFilter(parameters.minFilter) && !isMipmapFilter(parameters_.minFilter);
   parameters_ = parameters;
+  contentId_ = nextContentId();
   if (!isUploaded()) return;
   glBindTexture(GL_TEXTURE_2D, name_);
   if (wantsMipmaps) glGenerateMipmap(GL_TEXTURE_2D);

@@ -20,6 +20,9 @@
 // the texture from it.
 
 #include "platform/engine/media/Image.h"
+#include "platform/engine/render/ContentId.h"
+
+#include <cstdint>
 
 namespace engine {
 
@@ -83,6 +86,10 @@ class Texture2D {
   // The premultiplied pixels.
   const Image& image() const { return pixels_; }
 
+  // A number that changes whenever what the texture draws may change (its
+  // pixels, filters or wraps), never the same for two textures.
+  std::uint64_t contentId() const { return contentId_; }
+
  private:
   void release();
   void applyParameters();
@@ -93,6 +100,7 @@ class Texture2D {
   unsigned generation_ = 0;  // the GLContext generation name_ belongs to
   bool opaque_ = false;
   bool sampledNearest_ = false;  // GL's filters switched to the nearest texel
+  std::uint64_t contentId_ = nextContentId();
 };
 
 }  // namespace engine

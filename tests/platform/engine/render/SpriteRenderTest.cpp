@@ -90,6 +90,8 @@ TEST_F(RenderTest, SpritesSharingATextureDrawInOneCall) {
   ASSERT_NE(batch, nullptr);
   scene->addChild(batch);
   for (int i = 0; i < 4; ++i) placed(Sprite::createWithTexture(batch->getTexture()), batch, {float(i * 10), 200});
+  // Whole, as a frame after changes is drawn only where it changed.
+  Renderer::instance().repaintAll();
   frame();
   EXPECT_EQ(Renderer::instance().lastFrameStats().drawCalls, 3u);
   EXPECT_EQ(Renderer::instance().lastFrameStats().quads, 55u);
@@ -118,6 +120,7 @@ TEST_F(RenderTest, QuadsJoinAnEarlierBatchOnlyOverNothingDrawnSince) {
     Sprite* first = placed(Sprite::create(quadrants), scene, {0, 0});
     Sprite* middle = placed(Sprite::create(red), scene, {0, 100});
     Sprite* later = placed(Sprite::create(quadrants), scene, c.later);
+    Renderer::instance().repaintAll();
     frame();
     EXPECT_EQ(Renderer::instance().lastFrameStats().drawCalls, c.drawCalls);
     const Image shot = view->readPixels();
@@ -310,6 +313,9 @@ TEST_F(RenderTest, ScissorBoxesAreDesignPointsScaledByTheView) {
   struct Clipped : Node {
     void visit() override {
       Renderer::instance().enableScissor({0, 0, 100, 100});
+      // Drawing now (as a node drawing with GL itself makes it) leaves GL
+      // in the clip's scissor state.
+      Renderer::instance().flush();
       state = Renderer::glState();
       Node::visit();
       Renderer::instance().disableScissor();
