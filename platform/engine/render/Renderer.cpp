@@ -25,8 +25,9 @@ constexpr std::size_t kLookBack = 64;
 // Past this many quads changed since the last frame, drawing the frame
 // whole costs less than finding where.
 constexpr std::size_t kMaxChangedQuads = 512;
-// Changed boxes beyond this many are joined into one; joined boxes beyond
-// the last are joined by least growth.
+// More changed boxes than kMaxLooseBoxes become one box around them all;
+// fewer are joined until none overlaps another and at most kMaxDamageBoxes
+// are left (each clear and scissor change costs a little).
 constexpr std::size_t kMaxLooseBoxes = 64;
 constexpr std::size_t kMaxDamageBoxes = 8;
 
@@ -366,6 +367,11 @@ void Renderer::drawGatheredFrame() {
   clearGathered();
 }
 
+std::uint32_t Renderer::segmentEnd(std::size_t segment) const {
+  return segment + 1 < segments_.size() ? segments_[segment + 1].firstBatch
+                                        : static_cast<std::uint32_t>(batches_.size());
+}
+
 void Renderer::drawGatheredWhole() {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(setting_.clear[0], setting_.clear[1], setting_.clear[2], setting_.clear[3]);
@@ -374,9 +380,7 @@ void Renderer::drawGatheredWhole() {
   vertices_.clear();
   runs_.clear();
   for (std::size_t segment = 0; segment < segments_.size(); ++segment) {
-    const std::uint32_t end = segment + 1 < segments_.size() ? segments_[segment + 1].firstBatch
-                                                             : static_cast<std::uint32_t>(batches_.size());
-    for (std::uint32_t batch = segments_[segment].firstBatch; batch < end; ++batch)
+    for (std::uint32_t batch = segments_[segment].firstBatch; batch < segmentEnd(segment); ++batch)
       addRun(batch, &segments_[segment].scissor);
   }
   if (runs_.empty()) return;
@@ -392,9 +396,8 @@ void Renderer::drawGatheredWithin(const std::vector<PixelBox>& damage) {
     for (std::size_t segment = 0; segment < segments_.size(); ++segment) {
       const PixelBox clip = intersection(box, segments_[segment].scissor);
       if (clip.empty()) continue;
-      const std::uint32_t end = segment + 1 < segments_.size() ? segments_[segment + 1].firstBatch
-                                                               : static_cast<std::uint32_t>(batches_.size());
-      for (std::uint32_t batch = segments_[segment].firstBatch; batch < end; ++batch) addRun(batch, &clip);
+      for (std::uint32_t batch = segments_[segment].firstBatch; batch < segmentEnd(segment); ++batch)
+        addRun(batch, &clip);
     }
   }
   // A quad reaching into several boxes is drawn for each.

@@ -5,9 +5,10 @@
 // draw call. A quad joins the latest gathered batch of its kind when it
 // overlaps none of the quads gathered after that batch, so what is drawn
 // is what drawing every quad in its own order would draw; anything that
-// draws otherwise (the draw node, a scissor change, a render texture)
-// flushes the gathered quads first. A flush puts all its quads into one
-// vertex buffer and draws each batch from it with one static index buffer.
+// draws otherwise (the draw node, a render texture, a scissor change while
+// drawing directly) flushes the gathered quads first. A flush puts all its
+// quads into one vertex buffer and draws each batch from it with one
+// static index buffer.
 //
 //   // in a node's draw():
 //   engine::Renderer& renderer = engine::Renderer::instance();
@@ -19,15 +20,16 @@
 //   renderer.disableScissor();
 //
 // When the view keepsFrame() (the headless back end's framebuffer), a frame
-// is gathered whole and compared, quad by quad, with what the last frame
-// drew: only the pixel boxes where the two differ are cleared and drawn
-// again, each with the quads that reach into it, which gives the pixels
-// drawing the whole frame gives. A quad's record is its corners, the
-// content ids of its texture and program, its blend pair and its scissor
-// box, so a change of any of them repaints where the quad was and is. A
-// frame drawn under another view, viewport, design size, clear colour or
-// context, a frame after repaintAll(), and a frame in which others draw
-// with GL (the draw node, a render texture, a read-back) are drawn whole.
+// is gathered whole, scissor changes included, and compared quad by quad
+// with what the last frame drew: only the pixel boxes where the two differ
+// are cleared and drawn again, each with the quads that reach into it,
+// which gives the pixels drawing the whole frame gives. A quad's record is
+// its corners, the content ids of its texture and program, its blend pair
+// and its scissor box, so a change of any of them repaints where the quad
+// was and where it is. A frame under another view, viewport, design size,
+// clear colour or context, a frame after repaintAll(), a frame in which
+// others draw with GL (the draw node, a render texture, a read-back), and
+// a frame that changed over half its area are drawn whole.
 //
 // The projection maps the design resolution (points, origin bottom-left)
 // onto the view's viewport. A batch of an opaque texture whose quads are
@@ -35,12 +37,11 @@
 // colours are all opaque white with its program's white vertex form when
 // it has one, and a batch whose quads put every pixel on a texel's centre
 // samples the nearest texel instead of filtering linearly (same pixels,
-// less work each time). A
-// frame is drawn only when the director's view is a back end (GLView) and
-// a GL context is current; without one every
-// call here returns at once and touches no GL, so node walks run without
-// any back end. The director's frame hooks call beginFrame() and
-// endFrame(); GLView installs them. Main thread only.
+// less work each time). A frame is drawn only when the director's view is
+// a back end (GLView) and a GL context is current; without one every call
+// here returns at once and touches no GL, so node walks run without any
+// back end. The director's frame hooks call beginFrame() and endFrame();
+// GLView installs them. Main thread only.
 
 #include "platform/engine/core/AffineTransform.h"
 #include "platform/engine/render/BlendFunc.h"
@@ -230,6 +231,8 @@ class Renderer {
   // Draws the gathered frame: whole, or only where it differs from record_.
   void drawGatheredFrame();
   void drawGatheredWhole();
+  // The batch after the segment's last.
+  std::uint32_t segmentEnd(std::size_t segment) const;
   void drawGatheredWithin(const std::vector<PixelBox>& damage);
   // Where the gathered frame differs from record_, as disjoint boxes; false
   // when so much differs that drawing whole costs less.
