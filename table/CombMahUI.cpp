@@ -403,6 +403,9 @@ void CombMahUI::FlyMahs() {
   if (m_cFromStyle == MahCodes::kFromSign && m_lpFrom) {
     const Point at = m_lpFrom->GetStartPos();
     m_lpFrom->SetStartPos(at.x, at.y - MahCodes::kDropRise);
+    // Clear before the fade's first step, as the tiles' layers are, or the
+    // sign shows whole for a frame above its place.
+    m_lpFrom->SetAlpha(MahCodes::kTransparent, FALSE);
     m_lpFrom->AutoFaceIn(MahCodes::kFromFrames, 0, FALSE, TRUE);
     m_lpFrom->AutoSlowDownMoveTo(at.x, at.y, MahCodes::kFromFrames, 0);
   }

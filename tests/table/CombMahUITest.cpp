@@ -161,6 +161,28 @@ TEST_F(CombMahUITest, FromSignShowsTheGiver) {
   }
 }
 
+// A meld flies in from above, fading in: its sign and its tiles' layers
+// are clear before the first frame draws them, and whole when it lands.
+TEST_F(CombMahUITest, AFlyingMeldStartsClearAndLandsWhole) {
+  CombMahUI* meld = MakeMeld(2, 0, 0, MahCodes::kFromSign);
+  meld->SetComb(Meld({17, 18, 17}, MahCodes::kKindPung, 2, 18));
+  frames(1);
+  GUI* sign = meld->GetFromSign();
+  ASSERT_NE(sign, nullptr);
+  const auto layers = [&] {
+    std::vector<GUI*> all{sign};
+    for (MahUI* tile : meld->GetMahUIs()) all.insert(all.end(), {tile->GetFaceLayer(), tile->GetBodyLayer()});
+    return all;
+  };
+  meld->FlyMahs();
+  for (GUI* layer : layers()) {
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->GetAlpha(), MahCodes::kTransparent) << layer->GetCaption();
+  }
+  frames(static_cast<int>(MahCodes::kFromFrames) + 2);
+  for (GUI* layer : layers()) EXPECT_EQ(layer->GetAlpha(), MahCodes::kOpaque) << layer->GetCaption();
+}
+
 TEST_F(CombMahUITest, HintIndexRunsAgainstARowThatIsReversed) {
   struct HintCase {
     BYTE gather;
