@@ -108,10 +108,14 @@ RefPtr<IUser> CCTable::getUser(unsigned int brand, unsigned int number) {
 }
 
 RefPtr<IUser> CCTable::getPlayer(short seat) {
+  return RefPtr<IUser>(SeatedAt(seat));
+}
+
+CPlayer* CCTable::SeatedAt(short seat) const {
   for (const RefPtr<CPlayer>& p : m_users) {
-    if (p->seat == seat && !p->IsLooker()) return RefPtr<IUser>(p);
+    if (p->seat == seat && !p->IsLooker()) return p.get();
   }
-  return {};
+  return nullptr;
 }
 
 bool CCTable::Next(RefPtr<IUser>& cursor, bool lookers) {
@@ -124,7 +128,7 @@ bool CCTable::Next(RefPtr<IUser>& cursor, bool lookers) {
     const short state = (*place)->state;
     if (lookers ? state == CPlayer::STATE_LOOKER
                 : state != CPlayer::STATE_NONE && state != CPlayer::STATE_LOOKER) {
-      cursor = RefPtr<IUser>(*place);
+      cursor = place->get();
       return true;
     }
   }

@@ -59,6 +59,8 @@ class CCTable : public ITable {
   int callExpandFuction(int, const std::string&, std::string&) override { return 0; }
   RefPtr<IUser> getUser(unsigned int brand, unsigned int number) override;
   RefPtr<IUser> getPlayer(short seat) override;
+  // The player getPlayer answers, without taking a reference.
+  CPlayer* SeatedAt(short seat) const;
   bool getNextPlayer(RefPtr<IUser>& cursor) override;
   bool getNextSeeer(RefPtr<IUser>& cursor) override;
   int getPlayerCount() override;

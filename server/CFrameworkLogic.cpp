@@ -133,8 +133,8 @@ int CFrameworkLogic::OnFramePacket(RefPtr<IUser> user, unsigned short type, char
 
 // ---- senders ----
 
-void CFrameworkLogic::_SendToOnePlayer(RefPtr<IUser> user, unsigned short type, const char* body,
-                                       int length) {
+void CFrameworkLogic::_SendToOnePlayer(const RefPtr<IUser>& user, unsigned short type,
+                                       const char* body, int length) {
   if (m_pTable && user) {
     m_pTable->sendSocketMessage(user, static_cast<short>(type), body, static_cast<short>(length));
   }
@@ -157,8 +157,8 @@ void CFrameworkLogic::_SendToAllPlayer(unsigned short type, const char* body, in
   _SendToAllLooker(type, body, length);
 }
 
-void CFrameworkLogic::_SendToHisLooker(RefPtr<IUser> user, unsigned short type, const char* body,
-                                       int length) {
+void CFrameworkLogic::_SendToHisLooker(const RefPtr<IUser>& user, unsigned short type,
+                                       const char* body, int length) {
   if (!m_pTable || !user) return;
   RefPtr<IUser> looker;
   while (m_pTable->getNextSeeer(looker)) {
@@ -168,8 +168,8 @@ void CFrameworkLogic::_SendToHisLooker(RefPtr<IUser> user, unsigned short type, 
   }
 }
 
-void CFrameworkLogic::_SendToNoSelf(RefPtr<IUser> user, unsigned short type, const char* body,
-                                    int length) {
+void CFrameworkLogic::_SendToNoSelf(const RefPtr<IUser>& user, unsigned short type,
+                                    const char* body, int length) {
   if (!m_pTable || !user) return;
   const bool looker = IsLooker(user);
   RefPtr<IUser> other;

@@ -356,11 +356,11 @@ class CSMahLogic : public CMahBaseFunc {
     if (CFrameworkLogic* base = Framework()) base->SendStreamPacket_AllPlayer(rec);
   }
   template <typename R>
-  void SendStreamPacket_OnePlayer(RefPtr<IUser> user, const R& rec) {
+  void SendStreamPacket_OnePlayer(const RefPtr<IUser>& user, const R& rec) {
     if (CFrameworkLogic* base = Framework()) base->SendStreamPacket_OnePlayer(user, rec);
   }
   template <typename R>
-  void SendStreamPacket_NoSelf(RefPtr<IUser> user, const R& rec);
+  void SendStreamPacket_NoSelf(const RefPtr<IUser>& user, const R& rec);
 
  protected:
   CFrameworkLogic* Framework();
@@ -412,7 +412,7 @@ class CSMahLogic : public CMahBaseFunc {
 #undef SMAHLOGIC_SETTING
 
 template <typename R>
-void CSMahLogic::SendStreamPacket_NoSelf(RefPtr<IUser> user, const R& rec) {
+void CSMahLogic::SendStreamPacket_NoSelf(const RefPtr<IUser>& user, const R& rec) {
   CFrameworkLogic* base = Framework();
   if (!base) return;
   char body[R::MAX_BODY];

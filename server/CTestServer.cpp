@@ -142,12 +142,12 @@ void CTestServer::Deliver(const RefPtr<CPlayer>& player, short type, const char*
   m_table.ProcessPackage(player, type, data, length);
 }
 
-int CTestServer::sendSocketMessage(RefPtr<IUser> user, short type, const char* body, short length) {
+int CTestServer::sendSocketMessage(const RefPtr<IUser>& user, short type, const char* body,
+                                   short length) {
   if (!user) return 0;
   // By index: a console may go while its packet is out.
   for (std::size_t i = 0; i < m_consoles.size(); ++i) {
-    const RefPtr<IUser> seated = m_table.getPlayer(m_consoles[i].first->seat);
-    if (seated.get() == user.get()) {
+    if (m_table.SeatedAt(m_consoles[i].first->seat) == user.get()) {
       m_consoles[i].second->SendMsg(type, body, static_cast<unsigned short>(length));
     }
   }
