@@ -27,8 +27,10 @@
 #include "server/MahMessages.h"
 #include "server/RefPtr.h"
 
-#include <map>
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class CBaseLogic;
@@ -403,9 +405,25 @@ class CSMahLogic : public CMahBaseFunc {
   // is replaced before the destructor, and the clocks ask thousands of
   // times a game.
   bool m_bReady = false;
-  std::map<std::string, CConAction*> m_mapConActions;
-  std::map<std::string, bool> m_mapRespConActions;
-  std::map<short, signed char> m_mapRespSeats;
+  // One entry of the claims window: the claim, whether it came with a
+  // request (else it is a candidate the window offers) and its key text
+  // "power'seat", by which the window orders its entries.
+  struct ClaimEntry {
+    std::array<char, 24> key{};
+    std::size_t keyLength = 0;
+    CConAction action;
+    bool responded = false;
+    std::string_view Key() const { return {key.data(), keyLength}; }
+  };
+  // The entry under the key, made (empty) in its place when there is none.
+  ClaimEntry& ClaimAt(std::string_view key);
+  // Clears the responded mark of every entry and every seat.
+  void ForgetResponses();
+
+  // The window's entries in key order, and the seats that responded. Kept
+  // as flat lists that keep their room: a window opens after every discard.
+  std::vector<ClaimEntry> m_claims;
+  std::vector<std::pair<short, signed char>> m_respSeats;
   signed char m_nWaitingConAction = 0;
 };
 

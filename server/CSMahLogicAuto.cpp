@@ -141,8 +141,7 @@ void CSMahLogic::DealTimeOutOfPlayMah() {
     md->setcancel(seat, false);
     ClearUserConAction(seat);
   }
-  m_mapRespConActions.clear();
-  m_mapRespSeats.clear();
+  ForgetResponses();
   getmj()->make_act_power();
   InitConActions();
   for (short seat = 0; seat < seats && IsWaitingConAction(); ++seat) {
