@@ -189,7 +189,7 @@ void CFrameworkLogic::SendHintInfo(RefPtr<IUser> user, const char* text, unsigne
   msgMessageBox box{};
   box.Method = static_cast<unsigned char>(method & 0xFF);
   box.Color = static_cast<unsigned int>(color);
-  const std::string title = ToSeatText("【系统提示】");
+  static const std::string title = ToSeatText("【系统提示】");
   const std::string converted = ToSeatText(text);
   if (converted.empty() && text && *text) {
     m_pTable->debugString("SendHintInfo: text does not fit a message box, not sent");

@@ -400,6 +400,9 @@ class CSMahLogic : public CMahBaseFunc {
  private:
   CBaseLogic* m_pBaseLogic = nullptr;
   CSMahJudge* m_pJudge = nullptr;
+  // The judge's table data, which it keeps from its creation to its end:
+  // asked for thousands of times a game.
+  CMahData* m_pData = nullptr;
   CSLML* m_pGld = nullptr;
   // Check()'s answer, settled when the collaborators are made: none of them
   // is replaced before the destructor, and the clocks ask thousands of
