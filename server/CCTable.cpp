@@ -121,7 +121,10 @@ CPlayer* CCTable::SeatedAt(short seat) const {
 bool CCTable::Next(RefPtr<IUser>& cursor, bool lookers) {
   auto place = m_users.begin();
   if (cursor) {
-    place = Find(cursor.get());
+    // Every packet to several users walks the set: the cursor is almost
+    // always the user this answered last.
+    const bool last = m_lastNext < m_users.size() && m_users[m_lastNext].get() == cursor.get();
+    place = last ? m_users.begin() + static_cast<std::ptrdiff_t>(m_lastNext) : Find(cursor.get());
     place = place == m_users.end() ? m_users.begin() : place + 1;
   }
   for (; place != m_users.end(); ++place) {
@@ -129,6 +132,7 @@ bool CCTable::Next(RefPtr<IUser>& cursor, bool lookers) {
     if (lookers ? state == CPlayer::STATE_LOOKER
                 : state != CPlayer::STATE_NONE && state != CPlayer::STATE_LOOKER) {
       cursor = place->get();
+      m_lastNext = static_cast<std::size_t>(place - m_users.begin());
       return true;
     }
   }

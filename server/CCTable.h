@@ -110,6 +110,8 @@ class CCTable : public ITable {
   bool Next(RefPtr<IUser>& cursor, bool lookers);
 
   std::vector<RefPtr<CPlayer>> m_users;
+  // Where Next found the user it answered last.
+  std::size_t m_lastNext = 0;
   std::string m_strLua;
   std::unique_ptr<IGameLogic> m_pGameLogic;
   CTestServer* m_pServer = nullptr;
