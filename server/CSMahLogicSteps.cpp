@@ -553,10 +553,14 @@ int CSMahLogic::GetStepTimeLen() {
     case STEP_OPEN_MAH: return get_time_open_mah();
     case STEP_FIRST_REPLACE: return get_time_first_replace();
     case STEP_PLAY_MAH: {
-      CMahData* md = getmd();
+      // Asked with every clock packet and every tick: the powers are read
+      // straight, not through is_act_power's second call.
+      const CMahData* md = getmd();
       const short seats = get_max_player();
       for (short seat = 0; seat < seats; ++seat) {
-        if (md->is_act_power(seat, CSMahJudge::POWER_CANCEL)) return get_time_wait_action();
+        int power = 0;
+        md->get_act_power(seat, power);
+        if (power & CSMahJudge::POWER_CANCEL) return get_time_wait_action();
       }
       return get_time_play_mah();
     }
