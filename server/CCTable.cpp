@@ -108,23 +108,31 @@ RefPtr<IUser> CCTable::getUser(unsigned int brand, unsigned int number) {
 }
 
 RefPtr<IUser> CCTable::getPlayer(short seat) {
+  return RefPtr<IUser>(SeatedAt(seat));
+}
+
+CPlayer* CCTable::SeatedAt(short seat) const {
   for (const RefPtr<CPlayer>& p : m_users) {
-    if (p->seat == seat && !p->IsLooker()) return RefPtr<IUser>(p);
+    if (p->seat == seat && !p->IsLooker()) return p.get();
   }
-  return {};
+  return nullptr;
 }
 
 bool CCTable::Next(RefPtr<IUser>& cursor, bool lookers) {
   auto place = m_users.begin();
   if (cursor) {
-    place = Find(cursor.get());
+    // Every packet to several users walks the set: the cursor is almost
+    // always the user this answered last.
+    const bool last = m_lastNext < m_users.size() && m_users[m_lastNext].get() == cursor.get();
+    place = last ? m_users.begin() + static_cast<std::ptrdiff_t>(m_lastNext) : Find(cursor.get());
     place = place == m_users.end() ? m_users.begin() : place + 1;
   }
   for (; place != m_users.end(); ++place) {
     const short state = (*place)->state;
     if (lookers ? state == CPlayer::STATE_LOOKER
                 : state != CPlayer::STATE_NONE && state != CPlayer::STATE_LOOKER) {
-      cursor = RefPtr<IUser>(*place);
+      cursor = place->get();
+      m_lastNext = static_cast<std::size_t>(place - m_users.begin());
       return true;
     }
   }

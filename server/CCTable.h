@@ -59,6 +59,8 @@ class CCTable : public ITable {
   int callExpandFuction(int, const std::string&, std::string&) override { return 0; }
   RefPtr<IUser> getUser(unsigned int brand, unsigned int number) override;
   RefPtr<IUser> getPlayer(short seat) override;
+  // The player getPlayer answers, without taking a reference.
+  CPlayer* SeatedAt(short seat) const;
   bool getNextPlayer(RefPtr<IUser>& cursor) override;
   bool getNextSeeer(RefPtr<IUser>& cursor) override;
   int getPlayerCount() override;
@@ -108,6 +110,8 @@ class CCTable : public ITable {
   bool Next(RefPtr<IUser>& cursor, bool lookers);
 
   std::vector<RefPtr<CPlayer>> m_users;
+  // Where Next found the user it answered last.
+  std::size_t m_lastNext = 0;
   std::string m_strLua;
   std::unique_ptr<IGameLogic> m_pGameLogic;
   CTestServer* m_pServer = nullptr;

@@ -133,8 +133,8 @@ int CFrameworkLogic::OnFramePacket(RefPtr<IUser> user, unsigned short type, char
 
 // ---- senders ----
 
-void CFrameworkLogic::_SendToOnePlayer(RefPtr<IUser> user, unsigned short type, const char* body,
-                                       int length) {
+void CFrameworkLogic::_SendToOnePlayer(const RefPtr<IUser>& user, unsigned short type,
+                                       const char* body, int length) {
   if (m_pTable && user) {
     m_pTable->sendSocketMessage(user, static_cast<short>(type), body, static_cast<short>(length));
   }
@@ -157,8 +157,8 @@ void CFrameworkLogic::_SendToAllPlayer(unsigned short type, const char* body, in
   _SendToAllLooker(type, body, length);
 }
 
-void CFrameworkLogic::_SendToHisLooker(RefPtr<IUser> user, unsigned short type, const char* body,
-                                       int length) {
+void CFrameworkLogic::_SendToHisLooker(const RefPtr<IUser>& user, unsigned short type,
+                                       const char* body, int length) {
   if (!m_pTable || !user) return;
   RefPtr<IUser> looker;
   while (m_pTable->getNextSeeer(looker)) {
@@ -168,8 +168,8 @@ void CFrameworkLogic::_SendToHisLooker(RefPtr<IUser> user, unsigned short type, 
   }
 }
 
-void CFrameworkLogic::_SendToNoSelf(RefPtr<IUser> user, unsigned short type, const char* body,
-                                    int length) {
+void CFrameworkLogic::_SendToNoSelf(const RefPtr<IUser>& user, unsigned short type,
+                                    const char* body, int length) {
   if (!m_pTable || !user) return;
   const bool looker = IsLooker(user);
   RefPtr<IUser> other;
@@ -189,7 +189,7 @@ void CFrameworkLogic::SendHintInfo(RefPtr<IUser> user, const char* text, unsigne
   msgMessageBox box{};
   box.Method = static_cast<unsigned char>(method & 0xFF);
   box.Color = static_cast<unsigned int>(color);
-  const std::string title = ToSeatText("【系统提示】");
+  static const std::string title = ToSeatText("【系统提示】");
   const std::string converted = ToSeatText(text);
   if (converted.empty() && text && *text) {
     m_pTable->debugString("SendHintInfo: text does not fit a message box, not sent");

@@ -78,12 +78,13 @@ class CFrameworkLogic : public IGameLogic {
   virtual void _SendToAllPlaying(unsigned short type, const char* body, int length);
   virtual void _SendToAllLooker(unsigned short type, const char* body, int length);
   // To the lookers at the user's seat whose client has entered (above 1).
-  virtual void _SendToHisLooker(RefPtr<IUser> user, unsigned short type, const char* body,
+  virtual void _SendToHisLooker(const RefPtr<IUser>& user, unsigned short type, const char* body,
                                 int length);
-  virtual void _SendToOnePlayer(RefPtr<IUser> user, unsigned short type, const char* body,
+  virtual void _SendToOnePlayer(const RefPtr<IUser>& user, unsigned short type, const char* body,
                                 int length);
   // To everybody but the user.
-  virtual void _SendToNoSelf(RefPtr<IUser> user, unsigned short type, const char* body, int length);
+  virtual void _SendToNoSelf(const RefPtr<IUser>& user, unsigned short type, const char* body,
+                            int length);
   // 1-255 to OnFramePacket, 0 and 256 refused (0), the rest to OnGamePacket.
   virtual int OnProcessPacket(RefPtr<IUser> user, unsigned short type, char* body, int length);
   // Decodes a framework record and calls its handler; 1. A body that does
@@ -162,7 +163,7 @@ class CFrameworkLogic : public IGameLogic {
   template <typename R>
   bool MakeStreamPacket(const R& rec);
   template <typename R>
-  void SendStreamPacket_OnePlayer(RefPtr<IUser> user, const R& rec) {
+  void SendStreamPacket_OnePlayer(const RefPtr<IUser>& user, const R& rec) {
     if (user && MakeStreamPacket(rec)) _SendToOnePlayer(user, R::TYPE, m_SendBuffer, m_nSendLength);
   }
   template <typename R>
@@ -180,12 +181,12 @@ class CFrameworkLogic : public IGameLogic {
   // The record's bytes as they lie in memory: for records whose memory form
   // is their wire form (4-byte numbers).
   template <typename R>
-  void SendGamePacket_OnePlayer(RefPtr<IUser> user, const R& rec) {
+  void SendGamePacket_OnePlayer(const RefPtr<IUser>& user, const R& rec) {
     CopyRecord(rec);
     _SendToOnePlayer(user, R::TYPE, m_SendBuffer, m_nSendLength);
   }
   template <typename R>
-  void SendGamePacket_HisLooker(RefPtr<IUser> user, const R& rec) {
+  void SendGamePacket_HisLooker(const RefPtr<IUser>& user, const R& rec) {
     CopyRecord(rec);
     _SendToHisLooker(user, R::TYPE, m_SendBuffer, m_nSendLength);
   }

@@ -38,6 +38,7 @@ CSMahLogic::~CSMahLogic() {
   m_pGld = nullptr;
   CSMahJudge::release_mah_judge(m_pJudge);
   m_pJudge = nullptr;
+  m_pData = nullptr;
   ClearConActions();
 }
 
@@ -46,6 +47,7 @@ int CSMahLogic::Init() { return OnInit(); }
 int CSMahLogic::OnCreate(CBaseLogic* base) {
   m_pBaseLogic = base;
   m_pJudge = CSMahJudge::create_mah_judge();
+  m_pData = m_pJudge ? m_pJudge->getmd() : nullptr;
   m_bReady = m_pJudge && getmd() && getmr() && getmf() && m_pGld && m_pBaseLogic;
   if (!g_versionWritten && base && base->GetTable()) {
     g_versionWritten = true;
@@ -62,7 +64,7 @@ void CSMahLogic::set_max_player(short n) {
 // directly rather than through the chain of getters.
 short CSMahLogic::get_max_player() { return m_bReady ? m_pJudge->get_max_player() : 4; }
 
-CMahData* CSMahLogic::getmd() { return m_pJudge ? m_pJudge->getmd() : nullptr; }
+CMahData* CSMahLogic::getmd() { return m_pData; }
 CMahRule* CSMahLogic::getmr() { return m_pJudge ? m_pJudge->getmr() : nullptr; }
 CMahFan* CSMahLogic::getmf() { return m_pJudge ? m_pJudge->getmf() : nullptr; }
 

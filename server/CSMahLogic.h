@@ -27,8 +27,10 @@
 #include "server/MahMessages.h"
 #include "server/RefPtr.h"
 
-#include <map>
+#include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class CBaseLogic;
@@ -356,11 +358,11 @@ class CSMahLogic : public CMahBaseFunc {
     if (CFrameworkLogic* base = Framework()) base->SendStreamPacket_AllPlayer(rec);
   }
   template <typename R>
-  void SendStreamPacket_OnePlayer(RefPtr<IUser> user, const R& rec) {
+  void SendStreamPacket_OnePlayer(const RefPtr<IUser>& user, const R& rec) {
     if (CFrameworkLogic* base = Framework()) base->SendStreamPacket_OnePlayer(user, rec);
   }
   template <typename R>
-  void SendStreamPacket_NoSelf(RefPtr<IUser> user, const R& rec);
+  void SendStreamPacket_NoSelf(const RefPtr<IUser>& user, const R& rec);
 
  protected:
   CFrameworkLogic* Framework();
@@ -398,21 +400,40 @@ class CSMahLogic : public CMahBaseFunc {
  private:
   CBaseLogic* m_pBaseLogic = nullptr;
   CSMahJudge* m_pJudge = nullptr;
+  // The judge's table data, which it keeps from its creation to its end:
+  // asked for thousands of times a game.
+  CMahData* m_pData = nullptr;
   CSLML* m_pGld = nullptr;
   // Check()'s answer, settled when the collaborators are made: none of them
   // is replaced before the destructor, and the clocks ask thousands of
   // times a game.
   bool m_bReady = false;
-  std::map<std::string, CConAction*> m_mapConActions;
-  std::map<std::string, bool> m_mapRespConActions;
-  std::map<short, signed char> m_mapRespSeats;
+  // One entry of the claims window: the claim, whether it came with a
+  // request (else it is a candidate the window offers) and its key text
+  // "power'seat", by which the window orders its entries.
+  struct ClaimEntry {
+    std::array<char, 24> key{};
+    std::size_t keyLength = 0;
+    CConAction action;
+    bool responded = false;
+    std::string_view Key() const { return {key.data(), keyLength}; }
+  };
+  // The entry under the key, made (empty) in its place when there is none.
+  ClaimEntry& ClaimAt(std::string_view key);
+  // Clears the responded mark of every entry and every seat.
+  void ForgetResponses();
+
+  // The window's entries in key order, and the seats that responded. Kept
+  // as flat lists that keep their room: a window opens after every discard.
+  std::vector<ClaimEntry> m_claims;
+  std::vector<std::pair<short, signed char>> m_respSeats;
   signed char m_nWaitingConAction = 0;
 };
 
 #undef SMAHLOGIC_SETTING
 
 template <typename R>
-void CSMahLogic::SendStreamPacket_NoSelf(RefPtr<IUser> user, const R& rec) {
+void CSMahLogic::SendStreamPacket_NoSelf(const RefPtr<IUser>& user, const R& rec) {
   CFrameworkLogic* base = Framework();
   if (!base) return;
   char body[R::MAX_BODY];

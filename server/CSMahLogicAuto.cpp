@@ -141,8 +141,7 @@ void CSMahLogic::DealTimeOutOfPlayMah() {
     md->setcancel(seat, false);
     ClearUserConAction(seat);
   }
-  m_mapRespConActions.clear();
-  m_mapRespSeats.clear();
+  ForgetResponses();
   getmj()->make_act_power();
   InitConActions();
   for (short seat = 0; seat < seats && IsWaitingConAction(); ++seat) {
@@ -161,6 +160,12 @@ bool CSMahLogic::TestAutoHu(short seat) {
 
 bool CSMahLogic::TestAutoAction(short seat, TCOMB& comb) {
   if (!Check() || !GetLpBaseLogic()->GetLogicPlayer(seat)) return false;
+  // Asked of every seat in every claim window, and most have no claim: then
+  // none of the tests below would pass, and none would draw.
+  constexpr int kClaims = CSMahJudge::POWER_MKONG | CSMahJudge::POWER_TKONG |
+                          CSMahJudge::POWER_CKONG | CSMahJudge::POWER_PUNG |
+                          CSMahJudge::POWER_CHOW;
+  if (!HaveActionPower(seat, kClaims)) return false;
   for (const int kong : {CSMahJudge::POWER_MKONG, CSMahJudge::POWER_TKONG,
                          CSMahJudge::POWER_CKONG}) {
     if (HaveActionPower(seat, kong) && DrawProp(seat, CSLML::PROP_AUTO_KONG) &&

@@ -6,25 +6,50 @@
 #include "server/CSLML.h"
 #include "server/CSMahJudge.h"
 
-#include <string>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
 
 namespace {
 
 // "power'seat": the claims window orders its entries by this text.
-std::string ClaimKey(int power, short seat) {
-  std::string key = std::to_string(power);
-  key += '\'';
-  key += std::to_string(seat);
-  return key;
-}
+class ClaimKey {
+ public:
+  ClaimKey(int power, short seat) {
+    char* const end = m_text.data() + m_text.size();
+    char* next = std::to_chars(m_text.data(), end, power).ptr;
+    *next++ = '\'';
+    m_length = static_cast<std::size_t>(std::to_chars(next, end, seat).ptr - m_text.data());
+  }
+  std::string_view Text() const { return {m_text.data(), m_length}; }
+
+ private:
+  std::array<char, 24> m_text{};
+  std::size_t m_length = 0;
+};
 
 }  // namespace
 
+CSMahLogic::ClaimEntry& CSMahLogic::ClaimAt(std::string_view key) {
+  const auto place = std::lower_bound(
+      m_claims.begin(), m_claims.end(), key,
+      [](const ClaimEntry& entry, std::string_view wanted) { return entry.Key() < wanted; });
+  if (place != m_claims.end() && place->Key() == key) return *place;
+  ClaimEntry entry;
+  std::copy(key.begin(), key.end(), entry.key.begin());
+  entry.keyLength = key.size();
+  return *m_claims.insert(place, std::move(entry));
+}
+
+void CSMahLogic::ForgetResponses() {
+  for (ClaimEntry& entry : m_claims) entry.responded = false;
+  m_respSeats.clear();
+}
+
 void CSMahLogic::ClearConActions() {
-  for (auto& entry : m_mapConActions) delete entry.second;
-  m_mapConActions.clear();
-  m_mapRespConActions.clear();
-  m_mapRespSeats.clear();
+  m_claims.clear();
+  m_respSeats.clear();
 }
 
 void CSMahLogic::InitConActions() {
@@ -41,12 +66,9 @@ void CSMahLogic::InitConActions() {
 }
 
 void CSMahLogic::AddConAction(int power, short seat, int weight) {
-  const std::string key = ClaimKey(power, seat);
-  CConAction*& slot = m_mapConActions[key];
-  delete slot;
-  slot = CConAction::CreateConAction();
-  slot->SetConAction(power, seat, weight, 0, nullptr, 0);
-  m_mapRespConActions[key] = false;
+  ClaimEntry& entry = ClaimAt(ClaimKey(power, seat).Text());
+  entry.action.SetConAction(power, seat, weight, 0, nullptr, 0);
+  entry.responded = false;
 }
 
 void CSMahLogic::OnConAction(int power, short seat, int weight, short msgID, const char* data,
@@ -54,27 +76,28 @@ void CSMahLogic::OnConAction(int power, short seat, int weight, short msgID, con
   if (!Check() || getmd()->get_game_step_id() != STEP_PLAY_MAH ||
       getmd()->get_sub_step_id() != SUB_WAIT)
     return;
-  const std::string key = ClaimKey(power, seat);
-  if (m_mapConActions.find(key) == m_mapConActions.end()) return;
+  const ClaimKey key(power, seat);
+  if (std::none_of(m_claims.begin(), m_claims.end(),
+                   [&key](const ClaimEntry& entry) { return entry.Key() == key.Text(); }))
+    return;
   ClearUserConAction(seat);
-  CConAction* claim = CConAction::CreateConAction();
-  claim->SetConAction(power, seat, weight, msgID, data, size);
-  m_mapConActions[key] = claim;
-  m_mapRespConActions[key] = true;
-  m_mapRespSeats[seat] = 1;
+  ClaimEntry& claim = ClaimAt(key.Text());
+  claim.action.SetConAction(power, seat, weight, msgID, data, size);
+  claim.responded = true;
+  const auto responded = std::find_if(m_respSeats.begin(), m_respSeats.end(),
+                                      [seat](const auto& entry) { return entry.first == seat; });
+  if (responded != m_respSeats.end()) responded->second = 1;
+  else m_respSeats.emplace_back(seat, 1);
 
-  const CConAction* best = nullptr;
-  bool bestResponded = false;
-  for (const auto& [entryKey, entry] : m_mapConActions) {
-    const bool responded = m_mapRespConActions[entryKey];
-    if (!best || entry->weight > best->weight || (entry->weight == best->weight && !responded)) {
-      best = entry;
-      bestResponded = responded;
-    }
+  const ClaimEntry* best = nullptr;
+  for (const ClaimEntry& entry : m_claims) {
+    if (!best || entry.action.weight > best->action.weight ||
+        (entry.action.weight == best->action.weight && !entry.responded))
+      best = &entry;
   }
-  if (!best || !bestResponded) return;
+  if (!best || !best->responded) return;
   // The entry is deleted with the window that DoConAction closes: copy it.
-  const CConAction decided = *best;
+  const CConAction decided = best->action;
   DoConAction(decided.power, decided.seat, decided.weight, decided.msgID, decided.data.data(),
               decided.size);
 }
@@ -92,19 +115,13 @@ void CSMahLogic::DoConAction(int power, short seat, int, short msgID, const char
 }
 
 void CSMahLogic::ClearUserConAction(short seat) {
-  for (auto it = m_mapConActions.begin(); it != m_mapConActions.end();) {
-    if (it->second->seat == seat) {
-      delete it->second;
-      it = m_mapConActions.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::erase_if(m_claims, [seat](const ClaimEntry& entry) { return entry.action.seat == seat; });
 }
 
 signed char CSMahLogic::HadRespConAction(short seat) {
-  const auto found = m_mapRespSeats.find(seat);
-  return found == m_mapRespSeats.end() ? 0 : found->second;
+  const auto found = std::find_if(m_respSeats.begin(), m_respSeats.end(),
+                                  [seat](const auto& entry) { return entry.first == seat; });
+  return found == m_respSeats.end() ? 0 : found->second;
 }
 
 void CSMahLogic::ResetWaitConAction() {

@@ -553,10 +553,14 @@ int CSMahLogic::GetStepTimeLen() {
     case STEP_OPEN_MAH: return get_time_open_mah();
     case STEP_FIRST_REPLACE: return get_time_first_replace();
     case STEP_PLAY_MAH: {
-      CMahData* md = getmd();
+      // Asked with every clock packet and every tick: the powers are read
+      // straight, not through is_act_power's second call.
+      const CMahData* md = getmd();
       const short seats = get_max_player();
       for (short seat = 0; seat < seats; ++seat) {
-        if (md->is_act_power(seat, CSMahJudge::POWER_CANCEL)) return get_time_wait_action();
+        int power = 0;
+        md->get_act_power(seat, power);
+        if (power & CSMahJudge::POWER_CANCEL) return get_time_wait_action();
       }
       return get_time_play_mah();
     }
@@ -569,17 +573,21 @@ int CSMahLogic::GetStepTimeLen() {
 bool CSMahLogic::OnTestTimeOut() {
   if (!Check()) return false;
   CMahData* md = getmd();
-  long length = GetStepTimeLen();
-  if (md->get_game_step_id() == STEP_PLAY_MAH) {
-    bool allTrusting = true;
-    const short seats = get_max_player();
-    for (short seat = 0; seat < seats; ++seat) {
-      int power = 0;
-      md->get_act_power(seat, power);
-      if (power > 0 && !md->istrust(seat)) allTrusting = false;
-    }
-    if (allTrusting) length = get_time_trust();
+  if (md->get_game_step_id() != STEP_PLAY_MAH) return Elapsed() >= GetStepTimeLen() + 1;
+  // Polled every tick: one read of each seat's powers gives both the step's
+  // length (GetStepTimeLen) and whether every seat that may act is trusting.
+  bool waitsForAction = false;
+  bool allTrusting = true;
+  const short seats = get_max_player();
+  for (short seat = 0; seat < seats; ++seat) {
+    int power = 0;
+    md->get_act_power(seat, power);
+    if (power & CSMahJudge::POWER_CANCEL) waitsForAction = true;
+    if (power > 0 && !md->istrust(seat)) allTrusting = false;
   }
+  const long length = allTrusting      ? get_time_trust()
+                      : waitsForAction ? get_time_wait_action()
+                                       : get_time_play_mah();
   return Elapsed() >= length + 1;
 }
 

@@ -142,12 +142,15 @@ void CTestServer::Deliver(const RefPtr<CPlayer>& player, short type, const char*
   m_table.ProcessPackage(player, type, data, length);
 }
 
-int CTestServer::sendSocketMessage(RefPtr<IUser> user, short type, const char* body, short length) {
+int CTestServer::sendSocketMessage(const RefPtr<IUser>& user, short type, const char* body,
+                                   short length) {
   if (!user) return 0;
+  // Most packets go to robots, who have no console: the seat tells first.
+  const short seat = user->getSeat();
   // By index: a console may go while its packet is out.
   for (std::size_t i = 0; i < m_consoles.size(); ++i) {
-    const RefPtr<IUser> seated = m_table.getPlayer(m_consoles[i].first->seat);
-    if (seated.get() == user.get()) {
+    const short consoleSeat = m_consoles[i].first->seat;
+    if (consoleSeat == seat && m_table.SeatedAt(consoleSeat) == user.get()) {
       m_consoles[i].second->SendMsg(type, body, static_cast<unsigned short>(length));
     }
   }

@@ -50,7 +50,7 @@ class CTestServer {
   int DealGameMessage(RefPtr<CPlayer> player, int type, const char* data, int length);
   // To the console whose player the table seats as the user; robots have
   // none.
-  int sendSocketMessage(RefPtr<IUser> user, short type, const char* body, short length);
+  int sendSocketMessage(const RefPtr<IUser>& user, short type, const char* body, short length);
   void ReleaseConsole(IConsoleClient* console);
   // Every console is told it has gone, then deleted.
   void ReleaseConsoles();

@@ -25,15 +25,19 @@ std::string RobotsInfo::Key(unsigned int numberID) {
 }
 
 std::string RobotsInfo::Format(const CPlayer& player) {
-  const int size = std::snprintf(nullptr, 0, kFormat, static_cast<int>(player.numberID),
-                                 player.playTypeScore, player.win, player.lose, player.draw,
-                                 player.escape, static_cast<int>(player.sex),
-                                 player.nickName.c_str());
+  // Stored after every game: one pass into a buffer that fits the usual
+  // text, a second only for a longer one.
+  const auto print = [&player](char* out, std::size_t room) {
+    return std::snprintf(out, room, kFormat, static_cast<int>(player.numberID),
+                         player.playTypeScore, player.win, player.lose, player.draw,
+                         player.escape, static_cast<int>(player.sex), player.nickName.c_str());
+  };
+  std::array<char, 256> usual{};
+  const int size = print(usual.data(), usual.size());
   if (size <= 0) return {};
+  if (static_cast<std::size_t>(size) < usual.size()) return usual.data();
   std::vector<char> text(static_cast<std::size_t>(size) + 1);
-  std::snprintf(text.data(), text.size(), kFormat, static_cast<int>(player.numberID),
-                player.playTypeScore, player.win, player.lose, player.draw, player.escape,
-                static_cast<int>(player.sex), player.nickName.c_str());
+  print(text.data(), text.size());
   return text.data();
 }
 

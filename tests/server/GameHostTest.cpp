@@ -74,6 +74,39 @@ TEST(CCTableTest, LookupsSkipLookersAndIterationKeepsArrivalOrder) {
   EXPECT_EQ(table.getPlayerCount(), 1);
 }
 
+// The set may change between two steps of a walk: the walk goes on after
+// the cursor wherever it now stands, or from the beginning once it has left.
+TEST(CCTableTest, IterationFollowsTheSetAsItChanges) {
+  struct Case {
+    const char* name;
+    int cursor;   // index of the user answered last
+    int removed;  // index of the user who then leaves
+    int next;     // index answered next, -1 none
+  };
+  const Case cases[] = {
+      {"one before the cursor leaves", 1, 0, 2},
+      {"the cursor leaves", 1, 1, 0},
+      {"one after the cursor leaves", 0, 1, 2},
+      {"the last one's cursor after the first leaves", 2, 0, -1},
+  };
+  for (const Case& c : cases) {
+    CCTable table;
+    const RefPtr<CPlayer> users[] = {Player(1, 0, CPlayer::STATE_SEATED),
+                                     Player(2, 1, CPlayer::STATE_SEATED),
+                                     Player(3, 2, CPlayer::STATE_SEATED)};
+    for (const auto& p : users) table.AddUser(p);
+    RefPtr<IUser> cursor;
+    for (int step = 0; step <= c.cursor; ++step) ASSERT_TRUE(table.getNextPlayer(cursor)) << c.name;
+    ASSERT_EQ(cursor.get(), users[c.cursor].get()) << c.name;
+    table.RemoveUser(users[c.removed].get());
+    const bool more = table.getNextPlayer(cursor);
+    EXPECT_EQ(more, c.next >= 0) << c.name;
+    if (more) {
+      EXPECT_EQ(cursor.get(), users[c.next].get()) << c.name;
+    }
+  }
+}
+
 TEST(CCTableTest, ResultsGoIntoThePlayersStatistics) {
   CCTable table;
   const RefPtr<CPlayer> player = Player(1000, 0, CPlayer::STATE_SEATED);

@@ -8,7 +8,8 @@
 namespace {
 
 constexpr int PASS = CSMahJudge::POWER_CANCEL, CHOW = CSMahJudge::POWER_CHOW,
-              PUNG = CSMahJudge::POWER_PUNG, HU = CSMahJudge::POWER_HU;
+              PUNG = CSMahJudge::POWER_PUNG, HU = CSMahJudge::POWER_HU,
+              TWAIT = CSMahJudge::POWER_TWAIT, PWAIT = CSMahJudge::POWER_PWAIT;
 
 // One claim made without a judge's first-stage test, as OnConAction sees it.
 void Claim(MahProbe& p, int power, short seat) {
@@ -52,6 +53,13 @@ TEST(MahClaims, ArbitrationScenarios) {
       {"a seat that chowed cannot pung any more",
        {0, PASS | PUNG | CHOW, PASS | HU, 0}, {{CHOW, 1}, {PUNG, 1}, {PASS, 2}}, true, CHOW, 1},
       {"an action not offered is ignored", {0, PASS, 0, 0}, {{PUNG, 1}}, false, 0, 0},
+      // Equal weights go by the key text, where "1024'2" comes before "256'1".
+      {"equal weights: the lower key text is carried out",
+       {0, TWAIT, PWAIT, 0}, {{TWAIT, 1}, {PWAIT, 2}}, true, PWAIT, 2},
+      {"equal weights: an unanswered claim holds the window",
+       {0, TWAIT, PWAIT, 0}, {{PWAIT, 2}}, false, 0, 0},
+      {"equal weights: the answered lower key is carried out",
+       {0, TWAIT, PWAIT, 0}, {{PWAIT, 2}, {TWAIT, 1}}, true, PWAIT, 2},
   };
   for (const ClaimCase& c : cases) {
     MahTable t;

@@ -111,3 +111,22 @@ TEST(RobotsInfoGame, AWholeGameUpdatesTheStoredStatistics) {
 }
 
 }  // namespace
+
+// The text is whole whatever the length of the nickname, on either side of
+// the room a short text is written into.
+TEST(RobotsInfoText, IsWholeForEveryLengthOfNickname) {
+  const std::string lead = "1003#-5#1#2#3#4#49#";
+  for (const std::size_t length : {std::size_t{0}, std::size_t{6}, 254 - lead.size(),
+                                   255 - lead.size(), 256 - lead.size(), std::size_t{700}}) {
+    CPlayer player;
+    player.numberID = 1003;
+    player.playTypeScore = -5;
+    player.win = 1;
+    player.lose = 2;
+    player.draw = 3;
+    player.escape = 4;
+    player.sex = '1';
+    player.nickName.assign(length, 'n');
+    EXPECT_EQ(RobotsInfo::Format(player), lead + player.nickName) << length;
+  }
+}
