@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <random>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/rules/RulesPrinters.h"
@@ -288,6 +292,146 @@ TEST(RuleGroupTest, FilingAgainAfterAClearAnswersAsAFreshRule) {
       fresh.getgrd()->sepchowpung(hand, groups_fresh, left_fresh);
       EXPECT_EQ(groups_refiled, groups_fresh) << shown;
       EXPECT_EQ(left_refiled, left_fresh) << shown;
+    }
+  }
+}
+
+// A rule filing its whole lists again takes back what changed since the
+// last filing instead: over a seeded run of changes it holds and answers
+// as a rule that clears and adds every time, and whenever its change
+// counter comes back to a value, its tile set and groups are those it held
+// at that value before. The answers kept by that counter are checked
+// against the walks of the maps themselves.
+TEST(RuleGroupTest, RefilingTakesBackTheChangesAsClearingAndAddingWould) {
+  const MAHGROUPS runs = {{0x11, 0x12, 0x13}, {0x12, 0x13, 0x14}, {0x13, 0x14, 0x15},
+                          {0x14, 0x15, 0x16}, {0x21, 0x22, 0x23}, {0x41, 0x42, 0x43}};
+  const MAHGROUPS other_runs = {{0x12, 0x13, 0x14}, {0x21, 0x22, 0x23}, {0x22, 0x23, 0x24}};
+  const MAHGROUPS triples = {{0x11, 0x11, 0x11}, {0x15, 0x15, 0x15}, {0x22, 0x22, 0x22},
+                             {0x41, 0x41, 0x41}};
+  const MAHGROUPS fours = {{0x11, 0x11, 0x11, 0x11}, {0x15, 0x15, 0x15, 0x15},
+                           {0x41, 0x41, 0x41, 0x41}};
+  const MAHGROUPS extra = {{0x13, 0x14, 0x15}, {0x16, 0x17, 0x18}, {0x41, 0x42, 0x44},
+                           {0x13, 0x51, 0x15}, {0x15, 0x15, 0x15}, {0x23, 0x23, 0x23}};
+  const std::vector<MAHS> hands = {
+      {0x11, 0x12, 0x13, 0x15, 0x15},
+      {0x12, 0x13, 0x14, 0x16, 0x17, 0x18, 0x41, 0x41},
+      {0x11, 0x11, 0x11, 0x14, 0x15, 0x16, 0x22, 0x22},
+      {0x13, 0x13, 0x21, 0x22, 0x23},
+      {0x13, 0x51, 0x15, 0x41, 0x42, 0x43, 0x23, 0x23},
+  };
+  struct Rules {
+    CMahRule refiled, cleared;
+  } rules;
+  typedef bool (CMahRule::*Refile)(const MAHGROUPS&);
+  typedef bool (CMahRule::*Clear)();
+  typedef bool (CMahRule::*Adds)(const MAHGROUPS&);
+  typedef bool (CMahRule::*Change)(const MAHS&);
+  struct Kind {
+    Refile refile;
+    Clear clear;
+    Adds adds;
+    Change add, del;
+  };
+  const Kind kinds[] = {
+      {&CMahRule::refilechows, &CMahRule::clearchows, &CMahRule::addchows, &CMahRule::addchow,
+       &CMahRule::delchow},
+      {&CMahRule::refilepungs, &CMahRule::clearpungs, &CMahRule::addpungs, &CMahRule::addpung,
+       &CMahRule::delpung},
+      {&CMahRule::refilemkongs, &CMahRule::clearmkongs, &CMahRule::addmkongs, &CMahRule::addmkong,
+       &CMahRule::delmkong},
+      {&CMahRule::refileckongs, &CMahRule::clearckongs, &CMahRule::addckongs, &CMahRule::addckong,
+       &CMahRule::delckong},
+      {&CMahRule::refiletkongs, &CMahRule::cleartkongs, &CMahRule::addtkongs, &CMahRule::addtkong,
+       &CMahRule::deltkong},
+  };
+  const MAHGROUPS* const lists[5][2] = {{&runs, &other_runs}, {&triples, &extra},
+                                        {&fours, &triples}, {&fours, &runs}, {&fours, &extra}};
+  struct Held {
+    MAHS tiles;
+    MAHGROUPMAP maps[5];
+    bool operator==(const Held&) const = default;
+  };
+  const auto held = [](CMahRule& rule) {
+    Held now;
+    rule.get_all_mahs(now.tiles);
+    const CLMR& grd = *rule.getgrd();
+    const MAHGROUPMAP* const maps[] = {&grd.chows, &grd.pungs, &grd.mkongs, &grd.ckongs, &grd.tkongs};
+    for (int i = 0; i < 5; ++i) now.maps[i] = *maps[i];
+    return now;
+  };
+  for (CMahRule* rule : {&rules.refiled, &rules.cleared}) {
+    for (unsigned char suit = 1; suit <= 5; ++suit) rule->add_by_suit(suit);
+  }
+  std::map<std::uint64_t, Held> seen;
+  std::mt19937 random(20261228);
+  for (int step = 0; step < 600; ++step) {
+    const Kind& kind = kinds[random() % 5];
+    const std::size_t at = static_cast<std::size_t>(&kind - kinds);
+    const unsigned pick = random() % 12;
+    std::string what;
+    if (pick < 4) {
+      // The whole lists again, mostly the first of each kind, as at the
+      // start of every game.
+      for (std::size_t k = 0; k < 5; ++k) {
+        const MAHGROUPS& list = *lists[k][pick == 3 && k == at ? 1 : 0];
+        (rules.refiled.*kinds[k].refile)(list);
+        (rules.cleared.*kinds[k].clear)();
+        (rules.cleared.*kinds[k].adds)(list);
+      }
+      what = "refiled";
+    } else if (pick < 7) {
+      const MAHS& group = extra[random() % extra.size()];
+      for (CMahRule* rule : {&rules.refiled, &rules.cleared}) (rule->*kind.add)(group);
+      what = "added " + CMahBaseFunc::mahs_s(group);
+    } else if (pick < 10) {
+      const MAHGROUPS& list = *lists[at][random() % 2];
+      const MAHS& group = list[random() % list.size()];
+      for (CMahRule* rule : {&rules.refiled, &rules.cleared}) (rule->*kind.del)(group);
+      what = "deleted " + CMahBaseFunc::mahs_s(group);
+    } else if (pick == 10) {
+      for (CMahRule* rule : {&rules.refiled, &rules.cleared}) (rule->*kind.clear)();
+      what = "cleared";
+    } else {
+      // A tile set change, now and then undone.
+      const bool out = random() % 2 == 0;
+      for (CMahRule* rule : {&rules.refiled, &rules.cleared}) {
+        if (out) {
+          rule->del(0x17, 1);
+        } else if (rule->getgrd()->tongs.size() < 36) {
+          rule->add(3, 0x39, 1);
+        }
+      }
+      what = out ? "tile out" : "tile in";
+    }
+    const std::string shown = "step " + std::to_string(step) + " " + what;
+    const Held now = held(rules.refiled);
+    ASSERT_EQ(now, held(rules.cleared)) << shown;
+    const auto [before, fresh] = seen.try_emplace(rules.refiled.getgrd()->changes, now);
+    if (!fresh) {
+      ASSERT_EQ(before->second, now) << shown;
+    }
+    for (const MAHS& hand : hands) {
+      const std::string case_shown = shown + ": " + CMahBaseFunc::mahs_s(hand);
+      SEPHANDS readings;
+      rules.refiled.sep_hu_stands(1, hand, {}, readings);
+      EXPECT_EQ(rules.refiled.has_sep_hu_stands(1, hand, {}), !readings.empty()) << case_shown;
+      for (const unsigned char mah : {0x11, 0x13, 0x15, 0x23, 0x41}) {
+        const CLMR::Claims all{true, true, true};
+        const CLMR::Claims a = rules.refiled.canclaims(hand, mah, all);
+        CLMR& walked = *rules.refiled.getgrd();
+        EXPECT_EQ(std::make_tuple(a.chow, a.pung, a.mkong),
+                  std::make_tuple(walked.canchow(hand, mah), walked.canpung(hand, mah),
+                                  walked.canmkong(hand, mah)))
+            << case_shown << " claims " << int(mah);
+        EXPECT_EQ(rules.refiled.canckong(hand, mah), rules.cleared.canckong(hand, mah))
+            << case_shown << " concealed kong " << int(mah);
+      }
+      MAHGROUPS groups_refiled, groups_cleared;
+      MAHS left_refiled, left_cleared;
+      rules.refiled.getgrd()->sepchowpung(hand, groups_refiled, left_refiled);
+      rules.cleared.getgrd()->sepchowpung(hand, groups_cleared, left_cleared);
+      EXPECT_EQ(groups_refiled, groups_cleared) << case_shown;
+      EXPECT_EQ(left_refiled, left_cleared) << case_shown;
     }
   }
 }
