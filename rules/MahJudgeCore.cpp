@@ -488,6 +488,7 @@ bool MahJudgeCore::ReadySearch::wins_by_suit(const BySuit& by_suit, unsigned cha
 const std::vector<MahJudgeCore::ReadySearch::Kind>& MahJudgeCore::ReadySearch::tried_kinds() {
   if (!kinds.empty() || distinct.empty()) return kinds;
   kind_at.fill(-1);
+  kinds.reserve(distinct.size());
   const CLMR* grd = mr.getgrd();
   for (const unsigned char mah : distinct) {
     Kind kind{mah, true, {}};
@@ -495,7 +496,9 @@ const std::vector<MahJudgeCore::ReadySearch::Kind>& MahJudgeCore::ReadySearch::t
       const auto pungs = grd->pungs.find(mah);
       kind.always = pungs == grd->pungs.end() ||
                     std::none_of(pungs->second.begin(), pungs->second.end(),
-                                 [&](const MAHS& g) { return g == MAHS(3, mah); });
+                                 [&](const MAHS& g) {
+                                   return g.size() == 3 && g[0] == mah && g[1] == mah && g[2] == mah;
+                                 });
       if (const auto chows = grd->chows.find(mah); chows != grd->chows.end()) {
         for (const MAHS& chow : chows->second) {
           for (const unsigned char other : chow) {
