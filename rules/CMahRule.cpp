@@ -253,6 +253,16 @@ bool CMahRule::ordermahs(MAHS& mahs, const TJOKERDATA& jokers) {
   // Each instd value has its own pass of the exchange sort, in which it
   // sorts as the joker's face.
   const unsigned char face = jokers.jokers.back();
+  if (jokers.instds.size() == 1) {
+    // Every copy of the face went to the front: a single instd then sorts
+    // apart from every tile left, and any sort by that key leaves what the
+    // exchange sort leaves.
+    const unsigned char instd = jokers.instds.front();
+    const auto key = [instd, face](unsigned char mah) { return mah == instd ? face : mah; };
+    std::sort(mahs.begin() + static_cast<std::ptrdiff_t>(p), mahs.end(),
+              [&](unsigned char a, unsigned char b) { return key(a) < key(b); });
+    return true;
+  }
   for (std::size_t i = p; i + 1 < n; ++i) {
     for (const unsigned char instd : jokers.instds) {
       const auto key = [instd, face](unsigned char mah) { return mah == instd ? face : mah; };

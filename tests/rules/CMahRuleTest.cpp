@@ -207,6 +207,55 @@ TEST(RuleOrderTest, OrdersJokersFirstThenByCode) {
   }
 }
 
+// The order the rule object has always given: the jokers to the front in
+// list order, then an exchange sort with one pass for each instd value, in
+// which that value sorts as the last joker.
+MAHS exchange_order(MAHS mahs, const TJOKERDATA& jokers) {
+  std::size_t p = 0;
+  for (const unsigned char joker : jokers.jokers) {
+    for (std::size_t i = p; i < mahs.size(); ++i) {
+      if (mahs[i] == joker) std::swap(mahs[i], mahs[p++]);
+    }
+  }
+  const unsigned char face = jokers.jokers.empty() ? 0 : jokers.jokers.back();
+  for (std::size_t i = p; i + 1 < mahs.size(); ++i) {
+    if (jokers.jokers.empty() || jokers.instds.empty()) {
+      for (std::size_t j = i + 1; j < mahs.size(); ++j) {
+        if (mahs[j] < mahs[i]) std::swap(mahs[i], mahs[j]);
+      }
+      continue;
+    }
+    for (const unsigned char instd : jokers.instds) {
+      const auto key = [instd, face](unsigned char mah) { return mah == instd ? face : mah; };
+      for (std::size_t j = i + 1; j < mahs.size(); ++j) {
+        if (key(mahs[j]) < key(mahs[i])) std::swap(mahs[i], mahs[j]);
+      }
+    }
+  }
+  return mahs;
+}
+
+TEST(RuleOrderTest, OrdersSeededHandsAsTheExchangeSort) {
+  CMahRule rule;
+  const TJOKERDATA settings[] = {
+      {{0x25}, {0x53}}, {{0x25, 0x41}, {0x53}}, {{0x25}, {0x53, 0x52}},
+      {{0x11}, {0x26}}, {{0x53}, {0x53}},       {{0x39}, {0x11, 0x53}},
+  };
+  const MAHS tiles = {0x11, 0x12, 0x19, 0x24, 0x25, 0x26, 0x29, 0x31, 0x39, 0x41, 0x52, 0x53};
+  std::mt19937 random(1228);
+  for (const TJOKERDATA& jokers : settings) {
+    for (int round = 0; round < 400; ++round) {
+      MAHS hand(1 + random() % 14);
+      for (unsigned char& mah : hand) mah = tiles[random() % tiles.size()];
+      MAHS ordered = hand;
+      rule.ordermahs(ordered, jokers);
+      ASSERT_EQ(ordered, exchange_order(hand, jokers))
+          << CMahBaseFunc::mahs_s(hand) << " jokers " << CMahBaseFunc::mahs_s(jokers.jokers)
+          << " instds " << CMahBaseFunc::mahs_s(jokers.instds);
+    }
+  }
+}
+
 TEST(RuleGroupTest, FilesAGroupOnceUnderEachOfItsTiles) {
   CMahRule rule;
   EXPECT_TRUE(rule.addchow({0x11, 0x12, 0x13}));
