@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -371,28 +372,23 @@ TEST(RuleGroupTest, RefilingTakesBackTheChangesAsClearingAndAddingWould) {
   struct Rules {
     CMahRule refiled, cleared;
   } rules;
-  typedef bool (CMahRule::*Refile)(const MAHGROUPS&);
-  typedef bool (CMahRule::*Clear)();
-  typedef bool (CMahRule::*Adds)(const MAHGROUPS&);
-  typedef bool (CMahRule::*Change)(const MAHS&);
+  // The operations of each kind, as calls on a rule object.
   struct Kind {
-    Refile refile;
-    Clear clear;
-    Adds adds;
-    Change add, del;
+    std::function<void(CMahRule&, const MAHGROUPS&)> refile, adds;
+    std::function<void(CMahRule&)> clear;
+    std::function<void(CMahRule&, const MAHS&)> add, del;
   };
-  const Kind kinds[] = {
-      {&CMahRule::refilechows, &CMahRule::clearchows, &CMahRule::addchows, &CMahRule::addchow,
-       &CMahRule::delchow},
-      {&CMahRule::refilepungs, &CMahRule::clearpungs, &CMahRule::addpungs, &CMahRule::addpung,
-       &CMahRule::delpung},
-      {&CMahRule::refilemkongs, &CMahRule::clearmkongs, &CMahRule::addmkongs, &CMahRule::addmkong,
-       &CMahRule::delmkong},
-      {&CMahRule::refileckongs, &CMahRule::clearckongs, &CMahRule::addckongs, &CMahRule::addckong,
-       &CMahRule::delckong},
-      {&CMahRule::refiletkongs, &CMahRule::cleartkongs, &CMahRule::addtkongs, &CMahRule::addtkong,
-       &CMahRule::deltkong},
-  };
+#define KIND_OPS(name)                                                            \
+  Kind {                                                                          \
+    [](CMahRule& r, const MAHGROUPS& g) { r.refile##name##s(g); },                \
+        [](CMahRule& r, const MAHGROUPS& g) { r.add##name##s(g); },               \
+        [](CMahRule& r) { r.clear##name##s(); },                                  \
+        [](CMahRule& r, const MAHS& g) { r.add##name(g); },                       \
+        [](CMahRule& r, const MAHS& g) { r.del##name(g); }                        \
+  }
+  const Kind kinds[] = {KIND_OPS(chow), KIND_OPS(pung), KIND_OPS(mkong), KIND_OPS(ckong),
+                        KIND_OPS(tkong)};
+#undef KIND_OPS
   const MAHGROUPS* const lists[5][2] = {{&runs, &other_runs}, {&triples, &extra},
                                         {&fours, &triples}, {&fours, &runs}, {&fours, &extra}};
   struct Held {
@@ -423,22 +419,22 @@ TEST(RuleGroupTest, RefilingTakesBackTheChangesAsClearingAndAddingWould) {
       // start of every game.
       for (std::size_t k = 0; k < 5; ++k) {
         const MAHGROUPS& list = *lists[k][pick == 3 && k == at ? 1 : 0];
-        (rules.refiled.*kinds[k].refile)(list);
-        (rules.cleared.*kinds[k].clear)();
-        (rules.cleared.*kinds[k].adds)(list);
+        kinds[k].refile(rules.refiled, list);
+        kinds[k].clear(rules.cleared);
+        kinds[k].adds(rules.cleared, list);
       }
       what = "refiled";
     } else if (pick < 7) {
       const MAHS& group = extra[random() % extra.size()];
-      for (CMahRule* rule : {&rules.refiled, &rules.cleared}) (rule->*kind.add)(group);
+      for (CMahRule* rule : {&rules.refiled, &rules.cleared}) kind.add(*rule, group);
       what = "added " + CMahBaseFunc::mahs_s(group);
     } else if (pick < 10) {
       const MAHGROUPS& list = *lists[at][random() % 2];
       const MAHS& group = list[random() % list.size()];
-      for (CMahRule* rule : {&rules.refiled, &rules.cleared}) (rule->*kind.del)(group);
+      for (CMahRule* rule : {&rules.refiled, &rules.cleared}) kind.del(*rule, group);
       what = "deleted " + CMahBaseFunc::mahs_s(group);
     } else if (pick == 10) {
-      for (CMahRule* rule : {&rules.refiled, &rules.cleared}) (rule->*kind.clear)();
+      for (CMahRule* rule : {&rules.refiled, &rules.cleared}) kind.clear(*rule);
       what = "cleared";
     } else {
       // A tile set change, now and then undone.
