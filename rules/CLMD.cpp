@@ -58,11 +58,6 @@ int& CLMD::ActPowers::of(short seat) {
   return bits[at];
 }
 
-int CLMD::ActPowers::get(short seat) const {
-  const auto at = static_cast<std::size_t>(seat);
-  return at < bits.size() ? bits[at] : 0;
-}
-
 std::map<short, int> CLMD::ActPowers::as_map() const {
   std::map<short, int> out;
   for (std::size_t at = 0; at < held.size(); ++at) {

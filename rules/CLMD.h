@@ -102,7 +102,11 @@ class CLMD {
     std::vector<int> bits;
     std::vector<bool> held;
     int& of(short seat);
-    int get(short seat) const;
+    // Read for every seat on every tick: here, so that it is no call.
+    int get(short seat) const {
+      const auto at = static_cast<std::size_t>(seat);
+      return at < bits.size() ? bits[at] : 0;
+    }
     std::map<short, int> as_map() const;
   } act_powers;
   std::map<short, MAHS> specfs;

@@ -122,8 +122,7 @@ bool CLMR::add(unsigned char suit, unsigned char mah, int count) {
   MAHS* const list = suitlist(suit);
   if (!list) return false;
   for (int i = 0; i < count; ++i) list->push_back(mah);
-  suit_index_valid = false;
-  ++changes;
+  tiles_changed();
   return true;
 }
 
@@ -149,41 +148,122 @@ bool CLMR::del(unsigned char mah, int count) {
   MAHS* const list = suitlist(getsuit(mah));
   if (!list || countmah(*list, mah) < count) return false;
   for (int i = 0; i < count; ++i) delmah(*list, mah);
-  suit_index_valid = false;
-  ++changes;
+  tiles_changed();
   return true;
 }
 
 bool CLMR::clearchows() {
   clear_filed(chows);
   drop_fast();
-  drop_claim_rests();
-  ++changes;
+  changed();
   return true;
 }
 
 bool CLMR::clearpungs() {
   clear_filed(pungs);
   drop_fast();
-  drop_claim_rests();
-  ++changes;
+  changed();
   return true;
 }
 
 bool CLMR::clearmkongs() {
   clear_filed(mkongs);
-  drop_claim_rests();
+  changed();
   return true;
 }
 
 bool CLMR::clearckongs() {
   clear_filed(ckongs);
-  drop_claim_rests();
+  changed();
   return true;
 }
 
 bool CLMR::cleartkongs() {
   clear_filed(tkongs);
+  changed();
+  return true;
+}
+
+void CLMR::tiles_changed() {
+  suit_index_valid = false;
+  tiles_id = ++serial;
+  changed();
+}
+
+CLMR::Filing* CLMR::filing_of(const MAHGROUPMAP& groups) {
+  const MAHGROUPMAP* const maps[] = {&chows, &pungs, &mkongs, &ckongs, &tkongs};
+  for (std::size_t i = 0; i < filings.size(); ++i) {
+    if (maps[i] == &groups) return &filings[i];
+  }
+  return nullptr;
+}
+
+void CLMR::changed() {
+  std::array<std::uint64_t, 6> key{tiles_id};
+  bool settled = true;
+  for (std::size_t i = 0; i < filings.size(); ++i) {
+    settled = settled && filings[i].kept && filings[i].undo.empty();
+    key[i + 1] = filings[i].id;
+  }
+  if (!settled) {
+    changes = ++serial;
+    return;
+  }
+  const auto known = std::find_if(known_states.begin(), known_states.end(),
+                                  [&](const KnownState& state) { return state.key == key; });
+  if (known != known_states.end()) {
+    changes = known->changes;
+    std::rotate(known_states.begin(), known, known + 1);
+    return;
+  }
+  changes = ++serial;
+  if (known_states.size() == kKnownStates) known_states.pop_back();
+  known_states.insert(known_states.begin(), {key, changes});
+}
+
+bool CLMR::undo_one(MAHGROUPMAP& groups, Filing::Undo& undo) {
+  const auto entry = groups.find(undo.mah);
+  if (entry == groups.end()) return false;
+  MAHGROUPS& filed = entry->second;
+  if (!undo.added) {
+    if (undo.at > filed.size()) return false;
+    filed.insert(filed.begin() + undo.at, std::move(undo.group));
+    return true;
+  }
+  if (filed.empty()) return false;
+  spare_lists.push_back(std::move(filed.back()));
+  filed.pop_back();
+  if (undo.made_entry) {
+    if (!filed.empty()) return false;
+    spare_entries.push_back(groups.extract(entry));
+  }
+  return true;
+}
+
+bool CLMR::refile(MAHGROUPMAP& groups, const MAHGROUPS& from) {
+  Filing* const filing = filing_of(groups);
+  if (filing != nullptr && filing->kept && filing->from == from) {
+    if (filing->undo.empty()) return true;
+    bool undone = true;
+    while (undone && !filing->undo.empty()) {
+      undone = undo_one(groups, filing->undo.back());
+      filing->undo.pop_back();
+    }
+    if (undone) {
+      if (&groups == &chows || &groups == &pungs) drop_fast();
+      changed();
+      return true;
+    }
+  }
+  clear_filed(groups);
+  for (const MAHS& group : from) add_group(groups, group);
+  if (&groups == &chows || &groups == &pungs) drop_fast();
+  if (filing != nullptr) {
+    filing->kept = true;
+    filing->id = ++serial;
+    filing->from = from;
+  }
+  changed();
   return true;
 }
 
@@ -242,10 +322,9 @@ bool CLMR::deltkong(const MAHS& group) { return del_group(tkongs, group); }
 
 bool CLMR::add_one_group(MAHGROUPMAP& groups, unsigned char mah, const MAHS& group) {
   if (&groups == &chows || &groups == &pungs) drop_fast();
-  drop_claim_rests();
-  ++changes;
   auto entry = groups.find(mah);
-  if (entry == groups.end()) {
+  const bool made_entry = entry == groups.end();
+  if (made_entry) {
     if (spare_entries.empty()) {
       entry = groups.try_emplace(mah).first;
     } else {
@@ -258,20 +337,38 @@ bool CLMR::add_one_group(MAHGROUPMAP& groups, unsigned char mah, const MAHS& gro
   MAHGROUPS& filed = entry->second;
   const bool known = std::any_of(filed.begin(), filed.end(),
                                  [&](const MAHS& other) { return mahsequalex(other, group); });
-  if (known) return true;
-  if (spare_lists.empty()) {
-    filed.push_back(group);
-  } else {
-    filed.push_back(std::move(spare_lists.back()));
-    spare_lists.pop_back();
-    filed.back().assign(group.begin(), group.end());
+  if (!known) {
+    if (spare_lists.empty()) {
+      filed.push_back(group);
+    } else {
+      filed.push_back(std::move(spare_lists.back()));
+      spare_lists.pop_back();
+      filed.back().assign(group.begin(), group.end());
+    }
+    note(groups, {mah, true, made_entry, 0, {}});
   }
+  changed();
   return true;
+}
+
+void CLMR::note(const MAHGROUPMAP& groups, Filing::Undo undo) {
+  Filing* const filing = filing_of(groups);
+  if (filing == nullptr || !filing->kept) return;
+  if (filing->undo.size() == kMaxUndo) {
+    filing->kept = false;
+    filing->undo.clear();
+    return;
+  }
+  filing->undo.push_back(std::move(undo));
 }
 
 // Every game clears its groups and files them again: the entries and their
 // lists are kept to be filled again rather than freed and made anew.
 void CLMR::clear_filed(MAHGROUPMAP& groups) {
+  if (Filing* const filing = filing_of(groups)) {
+    filing->kept = false;
+    filing->undo.clear();
+  }
   while (!groups.empty()) {
     MAHGROUPMAP::node_type node = groups.extract(groups.begin());
     for (MAHS& group : node.mapped()) spare_lists.push_back(std::move(group));
@@ -282,15 +379,15 @@ void CLMR::clear_filed(MAHGROUPMAP& groups) {
 
 bool CLMR::del_one_group(MAHGROUPMAP& groups, unsigned char mah, const MAHS& group) {
   if (&groups == &chows || &groups == &pungs) drop_fast();
-  drop_claim_rests();
-  ++changes;
   const auto entry = groups.find(mah);
   if (entry == groups.end()) return false;
   MAHGROUPS& filed = entry->second;
   const auto it = std::find_if(filed.begin(), filed.end(),
                                [&](const MAHS& other) { return mahsequalex(other, group); });
   if (it == filed.end()) return false;
+  note(groups, {mah, false, false, static_cast<std::uint32_t>(it - filed.begin()), std::move(*it)});
   filed.erase(it);
+  changed();
   return true;
 }
 
@@ -371,12 +468,18 @@ bool CLMR::canchow(const MAHS& hand, unsigned char mah) { return can_claim(chows
 bool CLMR::canpung(const MAHS& hand, unsigned char mah) { return can_claim(pungs, hand, mah); }
 bool CLMR::canmkong(const MAHS& hand, unsigned char mah) { return can_claim(mkongs, hand, mah); }
 
-void CLMR::drop_claim_rests() { rests_made.fill(false); }
-
 const CLMR::ClaimRests* CLMR::claim_rests(int kind) {
-  std::unique_ptr<ClaimRests>& made = rests[static_cast<std::size_t>(kind)];
-  if (rests_made[static_cast<std::size_t>(kind)]) return made.get();
-  rests_made[static_cast<std::size_t>(kind)] = true;
+  if (!rests.valid || rests.at != changes) {
+    std::swap(rests, spare_rests);
+    if (!rests.valid || rests.at != changes) {
+      rests.valid = true;
+      rests.at = changes;
+      rests.made.fill(false);
+    }
+  }
+  std::unique_ptr<ClaimRests>& made = rests.tables[static_cast<std::size_t>(kind)];
+  if (rests.made[static_cast<std::size_t>(kind)]) return made.get();
+  rests.made[static_cast<std::size_t>(kind)] = true;
   if (!made) made = std::make_unique<ClaimRests>();
   for (auto& under : made->under) under.clear();
   const MAHGROUPMAP& groups = kind == CLAIM_CHOWS    ? chows

@@ -146,6 +146,11 @@ class CLMR : public CMahBaseFunc {
   virtual bool delmkong(const MAHS& group);
   virtual bool delckong(const MAHS& group);
   virtual bool deltkong(const MAHS& group);
+  // The map cleared and the groups added, as clear then add of each. When
+  // they are the groups the map was last filed from this way, the changes
+  // made to it since are taken back instead, one by one: every game files
+  // the same groups again after its jokers took some out.
+  bool refile(MAHGROUPMAP& groups, const MAHGROUPS& from);
   // Files the group under the tile unless an equal group is there.
   virtual bool add_one_group(MAHGROUPMAP& groups, unsigned char mah, const MAHS& group);
   // False when the tile has no equal group.
@@ -200,7 +205,8 @@ class CLMR : public CMahBaseFunc {
   // filed within it, for a search of jokerless hands that wants it; null
   // when some chow or pung group spans two suits, holds a rank outside 1-9
   // or has other than three tiles: then only the whole search answers.
-  MahSuitTable* suit_table(unsigned char suit);
+  // Holding it keeps the table alive.
+  std::shared_ptr<MahSuitTable> suit_table(unsigned char suit);
 
   // A hand counted for the existence query of the standard hand, so that
   // a search can vary one tile without counting the hand again.
@@ -232,8 +238,11 @@ class CLMR : public CMahBaseFunc {
   MAHGROUPMAP chows, pungs, mkongs, ckongs, tkongs;
   short max_player = 4;
   unsigned char min_csh_cnt = 3;
-  // Grows with every change of the tile set or of the chow and pung
-  // groups, so that answers kept from before can be told stale.
+  // Moves with every change of the tile set or of the groups, so that
+  // answers kept from before can be told stale. It comes back to an
+  // earlier value only when the tile set and every map hold again just
+  // what they held then (the same tiles, the same groups filed in the same
+  // order), so an answer kept with its value stands for that state.
   std::uint64_t changes = 0;
   CMahRule* mr;  // the owner
 
@@ -275,6 +284,7 @@ class CLMR : public CMahBaseFunc {
     std::array<std::vector<MahSuitTable::Group>, 16> suit_groups;
     std::array<std::shared_ptr<MahSuitTable>, 16> suit_tables;
     MAHGROUPMAP made_chows, made_pungs;  // the groups these were made from
+    std::uint64_t made_at = 0;  // `changes` when they were made or taken back
   };
   // How many sets of candidates are kept besides the one in use.
   static constexpr std::size_t kSpareFast = 4;
@@ -314,12 +324,48 @@ class CLMR : public CMahBaseFunc {
   };
   enum { CLAIM_CHOWS, CLAIM_PUNGS, CLAIM_MKONGS, CLAIM_CKONGS, CLAIM_KINDS };
   const ClaimRests* claim_rests(int kind);
-  void drop_claim_rests();
   static int jokers_needed(const FastGroups& groups, const CountedHand& hand, int from,
                            int jokers);
   const std::bitset<256>& joker_table(const TJOKERDATA& jokers);
   bool exists_3n2(const MAHS& mahs, const TJOKERDATA& jokers);
   bool exists_3n(const FastGroups& groups, CountedHand& hand, int plain, int jokers, int from);
+
+  // The state of one map against its last whole filing (refile): the list
+  // it was filed from and how to take back each change made since.
+  struct Filing {
+    struct Undo {
+      unsigned char mah;
+      bool added;        // else a group taken out at `at`
+      bool made_entry;   // the addition made the tile's entry
+      std::uint32_t at;
+      MAHS group;
+    };
+    bool kept = false;  // from, id and undo describe the map
+    std::uint64_t id = 0;
+    MAHGROUPS from;
+    std::vector<Undo> undo;
+  };
+  // Beyond this many changes a map is no longer taken back but filed anew.
+  static constexpr std::size_t kMaxUndo = 256;
+  // The states last seen with every map as its filing left it: their
+  // tile set and filings, and the value of `changes` each was given.
+  struct KnownState {
+    std::array<std::uint64_t, 6> key;
+    std::uint64_t changes;
+  };
+  static constexpr std::size_t kKnownStates = 8;
+  Filing* filing_of(const MAHGROUPMAP& groups);
+  // After every change: `changes` for the state now.
+  void changed();
+  void tiles_changed();
+  // Keeps how to take the change back while the map is kept.
+  void note(const MAHGROUPMAP& groups, Filing::Undo undo);
+  // False when the map no longer fits the change to take back.
+  bool undo_one(MAHGROUPMAP& groups, Filing::Undo& undo);
+  std::uint64_t serial = 0;  // the last value handed out
+  std::uint64_t tiles_id = 0;
+  std::array<Filing, 5> filings;  // chows, pungs, mkongs, ckongs, tkongs
+  std::vector<KnownState> known_states;  // the most recent first
 
   std::unique_ptr<FastGroups> fast;
   std::vector<std::unique_ptr<FastGroups>> spare_fast;  // the most recently set aside first
@@ -327,8 +373,16 @@ class CLMR : public CMahBaseFunc {
   std::vector<MAHGROUPMAP::node_type> spare_entries;
   std::vector<MAHS> spare_lists;
   RobotGroups robot;
-  std::array<std::unique_ptr<ClaimRests>, CLAIM_KINDS> rests;
-  std::array<bool, CLAIM_KINDS> rests_made{};
+  // The tables of one state of the groups (`changes` then), each made when
+  // first asked; the set of the state before is kept aside, as a game's
+  // groups go back to those of its start.
+  struct RestsSet {
+    bool valid = false;
+    std::uint64_t at = 0;
+    std::array<std::unique_ptr<ClaimRests>, CLAIM_KINDS> tables;
+    std::array<bool, CLAIM_KINDS> made{};
+  };
+  RestsSet rests, spare_rests;
   // getsuit of every code, made again after the suit lists change.
   std::array<unsigned char, 256> suit_index{};
   bool suit_index_valid = false;

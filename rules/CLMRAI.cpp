@@ -272,7 +272,9 @@ const MAHS& CLMR::better_reading(const MAHS& mahs, MAHGROUPS* groups) {
     return std::max(partial_chows(tiles, nullptr, nullptr), partial_pungs(tiles, nullptr, nullptr));
   };
   bool take_b = in_b > in_a;
-  if (in_a == in_b) take_b = partial_score(walk.left_b) > partial_score(walk.left_a);
+  // Both readings leaving the same tiles score alike, and the first wins.
+  if (in_a == in_b && walk.left_a != walk.left_b)
+    take_b = partial_score(walk.left_b) > partial_score(walk.left_a);
   if (groups != nullptr) *groups = std::move(take_b ? groups_b : groups_a);
   return take_b ? walk.left_b : walk.left_a;
 }
@@ -300,13 +302,16 @@ bool CLMR::get_ai_auto_play(const MAHS& hand, unsigned char& out) {
   if (left_a.empty()) return false;
   chowed_b.clear();
   punged_b.clear();
+  // The same tiles left both ways read alike: the first reading is kept
+  // unless the second leaves fewer, so the second need not be read.
+  const bool differ = left_a != left_b;
   const std::size_t chows_a = partial_chows(left_a, nullptr, &chowed_a);
-  const std::size_t chows_b = left_b.empty() ? 0 : partial_chows(left_b, nullptr, &chowed_b);
+  const std::size_t chows_b = !differ || left_b.empty() ? 0 : partial_chows(left_b, nullptr, &chowed_b);
   const std::size_t pungs_a = partial_pungs(left_a, nullptr, &punged_a);
-  const std::size_t pungs_b = left_b.empty() ? 0 : partial_pungs(left_b, nullptr, &punged_b);
+  const std::size_t pungs_b = !differ || left_b.empty() ? 0 : partial_pungs(left_b, nullptr, &punged_b);
   // Each side keeps the reading that leaves fewer tiles unpaired.
-  const bool chow_b = chowed_b.size() < chowed_a.size();
-  const bool pung_b = punged_b.size() < punged_a.size();
+  const bool chow_b = differ && chowed_b.size() < chowed_a.size();
+  const bool pung_b = differ && punged_b.size() < punged_a.size();
   const std::size_t chows = chow_b ? chows_b : chows_a;
   const std::size_t pungs = pung_b ? pungs_b : pungs_a;
   if (pungs < chows) return draw_from(chow_b ? chowed_b : chowed_a, chow_b ? left_b : left_a, out);

@@ -366,16 +366,23 @@ void CLMR::drop_fast() {
 
 CLMR::FastGroups& CLMR::fast_groups() {
   if (fast) return *fast;
-  const auto same = std::find_if(spare_fast.begin(), spare_fast.end(),
-                                 [&](const std::unique_ptr<FastGroups>& spare) {
-                                   return spare->made_chows == chows && spare->made_pungs == pungs;
-                                 });
+  // A set made at the same value of `changes` was made from these groups.
+  auto same = std::find_if(spare_fast.begin(), spare_fast.end(),
+                           [&](const std::unique_ptr<FastGroups>& spare) { return spare->made_at == changes; });
+  if (same == spare_fast.end()) {
+    same = std::find_if(spare_fast.begin(), spare_fast.end(),
+                        [&](const std::unique_ptr<FastGroups>& spare) {
+                          return spare->made_chows == chows && spare->made_pungs == pungs;
+                        });
+  }
   if (same != spare_fast.end()) {
     fast = std::move(*same);
     spare_fast.erase(same);
+    fast->made_at = changes;
     return *fast;
   }
   fast = std::make_unique<FastGroups>();
+  fast->made_at = changes;
   fast->made_chows = chows;
   fast->made_pungs = pungs;
   // The maps are walked one after the other, so under each tile its chows
@@ -398,12 +405,12 @@ CLMR::FastGroups& CLMR::fast_groups() {
   return *fast;
 }
 
-MahSuitTable* CLMR::suit_table(unsigned char suit) {
+std::shared_ptr<MahSuitTable> CLMR::suit_table(unsigned char suit) {
   FastGroups& groups = fast_groups();
   if (!groups.three_only || !groups.by_suit || suit >= groups.suit_tables.size()) return nullptr;
   std::shared_ptr<MahSuitTable>& table = groups.suit_tables[suit];
   if (!table) table = MahSuitTable::of(groups.suit_groups[suit]);
-  return table.get();
+  return table;
 }
 
 // The rule object's isjoker is a function of the tile and the joker data;

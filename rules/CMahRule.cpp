@@ -21,8 +21,7 @@ short CMahRule::get_max_player() { return grd ? grd->max_player : 4; }
 void CMahRule::reset() {
   if (!grd) return;
   for (unsigned char suit = 1; suit <= 6; ++suit) grd->suitlist(suit)->clear();
-  grd->suit_index_valid = false;
-  ++grd->changes;
+  grd->tiles_changed();
   grd->clearchows();
   grd->clearpungs();
   grd->clearmkongs();
@@ -53,6 +52,11 @@ bool CMahRule::clearmkongs() { return grd->clearmkongs(); }
 bool CMahRule::clearckongs() { return grd->clearckongs(); }
 bool CMahRule::cleartkongs() { return grd->cleartkongs(); }
 bool CMahRule::addchows(const MAHGROUPS& groups) { return grd->addchows(groups); }
+bool CMahRule::refilechows(const MAHGROUPS& groups) { return grd->refile(grd->chows, groups); }
+bool CMahRule::refilepungs(const MAHGROUPS& groups) { return grd->refile(grd->pungs, groups); }
+bool CMahRule::refilemkongs(const MAHGROUPS& groups) { return grd->refile(grd->mkongs, groups); }
+bool CMahRule::refileckongs(const MAHGROUPS& groups) { return grd->refile(grd->ckongs, groups); }
+bool CMahRule::refiletkongs(const MAHGROUPS& groups) { return grd->refile(grd->tkongs, groups); }
 bool CMahRule::addpungs(const MAHGROUPS& groups) { return grd->addpungs(groups); }
 bool CMahRule::addmkongs(const MAHGROUPS& groups) { return grd->addmkongs(groups); }
 bool CMahRule::addckongs(const MAHGROUPS& groups) { return grd->addckongs(groups); }
@@ -249,6 +253,16 @@ bool CMahRule::ordermahs(MAHS& mahs, const TJOKERDATA& jokers) {
   // Each instd value has its own pass of the exchange sort, in which it
   // sorts as the joker's face.
   const unsigned char face = jokers.jokers.back();
+  if (jokers.instds.size() == 1) {
+    // Every copy of the face went to the front: a single instd then sorts
+    // apart from every tile left, and any sort by that key leaves what the
+    // exchange sort leaves.
+    const unsigned char instd = jokers.instds.front();
+    const auto key = [instd, face](unsigned char mah) { return mah == instd ? face : mah; };
+    std::sort(mahs.begin() + static_cast<std::ptrdiff_t>(p), mahs.end(),
+              [&](unsigned char a, unsigned char b) { return key(a) < key(b); });
+    return true;
+  }
   for (std::size_t i = p; i + 1 < n; ++i) {
     for (const unsigned char instd : jokers.instds) {
       const auto key = [instd, face](unsigned char mah) { return mah == instd ? face : mah; };

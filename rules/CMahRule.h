@@ -68,6 +68,14 @@ class CMahRule : public CMahBaseFunc {
   virtual bool delmkong(const MAHS& group);
   virtual bool delckong(const MAHS& group);
   virtual bool deltkong(const MAHS& group);
+  // The clear and then the add of each group, for a kind's whole list filed
+  // again; the same list as the kind was last filed from takes back the
+  // changes since (see CLMR::refile).
+  virtual bool refilechows(const MAHGROUPS& groups);
+  virtual bool refilepungs(const MAHGROUPS& groups);
+  virtual bool refilemkongs(const MAHGROUPS& groups);
+  virtual bool refileckongs(const MAHGROUPS& groups);
+  virtual bool refiletkongs(const MAHGROUPS& groups);
 
   // Suits: 1 characters, 2 bamboos, 3 dots, 4 winds, 5 dragons, 6 flowers;
   // getsuit gives the first suit whose list holds the tile, 0 for none.

@@ -275,20 +275,16 @@ bool MahJudgeCore::iscaidiao(short seat) {
 // The hand.
 
 void MahJudgeCore::initgroups() {
-  MAHGROUPS groups;
-  mr.clearchows();
+  // Every game files the same catalogues again: one working list, kept.
+  thread_local MAHGROUPS groups;
   md.getchows(groups);
-  mr.addchows(groups);
-  mr.clearpungs();
+  mr.refilechows(groups);
   md.getpungs(groups);
-  mr.addpungs(groups);
+  mr.refilepungs(groups);
   md.getkongs(groups);
-  mr.clearmkongs();
-  mr.addmkongs(groups);
-  mr.clearckongs();
-  mr.addckongs(groups);
-  mr.cleartkongs();
-  mr.addtkongs(groups);
+  mr.refilemkongs(groups);
+  mr.refileckongs(groups);
+  mr.refiletkongs(groups);
 }
 
 bool MahJudgeCore::joker_step(JokerStep step) {
@@ -492,6 +488,7 @@ bool MahJudgeCore::ReadySearch::wins_by_suit(const BySuit& by_suit, unsigned cha
 const std::vector<MahJudgeCore::ReadySearch::Kind>& MahJudgeCore::ReadySearch::tried_kinds() {
   if (!kinds.empty() || distinct.empty()) return kinds;
   kind_at.fill(-1);
+  kinds.reserve(distinct.size());
   const CLMR* grd = mr.getgrd();
   for (const unsigned char mah : distinct) {
     Kind kind{mah, true, {}};
@@ -499,7 +496,9 @@ const std::vector<MahJudgeCore::ReadySearch::Kind>& MahJudgeCore::ReadySearch::t
       const auto pungs = grd->pungs.find(mah);
       kind.always = pungs == grd->pungs.end() ||
                     std::none_of(pungs->second.begin(), pungs->second.end(),
-                                 [&](const MAHS& g) { return g == MAHS(3, mah); });
+                                 [&](const MAHS& g) {
+                                   return g.size() == 3 && g[0] == mah && g[1] == mah && g[2] == mah;
+                                 });
       if (const auto chows = grd->chows.find(mah); chows != grd->chows.end()) {
         for (const MAHS& chow : chows->second) {
           for (const unsigned char other : chow) {
@@ -719,21 +718,32 @@ unsigned char MahJudgeCore::first_wait(const MAHS& hand, WinMemo& memo) {
 
 MahJudgeCore::ReadySearch& MahJudgeCore::KeptSearch::of(MahJudgeCore& core, bool* remade) {
   // Asked twice for every seat after every action: the table's lists are
-  // compared where they lie, and copied only when they changed.
+  // compared where they lie, and copied only when a search is made.
   const CLMD& data = *core.md.getgdd();
   const CLMR* grd = core.mr.getgrd();
   const std::uint64_t now = grd != nullptr ? grd->changes : 0;
-  const bool stale = !search || rule != &core.mr || now != changes || data.sep_types != made_types ||
-                     data.jokers != made_jokers.jokers || data.instds != made_jokers.instds;
-  if (stale) {
-    rule = &core.mr;
-    core.md.get_joker_data(made_jokers);
-    core.md.get_sep_types(made_types);
-    changes = now;
-    search = std::make_unique<ReadySearch>(core, order);
+  const auto fits = [&](const Made& m) {
+    return m.rule == &core.mr && m.changes == now && data.sep_types == m.types &&
+           data.jokers == m.jokers.jokers && data.instds == m.jokers.instds;
+  };
+  const bool same = !made.empty() && fits(made.front());
+  if (!same) {
+    const auto kept = std::find_if(made.begin(), made.end(), fits);
+    if (kept != made.end()) {
+      std::rotate(made.begin(), kept, kept + 1);
+    } else {
+      if (made.size() == kKept) made.pop_back();
+      Made fresh;
+      fresh.rule = &core.mr;
+      core.md.get_joker_data(fresh.jokers);
+      core.md.get_sep_types(fresh.types);
+      fresh.changes = now;
+      fresh.search = std::make_unique<ReadySearch>(core, order);
+      made.insert(made.begin(), std::move(fresh));
+    }
   }
-  if (remade != nullptr) *remade = stale;
-  return *search;
+  if (remade != nullptr) *remade = !same;
+  return *made.front().search;
 }
 
 // The memo of the win tests.

@@ -269,7 +269,8 @@ class MahJudgeCore {
     CLMR* grd = nullptr;
     bool with_3n2 = false;
     bool with_2n = false;
-    std::array<MahSuitTable*, 16> tables{};
+    // Held, as a search kept aside outlives the rule object's hold on them.
+    std::array<std::shared_ptr<MahSuitTable>, 16> tables{};
     // The kinds with their partners, made at the first search that gets
     // past the wild joker.
     const std::vector<Kind>& tried_kinds();
@@ -289,25 +290,31 @@ class MahJudgeCore {
   };
   // A ready search kept between calls, made again when the table's jokers,
   // hand types or the rule object's tiles and groups are not those it was
-  // made under. A judge keeps one for each order it searches in.
+  // made under. A judge keeps one for each order it searches in. The
+  // searches of the last few tables are kept too: a game's groups and
+  // jokers go back to those of the start of the game before.
   class KeptSearch {
    public:
     explicit KeptSearch(Order order) : order(order) {}
     // The search for the table as it is now; `remade`, when given, tells
-    // whether it had to be made again.
+    // whether it is not the one handed out last.
     ReadySearch& of(MahJudgeCore& core, bool* remade = nullptr);
     // The search last handed out, and what it was made under.
-    ReadySearch& last() { return *search; }
-    const TJOKERDATA& jokers() const { return made_jokers; }
-    const std::vector<short>& types() const { return made_types; }
+    ReadySearch& last() { return *made.front().search; }
+    const TJOKERDATA& jokers() const { return made.front().jokers; }
+    const std::vector<short>& types() const { return made.front().types; }
 
    private:
+    static constexpr std::size_t kKept = 3;
+    struct Made {
+      const CMahRule* rule = nullptr;
+      TJOKERDATA jokers;
+      std::vector<short> types;
+      std::uint64_t changes = 0;
+      std::unique_ptr<ReadySearch> search;
+    };
     Order order;
-    const CMahRule* rule = nullptr;
-    TJOKERDATA made_jokers;
-    std::vector<short> made_types;
-    std::uint64_t changes = 0;
-    std::unique_ptr<ReadySearch> search;
+    std::vector<Made> made;  // the one last handed out first
   };
   // The win tests of each seat's hand, kept until the hand, the jokers,
   // the hand types or the rule object's tiles and groups change: after a

@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <random>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/rules/RulesPrinters.h"
@@ -203,6 +208,55 @@ TEST(RuleOrderTest, OrdersJokersFirstThenByCode) {
   }
 }
 
+// The order the rule object has always given: the jokers to the front in
+// list order, then an exchange sort with one pass for each instd value, in
+// which that value sorts as the last joker.
+MAHS exchange_order(MAHS mahs, const TJOKERDATA& jokers) {
+  std::size_t p = 0;
+  for (const unsigned char joker : jokers.jokers) {
+    for (std::size_t i = p; i < mahs.size(); ++i) {
+      if (mahs[i] == joker) std::swap(mahs[i], mahs[p++]);
+    }
+  }
+  const unsigned char face = jokers.jokers.empty() ? 0 : jokers.jokers.back();
+  for (std::size_t i = p; i + 1 < mahs.size(); ++i) {
+    if (jokers.jokers.empty() || jokers.instds.empty()) {
+      for (std::size_t j = i + 1; j < mahs.size(); ++j) {
+        if (mahs[j] < mahs[i]) std::swap(mahs[i], mahs[j]);
+      }
+      continue;
+    }
+    for (const unsigned char instd : jokers.instds) {
+      const auto key = [instd, face](unsigned char mah) { return mah == instd ? face : mah; };
+      for (std::size_t j = i + 1; j < mahs.size(); ++j) {
+        if (key(mahs[j]) < key(mahs[i])) std::swap(mahs[i], mahs[j]);
+      }
+    }
+  }
+  return mahs;
+}
+
+TEST(RuleOrderTest, OrdersSeededHandsAsTheExchangeSort) {
+  CMahRule rule;
+  const TJOKERDATA settings[] = {
+      {{0x25}, {0x53}}, {{0x25, 0x41}, {0x53}}, {{0x25}, {0x53, 0x52}},
+      {{0x11}, {0x26}}, {{0x53}, {0x53}},       {{0x39}, {0x11, 0x53}},
+  };
+  const MAHS tiles = {0x11, 0x12, 0x19, 0x24, 0x25, 0x26, 0x29, 0x31, 0x39, 0x41, 0x52, 0x53};
+  std::mt19937 random(1228);
+  for (const TJOKERDATA& jokers : settings) {
+    for (int round = 0; round < 400; ++round) {
+      MAHS hand(1 + random() % 14);
+      for (unsigned char& mah : hand) mah = tiles[random() % tiles.size()];
+      MAHS ordered = hand;
+      rule.ordermahs(ordered, jokers);
+      ASSERT_EQ(ordered, exchange_order(hand, jokers))
+          << CMahBaseFunc::mahs_s(hand) << " jokers " << CMahBaseFunc::mahs_s(jokers.jokers)
+          << " instds " << CMahBaseFunc::mahs_s(jokers.instds);
+    }
+  }
+}
+
 TEST(RuleGroupTest, FilesAGroupOnceUnderEachOfItsTiles) {
   CMahRule rule;
   EXPECT_TRUE(rule.addchow({0x11, 0x12, 0x13}));
@@ -288,6 +342,141 @@ TEST(RuleGroupTest, FilingAgainAfterAClearAnswersAsAFreshRule) {
       fresh.getgrd()->sepchowpung(hand, groups_fresh, left_fresh);
       EXPECT_EQ(groups_refiled, groups_fresh) << shown;
       EXPECT_EQ(left_refiled, left_fresh) << shown;
+    }
+  }
+}
+
+// A rule filing its whole lists again takes back what changed since the
+// last filing instead: over a seeded run of changes it holds and answers
+// as a rule that clears and adds every time, and whenever its change
+// counter comes back to a value, its tile set and groups are those it held
+// at that value before. The answers kept by that counter are checked
+// against the walks of the maps themselves.
+TEST(RuleGroupTest, RefilingTakesBackTheChangesAsClearingAndAddingWould) {
+  const MAHGROUPS runs = {{0x11, 0x12, 0x13}, {0x12, 0x13, 0x14}, {0x13, 0x14, 0x15},
+                          {0x14, 0x15, 0x16}, {0x21, 0x22, 0x23}, {0x41, 0x42, 0x43}};
+  const MAHGROUPS other_runs = {{0x12, 0x13, 0x14}, {0x21, 0x22, 0x23}, {0x22, 0x23, 0x24}};
+  const MAHGROUPS triples = {{0x11, 0x11, 0x11}, {0x15, 0x15, 0x15}, {0x22, 0x22, 0x22},
+                             {0x41, 0x41, 0x41}};
+  const MAHGROUPS fours = {{0x11, 0x11, 0x11, 0x11}, {0x15, 0x15, 0x15, 0x15},
+                           {0x41, 0x41, 0x41, 0x41}};
+  const MAHGROUPS extra = {{0x13, 0x14, 0x15}, {0x16, 0x17, 0x18}, {0x41, 0x42, 0x44},
+                           {0x13, 0x51, 0x15}, {0x15, 0x15, 0x15}, {0x23, 0x23, 0x23}};
+  const std::vector<MAHS> hands = {
+      {0x11, 0x12, 0x13, 0x15, 0x15},
+      {0x12, 0x13, 0x14, 0x16, 0x17, 0x18, 0x41, 0x41},
+      {0x11, 0x11, 0x11, 0x14, 0x15, 0x16, 0x22, 0x22},
+      {0x13, 0x13, 0x21, 0x22, 0x23},
+      {0x13, 0x51, 0x15, 0x41, 0x42, 0x43, 0x23, 0x23},
+  };
+  struct Rules {
+    CMahRule refiled, cleared;
+  } rules;
+  // The operations of each kind, as calls on a rule object.
+  struct Kind {
+    std::function<void(CMahRule&, const MAHGROUPS&)> refile, adds;
+    std::function<void(CMahRule&)> clear;
+    std::function<void(CMahRule&, const MAHS&)> add, del;
+  };
+#define KIND_OPS(name)                                                            \
+  Kind {                                                                          \
+    [](CMahRule& r, const MAHGROUPS& g) { r.refile##name##s(g); },                \
+        [](CMahRule& r, const MAHGROUPS& g) { r.add##name##s(g); },               \
+        [](CMahRule& r) { r.clear##name##s(); },                                  \
+        [](CMahRule& r, const MAHS& g) { r.add##name(g); },                       \
+        [](CMahRule& r, const MAHS& g) { r.del##name(g); }                        \
+  }
+  const Kind kinds[] = {KIND_OPS(chow), KIND_OPS(pung), KIND_OPS(mkong), KIND_OPS(ckong),
+                        KIND_OPS(tkong)};
+#undef KIND_OPS
+  const MAHGROUPS* const lists[5][2] = {{&runs, &other_runs}, {&triples, &extra},
+                                        {&fours, &triples}, {&fours, &runs}, {&fours, &extra}};
+  struct Held {
+    MAHS tiles;
+    MAHGROUPMAP maps[5];
+    bool operator==(const Held&) const = default;
+  };
+  const auto held = [](CMahRule& rule) {
+    Held now;
+    rule.get_all_mahs(now.tiles);
+    const CLMR& grd = *rule.getgrd();
+    const MAHGROUPMAP* const maps[] = {&grd.chows, &grd.pungs, &grd.mkongs, &grd.ckongs, &grd.tkongs};
+    for (int i = 0; i < 5; ++i) now.maps[i] = *maps[i];
+    return now;
+  };
+  for (CMahRule* rule : {&rules.refiled, &rules.cleared}) {
+    for (unsigned char suit = 1; suit <= 5; ++suit) rule->add_by_suit(suit);
+  }
+  std::map<std::uint64_t, Held> seen;
+  std::mt19937 random(20261228);
+  for (int step = 0; step < 600; ++step) {
+    const Kind& kind = kinds[random() % 5];
+    const std::size_t at = static_cast<std::size_t>(&kind - kinds);
+    const unsigned pick = random() % 12;
+    std::string what;
+    if (pick < 4) {
+      // The whole lists again, mostly the first of each kind, as at the
+      // start of every game.
+      for (std::size_t k = 0; k < 5; ++k) {
+        const MAHGROUPS& list = *lists[k][pick == 3 && k == at ? 1 : 0];
+        kinds[k].refile(rules.refiled, list);
+        kinds[k].clear(rules.cleared);
+        kinds[k].adds(rules.cleared, list);
+      }
+      what = "refiled";
+    } else if (pick < 7) {
+      const MAHS& group = extra[random() % extra.size()];
+      for (CMahRule* rule : {&rules.refiled, &rules.cleared}) kind.add(*rule, group);
+      what = "added " + CMahBaseFunc::mahs_s(group);
+    } else if (pick < 10) {
+      const MAHGROUPS& list = *lists[at][random() % 2];
+      const MAHS& group = list[random() % list.size()];
+      for (CMahRule* rule : {&rules.refiled, &rules.cleared}) kind.del(*rule, group);
+      what = "deleted " + CMahBaseFunc::mahs_s(group);
+    } else if (pick == 10) {
+      for (CMahRule* rule : {&rules.refiled, &rules.cleared}) kind.clear(*rule);
+      what = "cleared";
+    } else {
+      // A tile set change, now and then undone.
+      const bool out = random() % 2 == 0;
+      for (CMahRule* rule : {&rules.refiled, &rules.cleared}) {
+        if (out) {
+          rule->del(0x17, 1);
+        } else if (rule->getgrd()->tongs.size() < 36) {
+          rule->add(3, 0x39, 1);
+        }
+      }
+      what = out ? "tile out" : "tile in";
+    }
+    const std::string shown = "step " + std::to_string(step) + " " + what;
+    const Held now = held(rules.refiled);
+    ASSERT_EQ(now, held(rules.cleared)) << shown;
+    const auto [before, fresh] = seen.try_emplace(rules.refiled.getgrd()->changes, now);
+    if (!fresh) {
+      ASSERT_EQ(before->second, now) << shown;
+    }
+    for (const MAHS& hand : hands) {
+      const std::string case_shown = shown + ": " + CMahBaseFunc::mahs_s(hand);
+      SEPHANDS readings;
+      rules.refiled.sep_hu_stands(1, hand, {}, readings);
+      EXPECT_EQ(rules.refiled.has_sep_hu_stands(1, hand, {}), !readings.empty()) << case_shown;
+      for (const unsigned char mah : {0x11, 0x13, 0x15, 0x23, 0x41}) {
+        const CLMR::Claims all{true, true, true};
+        const CLMR::Claims a = rules.refiled.canclaims(hand, mah, all);
+        CLMR& walked = *rules.refiled.getgrd();
+        EXPECT_EQ(std::make_tuple(a.chow, a.pung, a.mkong),
+                  std::make_tuple(walked.canchow(hand, mah), walked.canpung(hand, mah),
+                                  walked.canmkong(hand, mah)))
+            << case_shown << " claims " << int(mah);
+        EXPECT_EQ(rules.refiled.canckong(hand, mah), rules.cleared.canckong(hand, mah))
+            << case_shown << " concealed kong " << int(mah);
+      }
+      MAHGROUPS groups_refiled, groups_cleared;
+      MAHS left_refiled, left_cleared;
+      rules.refiled.getgrd()->sepchowpung(hand, groups_refiled, left_refiled);
+      rules.cleared.getgrd()->sepchowpung(hand, groups_cleared, left_cleared);
+      EXPECT_EQ(groups_refiled, groups_cleared) << case_shown;
+      EXPECT_EQ(left_refiled, left_cleared) << case_shown;
     }
   }
 }

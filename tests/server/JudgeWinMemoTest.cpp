@@ -8,6 +8,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -143,6 +144,48 @@ TEST(JudgeWinMemoPassTest, AChangeBetweenTwoPassesIsSeen) {
     row.apply(asked);
     EXPECT_EQ(asked.judge->fixhu(row.who), row.after) << "asked alone after the pass";
     EXPECT_EQ(may_win(asked, row.who), row.after);
+  }
+}
+
+// A game's groups and jokers go back to those of the game before, and the
+// judge hands back what it kept for them: after every step of a run there
+// and back again, each test answers as a fresh judge on the same table.
+TEST(JudgeWinMemoReturnTest, ATableGoneBackIsAnsweredAsAFreshOne) {
+  typedef std::function<void(JudgeTable&)> Step;
+  const Step to_66 = [](JudgeTable& t) { t.jokers("66;83"); };
+  const Step to_83 = [](JudgeTable& t) { t.jokers("83;83"); };
+  const Step no_jokers = [](JudgeTable& t) { t.jokers(";"); };
+  const Step pung_out = [](JudgeTable& t) { t.mr->delpung({0x31, 0x31, 0x31}); };
+  const Step regroup = [](JudgeTable& t) {
+    t.judge->initgroups();
+    t.judge->init_joker_groups();
+  };
+  struct Run {
+    const char* what;
+    std::vector<Step> steps;
+    short seat;
+    bool (CSMahJudge::*test)(short);
+  };
+  const Run runs[] = {
+      {"the joker there and back", {to_66, to_83, to_66, to_83}, 3, &CSMahJudge::fixhu},
+      {"the joker there and back, the waiting seat", {to_66, to_83, to_66}, 1, &CSMahJudge::fixhu},
+      {"a pung group out and filed again", {pung_out, regroup, pung_out, regroup}, 1,
+       &CSMahJudge::fixhu},
+      {"no jokers and back", {no_jokers, to_83, no_jokers, to_83}, 2, &CSMahJudge::iscaidiao},
+      {"a pung group out, then another joker", {pung_out, to_66, to_83}, 1, &CSMahJudge::fixhu},
+  };
+  for (const Run& run : runs) {
+    JudgeTable asked;
+    lay_out(asked);
+    (asked.judge->*run.test)(run.seat);
+    for (std::size_t done = 1; done <= run.steps.size(); ++done) {
+      run.steps[done - 1](asked);
+      JudgeTable fresh;
+      lay_out(fresh);
+      for (std::size_t i = 0; i < done; ++i) run.steps[i](fresh);
+      EXPECT_EQ((asked.judge->*run.test)(run.seat), (fresh.judge->*run.test)(run.seat))
+          << run.what << " after step " << done;
+    }
   }
 }
 
