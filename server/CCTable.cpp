@@ -182,7 +182,8 @@ bool CCTable::xChangePlayerSeat(RefPtr<IUser> a, RefPtr<IUser> b) {
   return true;
 }
 
-int CCTable::sendSocketMessage(RefPtr<IUser> user, short type, const char* body, short length) {
+int CCTable::sendSocketMessage(const RefPtr<IUser>& user, short type, const char* body,
+                               short length) {
   if (m_pServer) m_pServer->sendSocketMessage(user, type, body, length);
   return 0;
 }

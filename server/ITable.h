@@ -64,7 +64,8 @@ class ITable {
   virtual int reqSendGameCommand(RefPtr<IUser>, int, const std::string&, long) = 0;
   virtual int reqDoServerCommnad(RefPtr<IUser>, int, const std::string&, long) = 0;
   // Sends one packet to one user.
-  virtual int sendSocketMessage(RefPtr<IUser>, short type, const char* body, short length) = 0;
+  virtual int sendSocketMessage(const RefPtr<IUser>& user, short type, const char* body,
+                                short length) = 0;
   virtual int getIntValue(const std::string&) = 0;
   virtual const char* getStrValue(const std::string&) = 0;
   virtual int filterWords(char*, short) = 0;

@@ -271,7 +271,8 @@ void FakeTable::debugString(const char* format, ...) {
   debugLines.emplace_back(line);
 }
 
-int FakeTable::sendSocketMessage(RefPtr<IUser> user, short type, const char* body, short length) {
+int FakeTable::sendSocketMessage(const RefPtr<IUser>& user, short type, const char* body,
+                                 short length) {
   SentPacket packet;
   packet.to = static_cast<const SeatUser*>(user.get());
   packet.type = static_cast<unsigned short>(type);

@@ -162,7 +162,8 @@ class FakeTable : public ITable {
   int doCancelUserFromRobot(RefPtr<IUser>) override { return 0; }
   int reqSendGameCommand(RefPtr<IUser>, int, const std::string&, long) override { return 0; }
   int reqDoServerCommnad(RefPtr<IUser>, int, const std::string&, long) override { return 0; }
-  int sendSocketMessage(RefPtr<IUser> user, short type, const char* body, short length) override;
+  int sendSocketMessage(const RefPtr<IUser>& user, short type, const char* body,
+                        short length) override;
   int getIntValue(const std::string&) override { return 0; }
   const char* getStrValue(const std::string&) override { return ""; }
   int filterWords(char*, short) override { return 0; }
