@@ -30,6 +30,14 @@ class CombMahUITest : public MahTest {
     return meld;
   }
 
+  // A pung given by seat 2 with its sign, laid out.
+  CombMahUI* SignedPung() {
+    CombMahUI* meld = MakeMeld(2, 0, 0, MahCodes::kFromSign);
+    meld->SetComb(Meld({17, 18, 17}, MahCodes::kKindPung, 2, 18));
+    frames(1);
+    return meld;
+  }
+
   static TCOMB_C Meld(const std::vector<int>& values, unsigned char kind, short from, int taken = 0) {
     TCOMB_C meld;
     for (int v : values) {
@@ -138,9 +146,7 @@ TEST_F(CombMahUITest, LongerStacksRiseByLayer) {
 }
 
 TEST_F(CombMahUITest, FromSignShowsTheGiver) {
-  CombMahUI* meld = MakeMeld(2, 0, 0, MahCodes::kFromSign);
-  meld->SetComb(Meld({17, 18, 17}, MahCodes::kKindPung, 2, 18));
-  frames(1);
+  CombMahUI* meld = SignedPung();
   GUI* sign = meld->GetFromSign();
   ASSERT_NE(sign, nullptr);
   EXPECT_STREQ(sign->GetCaption(), "From");
@@ -164,9 +170,7 @@ TEST_F(CombMahUITest, FromSignShowsTheGiver) {
 // A meld flies in from above, fading in: its sign and its tiles' layers
 // are clear before the first frame draws them, and whole when it lands.
 TEST_F(CombMahUITest, AFlyingMeldStartsClearAndLandsWhole) {
-  CombMahUI* meld = MakeMeld(2, 0, 0, MahCodes::kFromSign);
-  meld->SetComb(Meld({17, 18, 17}, MahCodes::kKindPung, 2, 18));
-  frames(1);
+  CombMahUI* meld = SignedPung();
   GUI* sign = meld->GetFromSign();
   ASSERT_NE(sign, nullptr);
   const auto layers = [&] {
