@@ -331,9 +331,11 @@ void MahJudgeCore::orderhand(short seat) {
 }
 
 short MahJudgeCore::count_melds_from(short seat, short from) {
-  // Kept between calls: assigning over last call's melds reuses their lists.
-  COMBS& combs = melds;
-  if (!md.getcombs(seat, combs)) combs.clear();
+  // Read where they lie: asked after every claim, a copy would cost more
+  // than the count.
+  const TPLAYERMAHDATA* player = md.getgdd()->find_player(seat);
+  if (player == nullptr) return 0;
+  const COMBS& combs = player->combs;
   return static_cast<short>(std::count_if(combs.begin(), combs.end(), [&](const TCOMB& comb) {
     const bool taken = comb.kind == TCOMB::KIND_CHOW || comb.kind == TCOMB::KIND_PUNG ||
                        comb.kind == TCOMB::KIND_MKONG || comb.kind == TCOMB::KIND_TKONG;
