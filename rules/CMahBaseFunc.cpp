@@ -1,6 +1,7 @@
 #include "rules/CMahBaseFunc.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -86,9 +87,15 @@ bool CMahBaseFunc::somes_ones(const MAHS& mahs, MAHS& out) {
 
 bool CMahBaseFunc::intermahs(const MAHS& first, const MAHS& second, MAHS& out) {
   out.clear();
-  MAHS rest = second;
+  // Tiles of the second list still unmatched, by code: the same as erasing
+  // each match from a copy, without the copy.
+  std::array<unsigned, 256> rest{};
+  for (const unsigned char mah : second) ++rest[mah];
   for (const unsigned char mah : first) {
-    if (erase_first(rest, mah)) out.push_back(mah);
+    if (rest[mah] != 0) {
+      --rest[mah];
+      out.push_back(mah);
+    }
   }
   return true;
 }

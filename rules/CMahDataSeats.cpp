@@ -6,6 +6,7 @@
 #include "rules/HuType.h"
 
 #include <algorithm>
+#include <type_traits>
 
 // The seats. The helpers below give each handling of the seat one place:
 // find (no record: false, 0, output untouched), create, and guarded.
@@ -45,7 +46,13 @@ Field read_found(const CLMD& data, short seat, Field TPLAYERMAHDATA::*field) {
 
 template <typename Field, typename Value>
 bool store_created(CLMD& data, short seat, Field TPLAYERMAHDATA::*field, const Value& value) {
-  data.make_player(seat).*field = static_cast<Field>(value);
+  // A list of the field's own type is assigned straight over the kept one,
+  // which reuses its room; a cast would copy into a temporary first.
+  if constexpr (std::is_same_v<Field, Value>) {
+    data.make_player(seat).*field = value;
+  } else {
+    data.make_player(seat).*field = static_cast<Field>(value);
+  }
   return true;
 }
 

@@ -19,11 +19,12 @@ bool ready_type(short type) {
   return (type >= HAND_3N2 && type <= HAND_ZUHELONG) || type == HAND_13YAO;
 }
 
-// The claim tests read a seat's hand after every action: one working list,
-// kept for the thread, so that no list is made for each read.
-MAHS& claim_hand() {
-  thread_local MAHS hand;
-  return hand;
+// The claim tests read a seat's hand after every action: read where it
+// lies, an empty hand for a seat without a record.
+const MAHS& claim_hand(const CMahData& md, short seat) {
+  static const MAHS none;
+  const TPLAYERMAHDATA* player = md.getgdd()->find_player(seat);
+  return player != nullptr ? player->hands : none;
 }
 
 const MahJudgeCore::ClaimRule kClaims[] = {
@@ -127,9 +128,7 @@ int MahJudgeCore::judgeclaim(short seat, Claim claim, Judge& judge, SeatChecks c
   const unsigned char mah = md.get_just_played();
   if ((md.*rule.limit)(seat, mah)) return RES_LIMITED;
   if (md.isjoker(mah) && !(md.*rule.joker)()) return RES_JOKER;
-  MAHS& hands = claim_hand();
-  hands.clear();
-  md.gethands(seat, hands);
+  const MAHS& hands = claim_hand(md, seat);
   return (mr.*rule.can)(hands, mah) ? RES_OK : RES_NO_MELD;
 }
 
@@ -165,9 +164,7 @@ long MahJudgeCore::claim_powers(short seat, const Discard& discard, SeatChecks c
     any = true;
   }
   if (!any) return POWER_NONE;
-  MAHS& hands = claim_hand();
-  hands.clear();
-  md.gethands(seat, hands);
+  const MAHS& hands = claim_hand(md, seat);
   const CLMR::Claims can = mr.canclaims(hands, discard.mah, asked);
   long mask = POWER_NONE;
   for (const ClaimRule& rule : kClaims) {
@@ -331,9 +328,11 @@ void MahJudgeCore::orderhand(short seat) {
 }
 
 short MahJudgeCore::count_melds_from(short seat, short from) {
-  // Kept between calls: assigning over last call's melds reuses their lists.
-  COMBS& combs = melds;
-  if (!md.getcombs(seat, combs)) combs.clear();
+  // Read where they lie: asked after every claim, a copy would cost more
+  // than the count.
+  const TPLAYERMAHDATA* player = md.getgdd()->find_player(seat);
+  if (player == nullptr) return 0;
+  const COMBS& combs = player->combs;
   return static_cast<short>(std::count_if(combs.begin(), combs.end(), [&](const TCOMB& comb) {
     const bool taken = comb.kind == TCOMB::KIND_CHOW || comb.kind == TCOMB::KIND_PUNG ||
                        comb.kind == TCOMB::KIND_MKONG || comb.kind == TCOMB::KIND_TKONG;

@@ -393,5 +393,4 @@ class MahJudgeCore {
   CMahData& md;
   CMahRule& mr;
   CMahFan* mf;
-  COMBS melds;  // count_melds_from's working list
 };

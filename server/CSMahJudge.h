@@ -261,7 +261,6 @@ class CSMahJudge : public CMahBaseFunc {
     MAHS hands;
     MAHS danfang;
     MAHS stands;
-    COMBS combs;
   } scratch;
   // Whether oncreate took a reference on the evaluator pool.
   bool pooled = false;

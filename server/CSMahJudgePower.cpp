@@ -1,6 +1,7 @@
 // The judge's action tests, powers and win forms.
 #include "server/CSMahJudge.h"
 
+#include "rules/CLMD.h"
 #include "rules/CMahData.h"
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
@@ -134,17 +135,14 @@ int CSMahJudge::judgetkong(short seat) {
   if (const int code = core().judgeownkong(seat, md->get_can_tkong(), md->get_tkong_lmting(seat),
                                            md->get_tkong_after(), kChecks))
     return code;
-  MAHS& hands = scratch.hands;
-  hands.clear();
-  md->gethands(seat, hands);
-  if (hands.empty()) return RES_NO_MELD;
-  // The seat has a record, so both lists are assigned over: melds kept
-  // from the call before lend their lists instead of being freed.
-  COMBS& combs = scratch.combs;
+  // Asked for the seat in turn after every action: the melds are read
+  // where they lie rather than copied.
+  const TPLAYERMAHDATA* player = md->getgdd()->find_player(seat);
+  if (player == nullptr || player->hands.empty()) return RES_NO_MELD;
   MAHS& stands = scratch.stands;
-  md->getcombs(seat, combs);
-  md->getstands(seat, stands);
-  return mr->cantkong(combs, stands) ? RES_OK : RES_NO_MELD;
+  stands = player->hands;
+  if (player->danfang.size() == 1) stands.push_back(player->danfang.front());
+  return mr->cantkong(player->combs, stands) ? RES_OK : RES_NO_MELD;
 }
 
 int CSMahJudge::judgekong(short) { return RES_SWITCHED_OFF; }

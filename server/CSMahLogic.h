@@ -20,6 +20,7 @@
 // comes from MahChance. Every operation is virtual, in slot order.
 
 #include "rules/CMahBaseFunc.h"
+#include "rules/TJOKERDATA.h"
 #include "rules/TWALLMAH.h"
 #include "server/CConAction.h"
 #include "server/CFrameworkLogic.h"
@@ -428,6 +429,16 @@ class CSMahLogic : public CMahBaseFunc {
   std::vector<ClaimEntry> m_claims;
   std::vector<std::pair<short, signed char>> m_respSeats;
   signed char m_nWaitingConAction = 0;
+  // ChooseDiscard's working lists, kept with their room: a robot discards
+  // on every turn of the game.
+  struct DiscardLists {
+    MAHS stands;
+    MAHS lmts;
+    MAHS candidates;
+    MAHS plain;
+    MAHS jokerTiles;
+    TJOKERDATA jokers;
+  } m_discardLists;
 };
 
 #undef SMAHLOGIC_SETTING

@@ -231,16 +231,22 @@ bool CSMahLogic::GetAIAutoAction(short seat, TCOMB& comb) {
 bool CSMahLogic::ChooseDiscard(short seat, unsigned char& tile, bool ai) {
   if (!Check()) return false;
   CMahData* md = getmd();
-  MAHS stands, lmts;
+  DiscardLists& lists = m_discardLists;
+  MAHS& stands = lists.stands;
+  MAHS& lmts = lists.lmts;
+  MAHS& plain = lists.plain;
+  MAHS& jokerTiles = lists.jokerTiles;
+  // Both getters leave the list untouched for a seat they refuse.
+  stands.clear();
+  lmts.clear();
   md->getstands(seat, stands);
   if (stands.empty()) return false;
   md->get_play_lmts(seat, lmts);
-  MAHS candidates = stands;
+  MAHS& candidates = lists.candidates;
+  candidates = stands;
   for (const unsigned char limited : lmts) delmah(candidates, limited);
-  TJOKERDATA jokers;
-  md->get_joker_data(jokers);
-  MAHS plain, jokerTiles;
-  getmr()->sepjokers(candidates, jokers, plain, jokerTiles);
+  md->get_joker_data(lists.jokers);
+  getmr()->sepjokers(candidates, lists.jokers, plain, jokerTiles);
   if (!plain.empty()) {
     if (!ai || !getmr()->get_ai_auto_play(plain, tile)) tile = Pick(plain);
   } else if (!jokerTiles.empty()) {
