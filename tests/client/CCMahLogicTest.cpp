@@ -6,6 +6,7 @@
 #include "client/IClientServices.h"
 #include "rules/CMahData.h"
 #include "tests/client/FakeFrameWindow.h"
+#include "tests/server/ServerBytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -87,15 +88,6 @@ class RecordingLogic : public CCMahLogicEx {
   }
 };
 
-template <class Record>
-std::vector<char> wire(const Record& rec) {
-  char buf[Record::MAX_BODY];
-  bostream out(false);
-  out.attach(buf, sizeof buf);
-  out << rec;
-  return std::vector<char>(buf, buf + out.length());
-}
-
 class LogicTest : public ::testing::Test {
  protected:
   LogicTest() {
@@ -130,20 +122,27 @@ std::vector<std::pair<unsigned short, std::vector<char>>> every_message() {
   score.Flag = 1;
   score.GameScore = 7;
   return {
-      {513, wire(msgStartGame{})},   {514, wire(msgEndGame{})},     {515, wire(msgRelinkEnter{})},
-      {516, wire(msgLookerEnter{})}, {517, wire(msgTrust{})},       {518, wire(power)},
-      {519, wire(msgGameStep{})},    {520, wire(msgClock{})},       {523, wire(msgSpecfData{})},
-      {524, wire(msgSpecfPower{})},  {528, wire(msgSpecfEnd{})},    {529, wire(msgWallMah{})},
-      {530, wire(msgOpenWall{})},    {531, wire(msgInvldWall{})},   {532, wire(msgThrowChip{})},
-      {533, wire(msgTakeFirst{})},   {534, wire(player)},           {535, wire(msgPlayerBack{})},
-      {536, wire(msgJoker{})},       {537, wire(msgReplace{})},     {538, wire(msgTake{})},
-      {539, wire(msgPlay{})},        {541, wire(msgHu{})},          {542, wire(msgHuEx{})},
-      {543, wire(action)},           {544, wire(msgPanData{})},     {545, wire(msgTurnData{})},
-      {546, wire(msgFlower{})},      {547, wire(msgOutMah{})},      {548, wire(msgFanCnt{})},
-      {549, wire(result)},           {550, wire(msgTWait{})},       {551, wire(msgJustWaiting{})},
-      {552, wire(msgWaiting{})},     {553, wire(msgPlayLmts{})},    {1026, wire(msgResult{})},
-      {1029, wire(msgGameClose{})},  {1030, wire(msgGameRuleZhuaDa{})}, {1035, wire(score)},
-      {1036, std::vector<char>{1}},  {1037, wire(msgJFResult{})},
+      {513, ServerBytes(msgStartGame{})},   {514, ServerBytes(msgEndGame{})},
+      {515, ServerBytes(msgRelinkEnter{})}, {516, ServerBytes(msgLookerEnter{})},
+      {517, ServerBytes(msgTrust{})},       {518, ServerBytes(power)},
+      {519, ServerBytes(msgGameStep{})},    {520, ServerBytes(msgClock{})},
+      {523, ServerBytes(msgSpecfData{})},   {524, ServerBytes(msgSpecfPower{})},
+      {528, ServerBytes(msgSpecfEnd{})},    {529, ServerBytes(msgWallMah{})},
+      {530, ServerBytes(msgOpenWall{})},    {531, ServerBytes(msgInvldWall{})},
+      {532, ServerBytes(msgThrowChip{})},   {533, ServerBytes(msgTakeFirst{})},
+      {534, ServerBytes(player)},           {535, ServerBytes(msgPlayerBack{})},
+      {536, ServerBytes(msgJoker{})},       {537, ServerBytes(msgReplace{})},
+      {538, ServerBytes(msgTake{})},        {539, ServerBytes(msgPlay{})},
+      {541, ServerBytes(msgHu{})},          {542, ServerBytes(msgHuEx{})},
+      {543, ServerBytes(action)},           {544, ServerBytes(msgPanData{})},
+      {545, ServerBytes(msgTurnData{})},    {546, ServerBytes(msgFlower{})},
+      {547, ServerBytes(msgOutMah{})},      {548, ServerBytes(msgFanCnt{})},
+      {549, ServerBytes(result)},           {550, ServerBytes(msgTWait{})},
+      {551, ServerBytes(msgJustWaiting{})}, {552, ServerBytes(msgWaiting{})},
+      {553, ServerBytes(msgPlayLmts{})},    {1026, ServerBytes(msgResult{})},
+      {1029, ServerBytes(msgGameClose{})},  {1030, ServerBytes(msgGameRuleZhuaDa{})},
+      {1035, ServerBytes(score)},           {1036, std::vector<char>{1}},
+      {1037, ServerBytes(msgJFResult{})},
   };
 }
 
@@ -161,13 +160,13 @@ TEST_F(LogicTest, RecordsAreDecodedFieldByField) {
   msgPower power{};
   power.Seat = 3;
   power.Power = 0x01020304;
-  receive(518, wire(power));
+  receive(518, ServerBytes(power));
   EXPECT_THAT(logic.calls.back().record, ElementsAre(3, 4, 3, 2, 1));
   msgShowScore score{};
   score.Flag = 1;
   score.GameScore = -2;
   score.BaseScoreJF = 9;
-  receive(1035, wire(score));
+  receive(1035, ServerBytes(score));
   EXPECT_THAT(logic.calls.back().record, ElementsAre(1, 0xFE, 0xFF, 0xFF, 0xFF, 9, 0, 0, 0));
 }
 
@@ -186,7 +185,7 @@ TEST_F(LogicTest, MalformedBodiesAreDroppedBeforeAnyHandler) {
     comb.Kind = 2;
     comb.Mahs.count = 3;
   }
-  std::vector<char> body = wire(player);
+  std::vector<char> body = ServerBytes(player);
   // Cut inside the third meld: seat, count, two melds of 2 + 4 + 1 bytes.
   std::vector<char> cut(body.begin(), body.begin() + 2 + 2 * 7 + 3);
   EXPECT_EQ(receive(534, cut), 0);

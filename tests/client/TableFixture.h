@@ -15,6 +15,7 @@
 #include "tests/GUI/Source/WidgetFixture.h"
 #include "GUI/Source/uiTextCtrl.h"
 #include "tests/client/FakeFrameWindow.h"
+#include "tests/server/ServerBytes.h"
 
 #include <map>
 #include <string>
@@ -115,11 +116,8 @@ class TableTest : public WidgetTest {
 
   template <class Record>
   int receive(const Record& rec) {
-    char body[Record::MAX_BODY];
-    bostream out(false);
-    out.attach(body, sizeof body);
-    out << rec;
-    return logic.OnReceivePacket(Record::TYPE, body, static_cast<unsigned short>(out.length()));
+    const std::vector<char> body = ServerBytes(rec);
+    return logic.OnReceivePacket(Record::TYPE, body.data(), static_cast<unsigned short>(body.size()));
   }
   RecordingView& view() { return frame->view; }
   static void frame_step() { WidgetTest::frame(); }

@@ -5,7 +5,7 @@
 #include "server/IConsoleClient.h"
 #include "server/MahMessages.h"
 #include "server/bistream.h"
-#include "server/bostream.h"
+#include "tests/server/ServerBytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -24,16 +24,6 @@ R Decode(const std::vector<char>& body) {
   in.attach(copy.data(), static_cast<long>(copy.size()));
   in >> rec;
   return rec;
-}
-
-template <typename R>
-std::vector<char> Encode(const R& rec) {
-  std::vector<char> body(R::MAX_BODY);
-  bostream out(false);
-  out.attach(body.data(), static_cast<long>(body.size()));
-  out << rec;
-  body.resize(static_cast<std::size_t>(out.length()));
-  return body;
 }
 
 const std::map<int, const char*>& Names() {
@@ -101,7 +91,7 @@ std::string ScriptedSender::TileName(unsigned char tile) {
 
 template <typename R>
 void ScriptedSender::Answer(const R& rec) {
-  Queue(R::TYPE, Encode(rec));
+  Queue(R::TYPE, ServerBytes(rec));
 }
 
 void ScriptedSender::Queue(int type, std::vector<char> body) {

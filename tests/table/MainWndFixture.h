@@ -14,7 +14,7 @@
 
 #include "tests/GUI/Source/WidgetFixture.h"
 #include "tests/table/LayoutSceneFactory.h"
-#include "tests/table/ServerBytes.h"
+#include "tests/server/ServerBytes.h"
 
 #include "app/ISceneFactory.h"
 #include "app/LobbyDataCache.h"
