@@ -5,8 +5,10 @@
 
 #include <iconv.h>
 
+#include <array>
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <cstring>
 #include <vector>
@@ -52,6 +54,54 @@ std::vector<int> readInts(const char* method) {
   JniCall call(method, "()[I");
   return call.callIntArray();
 }
+
+// Opening a converter reads its code sets' tables, and the table server
+// converts texts every game: each thread keeps the converters it opened,
+// one per pair of code sets, and puts one back in its initial state before
+// each use, so that a conversion starts as it would on a fresh one. The
+// pairs are few and named in code; past the room the oldest is closed.
+class KeptConverters {
+ public:
+  KeptConverters() = default;
+  KeptConverters(const KeptConverters&) = delete;
+  KeptConverters& operator=(const KeptConverters&) = delete;
+  ~KeptConverters() {
+    for (const Entry& entry : m_entries) {
+      if (entry.converter != NONE) iconv_close(entry.converter);
+    }
+  }
+
+  // The thread's converter from `from` to `to`, reset; NONE when the pair
+  // cannot be opened.
+  iconv_t get(const char* from, const char* to) {
+    for (const Entry& entry : m_entries) {
+      if (entry.converter != NONE && entry.from == from && entry.to == to) {
+        iconv(entry.converter, nullptr, nullptr, nullptr, nullptr);
+        return entry.converter;
+      }
+    }
+    const iconv_t opened = iconv_open(to, from);
+    if (opened == NONE) return NONE;
+    Entry& slot = m_entries[m_next];
+    m_next = (m_next + 1) % m_entries.size();
+    if (slot.converter != NONE) iconv_close(slot.converter);
+    slot = {from, to, opened};
+    return opened;
+  }
+
+  static inline const iconv_t NONE = reinterpret_cast<iconv_t>(-1);
+
+ private:
+  struct Entry {
+    std::string from;
+    std::string to;
+    iconv_t converter = NONE;
+  };
+  std::array<Entry, 8> m_entries;
+  std::size_t m_next = 0;
+};
+
+thread_local KeptConverters keptConverters;
 
 bool convertText(const char* from, const char* to, const char* text, std::string& out) {
   char buffer[256];
@@ -239,13 +289,12 @@ bool SysFunc::IConvConvert(const char* from, const char* to, const char* input, 
                            char* output, std::size_t capacity) {
   if (!output || capacity == 0) return false;
   std::memset(output, 0, capacity);
-  const iconv_t converter = iconv_open(to, from);
-  if (converter == reinterpret_cast<iconv_t>(-1)) return false;
+  if (!from || !to || (!input && length != 0)) return false;
+  const iconv_t converter = keptConverters.get(from, to);
+  if (converter == KeptConverters::NONE) return false;
   char* in = const_cast<char*>(input);
   std::size_t inLeft = length;
   char* out = output;
   std::size_t outLeft = capacity - 1;
-  const bool converted = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
-  iconv_close(converter);
-  return converted;
+  return iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
 }

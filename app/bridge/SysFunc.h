@@ -102,7 +102,10 @@ class SysFunc {
   // Converts `length` bytes of `input` from code set `from` to `to` in one
   // call into `output`, zero-filled first and left with at least one
   // terminating zero: the result may take capacity - 1 bytes. True when the
-  // whole input converted.
+  // whole input converted. Each conversion starts from the code sets'
+  // initial state, as on a converter opened for it (each thread keeps the
+  // converters it opened). A null code set, or a null input with a length,
+  // fails.
   static bool IConvConvert(const char* from, const char* to, const char* input, std::size_t length,
                            char* output, std::size_t capacity);
 };

@@ -2,8 +2,12 @@
 #include "app/bridge/UtfText.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
+#include <functional>
+#include <iterator>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -100,4 +104,104 @@ TEST(UtfTextTest, BadSequencesBecomeReplacementCharacters) {
   for (const auto& c : cases) EXPECT_EQ(UtfText::toUtf16(c.utf8), c.utf16) << c.utf8.size();
   const char16_t lone[] = {u'a', 0xD800, u'b', 0xDC00};
   EXPECT_EQ(UtfText::toUtf8(lone, 4), "a\xef\xbf\xbd" "b\xef\xbf\xbd");
+}
+
+namespace {
+
+// One conversion as a converter opened for it and closed after makes it.
+bool ConvertOnAFreshConverter(const char* from, const char* to, const std::string& input,
+                              std::string& output) {
+  char buffer[64] = {};
+  output.assign(buffer, sizeof buffer);
+  const iconv_t converter = iconv_open(to, from);
+  if (converter == reinterpret_cast<iconv_t>(-1)) return false;
+  char* in = const_cast<char*>(input.data());
+  std::size_t inLeft = input.size();
+  char* out = buffer;
+  std::size_t outLeft = sizeof buffer - 1;
+  const bool converted = iconv(converter, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+  iconv_close(converter);
+  output.assign(buffer, sizeof buffer);
+  return converted;
+}
+
+bool ConvertThroughTheBridge(const char* from, const char* to, const std::string& input,
+                             std::string& output) {
+  char buffer[64] = {};
+  const bool converted =
+      SysFunc::IConvConvert(from, to, input.data(), input.size(), buffer, sizeof buffer);
+  output.assign(buffer, sizeof buffer);
+  return converted;
+}
+
+struct Pair {
+  const char* from;
+  const char* to;
+};
+
+// Pairs whose converters keep a state between calls (a byte-order mark
+// written once, a shift into a character set) beside stateless ones, and
+// one that cannot be opened.
+constexpr Pair kPairs[] = {{"utf-8", "gb2312"}, {"gb2312", "utf-8"},    {"utf-8", "utf-16"},
+                           {"utf-8", "iso-2022-jp"}, {"utf-8", "utf-8"}, {"no-such-set", "utf-8"},
+                           {"utf-8", "ucs-4"},  {"utf-8", "utf-7"},     {"latin1", "utf-8"},
+                           {"utf-8", "utf-32"}};
+
+const std::string kInputs[] = {
+    "", "a", "plain ascii", ZHONG_UTF8 + WEN_UTF8, ZHONG_GB + WEN_GB, "\xe3\x81\x82" "a",  // あa
+    "\xe4\xb8",                          // a cut character
+    "\xff\xfe",                          // no such text in most sets
+    repeat(ZHONG_UTF8, 30),              // more than the output holds
+    "\xe6\x97\xa5\xe6\x9c\xac",          // 日本: a shift in iso-2022-jp
+};
+
+}  // namespace
+
+// The kept converters answer every conversion, in any order of pairs and
+// after any failure, byte for byte as a converter opened for it would.
+TEST(TextConversionTest, KeptConvertersAnswerAsFreshOnes) {
+  unsigned int state = 20261228;
+  const auto next = [&state](unsigned int bound) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % bound;
+  };
+  for (int round = 0; round < 4000; ++round) {
+    const Pair& pair = kPairs[next(std::size(kPairs))];
+    const std::string& input = kInputs[next(std::size(kInputs))];
+    std::string expected;
+    std::string actual;
+    const bool expectedConverted = ConvertOnAFreshConverter(pair.from, pair.to, input, expected);
+    ASSERT_EQ(ConvertThroughTheBridge(pair.from, pair.to, input, actual), expectedConverted)
+        << round << ' ' << pair.from << '>' << pair.to << ' ' << input.size();
+    ASSERT_EQ(actual, expected) << round << ' ' << pair.from << '>' << pair.to << ' ' << input.size();
+  }
+}
+
+TEST(TextConversionTest, ThreadsConvertApart) {
+  const auto work = [](const char* from, const char* to, const std::string& input, bool& same) {
+    same = true;
+    for (int i = 0; i < 2000 && same; ++i) {
+      std::string expected;
+      std::string actual;
+      same = ConvertOnAFreshConverter(from, to, input, expected) ==
+                 ConvertThroughTheBridge(from, to, input, actual) &&
+             actual == expected;
+    }
+  };
+  bool sameInWorker = false;
+  bool sameHere = false;
+  std::thread worker(work, "utf-8", "utf-16", ZHONG_UTF8 + WEN_UTF8, std::ref(sameInWorker));
+  work("utf-8", "iso-2022-jp", "\xe6\x97\xa5\xe6\x9c\xac", sameHere);
+  worker.join();
+  EXPECT_TRUE(sameInWorker);
+  EXPECT_TRUE(sameHere);
+}
+
+TEST(TextConversionTest, NullCodeSetsAndANullInputWithALengthFail) {
+  char buffer[8] = "xxxxxxx";
+  EXPECT_FALSE(SysFunc::IConvConvert(nullptr, "utf-8", "a", 1, buffer, sizeof buffer));
+  EXPECT_FALSE(SysFunc::IConvConvert("utf-8", nullptr, "a", 1, buffer, sizeof buffer));
+  EXPECT_FALSE(SysFunc::IConvConvert("utf-8", "utf-8", nullptr, 3, buffer, sizeof buffer));
+  EXPECT_EQ(buffer[0], '\0');
+  EXPECT_TRUE(SysFunc::IConvConvert("utf-8", "utf-8", nullptr, 0, buffer, sizeof buffer));
 }
