@@ -4,8 +4,8 @@
 #include "rules/MahChance.h"
 
 #include <array>
+#include <charconv>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -13,8 +13,6 @@ namespace {
 constexpr std::array<const char*, RobotsInfo::COUNT> kNames = {
     "东风客", "南风客", "西风客", "北风客", "红中君", "发财君",
     "白板君", "一条龙", "清一色", "碰碰胡", "杠上花", "海底月"};
-
-constexpr const char* kFormat = "%d#%lld#%d#%d#%d#%d#%d#%s";
 
 }  // namespace
 
@@ -25,20 +23,25 @@ std::string RobotsInfo::Key(unsigned int numberID) {
 }
 
 std::string RobotsInfo::Format(const CPlayer& player) {
-  // Stored after every game: one pass into a buffer that fits the usual
-  // text, a second only for a longer one.
-  const auto print = [&player](char* out, std::size_t room) {
-    return std::snprintf(out, room, kFormat, static_cast<int>(player.numberID),
-                         player.playTypeScore, player.win, player.lose, player.draw,
-                         player.escape, static_cast<int>(player.sex), player.nickName.c_str());
+  // Written after every game: the numbers as "%d" and "%lld" print them,
+  // without printf's set-up.
+  std::string text;
+  text.reserve(96 + player.nickName.size());
+  const auto number = [&text](auto value) {
+    std::array<char, 24> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    text.append(digits.data(), end);
+    text += '#';
   };
-  std::array<char, 256> usual{};
-  const int size = print(usual.data(), usual.size());
-  if (size <= 0) return {};
-  if (static_cast<std::size_t>(size) < usual.size()) return usual.data();
-  std::vector<char> text(static_cast<std::size_t>(size) + 1);
-  print(text.data(), text.size());
-  return text.data();
+  number(static_cast<int>(player.numberID));
+  number(player.playTypeScore);
+  number(player.win);
+  number(player.lose);
+  number(player.draw);
+  number(player.escape);
+  number(static_cast<int>(player.sex));
+  text += player.nickName.c_str();
+  return text;
 }
 
 void RobotsInfo::Store(const CPlayer& player) {

@@ -8,14 +8,18 @@
 #include "server/FrameworkRecords.h"
 #include "server/IConsoleServer.h"
 #include "server/MahMessages.h"
+#include "server/RobotsInfo.h"
 #include "server/ServerClock.h"
 #include "tests/peers/GameHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -121,6 +125,37 @@ TEST(CCTableTest, ResultsGoIntoThePlayersStatistics) {
   EXPECT_EQ(player->win, 1);
   EXPECT_EQ(player->escape, 1);
   EXPECT_EQ(player->lose, 0);
+}
+
+// The stored text is the one the layout's printf form gives, for any
+// numbers a player may hold and names of any length.
+TEST(RobotsInfoTest, StatisticsTextIsThePrintfLayout) {
+  const long long scores[] = {0, -5, 100000, 9223372036854775807LL, -9223372036854775807LL - 1};
+  const int counts[] = {0, 7, -1, 2147483647, -2147483647 - 1};
+  const unsigned int numbers[] = {1000, 1011, 0, 4294967295u};
+  unsigned int state = 7;
+  const auto pick = [&state](std::size_t bound) {
+    state = state * 1103515245u + 12345u;
+    return static_cast<std::size_t>((state >> 16) % bound);
+  };
+  for (int round = 0; round < 500; ++round) {
+    CPlayer player;
+    player.numberID = numbers[pick(std::size(numbers))];
+    player.playTypeScore = scores[pick(std::size(scores))];
+    player.win = counts[pick(std::size(counts))];
+    player.lose = counts[pick(std::size(counts))];
+    player.draw = counts[pick(std::size(counts))];
+    player.escape = counts[pick(std::size(counts))];
+    player.sex = static_cast<unsigned char>(pick(256));
+    player.nickName.assign(pick(300), static_cast<char>('a' + pick(26)));
+    if (pick(4) == 0) player.nickName += std::string("\0hidden", 7);
+    std::vector<char> expected(512);
+    std::snprintf(expected.data(), expected.size(), "%d#%lld#%d#%d#%d#%d#%d#%s",
+                  static_cast<int>(player.numberID), player.playTypeScore, player.win, player.lose,
+                  player.draw, player.escape, static_cast<int>(player.sex),
+                  player.nickName.c_str());
+    ASSERT_EQ(RobotsInfo::Format(player), expected.data()) << round;
+  }
 }
 
 class Sender : public IConsoleSender {
