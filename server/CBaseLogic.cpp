@@ -85,7 +85,9 @@ int CBaseLogic::AppendLogicPlayer(unsigned int brand, unsigned int number) {
 int CBaseLogic::RemoveLogicPlayer(unsigned int brand, unsigned int number) {
   CLogicPlayer* const player = GetLogicPlayer(brand, number);
   if (!player) return 0;
-  m_listLogicPlayers.remove(player);
+  m_listLogicPlayers.erase(
+      std::remove(m_listLogicPlayers.begin(), m_listLogicPlayers.end(), player),
+      m_listLogicPlayers.end());
   CLogicPlayer::RecycleOneLogicPlayer(player);
   m_bWaiting = false;
   return 1;

@@ -22,7 +22,7 @@
 #include "server/CLogicPlayer.h"
 
 #include <ctime>
-#include <list>
+#include <vector>
 
 class CBaseLogic : public CFrameworkLogic {
  public:
@@ -95,7 +95,8 @@ class CBaseLogic : public CFrameworkLogic {
   int GetForcedExit() const { return m_nForcedExit; }
 
  protected:
-  std::list<CLogicPlayer*> m_listLogicPlayers;
+  // In order of arrival; a few, walked on every look-up.
+  std::vector<CLogicPlayer*> m_listLogicPlayers;
   signed char m_nWaitLastReadyType = 0;
   bool m_bWaiting = false;
   std::time_t m_tWaitStart = 0;

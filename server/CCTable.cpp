@@ -111,37 +111,45 @@ RefPtr<IUser> CCTable::getPlayer(short seat) {
   return RefPtr<IUser>(SeatedAt(seat));
 }
 
-CPlayer* CCTable::SeatedAt(short seat) const {
-  for (const RefPtr<CPlayer>& p : m_users) {
-    if (p->seat == seat && !p->IsLooker()) return p.get();
+template <bool Lookers>
+CPlayer* CCTable::Following(const IUser* from) {
+  const std::size_t count = m_users.size();
+  std::size_t at = 0;
+  if (from) {
+    // Every packet to several users walks the set: the cursor is almost
+    // always the user this answered last.
+    at = m_lastNext < count && m_users[m_lastNext].get() == from ? m_lastNext + 1 : Behind(from);
+  }
+  for (; at < count; ++at) {
+    CPlayer* const p = m_users[at].get();
+    const short state = p->state;
+    if (Lookers ? state == CPlayer::STATE_LOOKER
+                : state != CPlayer::STATE_NONE && state != CPlayer::STATE_LOOKER) {
+      m_lastNext = at;
+      return p;
+    }
   }
   return nullptr;
 }
 
-bool CCTable::Next(RefPtr<IUser>& cursor, bool lookers) {
-  auto place = m_users.begin();
-  if (cursor) {
-    // Every packet to several users walks the set: the cursor is almost
-    // always the user this answered last.
-    const bool last = m_lastNext < m_users.size() && m_users[m_lastNext].get() == cursor.get();
-    place = last ? m_users.begin() + static_cast<std::ptrdiff_t>(m_lastNext) : Find(cursor.get());
-    place = place == m_users.end() ? m_users.begin() : place + 1;
-  }
-  for (; place != m_users.end(); ++place) {
-    const short state = (*place)->state;
-    if (lookers ? state == CPlayer::STATE_LOOKER
-                : state != CPlayer::STATE_NONE && state != CPlayer::STATE_LOOKER) {
-      cursor = place->get();
-      m_lastNext = static_cast<std::size_t>(place - m_users.begin());
-      return true;
-    }
-  }
-  return false;
+std::size_t CCTable::Behind(const IUser* from) {
+  const auto place = Find(from);
+  return place == m_users.end() ? 0 : static_cast<std::size_t>(place - m_users.begin()) + 1;
 }
 
-bool CCTable::getNextPlayer(RefPtr<IUser>& cursor) { return Next(cursor, false); }
+bool CCTable::getNextPlayer(RefPtr<IUser>& cursor) {
+  CPlayer* const next = Following<false>(cursor.get());
+  if (!next) return false;
+  cursor = next;
+  return true;
+}
 
-bool CCTable::getNextSeeer(RefPtr<IUser>& cursor) { return Next(cursor, true); }
+bool CCTable::getNextSeeer(RefPtr<IUser>& cursor) {
+  CPlayer* const next = Following<true>(cursor.get());
+  if (!next) return false;
+  cursor = next;
+  return true;
+}
 
 int CCTable::getPlayerCount() {
   return static_cast<int>(std::count_if(m_users.begin(), m_users.end(), [](const RefPtr<CPlayer>& p) {

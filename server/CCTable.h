@@ -59,8 +59,14 @@ class CCTable : public ITable {
   int callExpandFuction(int, const std::string&, std::string&) override { return 0; }
   RefPtr<IUser> getUser(unsigned int brand, unsigned int number) override;
   RefPtr<IUser> getPlayer(short seat) override;
-  // The player getPlayer answers, without taking a reference.
-  CPlayer* SeatedAt(short seat) const;
+  // The player getPlayer answers, without taking a reference. Every packet
+  // the server sends asks it: in the header, so that it inlines.
+  CPlayer* SeatedAt(short seat) const {
+    for (const RefPtr<CPlayer>& p : m_users) {
+      if (p->seat == seat && !p->IsLooker()) return p.get();
+    }
+    return nullptr;
+  }
   bool getNextPlayer(RefPtr<IUser>& cursor) override;
   bool getNextSeeer(RefPtr<IUser>& cursor) override;
   int getPlayerCount() override;
@@ -108,7 +114,13 @@ class CCTable : public ITable {
  private:
   // The user's place in the set, or the set's end.
   std::vector<RefPtr<CPlayer>>::iterator Find(const IUser* user);
-  bool Next(RefPtr<IUser>& cursor, bool lookers);
+  // The user getNextPlayer (Lookers false) or getNextSeeer answers after
+  // `from` (from the first when null); null at the end.
+  template <bool Lookers>
+  CPlayer* Following(const IUser* from);
+  // Where the walk after `from` starts when it is not the user answered
+  // last: behind its place, or at the first when it has none.
+  std::size_t Behind(const IUser* from);
 
   std::vector<RefPtr<CPlayer>> m_users;
   // Where Next found the user it answered last.

@@ -96,12 +96,6 @@ bool CFrameworkPlayer::UpdatePlayer(RefPtr<IUser> user, int falseName) {
   return fits;
 }
 
-bool CFrameworkPlayer::ComparePlayer(unsigned int brand, unsigned int number) {
-  return m_PlayerData.BrandID == brand && m_PlayerData.NumberID == number;
-}
-
-unsigned int CFrameworkPlayer::getBrandID() { return m_PlayerData.BrandID; }
-unsigned int CFrameworkPlayer::getNumberID() { return m_PlayerData.NumberID; }
 const char* CFrameworkPlayer::getNickName() { return m_PlayerData.NickName; }
 const char* CFrameworkPlayer::getPTNumberID() { return m_PlayerData.PTNumberID; }
 unsigned char CFrameworkPlayer::getSex() { return m_PlayerData.Sex; }
@@ -124,7 +118,6 @@ int CFrameworkPlayer::getLose() { return m_PlayerData.Lose; }
 int CFrameworkPlayer::getDraw() { return m_PlayerData.Draw; }
 int CFrameworkPlayer::getEscape() { return m_PlayerData.Escape; }
 short CFrameworkPlayer::getState() { return m_PlayerData.State; }
-short CFrameworkPlayer::getSeat() { return m_PlayerData.Seat; }
 int CFrameworkPlayer::isClientEntered() { return m_PlayerData.ClientEntered; }
 unsigned int CFrameworkPlayer::getIP() { return m_PlayerData.IP; }
 const char* CFrameworkPlayer::getIPName() { return m_PlayerData.IPName; }
@@ -136,10 +129,6 @@ int CFrameworkPlayer::isRobot() { return m_PlayerData.Robot; }
 unsigned char CFrameworkPlayer::isAnonymity() { return m_PlayerData.Anonymity; }
 
 void CFrameworkPlayer::SetPlayState(tagPlayerState state) { m_PlayerDataEx.PlayState = state; }
-
-tagPlayerState CFrameworkPlayer::GetPlayState() {
-  return static_cast<tagPlayerState>(m_PlayerDataEx.PlayState);
-}
 
 void CFrameworkPlayer::SetEscapePlayTypeScore(long long score) {
   m_PlayerData.PlayTypeScore = score;

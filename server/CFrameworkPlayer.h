@@ -34,10 +34,14 @@ class CFrameworkPlayer {
   // longer than their fields are cut at a whole character: the answer is
   // false then.
   virtual bool UpdatePlayer(RefPtr<IUser> user, int falseName);
-  virtual bool ComparePlayer(unsigned int brand, unsigned int number);
+  // The look-ups of the base logic ask these of every record many times a
+  // turn: defined here, so that a call on a final record inlines.
+  virtual bool ComparePlayer(unsigned int brand, unsigned int number) {
+    return m_PlayerData.BrandID == brand && m_PlayerData.NumberID == number;
+  }
 
-  virtual unsigned int getBrandID();
-  virtual unsigned int getNumberID();
+  virtual unsigned int getBrandID() { return m_PlayerData.BrandID; }
+  virtual unsigned int getNumberID() { return m_PlayerData.NumberID; }
   virtual const char* getNickName();
   virtual const char* getPTNumberID();
   virtual unsigned char getSex();
@@ -60,7 +64,7 @@ class CFrameworkPlayer {
   virtual int getDraw();
   virtual int getEscape();
   virtual short getState();
-  virtual short getSeat();
+  virtual short getSeat() { return m_PlayerData.Seat; }
   virtual int isClientEntered();
   virtual unsigned int getIP();
   virtual const char* getIPName();
@@ -72,7 +76,9 @@ class CFrameworkPlayer {
   virtual unsigned char isAnonymity();
 
   virtual void SetPlayState(tagPlayerState state);
-  virtual tagPlayerState GetPlayState();
+  virtual tagPlayerState GetPlayState() {
+    return static_cast<tagPlayerState>(m_PlayerDataEx.PlayState);
+  }
   // Overwrites the play-type score of the record (an escaped player's
   // score after his penalty).
   virtual void SetEscapePlayTypeScore(long long score);

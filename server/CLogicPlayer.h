@@ -15,7 +15,9 @@
 #include <memory>
 #include <vector>
 
-class CLogicPlayer : public CFrameworkPlayer {
+// Final: the base logic walks its records on every look-up, and its calls
+// of the record's getters inline only on a final class.
+class CLogicPlayer final : public CFrameworkPlayer {
  public:
   // Watch-allow types.
   enum : unsigned char {

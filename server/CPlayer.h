@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-class CPlayer : public IUser {
+// Final: the host reads a user's seat and state from these fields, where
+// the getters answer them.
+class CPlayer final : public IUser {
  public:
   enum : short { STATE_NONE = 0, STATE_SEATED = 1, STATE_PLAYING = 4, STATE_LOOKER = 5 };
 

@@ -142,19 +142,13 @@ void CTestServer::Deliver(const RefPtr<CPlayer>& player, short type, const char*
   m_table.ProcessPackage(player, type, data, length);
 }
 
-int CTestServer::sendSocketMessage(const RefPtr<IUser>& user, short type, const char* body,
-                                   short length) {
-  if (!user) return 0;
-  // Most packets go to robots, who have no console: the seat tells first.
-  const short seat = user->getSeat();
+void CTestServer::Route(const IUser* user, short type, const char* body, short length) {
   // By index: a console may go while its packet is out.
   for (std::size_t i = 0; i < m_consoles.size(); ++i) {
-    const short consoleSeat = m_consoles[i].first->seat;
-    if (consoleSeat == seat && m_table.SeatedAt(consoleSeat) == user.get()) {
+    if (m_table.SeatedAt(m_consoles[i].first->seat) == user) {
       m_consoles[i].second->SendMsg(type, body, static_cast<unsigned short>(length));
     }
   }
-  return 0;
 }
 
 void CTestServer::ReleaseConsole(IConsoleClient* console) {

@@ -49,8 +49,12 @@ class CTestServer {
   // refused with one log line.
   int DealGameMessage(RefPtr<CPlayer> player, int type, const char* data, int length);
   // To the console whose player the table seats as the user; robots have
-  // none.
-  int sendSocketMessage(const RefPtr<IUser>& user, short type, const char* body, short length);
+  // none. Every packet of the game passes here, most of them to robots: the
+  // test whether any console is reached inlines into the table's send.
+  int sendSocketMessage(const RefPtr<IUser>& user, short type, const char* body, short length) {
+    if (user && ReachesAConsole(user.get())) Route(user.get(), type, body, length);
+    return 0;
+  }
   void ReleaseConsole(IConsoleClient* console);
   // Every console is told it has gone, then deleted.
   void ReleaseConsoles();
@@ -70,6 +74,15 @@ class CTestServer {
   template <typename F>
   void Outer(F&& call);
   void Deliver(const RefPtr<CPlayer>& player, short type, const char* data, unsigned short length);
+  // Whether the table seats the user at the seat of a console's player (a
+  // CPlayer has no other seat than the one the table reads).
+  bool ReachesAConsole(const IUser* user) const {
+    for (const auto& [player, console] : m_consoles) {
+      if (m_table.SeatedAt(player->seat) == user) return true;
+    }
+    return false;
+  }
+  void Route(const IUser* user, short type, const char* body, short length);
 
   static CTestServer* s_pServer;
 

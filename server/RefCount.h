@@ -18,10 +18,14 @@ class RefCount {
   void AddRef() { ++m_nRef; }
   // Drops one reference; OnDestroy when it was the last.
   void Release() {
-    if (--m_nRef == 0) OnDestroy();
+    if (--m_nRef == 0) [[unlikely]] Destroy();
   }
   int GetRefCount() const { return m_nRef; }
 
  private:
+  // Out of line: references are dropped all over the table's hot paths and
+  // almost never the last one, so the rare call stays out of their code.
+  [[gnu::noinline, gnu::cold]] void Destroy() { OnDestroy(); }
+
   int m_nRef = 0;
 };

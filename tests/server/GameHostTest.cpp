@@ -111,6 +111,73 @@ TEST(CCTableTest, IterationFollowsTheSetAsItChanges) {
   }
 }
 
+// The user after `cursor` as the iteration is stated: behind the cursor's
+// place in the set, from the beginning when it has none.
+CPlayer* WalkFromThePlace(const std::vector<RefPtr<CPlayer>>& users, const IUser* cursor,
+                          bool lookers) {
+  auto place = std::find_if(users.begin(), users.end(),
+                            [cursor](const RefPtr<CPlayer>& p) { return p.get() == cursor; });
+  place = cursor && place != users.end() ? place + 1 : users.begin();
+  for (; place != users.end(); ++place) {
+    const short state = (*place)->state;
+    if (lookers ? state == CPlayer::STATE_LOOKER
+                : state != CPlayer::STATE_NONE && state != CPlayer::STATE_LOOKER) {
+      return place->get();
+    }
+  }
+  return nullptr;
+}
+
+// Both walks, stepped over a seeded set that gains, loses and changes users
+// between the steps and with cursors that left or never were in it, answer
+// as the walk from the cursor's place.
+TEST(CCTableTest, WalksAnswerAsTheWalkFromTheCursorsPlace) {
+  const short states[] = {CPlayer::STATE_NONE, CPlayer::STATE_SEATED, CPlayer::STATE_PLAYING,
+                          CPlayer::STATE_LOOKER};
+  unsigned int seed = 41;
+  const auto pick = [&seed](std::size_t bound) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<std::size_t>((seed >> 16) % bound);
+  };
+  CCTable table;
+  std::vector<RefPtr<CPlayer>> gone;
+  RefPtr<IUser> cursors[2];
+  unsigned int number = 0;
+  for (int step = 0; step < 20000; ++step) {
+    const auto& users = table.Users();
+    switch (pick(8)) {
+      case 0:
+        if (users.size() < 6) table.AddUser(Player(++number, 0, states[pick(std::size(states))]));
+        break;
+      case 1:
+        if (!users.empty()) {
+          gone.push_back(users[pick(users.size())]);
+          table.RemoveUser(gone.back().get());
+        }
+        break;
+      case 2:
+        if (!users.empty()) users[pick(users.size())]->state = states[pick(std::size(states))];
+        break;
+      case 3:
+        cursors[pick(2)] = nullptr;
+        break;
+      case 4:
+        if (!gone.empty()) cursors[pick(2)] = gone[pick(gone.size())].get();
+        break;
+      default: {
+        const bool lookers = pick(2) == 1;
+        RefPtr<IUser>& cursor = cursors[lookers ? 1 : 0];
+        const IUser* const before = cursor.get();
+        CPlayer* const expected = WalkFromThePlace(users, before, lookers);
+        const bool more = lookers ? table.getNextSeeer(cursor) : table.getNextPlayer(cursor);
+        ASSERT_EQ(more, expected != nullptr) << step;
+        ASSERT_EQ(cursor.get(), expected ? expected : before) << step;
+        break;
+      }
+    }
+  }
+}
+
 TEST(CCTableTest, ResultsGoIntoThePlayersStatistics) {
   CCTable table;
   const RefPtr<CPlayer> player = Player(1000, 0, CPlayer::STATE_SEATED);
@@ -260,6 +327,65 @@ TEST(ConsoleTest, PacketsToRobotsReachNobodyAndStrangersStillReachTheLogic) {
   EXPECT_EQ(server.DealGameMessage(server.ListFindPlayer(0), 0x10008, body, 1), 0);
   EXPECT_EQ(server.DealGameMessage(server.ListFindPlayer(0), 8, body, 0x10000), 0);
   IConsoleClient::ReleaseConsoleClient(console);
+}
+
+// The first user of the set at the seat who is not a looker.
+const IUser* FirstSeatedAt(const std::vector<RefPtr<CPlayer>>& users, short seat) {
+  for (const RefPtr<CPlayer>& p : users) {
+    if (p->seat == seat && p->state != CPlayer::STATE_LOOKER) return p.get();
+  }
+  return nullptr;
+}
+
+// Over seeded seat exchanges and state changes, a packet reaches each
+// console exactly when the table's player at the seat of the console's
+// player is the addressed user.
+TEST(ConsoleTest, PacketsReachTheConsolesWhoseSeatHoldsTheUser) {
+  FakeClock clock(1700000000);
+  Sender senders[2];
+  IConsoleClient* consoles[2] = {IConsoleClient::CreateConsoleClient(&senders[0], 0, false, false),
+                                 IConsoleClient::CreateConsoleClient(&senders[1], 2, false, true)};
+  CTestServer& server = *CTestServer::Current();
+  for (const int seat : {1, 2, 3}) ASSERT_TRUE(server.MakeOnePlayer(seat, true));
+  const RefPtr<IUser> stranger(Player(77, 1, CPlayer::STATE_SEATED).get());
+  const auto& users = server.GetTable().Users();
+  const short states[] = {CPlayer::STATE_SEATED, CPlayer::STATE_PLAYING, CPlayer::STATE_LOOKER};
+  unsigned int seed = 5;
+  const auto pick = [&seed](std::size_t bound) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<std::size_t>((seed >> 16) % bound);
+  };
+  int expected[2] = {};
+  const char body[1] = {0};
+  for (int step = 0; step < 5000; ++step) {
+    switch (pick(4)) {
+      case 0:
+        server.GetTable().xChangePlayerSeat(RefPtr<IUser>(users[pick(users.size())]),
+                                            RefPtr<IUser>(users[pick(users.size())]));
+        break;
+      case 1:
+        users[pick(users.size())]->state = states[pick(std::size(states))];
+        break;
+      default: {
+        const std::size_t choice = pick(users.size() + 2);
+        const RefPtr<IUser> user = choice < users.size()    ? RefPtr<IUser>(users[choice])
+                                   : choice == users.size() ? stranger
+                                                            : RefPtr<IUser>();
+        for (int c = 0; c < 2; ++c) {
+          const RefPtr<CPlayer> own =
+              server.ListFindPlayer(consoles[c]->GetMyBrandID(), consoles[c]->GetMyNumID());
+          if (user && FirstSeatedAt(users, own->seat) == user.get()) ++expected[c];
+        }
+        server.sendSocketMessage(user, 17, body, 1);
+        ASSERT_EQ(senders[0].packets, expected[0]) << step;
+        ASSERT_EQ(senders[1].packets, expected[1]) << step;
+        break;
+      }
+    }
+  }
+  EXPECT_GT(expected[0], 0);
+  EXPECT_GT(expected[1], 0);
+  IConsoleClient::ReleaseConsoleClient(consoles[1]);
 }
 
 }  // namespace
