@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -55,6 +56,24 @@ const std::map<int, const char*>& Names() {
       {msgGameRuleZhuaDa::TYPE, "ZhuaDa"}, {msgGameWaitLastType::TYPE, "WaitLastType"}};
   return names;
 }
+
+// One transcript line, written only when the transcript is kept: a whole
+// game in the benchmark writes none.
+class Line {
+ public:
+  explicit Line(bool kept) {
+    if (kept) m_text.emplace();
+  }
+  template <typename T>
+  Line& operator<<(const T& value) {
+    if (m_text) *m_text << value;
+    return *this;
+  }
+  std::string str() const { return m_text ? m_text->str() : std::string(); }
+
+ private:
+  std::optional<std::ostringstream> m_text;
+};
 
 std::string Tiles(const MAHS& tiles) {
   std::string text;
@@ -137,7 +156,7 @@ unsigned char ScriptedSender::ChooseDiscard() const {
 }
 
 void ScriptedSender::Handle(int type, const std::vector<char>& body) {
-  std::ostringstream line;
+  Line line(m_keepTranscript);
   line << PacketName(type);
   switch (type) {
     case msgEnding::TYPE:
