@@ -64,8 +64,9 @@ class Line {
   explicit Line(bool kept) {
     if (kept) m_text.emplace();
   }
+  // By value: fields of packed records bind to no reference.
   template <typename T>
-  Line& operator<<(const T& value) {
+  Line& operator<<(T value) {
     if (m_text) *m_text << value;
     return *this;
   }
