@@ -118,7 +118,17 @@ CPlayer* CCTable::Following(const IUser* from) {
   if (from) {
     // Every packet to several users walks the set: the cursor is almost
     // always the user this answered last.
-    at = m_lastNext < count && m_users[m_lastNext].get() == from ? m_lastNext + 1 : Behind(from);
+    // The scan is written out: a call here would cost every step a frame.
+    if (m_lastNext >= count || m_users[m_lastNext].get() != from) {
+      m_lastNext = count;
+      for (std::size_t i = 0; i < count; ++i) {
+        if (m_users[i].get() == from) {
+          m_lastNext = i;
+          break;
+        }
+      }
+    }
+    at = m_lastNext == count ? 0 : m_lastNext + 1;
   }
   for (; at < count; ++at) {
     CPlayer* const p = m_users[at].get();
@@ -130,11 +140,6 @@ CPlayer* CCTable::Following(const IUser* from) {
     }
   }
   return nullptr;
-}
-
-std::size_t CCTable::Behind(const IUser* from) {
-  const auto place = Find(from);
-  return place == m_users.end() ? 0 : static_cast<std::size_t>(place - m_users.begin()) + 1;
 }
 
 bool CCTable::getNextPlayer(RefPtr<IUser>& cursor) {

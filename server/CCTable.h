@@ -118,9 +118,6 @@ class CCTable : public ITable {
   // `from` (from the first when null); null at the end.
   template <bool Lookers>
   CPlayer* Following(const IUser* from);
-  // Where the walk after `from` starts when it is not the user answered
-  // last: behind its place, or at the first when it has none.
-  std::size_t Behind(const IUser* from);
 
   std::vector<RefPtr<CPlayer>> m_users;
   // Where Next found the user it answered last.
