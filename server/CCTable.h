@@ -120,7 +120,7 @@ class CCTable : public ITable {
   CPlayer* Following(const IUser* from);
 
   std::vector<RefPtr<CPlayer>> m_users;
-  // Where Next found the user it answered last.
+  // Where the walk found the user it answered last.
   std::size_t m_lastNext = 0;
   std::string m_strLua;
   std::unique_ptr<IGameLogic> m_pGameLogic;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-// Final: the host reads a user's seat and state from these fields, where
-// the getters answer them.
+// Final: the host reads seat and state from the fields themselves, which is
+// right only while no subclass answers the getters otherwise.
 class CPlayer final : public IUser {
  public:
   enum : short { STATE_NONE = 0, STATE_SEATED = 1, STATE_PLAYING = 4, STATE_LOOKER = 5 };

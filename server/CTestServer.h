@@ -74,14 +74,15 @@ class CTestServer {
   template <typename F>
   void Outer(F&& call);
   void Deliver(const RefPtr<CPlayer>& player, short type, const char* data, unsigned short length);
-  // Whether the table seats the user at the seat of a console's player (a
-  // CPlayer has no other seat than the one the table reads).
+  // Whether the table's player at the seat of some console's player is the
+  // user.
   bool ReachesAConsole(const IUser* user) const {
     for (const auto& [player, console] : m_consoles) {
       if (m_table.SeatedAt(player->seat) == user) return true;
     }
     return false;
   }
+  // Sends to every console ReachesAConsole would name.
   void Route(const IUser* user, short type, const char* body, short length);
 
   static CTestServer* s_pServer;
