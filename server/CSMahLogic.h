@@ -29,6 +29,7 @@
 #include "server/RefPtr.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -423,11 +424,18 @@ class CSMahLogic : public CMahBaseFunc {
   ClaimEntry& ClaimAt(std::string_view key);
   // Clears the responded mark of every entry and every seat.
   void ForgetResponses();
+  // The entries of the open window.
+  std::span<ClaimEntry> Claims() { return {m_claims.data(), m_claimCount}; }
 
-  // The window's entries in key order, and the seats that responded. Kept
-  // as flat lists that keep their room: a window opens after every discard.
+  // The window's entries in key order (the first m_claimCount; the rest are
+  // spare and keep their room), the seats that responded, the set bits of a
+  // seat's powers and the decided claim. Kept with their room: a window
+  // opens after every discard.
   std::vector<ClaimEntry> m_claims;
+  std::size_t m_claimCount = 0;
   std::vector<std::pair<short, signed char>> m_respSeats;
+  std::vector<int> m_powerBits;
+  CConAction m_decided;
   signed char m_nWaitingConAction = 0;
   // ChooseDiscard's working lists, kept with their room: a robot discards
   // on every turn of the game.

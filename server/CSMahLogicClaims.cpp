@@ -32,36 +32,45 @@ class ClaimKey {
 }  // namespace
 
 CSMahLogic::ClaimEntry& CSMahLogic::ClaimAt(std::string_view key) {
+  const std::span<ClaimEntry> live = Claims();
   const auto place = std::lower_bound(
-      m_claims.begin(), m_claims.end(), key,
+      live.begin(), live.end(), key,
       [](const ClaimEntry& entry, std::string_view wanted) { return entry.Key() < wanted; });
-  if (place != m_claims.end() && place->Key() == key) return *place;
-  ClaimEntry entry;
+  if (place != live.end() && place->Key() == key) return *place;
+  const auto at = place - live.begin();
+  if (m_claimCount == m_claims.size()) m_claims.emplace_back();
+  // The first spare entry moves into its place, its room kept.
+  const auto first = m_claims.begin();
+  std::rotate(first + at, first + static_cast<std::ptrdiff_t>(m_claimCount),
+              first + static_cast<std::ptrdiff_t>(m_claimCount) + 1);
+  ++m_claimCount;
+  ClaimEntry& entry = m_claims[static_cast<std::size_t>(at)];
   std::copy(key.begin(), key.end(), entry.key.begin());
   entry.keyLength = key.size();
-  return *m_claims.insert(place, std::move(entry));
+  entry.action.SetConAction(0, 0, 0, 0, nullptr, 0);
+  entry.responded = false;
+  return entry;
 }
 
 void CSMahLogic::ForgetResponses() {
-  for (ClaimEntry& entry : m_claims) entry.responded = false;
+  for (ClaimEntry& entry : Claims()) entry.responded = false;
   m_respSeats.clear();
 }
 
 void CSMahLogic::ClearConActions() {
-  m_claims.clear();
+  m_claimCount = 0;
   m_respSeats.clear();
 }
 
 void CSMahLogic::InitConActions() {
   if (!Check()) return;
   ClearConActions();
-  std::vector<int> bits;
   const short seats = get_max_player();
   for (short seat = 0; seat < seats; ++seat) {
     int powers = 0;
     getmd()->get_act_power(seat, powers);
-    Power(powers, bits);
-    for (const int bit : bits) AddConAction(bit, seat, GetConActionWeight(seat, bit));
+    Power(powers, m_powerBits);
+    for (const int bit : m_powerBits) AddConAction(bit, seat, GetConActionWeight(seat, bit));
   }
 }
 
@@ -77,7 +86,8 @@ void CSMahLogic::OnConAction(int power, short seat, int weight, short msgID, con
       getmd()->get_sub_step_id() != SUB_WAIT)
     return;
   const ClaimKey key(power, seat);
-  if (std::none_of(m_claims.begin(), m_claims.end(),
+  const std::span<const ClaimEntry> offered = Claims();
+  if (std::none_of(offered.begin(), offered.end(),
                    [&key](const ClaimEntry& entry) { return entry.Key() == key.Text(); }))
     return;
   ClearUserConAction(seat);
@@ -90,16 +100,19 @@ void CSMahLogic::OnConAction(int power, short seat, int weight, short msgID, con
   else m_respSeats.emplace_back(seat, 1);
 
   const ClaimEntry* best = nullptr;
-  for (const ClaimEntry& entry : m_claims) {
+  for (const ClaimEntry& entry : Claims()) {
     if (!best || entry.action.weight > best->action.weight ||
         (entry.action.weight == best->action.weight && !entry.responded))
       best = &entry;
   }
   if (!best || !best->responded) return;
-  // The entry is deleted with the window that DoConAction closes: copy it.
-  const CConAction decided = best->action;
-  DoConAction(decided.power, decided.seat, decided.weight, decided.msgID, decided.data.data(),
-              decided.size);
+  // The entry goes with the window that DoConAction closes: the decided
+  // claim is copied into a kept one.
+  const CConAction& from = best->action;
+  m_decided.SetConAction(from.power, from.seat, from.weight, from.msgID, from.data.data(),
+                         from.size);
+  DoConAction(m_decided.power, m_decided.seat, m_decided.weight, m_decided.msgID,
+              m_decided.data.data(), m_decided.size);
 }
 
 void CSMahLogic::DoConAction(int power, short seat, int, short msgID, const char* data,
@@ -115,7 +128,16 @@ void CSMahLogic::DoConAction(int power, short seat, int, short msgID, const char
 }
 
 void CSMahLogic::ClearUserConAction(short seat) {
-  std::erase_if(m_claims, [seat](const ClaimEntry& entry) { return entry.action.seat == seat; });
+  // The seat's entries become spare, in the order of the others kept;
+  // swapped rather than moved, so that no entry loses its room.
+  const std::span<ClaimEntry> live = Claims();
+  std::size_t kept = 0;
+  for (ClaimEntry& entry : live) {
+    if (entry.action.seat == seat) continue;
+    if (&entry != &live[kept]) std::swap(entry, live[kept]);
+    ++kept;
+  }
+  m_claimCount = kept;
 }
 
 signed char CSMahLogic::HadRespConAction(short seat) {
