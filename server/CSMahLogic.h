@@ -420,7 +420,8 @@ class CSMahLogic : public CMahBaseFunc {
     bool responded = false;
     std::string_view Key() const { return {key.data(), keyLength}; }
   };
-  // The entry under the key, made (empty) in its place when there is none.
+  // The entry under the key, made in its place when there is none: a spare
+  // entry whose claim and mark the caller sets.
   ClaimEntry& ClaimAt(std::string_view key);
   // Clears the responded mark of every entry and every seat.
   void ForgetResponses();

@@ -47,8 +47,6 @@ CSMahLogic::ClaimEntry& CSMahLogic::ClaimAt(std::string_view key) {
   ClaimEntry& entry = m_claims[static_cast<std::size_t>(at)];
   std::copy(key.begin(), key.end(), entry.key.begin());
   entry.keyLength = key.size();
-  entry.action.SetConAction(0, 0, 0, 0, nullptr, 0);
-  entry.responded = false;
   return entry;
 }
 

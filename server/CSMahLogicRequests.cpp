@@ -77,10 +77,12 @@ bool CSMahLogic::CheckPlayer(RefPtr<IUser> user, short seat) {
   return user && !CFrameworkLogic::IsLooker(user) && user->getSeat() == seat;
 }
 
+// Asked several times per seat and turn by the automatic play: the data is
+// read where it is kept, not through the virtual getters.
 bool CSMahLogic::HaveActionPower(short seat, int powers) {
-  if (!Check()) return false;
+  if (!m_bReady) return false;
   int power = 0;
-  getmd()->get_act_power(seat, power);
+  m_pData->get_act_power(seat, power);
   return (power & powers) != 0;
 }
 

@@ -11,6 +11,7 @@
 #include "server/ServerClock.h"
 #include "server/msgComb.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -318,9 +319,10 @@ void CSMahLogic::StartSubStepWait() {
   bool anyPower = false;
   for (short seat = 0; seat < get_max_player(); ++seat) {
     SendPower(seat);
+    if (anyPower) continue;
     int power = 0;
     md->get_act_power(seat, power);
-    anyPower = anyPower || power != 0;
+    anyPower = power != 0;
   }
   if (anyPower) InitConActions();
   else StopSubStep(SUB_WAIT);
@@ -574,8 +576,13 @@ bool CSMahLogic::OnTestTimeOut() {
   if (!Check()) return false;
   CMahData* md = getmd();
   if (md->get_game_step_id() != STEP_PLAY_MAH) return Elapsed() >= GetStepTimeLen() + 1;
-  // Polled every tick: one read of each seat's powers gives both the step's
-  // length (GetStepTimeLen) and whether every seat that may act is trusting.
+  // Polled every tick, and robots act long before any of the three lengths
+  // runs out: until the shortest has, the powers need not be read.
+  const long elapsed = Elapsed();
+  const long shortest = std::min({get_time_trust(), get_time_wait_action(), get_time_play_mah()});
+  if (elapsed < shortest + 1) return false;
+  // One read of each seat's powers gives both the step's length
+  // (GetStepTimeLen) and whether every seat that may act is trusting.
   bool waitsForAction = false;
   bool allTrusting = true;
   const short seats = get_max_player();
@@ -588,7 +595,7 @@ bool CSMahLogic::OnTestTimeOut() {
   const long length = allTrusting      ? get_time_trust()
                       : waitsForAction ? get_time_wait_action()
                                        : get_time_play_mah();
-  return Elapsed() >= length + 1;
+  return elapsed >= length + 1;
 }
 
 void CSMahLogic::DealTimeOut() {
