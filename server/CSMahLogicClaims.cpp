@@ -61,12 +61,12 @@ void CSMahLogic::ClearConActions() {
 }
 
 void CSMahLogic::InitConActions() {
-  if (!Check()) return;
+  if (!m_bReady) return;
   ClearConActions();
   const short seats = get_max_player();
   for (short seat = 0; seat < seats; ++seat) {
     int powers = 0;
-    getmd()->get_act_power(seat, powers);
+    m_pData->get_act_power(seat, powers);
     Power(powers, m_powerBits);
     for (const int bit : m_powerBits) AddConAction(bit, seat, GetConActionWeight(seat, bit));
   }
@@ -80,8 +80,8 @@ void CSMahLogic::AddConAction(int power, short seat, int weight) {
 
 void CSMahLogic::OnConAction(int power, short seat, int weight, short msgID, const char* data,
                              unsigned int size) {
-  if (!Check() || getmd()->get_game_step_id() != STEP_PLAY_MAH ||
-      getmd()->get_sub_step_id() != SUB_WAIT)
+  if (!m_bReady || m_pData->get_game_step_id() != STEP_PLAY_MAH ||
+      m_pData->get_sub_step_id() != SUB_WAIT)
     return;
   const ClaimKey key(power, seat);
   const std::span<const ClaimEntry> offered = Claims();
@@ -116,12 +116,12 @@ void CSMahLogic::OnConAction(int power, short seat, int weight, short msgID, con
 void CSMahLogic::DoConAction(int power, short seat, int, short msgID, const char* data,
                              unsigned int size) {
   SetWaitingConAction(0);
-  if (!Check() || getmd()->get_game_step_id() != STEP_PLAY_MAH ||
-      getmd()->get_sub_step_id() != SUB_WAIT)
+  if (!m_bReady || m_pData->get_game_step_id() != STEP_PLAY_MAH ||
+      m_pData->get_sub_step_id() != SUB_WAIT)
     return;
   SetWaitConAction(power, seat, msgID, data, size);
   const short seats = get_max_player();
-  for (short s = 0; s < seats; ++s) getmd()->set_act_power(s, POWER_NONE);
+  for (short s = 0; s < seats; ++s) m_pData->set_act_power(s, POWER_NONE);
   StopSubStep(SUB_WAIT);
 }
 
@@ -145,21 +145,21 @@ signed char CSMahLogic::HadRespConAction(short seat) {
 }
 
 void CSMahLogic::ResetWaitConAction() {
-  if (Check()) m_pGld->ResetWaitConAction();
+  if (m_bReady) m_pGld->ResetWaitConAction();
 }
 
 void CSMahLogic::SetWaitConAction(int power, short seat, short msgID, const char* data,
                                   unsigned int size) {
-  if (Check()) m_pGld->SetWaitConAction(power, seat, msgID, data, size);
+  if (m_bReady) m_pGld->SetWaitConAction(power, seat, msgID, data, size);
 }
 
 void CSMahLogic::GetWaitConAction(int* power, short* seat, short* msgID, char** data,
                                   unsigned int* size) {
-  if (Check()) m_pGld->GetWaitConAction(power, seat, msgID, data, size);
+  if (m_bReady) m_pGld->GetWaitConAction(power, seat, msgID, data, size);
 }
 
 short CSMahLogic::GetWaitConActionPowerID() {
-  return Check() ? static_cast<short>(m_pGld->GetWaitConActionPowerID()) : 0;
+  return m_bReady ? static_cast<short>(m_pGld->GetWaitConActionPowerID()) : 0;
 }
 
 short CSMahLogic::GetWaitConActionSeat() { return Check() ? m_pGld->GetWaitConActionSeat() : 0; }
@@ -172,7 +172,7 @@ void CSMahLogic::Power(int powers, std::vector<int>& bits) {
 }
 
 int CSMahLogic::GetConActionWeight(short seat, int power) {
-  if (!Check()) return 0;
+  if (!m_bReady) return 0;
   switch (power) {
     case CSMahJudge::POWER_CANCEL: return 500;
     case CSMahJudge::POWER_PLAY:
@@ -191,9 +191,9 @@ int CSMahLogic::GetConActionWeight(short seat, int power) {
 }
 
 int CSMahLogic::GetSeatWeight(short seat) {
-  if (!Check()) return 0;
+  if (!m_bReady) return 0;
   const int n = get_max_player();
-  const int p = getmd()->get_who_play();
+  const int p = m_pData->get_who_play();
   return n - ((seat + n - p) % n);
 }
 

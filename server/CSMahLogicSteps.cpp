@@ -20,11 +20,11 @@ int Now() { return static_cast<int>(ServerClock::Now()); }
 
 }  // namespace
 
-long CSMahLogic::Elapsed() { return static_cast<long>(Now() - getmd()->get_game_step_time()); }
+long CSMahLogic::Elapsed() { return static_cast<long>(Now() - m_pData->get_game_step_time()); }
 
 int CSMahLogic::StartGameStep(long step) {
-  if (!Check() || OnWillStartGameStep(step) != 0) return 0;
-  CMahData* md = getmd();
+  if (!m_bReady || OnWillStartGameStep(step) != 0) return 0;
+  CMahData* md = m_pData;
   md->set_game_step_id(step);
   md->set_sub_step_id(0);
   md->set_game_step_time(Now());
@@ -238,9 +238,9 @@ void CSMahLogic::StopStepWinLost() {}
 void CSMahLogic::StopStepEndGame() {}
 
 int CSMahLogic::StartSubStep(long sub) {
-  if (!Check() || OnWillStartSubStep(sub) != 0) return 0;
-  getmd()->set_sub_step_id(sub);
-  getmd()->set_game_step_time(Now());
+  if (!m_bReady || OnWillStartSubStep(sub) != 0) return 0;
+  m_pData->set_sub_step_id(sub);
+  m_pData->set_game_step_time(Now());
   switch (sub) {
     case SUB_WAIT_RESP: StartSubStepWaitResp(); break;
     case SUB_WAIT: StartSubStepWait(); break;
@@ -298,8 +298,8 @@ void CSMahLogic::StartSubStepWaitResp() {
 }
 
 void CSMahLogic::StartSubStepWait() {
-  if (!Check()) return;
-  CMahData* md = getmd();
+  if (!m_bReady) return;
+  CMahData* md = m_pData;
   if (getmr()->get_hua_num() != 0 && md->get_auto_replace()) {
     for (short seat = 0; seat < get_max_player(); ++seat) {
       MAHS flowers;
@@ -317,7 +317,8 @@ void CSMahLogic::StartSubStepWait() {
   ResetWaitConAction();
   SendClock();
   bool anyPower = false;
-  for (short seat = 0; seat < get_max_player(); ++seat) {
+  const short seats = get_max_player();
+  for (short seat = 0; seat < seats; ++seat) {
     SendPower(seat);
     if (anyPower) continue;
     int power = 0;
@@ -329,8 +330,8 @@ void CSMahLogic::StartSubStepWait() {
 }
 
 void CSMahLogic::StartSubStepTake() {
-  if (!Check()) return;
-  CMahData* md = getmd();
+  if (!m_bReady) return;
+  CMahData* md = m_pData;
   if (getmj()->isdrawn()) {
     StartSubStep(SUB_DRAWN);
     return;
@@ -482,7 +483,7 @@ void CSMahLogic::StopSubStepWaitResp() {
 }
 
 void CSMahLogic::StopSubStepWait() {
-  if (!Check()) return;
+  if (!m_bReady) return;
   switch (GetWaitConActionPowerID()) {
     case CSMahJudge::POWER_CANCEL: StartSubStep(SUB_CANCEL); return;
     case CSMahJudge::POWER_CHOW: StartSubStep(SUB_CHOW); return;
@@ -497,7 +498,7 @@ void CSMahLogic::StopSubStepWait() {
     case CSMahJudge::POWER_REPLACE: StartSubStep(SUB_REPLACE); return;
     default: break;
   }
-  switch (getmd()->getstate(0)) {
+  switch (m_pData->getstate(0)) {
     case STATE_TOOK:
     case STATE_CHOW:
     case STATE_PUNG: StartSubStep(SUB_PLAY); break;
@@ -544,8 +545,8 @@ int CSMahLogic::OnTimer() {
 }
 
 int CSMahLogic::GetStepTimeLen() {
-  if (!Check()) return 0;
-  switch (getmd()->get_game_step_id()) {
+  if (!m_bReady) return 0;
+  switch (m_pData->get_game_step_id()) {
     case STEP_START_GAME: return get_time_start_game();
     case STEP_SPECF_MAH: return get_time_specf();
     case STEP_THROW_CHIP1:
@@ -557,7 +558,7 @@ int CSMahLogic::GetStepTimeLen() {
     case STEP_PLAY_MAH: {
       // Asked with every clock packet and every tick: the powers are read
       // straight, not through is_act_power's second call.
-      const CMahData* md = getmd();
+      const CMahData* md = m_pData;
       const short seats = get_max_player();
       for (short seat = 0; seat < seats; ++seat) {
         int power = 0;
@@ -573,8 +574,8 @@ int CSMahLogic::GetStepTimeLen() {
 }
 
 bool CSMahLogic::OnTestTimeOut() {
-  if (!Check()) return false;
-  CMahData* md = getmd();
+  if (!m_bReady) return false;
+  CMahData* md = m_pData;
   if (md->get_game_step_id() != STEP_PLAY_MAH) return Elapsed() >= GetStepTimeLen() + 1;
   // Polled every tick, and robots act long before any of the three lengths
   // runs out: until the shortest has, the powers need not be read.
@@ -599,8 +600,8 @@ bool CSMahLogic::OnTestTimeOut() {
 }
 
 void CSMahLogic::DealTimeOut() {
-  if (!Check()) return;
-  switch (getmd()->get_game_step_id()) {
+  if (!m_bReady) return;
+  switch (m_pData->get_game_step_id()) {
     case STEP_START_GAME: DealTimeOutOfStartGame(); break;
     case STEP_SPECF_MAH: DealTimeOutOfSpecfMah(); break;
     case STEP_THROW_CHIP1: DealTimeOutOfThrowChip1(); break;
