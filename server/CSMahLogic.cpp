@@ -46,6 +46,7 @@ int CSMahLogic::Init() { return OnInit(); }
 
 int CSMahLogic::OnCreate(CBaseLogic* base) {
   m_pBaseLogic = base;
+  m_pFramework = base;
   m_pJudge = CSMahJudge::create_mah_judge();
   m_pData = m_pJudge ? m_pJudge->getmd() : nullptr;
   m_bReady = m_pJudge && getmd() && getmr() && getmf() && m_pGld && m_pBaseLogic;
@@ -73,8 +74,6 @@ bool CSMahLogic::Check() { return m_bReady; }
 bool CSMahLogic::CheckSeat(short seat) {
   return m_bReady && seat >= 0 && seat < m_pJudge->get_max_player();
 }
-
-CFrameworkLogic* CSMahLogic::Framework() { return m_pBaseLogic; }
 
 int CSMahLogic::OnCreate(const std::string& rule) {
   if (!m_pBaseLogic) return 0;

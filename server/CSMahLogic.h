@@ -367,7 +367,8 @@ class CSMahLogic : public CMahBaseFunc {
   void SendStreamPacket_NoSelf(const RefPtr<IUser>& user, const R& rec);
 
  protected:
-  CFrameworkLogic* Framework();
+  // Asked by every sender: kept beside the base logic, so that it is no call.
+  CFrameworkLogic* Framework() { return m_pFramework; }
   // The wall counters as the table data holds them.
   msgWallMah WallMah(signed char flag);
   // What a looker or a returning player is sent of the running game.
@@ -401,6 +402,7 @@ class CSMahLogic : public CMahBaseFunc {
 
  private:
   CBaseLogic* m_pBaseLogic = nullptr;
+  CFrameworkLogic* m_pFramework = nullptr;
   CSMahJudge* m_pJudge = nullptr;
   // The judge's table data, which it keeps from its creation to its end:
   // asked for thousands of times a game.
