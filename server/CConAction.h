@@ -9,6 +9,12 @@ class CConAction {
  public:
   CConAction() = default;
   virtual ~CConAction() = default;
+  // Spelled out because the virtual destructor would leave moves to the
+  // copy: the claims window moves its entries and keeps their room.
+  CConAction(const CConAction&) = default;
+  CConAction& operator=(const CConAction&) = default;
+  CConAction(CConAction&&) noexcept = default;
+  CConAction& operator=(CConAction&&) noexcept = default;
 
   // An empty claim: every field 0, no data.
   static CConAction* CreateConAction() { return new CConAction; }

@@ -19,7 +19,9 @@ void CSLML::ResetWaitConAction() {
   m_nWaitPower = 0;
   m_nWaitSeat = 0;
   m_nWaitMsgID = 0;
-  std::memset(m_WaitData, 0, sizeof m_WaitData);
+  // Every byte past the size is kept zero, so only the written ones need
+  // clearing: a wait is set and reset several times a turn.
+  std::memset(m_WaitData, 0, m_nWaitSize);
   m_nWaitSize = 0;
 }
 

@@ -46,6 +46,7 @@ int CSMahLogic::Init() { return OnInit(); }
 
 int CSMahLogic::OnCreate(CBaseLogic* base) {
   m_pBaseLogic = base;
+  m_pFramework = base;
   m_pJudge = CSMahJudge::create_mah_judge();
   m_pData = m_pJudge ? m_pJudge->getmd() : nullptr;
   m_bReady = m_pJudge && getmd() && getmr() && getmf() && m_pGld && m_pBaseLogic;
@@ -71,10 +72,8 @@ CMahFan* CSMahLogic::getmf() { return m_pJudge ? m_pJudge->getmf() : nullptr; }
 bool CSMahLogic::Check() { return m_bReady; }
 
 bool CSMahLogic::CheckSeat(short seat) {
-  return Check() && seat >= 0 && seat < m_pJudge->get_max_player();
+  return m_bReady && seat >= 0 && seat < m_pJudge->get_max_player();
 }
-
-CFrameworkLogic* CSMahLogic::Framework() { return m_pBaseLogic; }
 
 int CSMahLogic::OnCreate(const std::string& rule) {
   if (!m_pBaseLogic) return 0;
@@ -119,12 +118,12 @@ int CSMahLogic::OnCreate(const std::string& rule) {
   void CSMahLogic::setter(short value) {                             \
     if (Check()) m_pGld->times[CSLML::index] = value;                \
   }                                                                  \
-  short CSMahLogic::getter() { return Check() ? m_pGld->times[CSLML::index] : 1; }
+  short CSMahLogic::getter() { return m_bReady ? m_pGld->times[CSLML::index] : 1; }
 #define SMAHLOGIC_PROP(setter, getter, index)                        \
   void CSMahLogic::setter(int value) {                               \
     if (Check()) m_pGld->props[index] = value;                       \
   }                                                                  \
-  int CSMahLogic::getter() { return Check() ? m_pGld->props[index] : 1000; }
+  int CSMahLogic::getter() { return m_bReady ? m_pGld->props[index] : 1000; }
 
 SMAHLOGIC_TIME(set_time_specf, get_time_specf, TIME_SPECF)
 SMAHLOGIC_TIME(set_time_start_game, get_time_start_game, TIME_START_GAME)
@@ -163,11 +162,11 @@ SMAHLOGIC_PROP(SetRobotAutoOutAutoMakeMahjongProp, GetRobotAutoOutAutoMakeMahjon
 void CSMahLogic::SetTimeRobot(unsigned char value) {
   if (Check()) m_pGld->timeRobot = value;
 }
-unsigned char CSMahLogic::GetTimeRobot() { return Check() ? m_pGld->timeRobot : 0; }
+unsigned char CSMahLogic::GetTimeRobot() { return m_bReady ? m_pGld->timeRobot : 0; }
 void CSMahLogic::SetMaxTimeRobot(unsigned char value) {
   if (Check()) m_pGld->maxTimeRobot = value;
 }
-unsigned char CSMahLogic::GetMaxTimeRobot() { return Check() ? m_pGld->maxTimeRobot : 3; }
+unsigned char CSMahLogic::GetMaxTimeRobot() { return m_bReady ? m_pGld->maxTimeRobot : 3; }
 
 void CSMahLogic::SetEndWait(short seat, bool flag) {
   if (m_pGld) m_pGld->SetEndWait(seat, flag);

@@ -29,6 +29,7 @@
 #include "server/RefPtr.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -366,7 +367,8 @@ class CSMahLogic : public CMahBaseFunc {
   void SendStreamPacket_NoSelf(const RefPtr<IUser>& user, const R& rec);
 
  protected:
-  CFrameworkLogic* Framework();
+  // Asked by every sender: kept beside the base logic, so that it is no call.
+  CFrameworkLogic* Framework() { return m_pFramework; }
   // The wall counters as the table data holds them.
   msgWallMah WallMah(signed char flag);
   // What a looker or a returning player is sent of the running game.
@@ -400,6 +402,7 @@ class CSMahLogic : public CMahBaseFunc {
 
  private:
   CBaseLogic* m_pBaseLogic = nullptr;
+  CFrameworkLogic* m_pFramework = nullptr;
   CSMahJudge* m_pJudge = nullptr;
   // The judge's table data, which it keeps from its creation to its end:
   // asked for thousands of times a game.
@@ -419,15 +422,23 @@ class CSMahLogic : public CMahBaseFunc {
     bool responded = false;
     std::string_view Key() const { return {key.data(), keyLength}; }
   };
-  // The entry under the key, made (empty) in its place when there is none.
+  // The entry under the key, made in its place when there is none: a spare
+  // entry whose claim and mark the caller sets.
   ClaimEntry& ClaimAt(std::string_view key);
   // Clears the responded mark of every entry and every seat.
   void ForgetResponses();
+  // The entries of the open window.
+  std::span<ClaimEntry> Claims() { return {m_claims.data(), m_claimCount}; }
 
-  // The window's entries in key order, and the seats that responded. Kept
-  // as flat lists that keep their room: a window opens after every discard.
+  // The window's entries in key order (the first m_claimCount; the rest are
+  // spare and keep their room), the seats that responded, the set bits of a
+  // seat's powers and the decided claim. Kept with their room: a window
+  // opens after every discard.
   std::vector<ClaimEntry> m_claims;
+  std::size_t m_claimCount = 0;
   std::vector<std::pair<short, signed char>> m_respSeats;
+  std::vector<int> m_powerBits;
+  CConAction m_decided;
   signed char m_nWaitingConAction = 0;
   // ChooseDiscard's working lists, kept with their room: a robot discards
   // on every turn of the game.

@@ -32,36 +32,43 @@ class ClaimKey {
 }  // namespace
 
 CSMahLogic::ClaimEntry& CSMahLogic::ClaimAt(std::string_view key) {
+  const std::span<ClaimEntry> live = Claims();
   const auto place = std::lower_bound(
-      m_claims.begin(), m_claims.end(), key,
+      live.begin(), live.end(), key,
       [](const ClaimEntry& entry, std::string_view wanted) { return entry.Key() < wanted; });
-  if (place != m_claims.end() && place->Key() == key) return *place;
-  ClaimEntry entry;
+  if (place != live.end() && place->Key() == key) return *place;
+  const auto at = place - live.begin();
+  if (m_claimCount == m_claims.size()) m_claims.emplace_back();
+  // The first spare entry moves into its place, its room kept.
+  const auto first = m_claims.begin();
+  std::rotate(first + at, first + static_cast<std::ptrdiff_t>(m_claimCount),
+              first + static_cast<std::ptrdiff_t>(m_claimCount) + 1);
+  ++m_claimCount;
+  ClaimEntry& entry = m_claims[static_cast<std::size_t>(at)];
   std::copy(key.begin(), key.end(), entry.key.begin());
   entry.keyLength = key.size();
-  return *m_claims.insert(place, std::move(entry));
+  return entry;
 }
 
 void CSMahLogic::ForgetResponses() {
-  for (ClaimEntry& entry : m_claims) entry.responded = false;
+  for (ClaimEntry& entry : Claims()) entry.responded = false;
   m_respSeats.clear();
 }
 
 void CSMahLogic::ClearConActions() {
-  m_claims.clear();
+  m_claimCount = 0;
   m_respSeats.clear();
 }
 
 void CSMahLogic::InitConActions() {
-  if (!Check()) return;
+  if (!m_bReady) return;
   ClearConActions();
-  std::vector<int> bits;
   const short seats = get_max_player();
   for (short seat = 0; seat < seats; ++seat) {
     int powers = 0;
-    getmd()->get_act_power(seat, powers);
-    Power(powers, bits);
-    for (const int bit : bits) AddConAction(bit, seat, GetConActionWeight(seat, bit));
+    m_pData->get_act_power(seat, powers);
+    Power(powers, m_powerBits);
+    for (const int bit : m_powerBits) AddConAction(bit, seat, GetConActionWeight(seat, bit));
   }
 }
 
@@ -73,11 +80,12 @@ void CSMahLogic::AddConAction(int power, short seat, int weight) {
 
 void CSMahLogic::OnConAction(int power, short seat, int weight, short msgID, const char* data,
                              unsigned int size) {
-  if (!Check() || getmd()->get_game_step_id() != STEP_PLAY_MAH ||
-      getmd()->get_sub_step_id() != SUB_WAIT)
+  if (!m_bReady || m_pData->get_game_step_id() != STEP_PLAY_MAH ||
+      m_pData->get_sub_step_id() != SUB_WAIT)
     return;
   const ClaimKey key(power, seat);
-  if (std::none_of(m_claims.begin(), m_claims.end(),
+  const std::span<const ClaimEntry> offered = Claims();
+  if (std::none_of(offered.begin(), offered.end(),
                    [&key](const ClaimEntry& entry) { return entry.Key() == key.Text(); }))
     return;
   ClearUserConAction(seat);
@@ -90,32 +98,44 @@ void CSMahLogic::OnConAction(int power, short seat, int weight, short msgID, con
   else m_respSeats.emplace_back(seat, 1);
 
   const ClaimEntry* best = nullptr;
-  for (const ClaimEntry& entry : m_claims) {
+  for (const ClaimEntry& entry : Claims()) {
     if (!best || entry.action.weight > best->action.weight ||
         (entry.action.weight == best->action.weight && !entry.responded))
       best = &entry;
   }
   if (!best || !best->responded) return;
-  // The entry is deleted with the window that DoConAction closes: copy it.
-  const CConAction decided = best->action;
-  DoConAction(decided.power, decided.seat, decided.weight, decided.msgID, decided.data.data(),
-              decided.size);
+  // The entry goes with the window that DoConAction closes: the decided
+  // claim is copied into a kept one.
+  const CConAction& from = best->action;
+  m_decided.SetConAction(from.power, from.seat, from.weight, from.msgID, from.data.data(),
+                         from.size);
+  DoConAction(m_decided.power, m_decided.seat, m_decided.weight, m_decided.msgID,
+              m_decided.data.data(), m_decided.size);
 }
 
 void CSMahLogic::DoConAction(int power, short seat, int, short msgID, const char* data,
                              unsigned int size) {
   SetWaitingConAction(0);
-  if (!Check() || getmd()->get_game_step_id() != STEP_PLAY_MAH ||
-      getmd()->get_sub_step_id() != SUB_WAIT)
+  if (!m_bReady || m_pData->get_game_step_id() != STEP_PLAY_MAH ||
+      m_pData->get_sub_step_id() != SUB_WAIT)
     return;
   SetWaitConAction(power, seat, msgID, data, size);
   const short seats = get_max_player();
-  for (short s = 0; s < seats; ++s) getmd()->set_act_power(s, POWER_NONE);
+  for (short s = 0; s < seats; ++s) m_pData->set_act_power(s, POWER_NONE);
   StopSubStep(SUB_WAIT);
 }
 
 void CSMahLogic::ClearUserConAction(short seat) {
-  std::erase_if(m_claims, [seat](const ClaimEntry& entry) { return entry.action.seat == seat; });
+  // The seat's entries become spare, in the order of the others kept;
+  // swapped rather than moved, so that no entry loses its room.
+  const std::span<ClaimEntry> live = Claims();
+  std::size_t kept = 0;
+  for (ClaimEntry& entry : live) {
+    if (entry.action.seat == seat) continue;
+    if (&entry != &live[kept]) std::swap(entry, live[kept]);
+    ++kept;
+  }
+  m_claimCount = kept;
 }
 
 signed char CSMahLogic::HadRespConAction(short seat) {
@@ -125,21 +145,21 @@ signed char CSMahLogic::HadRespConAction(short seat) {
 }
 
 void CSMahLogic::ResetWaitConAction() {
-  if (Check()) m_pGld->ResetWaitConAction();
+  if (m_bReady) m_pGld->ResetWaitConAction();
 }
 
 void CSMahLogic::SetWaitConAction(int power, short seat, short msgID, const char* data,
                                   unsigned int size) {
-  if (Check()) m_pGld->SetWaitConAction(power, seat, msgID, data, size);
+  if (m_bReady) m_pGld->SetWaitConAction(power, seat, msgID, data, size);
 }
 
 void CSMahLogic::GetWaitConAction(int* power, short* seat, short* msgID, char** data,
                                   unsigned int* size) {
-  if (Check()) m_pGld->GetWaitConAction(power, seat, msgID, data, size);
+  if (m_bReady) m_pGld->GetWaitConAction(power, seat, msgID, data, size);
 }
 
 short CSMahLogic::GetWaitConActionPowerID() {
-  return Check() ? static_cast<short>(m_pGld->GetWaitConActionPowerID()) : 0;
+  return m_bReady ? static_cast<short>(m_pGld->GetWaitConActionPowerID()) : 0;
 }
 
 short CSMahLogic::GetWaitConActionSeat() { return Check() ? m_pGld->GetWaitConActionSeat() : 0; }
@@ -152,7 +172,7 @@ void CSMahLogic::Power(int powers, std::vector<int>& bits) {
 }
 
 int CSMahLogic::GetConActionWeight(short seat, int power) {
-  if (!Check()) return 0;
+  if (!m_bReady) return 0;
   switch (power) {
     case CSMahJudge::POWER_CANCEL: return 500;
     case CSMahJudge::POWER_PLAY:
@@ -171,9 +191,9 @@ int CSMahLogic::GetConActionWeight(short seat, int power) {
 }
 
 int CSMahLogic::GetSeatWeight(short seat) {
-  if (!Check()) return 0;
+  if (!m_bReady) return 0;
   const int n = get_max_player();
-  const int p = getmd()->get_who_play();
+  const int p = m_pData->get_who_play();
   return n - ((seat + n - p) % n);
 }
 

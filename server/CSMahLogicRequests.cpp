@@ -9,6 +9,7 @@
 #include "server/CSMahJudge.h"
 
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -77,10 +78,12 @@ bool CSMahLogic::CheckPlayer(RefPtr<IUser> user, short seat) {
   return user && !CFrameworkLogic::IsLooker(user) && user->getSeat() == seat;
 }
 
+// Asked several times per seat and turn by the automatic play: the data is
+// read where it is kept, not through the virtual getters.
 bool CSMahLogic::HaveActionPower(short seat, int powers) {
-  if (!Check()) return false;
+  if (!m_bReady) return false;
   int power = 0;
-  getmd()->get_act_power(seat, power);
+  m_pData->get_act_power(seat, power);
   return (power & powers) != 0;
 }
 
@@ -250,12 +253,13 @@ int CSMahLogic::OnMsgAction(RefPtr<IUser> user, const char* record, int size) {
   TCOMB comb;
   Comb_Comb(rec->Comb, comb);
   int judged = 0;
+  // The judge takes the meld by value and it is not read again here.
   switch (rec->Comb.Kind) {
-    case TCOMB::KIND_CHOW: judged = getmj()->chow1(rec->Seat, comb); break;
-    case TCOMB::KIND_PUNG: judged = getmj()->pung1(rec->Seat, comb); break;
-    case TCOMB::KIND_MKONG: judged = getmj()->mkong1(rec->Seat, comb); break;
-    case TCOMB::KIND_CKONG: judged = getmj()->ckong1(rec->Seat, comb); break;
-    default: judged = getmj()->tkong1(rec->Seat, comb); break;
+    case TCOMB::KIND_CHOW: judged = getmj()->chow1(rec->Seat, std::move(comb)); break;
+    case TCOMB::KIND_PUNG: judged = getmj()->pung1(rec->Seat, std::move(comb)); break;
+    case TCOMB::KIND_MKONG: judged = getmj()->mkong1(rec->Seat, std::move(comb)); break;
+    case TCOMB::KIND_CKONG: judged = getmj()->ckong1(rec->Seat, std::move(comb)); break;
+    default: judged = getmj()->tkong1(rec->Seat, std::move(comb)); break;
   }
   if (judged != 0) return 2;
   return Claim(rec->Seat, power, msgAction::TYPE, record, size);

@@ -47,9 +47,9 @@ void CSMahLogic::SendStepStart(RefPtr<IUser> user) {
 }
 
 void CSMahLogic::SendPower(short seat) {
-  if (!Check()) return;
+  if (!m_bReady) return;
   int power = 0;
-  getmd()->get_act_power(seat, power);
+  m_pData->get_act_power(seat, power);
   if (power & 2) SendPlayLmts(seat);
   msgPower rec{};
   rec.Seat = static_cast<unsigned char>(seat);
@@ -58,14 +58,14 @@ void CSMahLogic::SendPower(short seat) {
 }
 
 void CSMahLogic::SendClock(RefPtr<IUser> user) {
-  if (!Check()) return;
-  const short seat = getmd()->get_who_play();
+  if (!m_bReady) return;
+  const short seat = m_pData->get_who_play();
   msgClock rec{};
   rec.Seat = static_cast<unsigned char>(seat);
   rec.Seconds = static_cast<unsigned char>(GetStepTimeLen());
   msgClock trusted = rec;
   trusted.Seconds = static_cast<unsigned char>(get_time_trust());
-  const bool trust = getmd()->istrust(seat);
+  const bool trust = m_pData->istrust(seat);
   if (user) {
     SendStreamPacket_OnePlayer(user, trust ? trusted : rec);
     return;
@@ -291,7 +291,7 @@ void CSMahLogic::SendReplace(short seat, unsigned char tile, RefPtr<IUser> user)
 }
 
 void CSMahLogic::SendTake(short seat, unsigned char tile, RefPtr<IUser> user, bool open) {
-  if (!Check()) return;
+  if (!m_bReady) return;
   msgTake rec{};
   rec.Seat = static_cast<unsigned char>(seat);
   rec.Mah = tile;
@@ -305,7 +305,7 @@ void CSMahLogic::SendTake(short seat, unsigned char tile, RefPtr<IUser> user, bo
 }
 
 void CSMahLogic::SendPlay(short seat, unsigned char tile, RefPtr<IUser> user) {
-  if (!Check()) return;
+  if (!m_bReady) return;
   msgPlay rec{};
   rec.Seat = static_cast<unsigned char>(seat);
   rec.Mah = tile;

@@ -11,6 +11,7 @@
 #include "server/ServerClock.h"
 #include "server/msgComb.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -19,11 +20,11 @@ int Now() { return static_cast<int>(ServerClock::Now()); }
 
 }  // namespace
 
-long CSMahLogic::Elapsed() { return static_cast<long>(Now() - getmd()->get_game_step_time()); }
+long CSMahLogic::Elapsed() { return static_cast<long>(Now() - m_pData->get_game_step_time()); }
 
 int CSMahLogic::StartGameStep(long step) {
-  if (!Check() || OnWillStartGameStep(step) != 0) return 0;
-  CMahData* md = getmd();
+  if (!m_bReady || OnWillStartGameStep(step) != 0) return 0;
+  CMahData* md = m_pData;
   md->set_game_step_id(step);
   md->set_sub_step_id(0);
   md->set_game_step_time(Now());
@@ -237,9 +238,9 @@ void CSMahLogic::StopStepWinLost() {}
 void CSMahLogic::StopStepEndGame() {}
 
 int CSMahLogic::StartSubStep(long sub) {
-  if (!Check() || OnWillStartSubStep(sub) != 0) return 0;
-  getmd()->set_sub_step_id(sub);
-  getmd()->set_game_step_time(Now());
+  if (!m_bReady || OnWillStartSubStep(sub) != 0) return 0;
+  m_pData->set_sub_step_id(sub);
+  m_pData->set_game_step_time(Now());
   switch (sub) {
     case SUB_WAIT_RESP: StartSubStepWaitResp(); break;
     case SUB_WAIT: StartSubStepWait(); break;
@@ -297,8 +298,8 @@ void CSMahLogic::StartSubStepWaitResp() {
 }
 
 void CSMahLogic::StartSubStepWait() {
-  if (!Check()) return;
-  CMahData* md = getmd();
+  if (!m_bReady) return;
+  CMahData* md = m_pData;
   if (getmr()->get_hua_num() != 0 && md->get_auto_replace()) {
     for (short seat = 0; seat < get_max_player(); ++seat) {
       MAHS flowers;
@@ -316,19 +317,21 @@ void CSMahLogic::StartSubStepWait() {
   ResetWaitConAction();
   SendClock();
   bool anyPower = false;
-  for (short seat = 0; seat < get_max_player(); ++seat) {
+  const short seats = get_max_player();
+  for (short seat = 0; seat < seats; ++seat) {
     SendPower(seat);
+    if (anyPower) continue;
     int power = 0;
     md->get_act_power(seat, power);
-    anyPower = anyPower || power != 0;
+    anyPower = power != 0;
   }
   if (anyPower) InitConActions();
   else StopSubStep(SUB_WAIT);
 }
 
 void CSMahLogic::StartSubStepTake() {
-  if (!Check()) return;
-  CMahData* md = getmd();
+  if (!m_bReady) return;
+  CMahData* md = m_pData;
   if (getmj()->isdrawn()) {
     StartSubStep(SUB_DRAWN);
     return;
@@ -480,7 +483,7 @@ void CSMahLogic::StopSubStepWaitResp() {
 }
 
 void CSMahLogic::StopSubStepWait() {
-  if (!Check()) return;
+  if (!m_bReady) return;
   switch (GetWaitConActionPowerID()) {
     case CSMahJudge::POWER_CANCEL: StartSubStep(SUB_CANCEL); return;
     case CSMahJudge::POWER_CHOW: StartSubStep(SUB_CHOW); return;
@@ -495,7 +498,7 @@ void CSMahLogic::StopSubStepWait() {
     case CSMahJudge::POWER_REPLACE: StartSubStep(SUB_REPLACE); return;
     default: break;
   }
-  switch (getmd()->getstate(0)) {
+  switch (m_pData->getstate(0)) {
     case STATE_TOOK:
     case STATE_CHOW:
     case STATE_PUNG: StartSubStep(SUB_PLAY); break;
@@ -542,8 +545,8 @@ int CSMahLogic::OnTimer() {
 }
 
 int CSMahLogic::GetStepTimeLen() {
-  if (!Check()) return 0;
-  switch (getmd()->get_game_step_id()) {
+  if (!m_bReady) return 0;
+  switch (m_pData->get_game_step_id()) {
     case STEP_START_GAME: return get_time_start_game();
     case STEP_SPECF_MAH: return get_time_specf();
     case STEP_THROW_CHIP1:
@@ -555,7 +558,7 @@ int CSMahLogic::GetStepTimeLen() {
     case STEP_PLAY_MAH: {
       // Asked with every clock packet and every tick: the powers are read
       // straight, not through is_act_power's second call.
-      const CMahData* md = getmd();
+      const CMahData* md = m_pData;
       const short seats = get_max_player();
       for (short seat = 0; seat < seats; ++seat) {
         int power = 0;
@@ -571,11 +574,16 @@ int CSMahLogic::GetStepTimeLen() {
 }
 
 bool CSMahLogic::OnTestTimeOut() {
-  if (!Check()) return false;
-  CMahData* md = getmd();
+  if (!m_bReady) return false;
+  CMahData* md = m_pData;
   if (md->get_game_step_id() != STEP_PLAY_MAH) return Elapsed() >= GetStepTimeLen() + 1;
-  // Polled every tick: one read of each seat's powers gives both the step's
-  // length (GetStepTimeLen) and whether every seat that may act is trusting.
+  // Polled every tick, and robots act long before any of the three lengths
+  // runs out: until the shortest has, the powers need not be read.
+  const long elapsed = Elapsed();
+  const long shortest = std::min({get_time_trust(), get_time_wait_action(), get_time_play_mah()});
+  if (elapsed < shortest + 1) return false;
+  // One read of each seat's powers gives both the step's length
+  // (GetStepTimeLen) and whether every seat that may act is trusting.
   bool waitsForAction = false;
   bool allTrusting = true;
   const short seats = get_max_player();
@@ -588,12 +596,12 @@ bool CSMahLogic::OnTestTimeOut() {
   const long length = allTrusting      ? get_time_trust()
                       : waitsForAction ? get_time_wait_action()
                                        : get_time_play_mah();
-  return Elapsed() >= length + 1;
+  return elapsed >= length + 1;
 }
 
 void CSMahLogic::DealTimeOut() {
-  if (!Check()) return;
-  switch (getmd()->get_game_step_id()) {
+  if (!m_bReady) return;
+  switch (m_pData->get_game_step_id()) {
     case STEP_START_GAME: DealTimeOutOfStartGame(); break;
     case STEP_SPECF_MAH: DealTimeOutOfSpecfMah(); break;
     case STEP_THROW_CHIP1: DealTimeOutOfThrowChip1(); break;

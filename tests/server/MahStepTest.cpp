@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
+
 namespace {
 
 constexpr int PASS = CSMahJudge::POWER_CANCEL, PLAY = CSMahJudge::POWER_PLAY,
@@ -63,6 +66,39 @@ TEST(MahSteps, TheClockOfPlayDependsOnTheOffersAndOnTrust) {
   EXPECT_TRUE(p.OnTestTimeOut());  // every seat that may act trusts: 3 s
   t.clock.advance(-1);
   EXPECT_FALSE(p.OnTestTimeOut());
+}
+
+// Seeded lengths, powers, trust and elapsed seconds: the play clock runs
+// out exactly when the plain rule says, whichever length is the shortest.
+TEST(MahSteps, ThePlayClockRunsOutAsThePlainRuleOnSeededTables) {
+  MahTable t;
+  MahProbe p(t);
+  std::mt19937 random(77);
+  const auto below = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  constexpr int kPowers[] = {0, PLAY, PASS, PASS | CHOW, PASS | PUNG | HU, HU};
+  for (int round = 0; round < 4000; ++round) {
+    const short trust = static_cast<short>(below(12)), wait = static_cast<short>(below(12)),
+                play = static_cast<short>(below(12));
+    p.set_time_trust(trust);
+    p.set_time_wait_action(wait);
+    p.set_time_play_mah(play);
+    std::array<int, 4> powers{};
+    for (int& power : powers) power = kPowers[below(std::size(kPowers))];
+    p.OpenWindow(powers, 0);
+    bool anyCancel = false, allTrusting = true;
+    for (short seat = 0; seat < 4; ++seat) {
+      const bool trusts = below(2) == 1;
+      p.getmd()->settrust(seat, trusts);
+      anyCancel = anyCancel || (powers[seat] & PASS) != 0;
+      if (powers[seat] > 0 && !trusts) allTrusting = false;
+    }
+    const int elapsed = below(15);
+    p.getmd()->set_game_step_time(static_cast<int>(ServerClock::Now()) - elapsed);
+    const int length = allTrusting ? trust : anyCancel ? wait : play;
+    ASSERT_EQ(p.OnTestTimeOut(), elapsed >= length + 1)
+        << "round " << round << ": elapsed " << elapsed << ", lengths " << trust << '/' << wait
+        << '/' << play;
+  }
 }
 
 TEST(MahAuto, RobotThinkTimeFromTheOptions) {
