@@ -93,19 +93,19 @@ int CSMahJudge::claim1(short seat, const TCOMB& comb, int judged, unsigned char 
   return offered(offers, comb) ? RES_OK : RES_BAD_SEAT;
 }
 
-int CSMahJudge::chow1(short seat, TCOMB comb) {
+int CSMahJudge::chow1(short seat, const TCOMB& comb) {
   return claim1(seat, comb, judgechow(seat), TCOMB::KIND_CHOW);
 }
 
-int CSMahJudge::pung1(short seat, TCOMB comb) {
+int CSMahJudge::pung1(short seat, const TCOMB& comb) {
   return claim1(seat, comb, judgepung(seat), TCOMB::KIND_PUNG);
 }
 
-int CSMahJudge::mkong1(short seat, TCOMB comb) {
+int CSMahJudge::mkong1(short seat, const TCOMB& comb) {
   return claim1(seat, comb, judgemkong(seat), TCOMB::KIND_MKONG);
 }
 
-int CSMahJudge::ckong1(short seat, TCOMB comb) {
+int CSMahJudge::ckong1(short seat, const TCOMB& comb) {
   if (const int code = judgeckong(seat)) return code;
   if (comb.kind != TCOMB::KIND_CKONG || !checkcomb(comb)) return RES_BAD_SEAT;
   if (!md->havestands(seat, comb.mahs)) return RES_NOT_HELD;
@@ -116,7 +116,7 @@ int CSMahJudge::ckong1(short seat, TCOMB comb) {
   return offered(offers, comb) ? RES_OK : RES_BAD_SEAT;
 }
 
-int CSMahJudge::tkong1(short seat, TCOMB comb) {
+int CSMahJudge::tkong1(short seat, const TCOMB& comb) {
   if (const int code = judgetkong(seat)) return code;
   const MAHS& pung_mahs = comb.outmahs;
   if (comb.kind != TCOMB::KIND_TKONG || !checkcomb(comb) || pung_mahs.size() != 3 ||
@@ -187,11 +187,11 @@ int CSMahJudge::claim2(short seat, const TCOMB& comb) {
   return RES_OK;
 }
 
-int CSMahJudge::chow2(short seat, TCOMB comb) { return claim2(seat, comb); }
-int CSMahJudge::pung2(short seat, TCOMB comb) { return claim2(seat, comb); }
-int CSMahJudge::mkong2(short seat, TCOMB comb) { return claim2(seat, comb); }
+int CSMahJudge::chow2(short seat, const TCOMB& comb) { return claim2(seat, comb); }
+int CSMahJudge::pung2(short seat, const TCOMB& comb) { return claim2(seat, comb); }
+int CSMahJudge::mkong2(short seat, const TCOMB& comb) { return claim2(seat, comb); }
 
-int CSMahJudge::ckong2(short seat, TCOMB comb) {
+int CSMahJudge::ckong2(short seat, const TCOMB& comb) {
   if (const int code = opening(seat)) return code;
   if (comb.mahs.empty()) return RES_BAD_SEAT;
   MAHS hands;
@@ -211,7 +211,7 @@ int CSMahJudge::ckong2(short seat, TCOMB comb) {
   return RES_OK;
 }
 
-int CSMahJudge::tkong2(short seat, TCOMB comb) {
+int CSMahJudge::tkong2(short seat, const TCOMB& comb) {
   if (const int code = opening(seat)) return code;
   if (comb.mahs.empty()) return RES_BAD_SEAT;
   const unsigned char added = comb.mahs.front();
@@ -291,33 +291,33 @@ void CSMahJudge::claim3(short seat, const TCOMB& comb, unsigned char state) {
   countfchengbao(comb.seat, seat);
 }
 
-int CSMahJudge::chow3(short seat, TCOMB comb) {
+int CSMahJudge::chow3(short seat, const TCOMB& comb) {
   if (const int code = opening(seat)) return code;
   claim3(seat, comb, STATE_CHOW);
   return RES_OK;
 }
 
-int CSMahJudge::pung3(short seat, TCOMB comb) {
+int CSMahJudge::pung3(short seat, const TCOMB& comb) {
   if (const int code = opening(seat)) return code;
   claim3(seat, comb, STATE_PUNG);
   return RES_OK;
 }
 
-int CSMahJudge::mkong3(short seat, TCOMB comb) {
+int CSMahJudge::mkong3(short seat, const TCOMB& comb) {
   if (const int code = opening(seat)) return code;
   if (comb.mahs.empty()) return RES_BAD_SEAT;
   claim3(seat, comb, STATE_MKONG);
   return RES_OK;
 }
 
-int CSMahJudge::ckong3(short seat, TCOMB comb) {
+int CSMahJudge::ckong3(short seat, const TCOMB& comb) {
   if (const int code = opening(seat)) return code;
   if (comb.mahs.empty()) return RES_BAD_SEAT;
   claim3(seat, comb, STATE_CKONG);
   return RES_OK;
 }
 
-int CSMahJudge::tkong3(short seat, TCOMB comb) {
+int CSMahJudge::tkong3(short seat, const TCOMB& comb) {
   if (const int code = opening(seat)) return code;
   if (comb.mahs.empty()) return RES_BAD_SEAT;
   claim3(seat, comb, STATE_TKONG);
