@@ -259,7 +259,6 @@ class CSMahJudge : public CMahBaseFunc {
   // every action.
   struct {
     MAHS hands;
-    MAHS danfang;
     MAHS stands;
   } scratch;
   // Whether oncreate took a reference on the evaluator pool.

@@ -1,6 +1,7 @@
 // The judge's action steps, the win record and the liable payer.
 #include "server/CSMahJudge.h"
 
+#include "rules/CLMD.h"
 #include "rules/CMahData.h"
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
@@ -137,38 +138,35 @@ int CSMahJudge::tkong1(short seat, const TCOMB& comb) {
 
 // Step 2. Each works on copies and writes only once nothing can fail.
 
+// A draw and a discard, after every turn: the seat's tiles are changed
+// where they lie.
 int CSMahJudge::take2(short seat, unsigned char mah) {
   if (const int code = opening(seat)) return code;
-  MAHS hands;
-  MAHS danfang;
-  md->gethands(seat, hands);
-  md->getdanfang(seat, danfang);
-  addmahs(hands, danfang);
-  md->cleardanfang(seat);
+  TPLAYERMAHDATA& player = md->getgdd()->make_player(seat);
+  MAHS& hands = player.hands;
+  addmahs(hands, player.danfang);
+  player.danfang.clear();
   if (hands.size() % 3 == 1) {
-    md->setdanfang(seat, mah);
+    player.danfang.assign(1, mah);
   } else {
     hands.push_back(mah);
   }
-  md->sethands(seat, hands);
   core().lay_unclaimed_discard();
   return RES_OK;
 }
 
 int CSMahJudge::take_out_stand(short seat, unsigned char mah) {
   if (const int code = opening(seat)) return code;
-  MAHS danfang;
-  md->getdanfang(seat, danfang);
+  TPLAYERMAHDATA* const player = md->getgdd()->find_player(seat);
+  if (player == nullptr) return RES_NOT_HELD;
+  MAHS& danfang = player->danfang;
   if (danfang.size() == 1 && danfang.front() == mah) {
-    md->cleardanfang(seat);
+    danfang.clear();
     return RES_OK;
   }
-  MAHS hands;
-  md->gethands(seat, hands);
-  if (!delmah(hands, mah)) return RES_NOT_HELD;
-  addmahs(hands, danfang);
-  md->sethands(seat, hands);
-  md->cleardanfang(seat);
+  if (!delmah(player->hands, mah)) return RES_NOT_HELD;
+  addmahs(player->hands, danfang);
+  danfang.clear();
   return RES_OK;
 }
 
