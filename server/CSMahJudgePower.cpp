@@ -64,10 +64,12 @@ class CSMahJudge::PowerPass {
 
 MahJudgeCore CSMahJudge::core() { return MahJudgeCore(*md, *mr, mf); }
 
+// Every step of every action opens with it: the seat range is read from
+// the table's record rather than through two virtual seat counts.
 int CSMahJudge::opening(short seat) {
   if (pass_players > 0) return seat >= 0 && seat < pass_players ? RES_OK : RES_BAD_SEAT;
   if (!check()) return RES_NO_TABLE;
-  if (!checkseat(seat)) return RES_BAD_SEAT;
+  if (!md->getgdd()->seated(seat)) return RES_BAD_SEAT;
   return RES_OK;
 }
 
