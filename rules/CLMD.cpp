@@ -48,20 +48,10 @@ TPLAYERMAHDATA& CLMD::make_new(short seat) {
   return player;
 }
 
-int& CLMD::ActPowers::of(short seat) {
-  const auto at = static_cast<std::size_t>(seat);
-  if (bits.size() <= at) {
-    bits.resize(at + 1, 0);
-    held.resize(at + 1, false);
-  }
-  held[at] = true;
-  return bits[at];
-}
-
 std::map<short, int> CLMD::ActPowers::as_map() const {
   std::map<short, int> out;
-  for (std::size_t at = 0; at < held.size(); ++at) {
-    if (held[at]) out.emplace(static_cast<short>(at), bits[at]);
+  for (std::size_t at = 0; at < words.size(); ++at) {
+    if (words[at].held) out.emplace(static_cast<short>(at), words[at].bits);
   }
   return out;
 }

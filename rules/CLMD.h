@@ -98,17 +98,29 @@ class CLMD {
 
   // Each seat's power word by seat number, read after every action; a seat
   // never given one is not held.
+  // Written for every seat after every action and read on every tick:
+  // here, so that neither is a call, and a word beside its mark.
   struct ActPowers {
-    std::vector<int> bits;
-    std::vector<bool> held;
-    int& of(short seat);
-    // Read for every seat on every tick: here, so that it is no call.
+    struct Word {
+      int bits = 0;
+      bool held = false;
+    };
+    std::vector<Word> words;
+    int& of(short seat) {
+      const auto at = static_cast<std::size_t>(seat);
+      if (words.size() <= at) words.resize(at + 1);
+      words[at].held = true;
+      return words[at].bits;
+    }
     int get(short seat) const {
       const auto at = static_cast<std::size_t>(seat);
-      return at < bits.size() ? bits[at] : 0;
+      return at < words.size() ? words[at].bits : 0;
     }
     std::map<short, int> as_map() const;
   } act_powers;
+  // 0 <= seat < max_player: checkseat over the record itself, for the
+  // accessors asked for every seat after every action.
+  bool seated(short seat) const { return seat >= 0 && seat < max_player; }
   std::map<short, MAHS> specfs;
   std::map<short, MAHS> specf_danfang;
   MAHS to_specfs;

@@ -224,6 +224,7 @@ void CLMR::changed() {
 bool CLMR::undo_one(MAHGROUPMAP& groups, Filing::Undo& undo) {
   const auto entry = groups.find(undo.mah);
   if (entry == groups.end()) return false;
+  rests_changed(groups, undo.mah);
   MAHGROUPS& filed = entry->second;
   if (!undo.added) {
     if (undo.at > filed.size()) return false;
@@ -346,6 +347,7 @@ bool CLMR::add_one_group(MAHGROUPMAP& groups, unsigned char mah, const MAHS& gro
       filed.back().assign(group.begin(), group.end());
     }
     note(groups, {mah, true, made_entry, 0, {}});
+    rests_changed(groups, mah);
   }
   changed();
   return true;
@@ -365,6 +367,7 @@ void CLMR::note(const MAHGROUPMAP& groups, Filing::Undo undo) {
 // Every game clears its groups and files them again: the entries and their
 // lists are kept to be filled again rather than freed and made anew.
 void CLMR::clear_filed(MAHGROUPMAP& groups) {
+  rests_changed(groups, -1);
   if (Filing* const filing = filing_of(groups)) {
     filing->kept = false;
     filing->undo.clear();
@@ -387,6 +390,7 @@ bool CLMR::del_one_group(MAHGROUPMAP& groups, unsigned char mah, const MAHS& gro
   if (it == filed.end()) return false;
   note(groups, {mah, false, false, static_cast<std::uint32_t>(it - filed.begin()), std::move(*it)});
   filed.erase(it);
+  rests_changed(groups, mah);
   changed();
   return true;
 }
@@ -468,42 +472,46 @@ bool CLMR::canchow(const MAHS& hand, unsigned char mah) { return can_claim(chows
 bool CLMR::canpung(const MAHS& hand, unsigned char mah) { return can_claim(pungs, hand, mah); }
 bool CLMR::canmkong(const MAHS& hand, unsigned char mah) { return can_claim(mkongs, hand, mah); }
 
-const CLMR::ClaimRests* CLMR::claim_rests(int kind) {
-  if (!rests.valid || rests.at != changes) {
-    std::swap(rests, spare_rests);
-    if (!rests.valid || rests.at != changes) {
-      rests.valid = true;
-      rests.at = changes;
-      rests.made.fill(false);
-    }
-  }
-  std::unique_ptr<ClaimRests>& made = rests.tables[static_cast<std::size_t>(kind)];
-  if (rests.made[static_cast<std::size_t>(kind)]) return made.get();
-  rests.made[static_cast<std::size_t>(kind)] = true;
-  if (!made) made = std::make_unique<ClaimRests>();
-  for (auto& under : made->under) under.clear();
+CLMR::ClaimRests& CLMR::claim_rests(int kind) {
+  std::unique_ptr<ClaimRests>& table = rests[static_cast<std::size_t>(kind)];
+  if (!table) table = std::make_unique<ClaimRests>();
+  return *table;
+}
+
+const CLMR::Rests* CLMR::claim_rests(int kind, unsigned char mah) {
+  ClaimRests& table = claim_rests(kind);
+  if (table.made[mah]) return &table.under[mah];
   const MAHGROUPMAP& groups = kind == CLAIM_CHOWS    ? chows
                               : kind == CLAIM_PUNGS  ? pungs
                               : kind == CLAIM_MKONGS ? mkongs
                                                      : ckongs;
-  for (const auto& [mah, filed] : groups) {
-    auto& under = made->under[mah];
-    const int taken = kind == CLAIM_CKONGS ? kWhole : mah;
-    for (const MAHS& group : filed) {
-      bool too_many = false;
-      const bool rest = rest_held(group, taken, [&](unsigned char tile, long wanted) {
-        too_many = wanted >= UCHAR_MAX;
-        if (wanted != 0 && !too_many) under.push_back({tile, static_cast<unsigned char>(wanted)});
-        return !too_many;
-      });
-      if (too_many) {
-        made.reset();
-        return nullptr;
-      }
-      if (rest) under.push_back({0, 0});
-    }
+  Rests& under = table.under[mah];
+  under.clear();
+  const int taken = kind == CLAIM_CKONGS ? kWhole : mah;
+  for (const MAHS& group : filed_under(groups, mah)) {
+    bool too_many = false;
+    const bool rest = rest_held(group, taken, [&](unsigned char tile, long wanted) {
+      too_many = wanted >= UCHAR_MAX;
+      if (wanted != 0 && !too_many) under.push_back({tile, static_cast<unsigned char>(wanted)});
+      return !too_many;
+    });
+    // Not made: the tile is walked in the map each time.
+    if (too_many) return nullptr;
+    if (rest) under.push_back({0, 0});
   }
-  return made.get();
+  table.made[mah] = true;
+  return &under;
+}
+
+void CLMR::rests_changed(const MAHGROUPMAP& groups, int mah) {
+  const MAHGROUPMAP* const maps[] = {&chows, &pungs, &mkongs, &ckongs};
+  for (std::size_t kind = 0; kind < std::size(maps); ++kind) {
+    if (maps[kind] != &groups || !rests[kind]) continue;
+    if (mah < 0)
+      rests[kind]->made.reset();
+    else
+      rests[kind]->made.reset(static_cast<std::size_t>(mah));
+  }
 }
 
 namespace {
@@ -538,7 +546,9 @@ bool holds_a_rest(const std::vector<std::array<unsigned char, 2>>& under, const 
 CLMR::Claims CLMR::canclaims(const MAHS& hand, unsigned char mah, Claims asked) {
   const ByteCounts counts(hand);
   const auto can = [&](int kind, const MAHGROUPMAP& groups) {
-    if (const ClaimRests* table = claim_rests(kind)) return holds_a_rest(table->under[mah], counts);
+    const ClaimRests& table = claim_rests(kind);
+    const Rests* under = table.made[mah] ? &table.under[mah] : claim_rests(kind, mah);
+    if (under != nullptr) return holds_a_rest(*under, counts);
     return can_claim(groups, hand, mah);
   };
   return {asked.chow && can(CLAIM_CHOWS, chows), asked.pung && can(CLAIM_PUNGS, pungs),
@@ -546,16 +556,23 @@ CLMR::Claims CLMR::canclaims(const MAHS& hand, unsigned char mah, Claims asked) 
 }
 
 bool CLMR::canckong(const MAHS& hand, unsigned char mah) {
-  if (const ClaimRests* table = claim_rests(CLAIM_CKONGS)) {
+  {
     ByteCounts with(hand);
     with.add(mah);
     std::bitset<256> asked;
+    bool tabled = true;
+    const ClaimRests& table = claim_rests(CLAIM_CKONGS);
     for (const unsigned char tile : hand) {
       if (asked[tile]) continue;
       asked[tile] = true;
-      if (holds_a_rest(table->under[tile], with)) return true;
+      const Rests* under = table.made[tile] ? &table.under[tile] : claim_rests(CLAIM_CKONGS, tile);
+      if (under == nullptr) {
+        tabled = false;
+        break;
+      }
+      if (holds_a_rest(*under, with)) return true;
     }
-    return false;
+    if (tabled) return false;
   }
   MAHS with = hand;
   with.push_back(mah);

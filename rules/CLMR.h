@@ -315,15 +315,22 @@ class CLMR : public CMahBaseFunc {
   // The groups of a claim filed under each tile code, each as what the
   // hand must hold besides the claimed tile (the whole group for a
   // concealed kong): its (tile, copies) pairs, a group's run ended by a
-  // pair of no copies, a group that needs nothing left out. Taken from the
-  // map when first asked and dropped whenever one of these maps changes
-  // through the operations above; none when a group holds more copies of a
-  // tile than a count can tell.
+  // pair of no copies, a group that needs nothing left out. A tile's rests
+  // are taken from the map when first asked and dropped whenever the
+  // groups filed under that tile change through the operations above: a
+  // game's jokers take out and put back the groups of a few tiles only.
+  // None when a group holds more copies of a tile than a count can tell.
+  typedef std::vector<std::array<unsigned char, 2>> Rests;
   struct ClaimRests {
-    std::array<std::vector<std::array<unsigned char, 2>>, 256> under;
+    std::array<Rests, 256> under;
+    std::bitset<256> made;
   };
   enum { CLAIM_CHOWS, CLAIM_PUNGS, CLAIM_MKONGS, CLAIM_CKONGS, CLAIM_KINDS };
-  const ClaimRests* claim_rests(int kind);
+  ClaimRests& claim_rests(int kind);
+  const Rests* claim_rests(int kind, unsigned char mah);
+  // The tables of the groups filed under the tile (every tile for -1) of
+  // one of the maps are dropped.
+  void rests_changed(const MAHGROUPMAP& groups, int mah);
   static int jokers_needed(const FastGroups& groups, const CountedHand& hand, int from,
                            int jokers);
   const std::bitset<256>& joker_table(const TJOKERDATA& jokers);
@@ -373,16 +380,7 @@ class CLMR : public CMahBaseFunc {
   std::vector<MAHGROUPMAP::node_type> spare_entries;
   std::vector<MAHS> spare_lists;
   RobotGroups robot;
-  // The tables of one state of the groups (`changes` then), each made when
-  // first asked; the set of the state before is kept aside, as a game's
-  // groups go back to those of its start.
-  struct RestsSet {
-    bool valid = false;
-    std::uint64_t at = 0;
-    std::array<std::unique_ptr<ClaimRests>, CLAIM_KINDS> tables;
-    std::array<bool, CLAIM_KINDS> made{};
-  };
-  RestsSet rests, spare_rests;
+  std::array<std::unique_ptr<ClaimRests>, CLAIM_KINDS> rests;
   // getsuit of every code, made again after the suit lists change.
   std::array<unsigned char, 256> suit_index{};
   bool suit_index_valid = false;

@@ -856,8 +856,9 @@ short CMahData::getante(short seat) const {
   return read_found(*m_data, seat, &TPLAYERMAHDATA::ante);
 }
 
+// After every action: every seat's record, in place.
 bool CMahData::clear_all_cancel() {
-  for (short seat = 0; seat < get_max_player(); ++seat) setcancel(seat, false);
+  for (short seat = 0; seat < m_data->max_player; ++seat) m_data->make_player(seat).cancel = false;
   return true;
 }
 

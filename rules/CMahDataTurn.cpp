@@ -87,28 +87,29 @@ bool CMahData::set_who_play(short seat) {
 
 short CMahData::get_who_play() const { return m_data->action.who_play; }
 
-// Action powers.
+// Action powers. The seat range is read from the record: every seat's word
+// is written after every action and read on every tick.
 
 bool CMahData::set_act_power(short seat, long bits) {
-  if (!checkseat(seat)) return false;
+  if (!m_data->seated(seat)) return false;
   m_data->act_powers.of(seat) = static_cast<int>(bits);
   return true;
 }
 
 bool CMahData::get_act_power(short seat, int& out) const {
-  if (!checkseat(seat)) return false;
+  if (!m_data->seated(seat)) return false;
   out = m_data->act_powers.get(seat);
   return true;
 }
 
 bool CMahData::add_act_power(short seat, long bits) {
-  if (!checkseat(seat)) return false;
+  if (!m_data->seated(seat)) return false;
   m_data->act_powers.of(seat) |= static_cast<int>(bits);
   return true;
 }
 
 bool CMahData::del_act_power(short seat, long bits) {
-  if (!checkseat(seat)) return false;
+  if (!m_data->seated(seat)) return false;
   m_data->act_powers.of(seat) &= ~static_cast<int>(bits);
   return true;
 }

@@ -36,6 +36,21 @@ const MahJudgeCore::ClaimRule kClaims[] = {
      &CMahData::can_joker_mkong, &CMahRule::canmkong, &CMahRule::testmkong, false, &CLMR::Claims::mkong},
 };
 
+// Each claim's bar and barred tiles in the seat's record, by Claim: the
+// claim powers of every seat are made after every discard, and a seat
+// with a record inside the table is read in place rather than through
+// the accessors.
+struct SeatBars {
+  bool TPLAYERMAHDATA::*barred;
+  MAHS TPLAYERMAHDATA::*limits;
+};
+constexpr SeatBars kSeatBars[] = {
+    {&TPLAYERMAHDATA::chow_lmting, &TPLAYERMAHDATA::chow_lmts},
+    {&TPLAYERMAHDATA::pung_lmting, &TPLAYERMAHDATA::pung_lmts},
+    {&TPLAYERMAHDATA::mkong_lmting, &TPLAYERMAHDATA::kong_lmts},
+};
+static_assert(std::size(kSeatBars) == std::size(kClaims));
+
 }  // namespace
 
 const MahJudgeCore::ClaimRule& MahJudgeCore::claim_rule(Claim claim) { return kClaims[claim]; }
@@ -150,8 +165,29 @@ MahJudgeCore::Discard MahJudgeCore::discard(Judge& judge) {
 }
 
 long MahJudgeCore::claim_powers(short seat, const Discard& discard, SeatChecks checks) {
-  if (md.iscancel(seat) || (checks.won && md.get_hu_idx(seat) != 0) || md.iswaiting(seat) ||
-      md.getstate(0) != STATE_PLAYED)
+  const CLMD& data = *md.getgdd();
+  const MAHS& states = data.action.states;
+  if (states.empty() || states.front() != STATE_PLAYED) return POWER_NONE;
+  // The accessors of the bars make a record for a seat that has none.
+  const TPLAYERMAHDATA* const player = data.seated(seat) ? data.find_player(seat) : nullptr;
+  if (player == nullptr) return claim_powers_asked(seat, discard, checks);
+  if (player->cancel || (checks.won && player->hu_idx != 0) || player->waiting) return POWER_NONE;
+  CLMR::Claims asked;
+  bool any = false;
+  for (std::size_t claim = 0; claim < std::size(kClaims); ++claim) {
+    const ClaimRule& rule = kClaims[claim];
+    const SeatBars& bars = kSeatBars[claim];
+    if (!discard.open[claim] || (checks.barred && player->*bars.barred)) continue;
+    if (rule.next_only ? seat != discard.next : seat == discard.from) continue;
+    if (CMahBaseFunc::is_sub_mah(player->*bars.limits, discard.mah)) continue;
+    asked.*rule.asked = true;
+    any = true;
+  }
+  return any ? claim_mask(mr.canclaims(player->hands, discard.mah, asked)) : POWER_NONE;
+}
+
+long MahJudgeCore::claim_powers_asked(short seat, const Discard& discard, SeatChecks checks) {
+  if (md.iscancel(seat) || (checks.won && md.get_hu_idx(seat) != 0) || md.iswaiting(seat))
     return POWER_NONE;
   CLMR::Claims asked;
   bool any = false;
@@ -164,8 +200,10 @@ long MahJudgeCore::claim_powers(short seat, const Discard& discard, SeatChecks c
     any = true;
   }
   if (!any) return POWER_NONE;
-  const MAHS& hands = claim_hand(md, seat);
-  const CLMR::Claims can = mr.canclaims(hands, discard.mah, asked);
+  return claim_mask(mr.canclaims(claim_hand(md, seat), discard.mah, asked));
+}
+
+long MahJudgeCore::claim_mask(const CLMR::Claims& can) {
   long mask = POWER_NONE;
   for (const ClaimRule& rule : kClaims) {
     if (can.*rule.asked) mask |= rule.power;

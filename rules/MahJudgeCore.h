@@ -115,6 +115,10 @@ class MahJudgeCore {
   Discard discard(Judge& judge);
   // claim_powers on the discard read once for every seat.
   long claim_powers(short seat, const Discard& discard, SeatChecks checks);
+  // The same through the table data's accessors, for a seat without a
+  // record inside the table.
+  long claim_powers_asked(short seat, const Discard& discard, SeatChecks checks);
+  static long claim_mask(const CLMR::Claims& can);
   // The checks a concealed or added kong opens with, up to the seat's
   // turn: on, not passed, not barred, not won, not waiting, right after a
   // draw (or a chow or pung when after allows), the seat's turn. The meld

@@ -157,21 +157,21 @@ class CSMahJudge : public CMahBaseFunc {
   virtual int play1(short seat, unsigned char mah);
   virtual int play2(short seat, unsigned char mah);
   virtual int play3(short seat, unsigned char mah);
-  virtual int chow1(short seat, TCOMB comb);
-  virtual int chow2(short seat, TCOMB comb);
-  virtual int chow3(short seat, TCOMB comb);
-  virtual int pung1(short seat, TCOMB comb);
-  virtual int pung2(short seat, TCOMB comb);
-  virtual int pung3(short seat, TCOMB comb);
-  virtual int mkong1(short seat, TCOMB comb);
-  virtual int mkong2(short seat, TCOMB comb);
-  virtual int mkong3(short seat, TCOMB comb);
-  virtual int ckong1(short seat, TCOMB comb);
-  virtual int ckong2(short seat, TCOMB comb);
-  virtual int ckong3(short seat, TCOMB comb);
-  virtual int tkong1(short seat, TCOMB comb);
-  virtual int tkong2(short seat, TCOMB comb);
-  virtual int tkong3(short seat, TCOMB comb);
+  virtual int chow1(short seat, const TCOMB& comb);
+  virtual int chow2(short seat, const TCOMB& comb);
+  virtual int chow3(short seat, const TCOMB& comb);
+  virtual int pung1(short seat, const TCOMB& comb);
+  virtual int pung2(short seat, const TCOMB& comb);
+  virtual int pung3(short seat, const TCOMB& comb);
+  virtual int mkong1(short seat, const TCOMB& comb);
+  virtual int mkong2(short seat, const TCOMB& comb);
+  virtual int mkong3(short seat, const TCOMB& comb);
+  virtual int ckong1(short seat, const TCOMB& comb);
+  virtual int ckong2(short seat, const TCOMB& comb);
+  virtual int ckong3(short seat, const TCOMB& comb);
+  virtual int tkong1(short seat, const TCOMB& comb);
+  virtual int tkong2(short seat, const TCOMB& comb);
+  virtual int tkong3(short seat, const TCOMB& comb);
   // Liable payers: records from as the seat's liable seat (and the seat as
   // a seat that from fed) when the seat's melds taken from from reach the
   // threshold exactly.
@@ -259,7 +259,6 @@ class CSMahJudge : public CMahBaseFunc {
   // every action.
   struct {
     MAHS hands;
-    MAHS danfang;
     MAHS stands;
   } scratch;
   // Whether oncreate took a reference on the evaluator pool.

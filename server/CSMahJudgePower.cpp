@@ -64,10 +64,12 @@ class CSMahJudge::PowerPass {
 
 MahJudgeCore CSMahJudge::core() { return MahJudgeCore(*md, *mr, mf); }
 
+// Every step of every action opens with it: the seat range is read from
+// the table's record rather than through two virtual seat counts.
 int CSMahJudge::opening(short seat) {
   if (pass_players > 0) return seat >= 0 && seat < pass_players ? RES_OK : RES_BAD_SEAT;
   if (!check()) return RES_NO_TABLE;
-  if (!checkseat(seat)) return RES_BAD_SEAT;
+  if (!md->getgdd()->seated(seat)) return RES_BAD_SEAT;
   return RES_OK;
 }
 
@@ -111,23 +113,17 @@ int CSMahJudge::judgeckong(short seat) {
   if (const int code = core().judgeownkong(seat, md->get_can_ckong(), md->get_ckong_lmting(seat),
                                            md->get_ckong_after(), kChecks))
     return code;
+  // Asked for the seat in turn after every action: the tiles are read
+  // where they lie.
+  const TPLAYERMAHDATA* player = md->getgdd()->find_player(seat);
+  if (player == nullptr || player->hands.empty()) return RES_NO_MELD;
+  if (!player->danfang.empty())
+    return mr->canckong(player->hands, player->danfang.front()) ? RES_OK : RES_NO_MELD;
+  // After a chow or pung nothing is held apart: the first hand tile
+  // stands in for the drawn one.
   MAHS& hands = scratch.hands;
-  hands.clear();
-  md->gethands(seat, hands);
-  if (hands.empty()) return RES_NO_MELD;
-  MAHS& danfang = scratch.danfang;
-  danfang.clear();
-  md->getdanfang(seat, danfang);
-  unsigned char drawn = 0;
-  if (danfang.empty()) {
-    // After a chow or pung nothing is held apart: the first hand tile
-    // stands in for the drawn one.
-    drawn = hands.front();
-    hands.erase(hands.begin());
-  } else {
-    drawn = danfang.front();
-  }
-  return mr->canckong(hands, drawn) ? RES_OK : RES_NO_MELD;
+  hands.assign(player->hands.begin() + 1, player->hands.end());
+  return mr->canckong(hands, player->hands.front()) ? RES_OK : RES_NO_MELD;
 }
 
 int CSMahJudge::judgetkong(short seat) {

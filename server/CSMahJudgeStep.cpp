@@ -1,6 +1,7 @@
 // The judge's action steps, the win record and the liable payer.
 #include "server/CSMahJudge.h"
 
+#include "rules/CLMD.h"
 #include "rules/CMahData.h"
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
@@ -93,19 +94,19 @@ int CSMahJudge::claim1(short seat, const TCOMB& comb, int judged, unsigned char 
   return offered(offers, comb) ? RES_OK : RES_BAD_SEAT;
 }
 
-int CSMahJudge::chow1(short seat, TCOMB comb) {
+int CSMahJudge::chow1(short seat, const TCOMB& comb) {
   return claim1(seat, comb, judgechow(seat), TCOMB::KIND_CHOW);
 }
 
-int CSMahJudge::pung1(short seat, TCOMB comb) {
+int CSMahJudge::pung1(short seat, const TCOMB& comb) {
   return claim1(seat, comb, judgepung(seat), TCOMB::KIND_PUNG);
 }
 
-int CSMahJudge::mkong1(short seat, TCOMB comb) {
+int CSMahJudge::mkong1(short seat, const TCOMB& comb) {
   return claim1(seat, comb, judgemkong(seat), TCOMB::KIND_MKONG);
 }
 
-int CSMahJudge::ckong1(short seat, TCOMB comb) {
+int CSMahJudge::ckong1(short seat, const TCOMB& comb) {
   if (const int code = judgeckong(seat)) return code;
   if (comb.kind != TCOMB::KIND_CKONG || !checkcomb(comb)) return RES_BAD_SEAT;
   if (!md->havestands(seat, comb.mahs)) return RES_NOT_HELD;
@@ -116,7 +117,7 @@ int CSMahJudge::ckong1(short seat, TCOMB comb) {
   return offered(offers, comb) ? RES_OK : RES_BAD_SEAT;
 }
 
-int CSMahJudge::tkong1(short seat, TCOMB comb) {
+int CSMahJudge::tkong1(short seat, const TCOMB& comb) {
   if (const int code = judgetkong(seat)) return code;
   const MAHS& pung_mahs = comb.outmahs;
   if (comb.kind != TCOMB::KIND_TKONG || !checkcomb(comb) || pung_mahs.size() != 3 ||
@@ -137,38 +138,35 @@ int CSMahJudge::tkong1(short seat, TCOMB comb) {
 
 // Step 2. Each works on copies and writes only once nothing can fail.
 
+// A draw and a discard, after every turn: the seat's tiles are changed
+// where they lie.
 int CSMahJudge::take2(short seat, unsigned char mah) {
   if (const int code = opening(seat)) return code;
-  MAHS hands;
-  MAHS danfang;
-  md->gethands(seat, hands);
-  md->getdanfang(seat, danfang);
-  addmahs(hands, danfang);
-  md->cleardanfang(seat);
+  TPLAYERMAHDATA& player = md->getgdd()->make_player(seat);
+  MAHS& hands = player.hands;
+  addmahs(hands, player.danfang);
+  player.danfang.clear();
   if (hands.size() % 3 == 1) {
-    md->setdanfang(seat, mah);
+    player.danfang.assign(1, mah);
   } else {
     hands.push_back(mah);
   }
-  md->sethands(seat, hands);
   core().lay_unclaimed_discard();
   return RES_OK;
 }
 
 int CSMahJudge::take_out_stand(short seat, unsigned char mah) {
   if (const int code = opening(seat)) return code;
-  MAHS danfang;
-  md->getdanfang(seat, danfang);
+  TPLAYERMAHDATA* const player = md->getgdd()->find_player(seat);
+  if (player == nullptr) return RES_NOT_HELD;
+  MAHS& danfang = player->danfang;
   if (danfang.size() == 1 && danfang.front() == mah) {
-    md->cleardanfang(seat);
+    danfang.clear();
     return RES_OK;
   }
-  MAHS hands;
-  md->gethands(seat, hands);
-  if (!delmah(hands, mah)) return RES_NOT_HELD;
-  addmahs(hands, danfang);
-  md->sethands(seat, hands);
-  md->cleardanfang(seat);
+  if (!delmah(player->hands, mah)) return RES_NOT_HELD;
+  addmahs(player->hands, danfang);
+  danfang.clear();
   return RES_OK;
 }
 
@@ -187,11 +185,11 @@ int CSMahJudge::claim2(short seat, const TCOMB& comb) {
   return RES_OK;
 }
 
-int CSMahJudge::chow2(short seat, TCOMB comb) { return claim2(seat, comb); }
-int CSMahJudge::pung2(short seat, TCOMB comb) { return claim2(seat, comb); }
-int CSMahJudge::mkong2(short seat, TCOMB comb) { return claim2(seat, comb); }
+int CSMahJudge::chow2(short seat, const TCOMB& comb) { return claim2(seat, comb); }
+int CSMahJudge::pung2(short seat, const TCOMB& comb) { return claim2(seat, comb); }
+int CSMahJudge::mkong2(short seat, const TCOMB& comb) { return claim2(seat, comb); }
 
-int CSMahJudge::ckong2(short seat, TCOMB comb) {
+int CSMahJudge::ckong2(short seat, const TCOMB& comb) {
   if (const int code = opening(seat)) return code;
   if (comb.mahs.empty()) return RES_BAD_SEAT;
   MAHS hands;
@@ -211,7 +209,7 @@ int CSMahJudge::ckong2(short seat, TCOMB comb) {
   return RES_OK;
 }
 
-int CSMahJudge::tkong2(short seat, TCOMB comb) {
+int CSMahJudge::tkong2(short seat, const TCOMB& comb) {
   if (const int code = opening(seat)) return code;
   if (comb.mahs.empty()) return RES_BAD_SEAT;
   const unsigned char added = comb.mahs.front();
@@ -291,33 +289,33 @@ void CSMahJudge::claim3(short seat, const TCOMB& comb, unsigned char state) {
   countfchengbao(comb.seat, seat);
 }
 
-int CSMahJudge::chow3(short seat, TCOMB comb) {
+int CSMahJudge::chow3(short seat, const TCOMB& comb) {
   if (const int code = opening(seat)) return code;
   claim3(seat, comb, STATE_CHOW);
   return RES_OK;
 }
 
-int CSMahJudge::pung3(short seat, TCOMB comb) {
+int CSMahJudge::pung3(short seat, const TCOMB& comb) {
   if (const int code = opening(seat)) return code;
   claim3(seat, comb, STATE_PUNG);
   return RES_OK;
 }
 
-int CSMahJudge::mkong3(short seat, TCOMB comb) {
+int CSMahJudge::mkong3(short seat, const TCOMB& comb) {
   if (const int code = opening(seat)) return code;
   if (comb.mahs.empty()) return RES_BAD_SEAT;
   claim3(seat, comb, STATE_MKONG);
   return RES_OK;
 }
 
-int CSMahJudge::ckong3(short seat, TCOMB comb) {
+int CSMahJudge::ckong3(short seat, const TCOMB& comb) {
   if (const int code = opening(seat)) return code;
   if (comb.mahs.empty()) return RES_BAD_SEAT;
   claim3(seat, comb, STATE_CKONG);
   return RES_OK;
 }
 
-int CSMahJudge::tkong3(short seat, TCOMB comb) {
+int CSMahJudge::tkong3(short seat, const TCOMB& comb) {
   if (const int code = opening(seat)) return code;
   if (comb.mahs.empty()) return RES_BAD_SEAT;
   claim3(seat, comb, STATE_TKONG);

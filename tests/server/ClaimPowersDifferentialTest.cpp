@@ -271,4 +271,25 @@ TEST(ClaimPowersDifferential, EachClaimIsFound) {
   }
 }
 
+// A seat the table holds no record for claims nothing, and is left with
+// the record the accessors of its bars make, as when each test is asked
+// apart.
+TEST(ClaimPowersDifferential, ASeatWithoutARecordAsEachTestApart) {
+  JudgeTable together(";");
+  JudgeTable apart(";");
+  // A fifth seat, after the one that discarded.
+  for (JudgeTable* t : {&together, &apart}) {
+    t->judge->set_max_player(5);
+    t->seat(0, "17'18'33'34'49'50'65'66'67'68'69'70'71");
+    t->turn("2", 4, 3, 19);
+  }
+  TPLAYERMAHDATA record;
+  ASSERT_FALSE(together.md->get_player_data(4, record));
+  for (short s = 0; s < 5; ++s) {
+    SCOPED_TRACE(s);
+    EXPECT_EQ(together.judge->claim_powers(s), claims_apart(*apart.judge, s));
+    EXPECT_EQ(together.md->get_player_data(s, record), apart.md->get_player_data(s, record));
+  }
+}
+
 }  // namespace
