@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 
 #include "rules/HandType.h"
@@ -252,6 +253,10 @@ struct PrunedRow {
   unsigned char joker;
   bool zi_chow;
 };
+
+void PrintTo(const PrunedRow& row, std::ostream* out) {
+  *out << "joker " << int(row.joker) << (row.zi_chow ? " with honour chows" : "");
+}
 
 class PrunedReadingsTest : public ::testing::TestWithParam<PrunedRow> {};
 
