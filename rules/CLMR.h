@@ -336,6 +336,11 @@ class CLMR : public CMahBaseFunc {
   const std::bitset<256>& joker_table(const TJOKERDATA& jokers);
   bool exists_3n2(const MAHS& mahs, const TJOKERDATA& jokers);
   bool exists_3n(const FastGroups& groups, CountedHand& hand, int plain, int jokers, int from);
+  // sep_to_3n's subtree for plain and joker tiles that have a reading, the
+  // plain ones also counted in `hand`: a branch without a reading is told
+  // by the counted query and never built.
+  void grow_3n(const FastGroups& groups, CountedHand& hand, const MAHS& plain,
+               const MAHS& jokertiles, TSEPTREE& parent);
 
   // The state of one map against its last whole filing (refile): the list
   // it was filed from and how to take back each change made since.

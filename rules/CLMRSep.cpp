@@ -182,14 +182,90 @@ bool CLMR::septree_sephands(const TSEPTREE& node, short type, COMBS& path, SEPHA
 
 bool CLMR::add_root(const TCOMB& comb, const MAHS& rest, const TJOKERDATA& jokers, bool pairs,
                     SEPTREES& trees) {
+  // Most candidate pairs leave no reading: with groups of three the counts
+  // tell so before any tree is built.
+  const FastGroups* groups = nullptr;
+  CountedHand hand;
+  if (!pairs && fast_groups().three_only) {
+    groups = &fast_groups();
+    count_hand(rest, jokers, hand);
+    if (!exists_3n(*groups, hand, hand.plain, hand.jokers, 0)) return false;
+  }
   TSEPTREE root;
   root.comb = comb;
   MAHS plain;
   MAHS jokertiles;
   sepjokers(rest, jokers, plain, jokertiles);
-  const bool done = pairs ? sep_to_2n(plain, jokertiles, root) : sep_to_3n(plain, jokertiles, root);
+  bool done = true;
+  if (pairs) {
+    done = sep_to_2n(plain, jokertiles, root);
+  } else if (groups != nullptr) {
+    grow_3n(*groups, hand, plain, jokertiles, root);
+  } else {
+    done = sep_to_3n(plain, jokertiles, root);
+  }
   if (done) trees.push_back(std::move(root));
   return done;
+}
+
+void CLMR::grow_3n(const FastGroups& groups, CountedHand& hand, const MAHS& plain,
+                   const MAHS& jokertiles, TSEPTREE& parent) {
+  if (plain.empty()) {
+    if (jokertiles.empty()) return;
+    const MAHS three(jokertiles.begin(), jokertiles.begin() + 3);
+    TSEPTREE node;
+    node.comb = group_comb(three, three, TCOMB::KIND_JOKER3);
+    grow_3n(groups, hand, plain, MAHS(jokertiles.begin() + 3, jokertiles.end()), node);
+    parent.subs.push_back(std::move(node));
+    return;
+  }
+  const int plains = static_cast<int>(plain.size());
+  const int jokers = static_cast<int>(jokertiles.size());
+  unsigned char* const counts = hand.counts;
+  // sepcombs' candidates in its order, each kept only when the tiles left
+  // have a reading. A group tile is taken from the plain tiles while they
+  // last, as candidate and sep_to_3n take it, else the next joker stands in.
+  for (const auto& [map, kind] : {std::pair{&chows, TCOMB::KIND_SEP_CHOW},
+                                  std::pair{&pungs, TCOMB::KIND_SEP_PUNG}}) {
+    for (const MAHS& group : filed_under(*map, plain.front())) {
+      unsigned char taken[3];
+      bool held[3];
+      int took = 0;
+      for (std::size_t i = 0; i < 3; ++i) {
+        const unsigned char mah = group[i];
+        held[i] = counts[mah] != 0;
+        if (held[i]) {
+          --counts[mah];
+          taken[took++] = mah;
+        }
+      }
+      const int need = 3 - took;
+      if (need <= jokers && exists_3n(groups, hand, plains - took, jokers - need, 0)) {
+        TSEPTREE node;
+        MAHS mahs = group;
+        for (std::size_t i = 0, next = 0; i < 3; ++i) {
+          if (!held[i]) mahs[i] = jokertiles[next++];
+        }
+        node.comb = group_comb(std::move(mahs), group, kind);
+        MAHS rest_plain;
+        rest_plain.reserve(plain.size());
+        int left = took;
+        for (const unsigned char mah : plain) {
+          unsigned char* const first = std::find(taken, taken + left, mah);
+          if (first != taken + left) {
+            *first = taken[--left];
+            taken[left] = mah;
+            continue;
+          }
+          rest_plain.push_back(mah);
+        }
+        grow_3n(groups, hand, rest_plain,
+                MAHS(jokertiles.begin() + need, jokertiles.end()), node);
+        parent.subs.push_back(std::move(node));
+      }
+      for (int i = 0; i < took; ++i) ++counts[taken[i]];
+    }
+  }
 }
 
 namespace {

@@ -459,14 +459,19 @@ MahJudgeCore::ReadySearch::ReadySearch(MahJudgeCore& core, Order order) : mr(cor
   with_2n = std::find(types.begin(), types.end(), HAND_2N) != types.end();
   grd = mr.getgrd();
   if (plain && grd != nullptr) {
-    for (unsigned char suit = 0; suit < tables.size(); ++suit) tables[suit] = grd->suit_table(suit);
+    // Only the suits of the tile set: a hand holding a tile of another one
+    // is searched in full, with the same answer.
+    unsigned suits = 0;
+    for (const unsigned char mah : distinct) suits |= 1u << (mah >> 4);
+    for (unsigned char suit = 0; suit < tables.size(); ++suit) {
+      if ((suits & 1u << suit) != 0) tables[suit] = grd->suit_table(suit);
+      if (tables[suit] == nullptr) continue;
+      for (int rank = 1; rank <= MahSuitTable::kRanks; ++rank) {
+        const unsigned char mah = static_cast<unsigned char>(suit << 4 | rank);
+        on_table[mah] = !mr.isjoker(mah, jokers);
+      }
+    }
   }
-}
-
-bool MahJudgeCore::ReadySearch::tabled(unsigned char mah) const {
-  const int rank = mah & 0x0f;
-  return tables[mah >> 4] != nullptr && rank >= 1 && rank <= MahSuitTable::kRanks &&
-         !mr.isjoker(mah, jokers);
 }
 
 bool MahJudgeCore::ReadySearch::count_by_suit(const MAHS& ordered, BySuit& by_suit) {
@@ -526,10 +531,16 @@ const std::vector<MahJudgeCore::ReadySearch::Kind>& MahJudgeCore::ReadySearch::t
   if (!kinds.empty() || distinct.empty()) return kinds;
   kind_at.fill(-1);
   kinds.reserve(distinct.size());
+  // Remade with every game's joker: the partners of all kinds share one
+  // list rather than each growing its own.
+  partners.clear();
+  partners.reserve(distinct.size() * 6);
   const CLMR* grd = mr.getgrd();
   for (const unsigned char mah : distinct) {
-    Kind kind{mah, true, {}};
-    if (plain && grd != nullptr && !mr.isjoker(mah, jokers) && !mr.isinstd(mah, jokers)) {
+    Kind kind{mah, true};
+    kind.joker = mr.isjoker(mah, jokers);
+    kind.first = static_cast<std::uint32_t>(partners.size());
+    if (plain && grd != nullptr && !kind.joker && !mr.isinstd(mah, jokers)) {
       const auto pungs = grd->pungs.find(mah);
       kind.always = pungs == grd->pungs.end() ||
                     std::none_of(pungs->second.begin(), pungs->second.end(),
@@ -539,15 +550,15 @@ const std::vector<MahJudgeCore::ReadySearch::Kind>& MahJudgeCore::ReadySearch::t
       if (const auto chows = grd->chows.find(mah); chows != grd->chows.end()) {
         for (const MAHS& chow : chows->second) {
           for (const unsigned char other : chow) {
-            if (other != mah) kind.partners.push_back(other);
+            if (other != mah) partners.push_back(other);
           }
         }
       }
     }
+    kind.last = static_cast<std::uint32_t>(partners.size());
     kind.tabled = tabled(mah);
-    kind.joker = mr.isjoker(mah, jokers);
     kind_at[mah] = static_cast<short>(kinds.size());
-    kinds.push_back(std::move(kind));
+    kinds.push_back(kind);
   }
   return kinds;
 }
@@ -622,7 +633,7 @@ void MahJudgeCore::ReadySearch::each_counted_wait(Counted& hand, const MAHS& ord
   int lone = -1;
   for (const Kind& kind : tried_kinds()) {
     const bool alone = !kind.always && hand.counts[kind.mah] == 0 &&
-                       std::none_of(kind.partners.begin(), kind.partners.end(),
+                       std::none_of(partners.begin() + kind.first, partners.begin() + kind.last,
                                     [&](unsigned char other) { return hand.counts[other] != 0; });
     bool wins = false;
     if (alone && lone >= 0) {

@@ -253,7 +253,9 @@ class MahJudgeCore {
       // A kind that is not always tried is a lone one when the hand neither
       // holds it nor any partner it has in a filed chow.
       bool always;
-      MAHS partners;
+      // Its partners: partners[first, last) of the search.
+      std::uint32_t first = 0;
+      std::uint32_t last = 0;
       // No joker, and its suit decided from a table.
       bool tabled = false;
       bool joker = false;
@@ -269,7 +271,9 @@ class MahJudgeCore {
     bool count_by_suit(const MAHS& ordered, BySuit& by_suit);
     // The answer of wins_with for a tabled kind held fewer than four times.
     bool wins_by_suit(const BySuit& by_suit, unsigned char mah, int held) const;
-    bool tabled(unsigned char mah) const;
+    // A plain tile of a suit decided from a table.
+    bool tabled(unsigned char mah) const { return on_table[mah]; }
+    std::bitset<256> on_table;
     CLMR* grd = nullptr;
     bool with_3n2 = false;
     bool with_2n = false;
@@ -281,6 +285,7 @@ class MahJudgeCore {
     MAHS distinct;  // the tile kinds in the search's order
     bool plain = false;
     std::vector<Kind> kinds;
+    MAHS partners;  // every kind's partners, one kind after the other
     std::array<short, 256> kind_at;  // each code's place in kinds, -1 for none
     // A joker of the table when every type is a standard or a pairs hand:
     // where it does not win, no tile does.

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 
+#include "rules/HandType.h"
 #include "tests/rules/RulesTable.h"
 #include "tests/rules/RulesPrinters.h"
+#include "tests/rules/SeededHands.h"
 
 namespace {
 
@@ -218,6 +221,71 @@ TEST_F(DecompositionTest, ForestsFlattenToTheSameReadings) {
   engine.sepforests_sephands(copy, flat);
   EXPECT_EQ(texts(flat), texts(direct));
 }
+
+// The standard hand's trees, as the recursive step builds them with every
+// branch tried: the pairs of sepdbls, each followed by sep_to_3n on the
+// rest.
+SEPHANDS tried_readings(CLMR& engine, const MAHS& hand, const TJOKERDATA& data) {
+  TSEPFOREST forest;
+  forest.type = HAND_3N2;
+  COMBS pairs;
+  engine.sepdbls(hand, data, pairs);
+  for (const TCOMB& pair : pairs) {
+    MAHS rest = hand;
+    CMahBaseFunc::delmahs(rest, pair.mahs);
+    TSEPTREE root;
+    root.comb = pair;
+    MAHS plain;
+    MAHS jokertiles;
+    engine.sepjokers(rest, data, plain, jokertiles);
+    if (engine.sep_to_3n(plain, jokertiles, root)) forest.trees.push_back(std::move(root));
+  }
+  SEPHANDS out;
+  engine.sepforest_sephands(forest, out);
+  return out;
+}
+
+// The standard hand's readings leave out the branches that end in no
+// reading before building them: every reading of the full tree, in its
+// order, still comes out, for seeded hands of every size with up to four
+// jokers, under this ruleset's joker groups for several jokers.
+struct PrunedRow {
+  unsigned char joker;
+  bool zi_chow;
+};
+
+void PrintTo(const PrunedRow& row, std::ostream* out) {
+  *out << "joker " << int(row.joker) << (row.zi_chow ? " with honour chows" : "");
+}
+
+class PrunedReadingsTest : public ::testing::TestWithParam<PrunedRow> {};
+
+TEST_P(PrunedReadingsTest, AreTheReadingsOfTheFullTree) {
+  RulesTable table;
+  CMahRule& rule = *table.mr;
+  table.md->set_zi_chow(GetParam().zi_chow);
+  const TJOKERDATA data = table.open_joker(GetParam().joker);
+  CLMR& engine = *rule.getgrd();
+  ASSERT_TRUE(engine.counted_groups());
+  SeededHands source(GetParam().joker);
+  bool read_with_jokers = false;
+  for (const std::size_t size : {14u, 11u, 8u, 5u, 2u}) {
+    for (MAHS hand : source.hands(size == 14 ? 800 : 200, size, 4, GetParam().joker)) {
+      rule.ordermahs(hand, data);
+      SEPHANDS pruned;
+      rule.sep_hu_stands(HAND_3N2, hand, data, pruned);
+      const SEPHANDS tried = tried_readings(engine, hand, data);
+      ASSERT_EQ(texts(pruned), texts(tried)) << CMahBaseFunc::mahs_s(hand);
+      read_with_jokers = read_with_jokers || (!tried.empty() && rule.isjoker(hand.front(), data));
+    }
+  }
+  EXPECT_TRUE(read_with_jokers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jokers, PrunedReadingsTest,
+                         ::testing::Values(PrunedRow{0x16, false}, PrunedRow{0x11, false},
+                                           PrunedRow{0x19, true}, PrunedRow{0x41, true},
+                                           PrunedRow{0x53, false}));
 
 TEST(TSEPRecordTest, ResetRecords) {
   TSEPHAND hand;
