@@ -257,6 +257,10 @@ class CLMR : public CMahBaseFunc {
       std::uint32_t rest_at;  // its rest in the pool
       std::uint16_t size;
       std::uint16_t rest_size;
+      // A group of three different codes, also held here: it is taken as
+      // often as its scarcest tile allows, without trying take by take.
+      bool three;
+      unsigned char tiles[3];
     };
     struct Kind {
       std::array<std::uint32_t, 257> from{};  // a code's entries: [from[c], from[c + 1])
@@ -266,7 +270,17 @@ class CLMR : public CMahBaseFunc {
     bool valid = false;
     Kind chows, pungs;
     std::vector<unsigned char> pool;
-    MAHS left_a, left_b, chowed_a, chowed_b, punged_a, punged_b;
+    // The same chow walks cut to what can still take tiles while no code is
+    // held more than four times: a group filed under a lower code it holds
+    // was taken there until it failed, and a partial pair taken until it
+    // failed cannot be taken again. `leads` holds the chow entries left;
+    // under each code, `pair_with` the codes of its partial chows, each
+    // once, in the order of their first try.
+    Kind leads;
+    std::array<std::uint32_t, 257> pair_from{};
+    std::vector<unsigned char> pair_with;
+    std::vector<std::uint64_t> keys;  // each chow entry's tiles sorted, while filing
+    MAHS left_a, left_b;
   };
 
  protected:
