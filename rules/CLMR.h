@@ -257,9 +257,12 @@ class CLMR : public CMahBaseFunc {
       std::uint32_t rest_at;  // its rest in the pool
       std::uint16_t size;
       std::uint16_t rest_size;
-      // A group of three different codes, also held here: it is taken as
-      // often as its scarcest tile allows, without trying take by take.
-      bool three;
+      // The group's tiles, when three different codes, or the one code of
+      // the group and of the rest when each holds only copies of it: then
+      // a take is a look at its counts, not a try tile by tile.
+      enum Shape : unsigned char { OTHER, THREE, SAME };
+      Shape shape;
+      Shape rest_shape;  // SAME or OTHER
       unsigned char tiles[3];
     };
     struct Kind {

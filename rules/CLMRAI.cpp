@@ -36,6 +36,13 @@ struct Counts {
     held -= size;
     return true;
   }
+  // Takes the group of `size` copies of one code when the counts hold it.
+  bool take_same(unsigned char mah, std::size_t size) {
+    if (n[mah] < size) return false;
+    n[mah] = static_cast<unsigned char>(n[mah] - size);
+    held -= size;
+    return true;
+  }
   // Takes the group of three different codes as often as the counts hold
   // it, up to kMostTakes times, as that many takes one by one would; how
   // often it was taken.
@@ -139,7 +146,7 @@ void chow_phase(const RobotGroups& robot, const RobotGroups::Kind& chows, const 
     const Filed filed(robot, chows, mah);
     for (const RobotGroups::Filed* entry = filed.first; entry != filed.last; ++entry) {
       const unsigned char* group = filed.pool + entry->at;
-      if (entry->three) {
+      if (entry->shape == RobotGroups::Filed::THREE) {
         found.add(group, 3, counts.take_most(entry->tiles));
         continue;
       }
@@ -156,7 +163,10 @@ void pung_phase(const RobotGroups& robot, const MAHS& tiles, Counts& counts, Fou
     const Filed filed(robot, robot.pungs, mah);
     for (const RobotGroups::Filed* entry = filed.first; entry != filed.last; ++entry) {
       const unsigned char* group = filed.pool + entry->at;
-      if (!counts.take(group, entry->size)) break;
+      const bool taken = entry->shape == RobotGroups::Filed::SAME
+                             ? counts.take_same(entry->tiles[0], entry->size)
+                             : counts.take(group, entry->size);
+      if (!taken) break;
       found.add(group, entry->size);
     }
   });
@@ -170,7 +180,7 @@ void each_filed(const RobotGroups& robot, const RobotGroups::Kind& kind, const M
   Codes(tiles, counts).each([&](unsigned char mah) {
     const Filed filed(robot, kind, mah);
     for (const RobotGroups::Filed* entry = filed.first; entry != filed.last; ++entry) {
-      if (!take(mah, filed.pool + entry->rest_at, entry->rest_size)) break;
+      if (!take(mah, *entry, filed.pool + entry->rest_at)) break;
     }
   });
 }
@@ -198,8 +208,8 @@ std::size_t read_partial_chows(const RobotGroups& robot, const MAHS& tiles, Coun
   Found found{groups};
   if (counts.over) {
     each_filed(robot, robot.chows, tiles, counts,
-               [&](unsigned char mah, const unsigned char* others, std::size_t size) {
-                 for (std::size_t o = 0; o < size; ++o)
+               [&](unsigned char mah, const RobotGroups::Filed& entry, const unsigned char* others) {
+                 for (std::size_t o = 0; o < entry.rest_size; ++o)
                    found.add(mah, others[o], counts.take_most(mah, others[o]));
                  return true;
                });
@@ -219,9 +229,12 @@ std::size_t read_partial_pungs(const RobotGroups& robot, const MAHS& tiles, Coun
                                MAHGROUPS* groups) {
   Found found{groups};
   each_filed(robot, robot.pungs, tiles, counts,
-             [&](unsigned char, const unsigned char* part, std::size_t size) {
-               if (!counts.take(part, size)) return false;
-               found.add(part, size);
+             [&](unsigned char, const RobotGroups::Filed& entry, const unsigned char* part) {
+               const bool taken = entry.rest_shape == RobotGroups::Filed::SAME
+                                      ? counts.take_same(part[0], entry.rest_size)
+                                      : counts.take(part, entry.rest_size);
+               if (!taken) return false;
+               found.add(part, entry.rest_size);
                return true;
              });
   return found.count;
@@ -253,39 +266,53 @@ bool draw_from(const MAHS& tiles, const Counts& primary, const Counts& fallback,
 std::uint64_t sorted_key(const unsigned char* group, std::size_t size) {
   if (size > 7) return 0;
   unsigned char sorted[7];
-  std::copy(group, group + size, sorted);
-  std::sort(sorted, sorted + size);
+  for (std::size_t i = 0; i < size; ++i) {
+    std::size_t at = i;
+    for (; at > 0 && sorted[at - 1] > group[i]; --at) sorted[at] = sorted[at - 1];
+    sorted[at] = group[i];
+  }
   std::uint64_t key = size;
   for (std::size_t i = 0; i < size; ++i) key = key << 8 | sorted[i];
   return key;
 }
 
+bool all_same(const unsigned char* tiles, std::size_t size) {
+  return size != 0 && std::all_of(tiles + 1, tiles + size, [&](unsigned char mah) { return mah == tiles[0]; });
+}
+
 // Files the groups of one map, code by code, in the pool.
 void file_groups(const MAHGROUPMAP& groups, RobotGroups::Kind& kind, std::vector<unsigned char>& pool) {
+  typedef RobotGroups::Filed Entry;
   kind.filed.clear();
-  auto entry = groups.begin();
-  for (int mah = 0; mah < 256; ++mah) {
-    kind.from[mah] = static_cast<std::uint32_t>(kind.filed.size());
-    if (entry == groups.end() || entry->first != mah) continue;
-    for (const MAHS& group : entry->second) {
-      RobotGroups::Filed filed{};
+  int next = 0;  // the first code whose entries' start is not set yet
+  for (const auto& [mah, list] : groups) {
+    for (; next <= mah; ++next) kind.from[next] = static_cast<std::uint32_t>(kind.filed.size());
+    for (const MAHS& group : list) {
+      Entry filed{};
       filed.at = static_cast<std::uint32_t>(pool.size());
       filed.size = static_cast<std::uint16_t>(group.size());
-      pool.insert(pool.end(), group.begin(), group.end());
+      for (const unsigned char tile : group) pool.push_back(tile);
       filed.rest_at = static_cast<std::uint32_t>(pool.size());
-      filed.rest_size = static_cast<std::uint16_t>(group.size() - 1);
-      const auto own = std::find(group.begin(), group.end(), entry->first);
-      pool.insert(pool.end(), group.begin(), own);
-      if (own != group.end()) pool.insert(pool.end(), own + 1, group.end());
-      else filed.rest_size = filed.size;
-      filed.three = group.size() == 3 && group[0] != group[1] && group[0] != group[2] &&
-                    group[1] != group[2];
-      if (filed.three) std::copy(group.begin(), group.end(), filed.tiles);
+      bool own = false;  // the first copy of the code is left out of the rest
+      for (const unsigned char tile : group) {
+        if (!own && tile == mah) own = true;
+        else pool.push_back(tile);
+      }
+      filed.rest_size = static_cast<std::uint16_t>(pool.size() - filed.rest_at);
+      const unsigned char* at = pool.data() + filed.at;
+      filed.shape = Entry::OTHER;
+      if (all_same(at, filed.size)) {
+        filed.shape = Entry::SAME;
+        filed.tiles[0] = at[0];
+      } else if (filed.size == 3 && at[0] != at[1] && at[0] != at[2] && at[1] != at[2]) {
+        filed.shape = Entry::THREE;
+        std::copy(at, at + 3, filed.tiles);
+      }
+      filed.rest_shape = all_same(pool.data() + filed.rest_at, filed.rest_size) ? Entry::SAME : Entry::OTHER;
       kind.filed.push_back(filed);
     }
-    ++entry;
   }
-  kind.from[256] = static_cast<std::uint32_t>(kind.filed.size());
+  for (; next <= 256; ++next) kind.from[next] = static_cast<std::uint32_t>(kind.filed.size());
 }
 
 // The chow walks cut down (see RobotGroups). A group is left out under a
@@ -313,12 +340,14 @@ void file_leads(RobotGroups& robot) {
     robot.pair_from[mah] = static_cast<std::uint32_t>(with.size());
     for (std::uint32_t i = chows.from[mah]; i != chows.from[mah + 1]; ++i) {
       const RobotGroups::Filed& entry = chows.filed[i];
-      const unsigned char* group = pool + entry.at;
-      const unsigned char lowest =
-          entry.size == 0 ? 0 : *std::min_element(group, group + entry.size);
-      const bool holds = entry.rest_size != entry.size;
-      if (!(holds && keys[i] != 0 && lowest < mah && filed_under(lowest, keys[i])))
-        robot.leads.filed.push_back(entry);
+      // Held under its lowest code, the group was taken there until it failed.
+      const std::uint64_t key = keys[i];
+      bool taken_below = false;
+      if (entry.rest_size != entry.size && key != 0) {
+        const auto lowest = static_cast<unsigned char>(key >> (8 * (entry.size - 1)));
+        taken_below = lowest < mah && filed_under(lowest, key);
+      }
+      if (!taken_below) robot.leads.filed.push_back(entry);
       const unsigned char* rest = pool + entry.rest_at;
       for (std::size_t o = 0; o < entry.rest_size; ++o) {
         const unsigned char other = rest[o];

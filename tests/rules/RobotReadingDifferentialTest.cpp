@@ -115,8 +115,13 @@ struct GroupsCase {
 // Groups filed as the maps allow but the catalogue never files them: under
 // one of their tiles only, under a tile they do not hold, with a tile
 // twice, and a pung of three codes, so that no walk may count on a group
-// being filed under each of its tiles.
+// being filed under each of its tiles, nor on a code counted out having
+// nothing left to take.
 void odd_filings(CLMR& engine) {
+  engine.add_one_group(engine.chows, 0x26, {0x28, 0x29, 0x31});
+  engine.add_one_group(engine.pungs, 0x51, {0x51, 0x53});
+  engine.add_one_group(engine.pungs, 0x53, {0x41, 0x41});
+  engine.add_one_group(engine.pungs, 0x53, {0x42, 0x42});
   engine.add_one_group(engine.chows, 0x17, {0x15, 0x16, 0x17, 0x18});
   engine.add_one_group(engine.chows, 0x26, {0x21, 0x22, 0x23});
   engine.add_one_group(engine.chows, 0x12, {0x11, 0x11, 0x12});
@@ -125,6 +130,15 @@ void odd_filings(CLMR& engine) {
   engine.add_one_group(engine.pungs, 0x14, {0x13, 0x14, 0x15});
   engine.add_one_group(engine.pungs, 0x41, {0x42, 0x42});
 }
+
+// Hands on which those filings tell the walks apart: a code counted out by
+// a lower code's group before its own groups, which do not hold it, are
+// tried.
+const std::vector<MAHS> kOddHands = {
+    {0x24, 0x25, 0x26, 0x28, 0x29, 0x31},
+    {0x41, 0x41, 0x42, 0x42, 0x51, 0x51, 0x51, 0x51, 0x53},
+    {0x41, 0x41, 0x41, 0x41, 0x51, 0x51, 0x51, 0x53},
+};
 
 // Hands of the seeded shapes, and dense one-suit hands, each again after
 // itself, so that codes are held up to eight times.
@@ -150,6 +164,7 @@ TEST_P(RobotReadingDifferentialTest, CountedReadingsMatchTheListReadings) {
   for (const std::size_t size : {1u, 2u, 5u, 8u, 11u, 13u, 14u}) {
     std::vector<MAHS> hands = source.hands(400, size, 4, 0x53);
     for (MAHS& hand : doubled(source, 40, size)) hands.push_back(std::move(hand));
+    hands.insert(hands.end(), kOddHands.begin(), kOddHands.end());
     for (const MAHS& hand : hands) {
       const auto read = [&](auto op) {
         Reading r{{{0x77}}, {0x99}};  // groups are appended to, left replaced
@@ -184,6 +199,7 @@ TEST_P(RobotReadingDifferentialTest, DiscardAndClaimChoicesMatchTheListReadings)
   for (const std::size_t size : {2u, 5u, 8u, 11u, 14u}) {
     std::vector<MAHS> hands = source.hands(600, size, 4, 0x53);
     for (MAHS& hand : doubled(source, 40, size)) hands.push_back(std::move(hand));
+    hands.insert(hands.end(), kOddHands.begin(), kOddHands.end());
     for (const MAHS& hand : hands) {
       const std::string shown = CMahBaseFunc::mahs_s(hand);
       const Reading a = lists.chows_first(hand);
