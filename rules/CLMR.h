@@ -280,10 +280,27 @@ class CLMR : public CMahBaseFunc {
     // under each code, `pair_with` the codes of its partial chows, each
     // once, in the order of their first try.
     Kind leads;
+    // Under each code, how many copies of it its pung takes, or 0 for no
+    // pung; `plain_pungs` when no code has any other pung, so that a pung
+    // walk is a look at each count.
+    bool plain_pungs = false;
+    std::array<unsigned char, 256> pung_need{};
     std::array<std::uint32_t, 257> pair_from{};
     std::vector<unsigned char> pair_with;
     std::vector<std::uint64_t> keys;  // each chow entry's tiles sorted, while filing
     MAHS left_a, left_b;
+    // What the claims' reading left of the last few hands: a robot's hand
+    // is read for every discard it may claim, for a pung and again for a
+    // chow, and changes only on its own turns. An entry stands while
+    // `made` is the groups' state it was read in.
+    struct Kept {
+      std::uint64_t made = 0;
+      MAHS hand;
+      MAHS left;
+    };
+    static constexpr std::size_t kKept = 4;
+    std::array<Kept, kKept> kept;
+    std::size_t kept_next = 0;  // the entry a new hand replaces
   };
 
  protected:
@@ -317,6 +334,8 @@ class CLMR : public CMahBaseFunc {
   // sepchowpung's choice between the two greedy readings: the tiles it
   // leaves, in the working space until the next reading.
   const MAHS& better_reading(const MAHS& mahs, MAHGROUPS* groups);
+  // The same tiles of a hand read before in the same state of the groups.
+  const MAHS& kept_reading(const MAHS& hand);
   MAHS* suitlist(unsigned char suit);
   bool can_claim(const MAHGROUPMAP& groups, const MAHS& hand, unsigned char mah) const;
   bool test_claim(const MAHGROUPMAP& groups, const MAHS& hand, unsigned char mah, short seat,

@@ -159,6 +159,14 @@ void chow_phase(const RobotGroups& robot, const RobotGroups::Kind& chows, const 
 // Takes the pungs filed under each tile in order, stopping at the first one
 // the counts cannot give.
 void pung_phase(const RobotGroups& robot, const MAHS& tiles, Counts& counts, Found& found) {
+  if (robot.plain_pungs) {
+    Codes(tiles, counts).each([&](unsigned char mah) {
+      const unsigned char need = robot.pung_need[mah];
+      if (need != 0 && counts.take_same(mah, need))
+        found.add(robot.pool.data() + robot.pungs.filed[robot.pungs.from[mah]].at, need);
+    });
+    return;
+  }
   Codes(tiles, counts).each([&](unsigned char mah) {
     const Filed filed(robot, robot.pungs, mah);
     for (const RobotGroups::Filed* entry = filed.first; entry != filed.last; ++entry) {
@@ -228,6 +236,14 @@ std::size_t read_partial_chows(const RobotGroups& robot, const MAHS& tiles, Coun
 std::size_t read_partial_pungs(const RobotGroups& robot, const MAHS& tiles, Counts& counts,
                                MAHGROUPS* groups) {
   Found found{groups};
+  if (robot.plain_pungs) {
+    Codes(tiles, counts).each([&](unsigned char mah) {
+      const unsigned char need = robot.pung_need[mah];
+      if (need != 0 && counts.take_same(mah, need - 1u))
+        found.add(robot.pool.data() + robot.pungs.filed[robot.pungs.from[mah]].rest_at, need - 1u);
+    });
+    return found.count;
+  }
   each_filed(robot, robot.pungs, tiles, counts,
              [&](unsigned char, const RobotGroups::Filed& entry, const unsigned char* part) {
                const bool taken = entry.rest_shape == RobotGroups::Filed::SAME
@@ -315,6 +331,23 @@ void file_groups(const MAHGROUPMAP& groups, RobotGroups::Kind& kind, std::vector
   for (; next <= 256; ++next) kind.from[next] = static_cast<std::uint32_t>(kind.filed.size());
 }
 
+// The pungs' counts, when each code has at most its own pung.
+void file_plain_pungs(RobotGroups& robot) {
+  typedef RobotGroups::Filed Entry;
+  const RobotGroups::Kind& pungs = robot.pungs;
+  robot.plain_pungs = true;
+  robot.pung_need.fill(0);
+  for (int mah = 0; mah < 256 && robot.plain_pungs; ++mah) {
+    const std::uint32_t first = pungs.from[mah];
+    const std::uint32_t count = pungs.from[mah + 1] - first;
+    if (count == 0) continue;
+    const Entry& entry = pungs.filed[first];
+    robot.plain_pungs = count == 1 && entry.shape == Entry::SAME && entry.tiles[0] == mah &&
+                        entry.size <= 255;
+    robot.pung_need[mah] = static_cast<unsigned char>(entry.size);
+  }
+}
+
 // The chow walks cut down (see RobotGroups). A group is left out under a
 // code when the same tiles are filed under the group's lowest code, which
 // the walk met first; a partner is left out when the pair was tried before,
@@ -363,6 +396,7 @@ void file_leads(RobotGroups& robot) {
     }
   }
   robot.leads.from[256] = static_cast<std::uint32_t>(robot.leads.filed.size());
+  file_plain_pungs(robot);
   robot.pair_from[256] = static_cast<std::uint32_t>(with.size());
 }
 
@@ -492,12 +526,25 @@ bool CLMR::get_ai_auto_play(const MAHS& hand, unsigned char& out) {
   return draw(pung_b ? punged_b : punged_a, pung_b ? b : a);
 }
 
+const MAHS& CLMR::kept_reading(const MAHS& hand) {
+  RobotGroups& walk = robot_groups();
+  for (const RobotGroups::Kept& kept : walk.kept) {
+    if (kept.made == walk.made && kept.hand == hand) return kept.left;
+  }
+  RobotGroups::Kept& kept = walk.kept[walk.kept_next];
+  walk.kept_next = (walk.kept_next + 1) % RobotGroups::kKept;
+  kept.left = better_reading(hand, nullptr);
+  kept.hand = hand;
+  kept.made = walk.made;
+  return kept.left;
+}
+
 bool CLMR::get_ai_auto_chow(const MAHS& hand, unsigned char mah, short seat, COMBS& out) {
   if (hand.empty()) return false;
-  return testchow(better_reading(hand, nullptr), mah, seat, out);
+  return testchow(kept_reading(hand), mah, seat, out);
 }
 
 bool CLMR::get_ai_auto_pung(const MAHS& hand, unsigned char mah, short seat, COMBS& out) {
   if (hand.empty()) return false;
-  return testpung(better_reading(hand, nullptr), mah, seat, out);
+  return testpung(kept_reading(hand), mah, seat, out);
 }
