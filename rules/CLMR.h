@@ -257,6 +257,13 @@ class CLMR : public CMahBaseFunc {
       std::uint32_t rest_at;  // its rest in the pool
       std::uint16_t size;
       std::uint16_t rest_size;
+      // The group's tiles, when three different codes, or the one code of
+      // the group and of the rest when each holds only copies of it: then
+      // a take is a look at its counts, not a try tile by tile.
+      enum Shape : unsigned char { OTHER, THREE, SAME };
+      Shape shape;
+      Shape rest_shape;  // SAME or OTHER
+      unsigned char tiles[3];
     };
     struct Kind {
       std::array<std::uint32_t, 257> from{};  // a code's entries: [from[c], from[c + 1])
@@ -266,7 +273,34 @@ class CLMR : public CMahBaseFunc {
     bool valid = false;
     Kind chows, pungs;
     std::vector<unsigned char> pool;
-    MAHS left_a, left_b, chowed_a, chowed_b, punged_a, punged_b;
+    // The same chow walks cut to what can still take tiles while no code is
+    // held more than four times: a group filed under a lower code it holds
+    // was taken there until it failed, and a partial pair taken until it
+    // failed cannot be taken again. `leads` holds the chow entries left;
+    // under each code, `pair_with` the codes of its partial chows, each
+    // once, in the order of their first try.
+    Kind leads;
+    // Under each code, how many copies of it its pung takes, or 0 for no
+    // pung; `plain_pungs` when no code has any other pung, so that a pung
+    // walk is a look at each count.
+    bool plain_pungs = false;
+    std::array<unsigned char, 256> pung_need{};
+    std::array<std::uint32_t, 257> pair_from{};
+    std::vector<unsigned char> pair_with;
+    std::vector<std::uint64_t> keys;  // each chow entry's tiles sorted, while filing
+    MAHS left_a, left_b;
+    // What the claims' reading left of the last few hands: a robot's hand
+    // is read for every discard it may claim, for a pung and again for a
+    // chow, and changes only on its own turns. An entry stands while
+    // `made` is the groups' state it was read in.
+    struct Kept {
+      std::uint64_t made = 0;
+      MAHS hand;
+      MAHS left;
+    };
+    static constexpr std::size_t kKept = 4;
+    std::array<Kept, kKept> kept;
+    std::size_t kept_next = 0;  // the entry a new hand replaces
   };
 
  protected:
@@ -300,6 +334,8 @@ class CLMR : public CMahBaseFunc {
   // sepchowpung's choice between the two greedy readings: the tiles it
   // leaves, in the working space until the next reading.
   const MAHS& better_reading(const MAHS& mahs, MAHGROUPS* groups);
+  // The same tiles of a hand read before in the same state of the groups.
+  const MAHS& kept_reading(const MAHS& hand);
   MAHS* suitlist(unsigned char suit);
   bool can_claim(const MAHGROUPMAP& groups, const MAHS& hand, unsigned char mah) const;
   bool test_claim(const MAHGROUPMAP& groups, const MAHS& hand, unsigned char mah, short seat,

@@ -107,6 +107,17 @@ TEST_F(RobotChoiceTest, ClaimsUseOnlyLeftoverTiles) {
   EXPECT_FALSE(rule.get_ai_auto_pung({}, 0x15, 1, out));
 }
 
+TEST_F(RobotChoiceTest, AHandReadAgainAfterTheGroupsChangeIsReadAfresh) {
+  const MAHS hand = {0x12, 0x13, 0x14, 0x16};
+  COMBS out;
+  EXPECT_FALSE(rule.get_ai_auto_chow(hand, 0x15, 3, out));
+  rule.delchow({0x12, 0x13, 0x14});
+  EXPECT_TRUE(rule.get_ai_auto_chow(hand, 0x15, 3, out));
+  EXPECT_EQ(out.size(), 2u);
+  rule.addchow({0x12, 0x13, 0x14});
+  EXPECT_FALSE(rule.get_ai_auto_chow(hand, 0x15, 3, out));
+}
+
 TEST(RobotChoiceGroupsTest, NoDrawFromAnEmptyList) {
   // Groups of other sizes can leave one reading empty while the other,
   // with as many groups, keeps a tile; the side chosen then has nothing to

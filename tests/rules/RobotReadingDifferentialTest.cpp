@@ -109,17 +109,63 @@ class ListReadings {
 struct GroupsCase {
   const char* name;
   const char* groups;  // the table's joker groups, as RulesTable takes them
+  void (*refile)(CLMR&) = nullptr;  // filings beyond the catalogue's
 };
+
+// Groups filed as the maps allow but the catalogue never files them: under
+// one of their tiles only, under a tile they do not hold, with a tile
+// twice, and a pung of three codes, so that no walk may count on a group
+// being filed under each of its tiles, nor on a code counted out having
+// nothing left to take.
+void odd_filings(CLMR& engine) {
+  engine.add_one_group(engine.chows, 0x26, {0x28, 0x29, 0x31});
+  engine.add_one_group(engine.pungs, 0x51, {0x51, 0x53});
+  engine.add_one_group(engine.pungs, 0x53, {0x41, 0x41});
+  engine.add_one_group(engine.pungs, 0x53, {0x42, 0x42});
+  engine.add_one_group(engine.chows, 0x17, {0x15, 0x16, 0x17, 0x18});
+  engine.add_one_group(engine.chows, 0x26, {0x21, 0x22, 0x23});
+  engine.add_one_group(engine.chows, 0x12, {0x11, 0x11, 0x12});
+  engine.add_one_group(engine.chows, 0x33, {0x32, 0x33, 0x34});
+  engine.del_one_group(engine.chows, 0x32, {0x32, 0x33, 0x34});
+  engine.add_one_group(engine.pungs, 0x14, {0x13, 0x14, 0x15});
+  engine.add_one_group(engine.pungs, 0x41, {0x42, 0x42});
+}
+
+// Hands on which those filings tell the walks apart: a code counted out by
+// a lower code's group before its own groups, which do not hold it, are
+// tried.
+const std::vector<MAHS> kOddHands = {
+    {0x24, 0x25, 0x26, 0x28, 0x29, 0x31},
+    {0x41, 0x41, 0x42, 0x42, 0x51, 0x51, 0x51, 0x51, 0x53},
+    {0x41, 0x41, 0x41, 0x41, 0x51, 0x51, 0x51, 0x53},
+};
+
+// Hands of the seeded shapes, and dense one-suit hands, each again after
+// itself, so that codes are held up to eight times.
+std::vector<MAHS> doubled(SeededHands& source, std::size_t count, std::size_t size) {
+  std::vector<MAHS> out = source.hands(count, size, 0, 0x53);
+  for (std::size_t i = 0; i < count; ++i)
+    out.push_back(source.hand(SeededHands::Shape::ONE_SUIT, size, 0, 0x53));
+  for (MAHS& hand : out) {
+    const MAHS once = hand;
+    hand.insert(hand.end(), once.begin(), once.end());
+  }
+  return out;
+}
 
 class RobotReadingDifferentialTest : public ::testing::TestWithParam<GroupsCase> {};
 
 TEST_P(RobotReadingDifferentialTest, CountedReadingsMatchTheListReadings) {
   RulesTable table{GetParam().groups};
   CLMR& engine = *table.mr->getgrd();
+  if (GetParam().refile != nullptr) GetParam().refile(engine);
   ListReadings lists(engine);
   SeededHands source(41);
   for (const std::size_t size : {1u, 2u, 5u, 8u, 11u, 13u, 14u}) {
-    for (const MAHS& hand : source.hands(400, size, 4, 0x53)) {
+    std::vector<MAHS> hands = source.hands(400, size, 4, 0x53);
+    for (MAHS& hand : doubled(source, 40, size)) hands.push_back(std::move(hand));
+    hands.insert(hands.end(), kOddHands.begin(), kOddHands.end());
+    for (const MAHS& hand : hands) {
       const auto read = [&](auto op) {
         Reading r{{{0x77}}, {0x99}};  // groups are appended to, left replaced
         EXPECT_TRUE((engine.*op)(hand, r.groups, r.left));
@@ -143,6 +189,7 @@ TEST_P(RobotReadingDifferentialTest, CountedReadingsMatchTheListReadings) {
 TEST_P(RobotReadingDifferentialTest, DiscardAndClaimChoicesMatchTheListReadings) {
   RulesTable table{GetParam().groups};
   CLMR& engine = *table.mr->getgrd();
+  if (GetParam().refile != nullptr) GetParam().refile(engine);
   ListReadings lists(engine);
   const auto draw_from = [](const MAHS& primary, const MAHS& fallback, SeededChance& chance) {
     const MAHS& list = primary.empty() ? fallback : primary;
@@ -150,7 +197,10 @@ TEST_P(RobotReadingDifferentialTest, DiscardAndClaimChoicesMatchTheListReadings)
   };
   SeededHands source(43);
   for (const std::size_t size : {2u, 5u, 8u, 11u, 14u}) {
-    for (const MAHS& hand : source.hands(600, size, 4, 0x53)) {
+    std::vector<MAHS> hands = source.hands(600, size, 4, 0x53);
+    for (MAHS& hand : doubled(source, 40, size)) hands.push_back(std::move(hand));
+    hands.insert(hands.end(), kOddHands.begin(), kOddHands.end());
+    for (const MAHS& hand : hands) {
       const std::string shown = CMahBaseFunc::mahs_s(hand);
       const Reading a = lists.chows_first(hand);
       const Reading b = lists.pungs_first(hand);
@@ -203,11 +253,12 @@ TEST_P(RobotReadingDifferentialTest, DiscardAndClaimChoicesMatchTheListReadings)
   }
 }
 
-// Without joker groups, and with the groups a table with the joker 0x53
-// and the substitute tile adds.
+// Without joker groups, with the groups a table with the joker 0x53 and
+// the substitute tile adds, and with odd filings on top of those.
 INSTANTIATE_TEST_SUITE_P(Groups, RobotReadingDifferentialTest,
                          ::testing::Values(GroupsCase{"plain", ";"},
-                                           GroupsCase{"jokers", "83;83"}),
+                                           GroupsCase{"jokers", "83;83"},
+                                           GroupsCase{"odd", "83;83", odd_filings}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
