@@ -472,15 +472,10 @@ bool CLMR::canchow(const MAHS& hand, unsigned char mah) { return can_claim(chows
 bool CLMR::canpung(const MAHS& hand, unsigned char mah) { return can_claim(pungs, hand, mah); }
 bool CLMR::canmkong(const MAHS& hand, unsigned char mah) { return can_claim(mkongs, hand, mah); }
 
-CLMR::ClaimRests& CLMR::claim_rests(int kind) {
-  std::unique_ptr<ClaimRests>& table = rests[static_cast<std::size_t>(kind)];
-  if (!table) table = std::make_unique<ClaimRests>();
-  return *table;
-}
-
-const CLMR::Rests* CLMR::claim_rests(int kind, unsigned char mah) {
-  ClaimRests& table = claim_rests(kind);
-  if (table.made[mah]) return &table.under[mah];
+const CLMR::Rests* CLMR::make_rests(int kind, unsigned char mah) {
+  std::unique_ptr<ClaimRests>& made = rests[static_cast<std::size_t>(kind)];
+  if (!made) made = std::make_unique<ClaimRests>();
+  ClaimRests& table = *made;
   const MAHGROUPMAP& groups = kind == CLAIM_CHOWS    ? chows
                               : kind == CLAIM_PUNGS  ? pungs
                               : kind == CLAIM_MKONGS ? mkongs
@@ -546,9 +541,7 @@ bool holds_a_rest(const std::vector<std::array<unsigned char, 2>>& under, const 
 CLMR::Claims CLMR::canclaims(const MAHS& hand, unsigned char mah, Claims asked) {
   const ByteCounts counts(hand);
   const auto can = [&](int kind, const MAHGROUPMAP& groups) {
-    const ClaimRests& table = claim_rests(kind);
-    const Rests* under = table.made[mah] ? &table.under[mah] : claim_rests(kind, mah);
-    if (under != nullptr) return holds_a_rest(*under, counts);
+    if (const Rests* under = claim_rests(kind, mah)) return holds_a_rest(*under, counts);
     return can_claim(groups, hand, mah);
   };
   return {asked.chow && can(CLAIM_CHOWS, chows), asked.pung && can(CLAIM_PUNGS, pungs),
@@ -561,11 +554,10 @@ bool CLMR::canckong(const MAHS& hand, unsigned char mah) {
     with.add(mah);
     std::bitset<256> asked;
     bool tabled = true;
-    const ClaimRests& table = claim_rests(CLAIM_CKONGS);
     for (const unsigned char tile : hand) {
       if (asked[tile]) continue;
       asked[tile] = true;
-      const Rests* under = table.made[tile] ? &table.under[tile] : claim_rests(CLAIM_CKONGS, tile);
+      const Rests* under = claim_rests(CLAIM_CKONGS, tile);
       if (under == nullptr) {
         tabled = false;
         break;

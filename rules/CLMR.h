@@ -362,8 +362,13 @@ class CLMR : public CMahBaseFunc {
     std::bitset<256> made;
   };
   enum { CLAIM_CHOWS, CLAIM_PUNGS, CLAIM_MKONGS, CLAIM_CKONGS, CLAIM_KINDS };
-  ClaimRests& claim_rests(int kind);
-  const Rests* claim_rests(int kind, unsigned char mah);
+  // A tile's rests of one kind of claim, made when not yet made; asked for
+  // every seat after every discard, so a made one is no call.
+  const Rests* claim_rests(int kind, unsigned char mah) {
+    const std::unique_ptr<ClaimRests>& table = rests[static_cast<std::size_t>(kind)];
+    return table && table->made[mah] ? &table->under[mah] : make_rests(kind, mah);
+  }
+  const Rests* make_rests(int kind, unsigned char mah);
   // The tables of the groups filed under the tile (every tile for -1) of
   // one of the maps are dropped.
   void rests_changed(const MAHGROUPMAP& groups, int mah);

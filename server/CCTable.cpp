@@ -112,7 +112,8 @@ RefPtr<IUser> CCTable::getPlayer(short seat) {
 }
 
 template <bool Lookers>
-CPlayer* CCTable::Following(const IUser* from) {
+bool CCTable::Following(RefPtr<IUser>& cursor) {
+  const IUser* const from = cursor.get();
   const std::size_t count = m_users.size();
   std::size_t at = 0;
   if (from) {
@@ -136,25 +137,16 @@ CPlayer* CCTable::Following(const IUser* from) {
     if (Lookers ? state == CPlayer::STATE_LOOKER
                 : state != CPlayer::STATE_NONE && state != CPlayer::STATE_LOOKER) {
       m_lastNext = at;
-      return p;
+      cursor = p;
+      return true;
     }
   }
-  return nullptr;
+  return false;
 }
 
-bool CCTable::getNextPlayer(RefPtr<IUser>& cursor) {
-  CPlayer* const next = Following<false>(cursor.get());
-  if (!next) return false;
-  cursor = next;
-  return true;
-}
+bool CCTable::getNextPlayer(RefPtr<IUser>& cursor) { return Following<false>(cursor); }
 
-bool CCTable::getNextSeeer(RefPtr<IUser>& cursor) {
-  CPlayer* const next = Following<true>(cursor.get());
-  if (!next) return false;
-  cursor = next;
-  return true;
-}
+bool CCTable::getNextSeeer(RefPtr<IUser>& cursor) { return Following<true>(cursor); }
 
 int CCTable::getPlayerCount() {
   return static_cast<int>(std::count_if(m_users.begin(), m_users.end(), [](const RefPtr<CPlayer>& p) {

@@ -114,10 +114,11 @@ class CCTable : public ITable {
  private:
   // The user's place in the set, or the set's end.
   std::vector<RefPtr<CPlayer>>::iterator Find(const IUser* user);
-  // The user getNextPlayer (Lookers false) or getNextSeeer answers after
-  // `from` (from the first when null); null at the end.
+  // getNextPlayer (Lookers false) or getNextSeeer: the cursor moved to the
+  // next such user after it (the first when null); false, unmoved, at the
+  // end.
   template <bool Lookers>
-  CPlayer* Following(const IUser* from);
+  bool Following(RefPtr<IUser>& cursor);
 
   std::vector<RefPtr<CPlayer>> m_users;
   // Where the walk found the user it answered last.

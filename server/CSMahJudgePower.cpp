@@ -136,8 +136,7 @@ int CSMahJudge::judgetkong(short seat) {
   const TPLAYERMAHDATA* player = md->getgdd()->find_player(seat);
   if (player == nullptr || player->hands.empty()) return RES_NO_MELD;
   MAHS& stands = scratch.stands;
-  stands = player->hands;
-  if (player->danfang.size() == 1) stands.push_back(player->danfang.front());
+  md->getstands(seat, stands);
   return mr->cantkong(player->combs, stands) ? RES_OK : RES_NO_MELD;
 }
 

@@ -9,7 +9,6 @@
 #include "server/CSMahJudge.h"
 
 #include <cstring>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -253,13 +252,12 @@ int CSMahLogic::OnMsgAction(RefPtr<IUser> user, const char* record, int size) {
   TCOMB comb;
   Comb_Comb(rec->Comb, comb);
   int judged = 0;
-  // The judge takes the meld by value and it is not read again here.
   switch (rec->Comb.Kind) {
-    case TCOMB::KIND_CHOW: judged = getmj()->chow1(rec->Seat, std::move(comb)); break;
-    case TCOMB::KIND_PUNG: judged = getmj()->pung1(rec->Seat, std::move(comb)); break;
-    case TCOMB::KIND_MKONG: judged = getmj()->mkong1(rec->Seat, std::move(comb)); break;
-    case TCOMB::KIND_CKONG: judged = getmj()->ckong1(rec->Seat, std::move(comb)); break;
-    default: judged = getmj()->tkong1(rec->Seat, std::move(comb)); break;
+    case TCOMB::KIND_CHOW: judged = getmj()->chow1(rec->Seat, comb); break;
+    case TCOMB::KIND_PUNG: judged = getmj()->pung1(rec->Seat, comb); break;
+    case TCOMB::KIND_MKONG: judged = getmj()->mkong1(rec->Seat, comb); break;
+    case TCOMB::KIND_CKONG: judged = getmj()->ckong1(rec->Seat, comb); break;
+    default: judged = getmj()->tkong1(rec->Seat, comb); break;
   }
   if (judged != 0) return 2;
   return Claim(rec->Seat, power, msgAction::TYPE, record, size);
