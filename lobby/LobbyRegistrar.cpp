@@ -4,7 +4,7 @@
 #include "lobby/CCfgButton.h"
 #include "lobby/SceneFactory.h"
 
-#include "table/SceneMainView.h"
+#include "table/scene/SceneMainView.h"
 
 #include "app/SceneIds.h"
 #include "config/GuiTypeTable.h"

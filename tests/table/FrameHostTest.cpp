@@ -14,8 +14,8 @@
 #include "app/LobbyDataCache.h"
 #include "lobby/LobbyRegistrar.h"
 #include "server/FrameworkRecords.h"
-#include "table/MainWnd.h"
-#include "table/uiGameInterface.h"
+#include "table/frame/MainWnd.h"
+#include "table/area/uiGameInterface.h"
 #include "table/widgets/uiPlayerFace.h"
 
 #include "GUI/Source/uiBMText.h"

@@ -6,7 +6,7 @@
 #include "app/CSceneFlow.h"
 #include "app/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
-#include "table/FrameCodes.h"
+#include "table/frame/FrameCodes.h"
 #include "table/widgets/WidgetCodes.h"
 #include "table/widgets/uiScrollBar.h"
 #include "tests/app/bridge/EmbeddedJvm.h"

@@ -21,9 +21,9 @@
 #include "config/EventChildCmd.h"
 #include "config/GUIConfig.h"
 #include "server/IConsoleClient.h"
-#include "table/MainWnd.h"
+#include "table/frame/MainWnd.h"
 #include "table/TableRegistrar.h"
-#include "table/uiGameInterface.h"
+#include "table/area/uiGameInterface.h"
 
 #include <cstring>
 #include <set>

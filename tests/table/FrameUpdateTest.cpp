@@ -6,7 +6,7 @@
 
 #include "GUI/Source/GuiCommand.h"
 #include "app/CSceneFlow.h"
-#include "table/FrameCodes.h"
+#include "table/frame/FrameCodes.h"
 #include "table/widgets/WidgetCodes.h"
 
 #include <gtest/gtest.h>

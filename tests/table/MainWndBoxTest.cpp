@@ -17,7 +17,7 @@
 #include "platform/engine/core/Files.h"
 #include "platform/engine/net/HttpClient.h"
 #include "server/FrameworkRecords.h"
-#include "table/FrameCodes.h"
+#include "table/frame/FrameCodes.h"
 #include "table/widgets/WidgetCodes.h"
 
 #include <gtest/gtest.h>

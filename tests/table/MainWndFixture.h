@@ -22,9 +22,9 @@
 #include "config/ConfigRegistrar.h"
 #include "config/GUIConfig.h"
 #include "server/FrameworkRecords.h"
-#include "table/MainWnd.h"
+#include "table/frame/MainWnd.h"
 #include "table/TableRegistrar.h"
-#include "table/uiGameInterface.h"
+#include "table/area/uiGameInterface.h"
 
 #include <functional>
 #include <map>

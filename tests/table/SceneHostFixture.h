@@ -36,9 +36,9 @@
 #include "config/ClientImpl.h"
 #include "config/ConfigRegistrar.h"
 #include "config/GUIConfig.h"
-#include "table/IMainView.h"
-#include "table/SceneMainView.h"
-#include "table/uiMainView.h"
+#include "table/frame/IMainView.h"
+#include "table/scene/SceneMainView.h"
+#include "table/scene/uiMainView.h"
 
 #include "platform/engine/core/Create.h"
 #include "platform/engine/core/Director.h"

@@ -5,7 +5,7 @@
 #include "app/LobbyCacheRecords.h"
 #include "app/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
-#include "table/uiMainView.h"
+#include "table/scene/uiMainView.h"
 #include "tests/app/bridge/EmbeddedJvm.h"
 
 #include <gtest/gtest.h>
