@@ -5,7 +5,7 @@
 #include "tests/table/FrameTest.h"
 
 #include "GUI/Source/GuiCommand.h"
-#include "app/CSceneFlow.h"
+#include "app/flow/CSceneFlow.h"
 #include "table/frame/FrameCodes.h"
 #include "table/widgets/WidgetCodes.h"
 

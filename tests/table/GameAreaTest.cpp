@@ -10,7 +10,7 @@
 #include "client/IClientServices.h"
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/GuiHelpers.h"
-#include "app/LobbyDataCache.h"
+#include "app/caches/LobbyDataCache.h"
 #include "client/TableCodes.h"
 #include "table/area/GameAreaCodes.h"
 #include "rules/CMahData.h"
