@@ -15,7 +15,7 @@
 #include "tests/GUI/Source/WidgetFixture.h"
 #include "tests/table/ButtonStandIn.h"
 #include "tests/table/LayoutSceneFactory.h"
-#include "tests/server/ServerBytes.h"
+#include "tools/harness/ServerBytes.h"
 
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/uiTextCtrl.h"

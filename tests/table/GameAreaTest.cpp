@@ -19,7 +19,7 @@
 #include "table/TableRegistrar.h"
 #include "tests/GUI/Source/WidgetFixture.h"
 #include "tests/client/FakeFrameWindow.h"
-#include "tests/server/ServerBytes.h"
+#include "tools/harness/ServerBytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // manager to the scripted web services, which record them.
 #include "tests/table/FrameTest.h"
 #include "tests/table/LayoutSceneFactory.h"
-#include "tests/server/ServerBytes.h"
+#include "tools/harness/ServerBytes.h"
 
 #include "tests/app/WebPeerProcess.h"
 

@@ -14,7 +14,7 @@
 
 #include "tests/GUI/Source/WidgetFixture.h"
 #include "tests/table/LayoutSceneFactory.h"
-#include "tests/server/ServerBytes.h"
+#include "tools/harness/ServerBytes.h"
 
 #include "app/flow/ISceneFactory.h"
 #include "app/caches/LobbyDataCache.h"

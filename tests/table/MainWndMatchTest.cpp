@@ -5,7 +5,7 @@
 #include "tests/GUI/Source/WidgetFixture.h"
 #include "tests/table/FrameCommand.h"
 #include "tests/table/LayoutSceneFactory.h"
-#include "tests/server/ServerBytes.h"
+#include "tools/harness/ServerBytes.h"
 
 #include "GUI/Source/CResMgr.h"
 #include "GUI/Source/GuiHelpers.h"

@@ -1,11 +1,11 @@
-#include "tests/peers/ScriptedSender.h"
+#include "tools/harness/ScriptedSender.h"
 
 #include "server/CSMahJudge.h"
 #include "server/FrameworkRecords.h"
 #include "server/IConsoleClient.h"
 #include "server/MahMessages.h"
 #include "server/bistream.h"
-#include "tests/server/ServerBytes.h"
+#include "tools/harness/ServerBytes.h"
 
 #include <algorithm>
 #include <cstring>

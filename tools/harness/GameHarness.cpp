@@ -1,4 +1,4 @@
-#include "tests/peers/GameHarness.h"
+#include "tools/harness/GameHarness.h"
 
 #include "server/FrameworkRecords.h"
 #include "server/bostream.h"

@@ -9,7 +9,7 @@
 
 #include "server/IConsoleClient.h"
 #include "server/ServerClock.h"
-#include "tests/peers/ScriptedSender.h"
+#include "tools/harness/ScriptedSender.h"
 
 #include <ctime>
 
