@@ -5,6 +5,7 @@
 #include "app/LobbyDataCache.h"
 #include "app/RelayStoreKeys.h"
 #include "app/bridge/SysFunc.h"
+#include "platform/engine/core/XmlInput.h"
 #include "rules/CBaseFunc.h"
 
 #include <json/json.h>
@@ -204,8 +205,7 @@ int FileParseCenter::LoadSrsDataFile() {
     WriteLog(0, "FileParseCenter: cannot read %s", RELAY_FILE);
     return 0;
   }
-  document.Parse(text.c_str());
-  if (document.Error() || !document.RootElement()) {
+  if (!engine::ParseXml(document, text) || !document.RootElement()) {
     WriteLog(0, "FileParseCenter: %s does not parse", RELAY_FILE);
     return 0;
   }

@@ -6,6 +6,7 @@
 #include "app/LobbyDataCache.h"
 #include "app/RelayStoreKeys.h"
 #include "app/bridge/SysFunc.h"
+#include "platform/engine/core/XmlInput.h"
 #include "rules/CBaseFunc.h"
 
 #include <tinyxml.h>
@@ -257,8 +258,8 @@ int FileParseCenter::parseMobileGameListFile(const unsigned char* data, int leng
   lobby().cleanZQMatchInfo();
   if (!xml) return 0;
   TiXmlDocument document;
-  document.Parse(xml->c_str(), nullptr, TIXML_ENCODING_LEGACY);
-  const TiXmlElement* root = document.Error() ? nullptr : document.RootElement();
+  const TiXmlElement* root =
+      engine::ParseXml(document, *xml, TIXML_ENCODING_LEGACY) ? document.RootElement() : nullptr;
   if (!root || !root->FirstChildElement()) {
     WriteLog(0, "FileParseCenter: game list is not a list document");
     return 0;
