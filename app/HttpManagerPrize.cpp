@@ -121,6 +121,14 @@ void recordDayCount() {
   for (int i = 0; i < count; ++i) IDataCollect::Get().pushTimes("一天开到话费", "", false, "");
 }
 
+// The box clock counts whole seconds in an int: a time past a year, or no
+// number, reads as none.
+float boxSeconds(const Json::Value& value) {
+  constexpr double kLongest = 366.0 * 24 * 3600;
+  const double seconds = value.isNumeric() ? value.asDouble() : 0.0;
+  return seconds >= -1.0 && seconds <= kLongest ? static_cast<float>(seconds) : 0.0f;
+}
+
 }  // namespace
 
 void HttpManager::FetchPictureOnce(const std::string& awardId, const std::string& image) {
@@ -276,7 +284,7 @@ void HttpManager::ParseLineTimeBox(bool newer, long lResult, const char* data) {
   } else {
     box.secondFlag = JsonFlag(JsonMember(body, "finished"));
     const Json::Value& next = JsonMember(r, "tonextleveltime");
-    box.secondsToNextLevel = next.isNumeric() ? next.asFloat() : 0.0f;
+    box.secondsToNextLevel = boxSeconds(next);
   }
   bool won = false;
   std::vector<std::string> names;
