@@ -1,9 +1,11 @@
 // HttpManager: the phone-credit prize service and the online-time treasure
 // box (the older and the newer service).
+#include "GUI/Source/GuiHelpers.h"
 #include "app/GameDataCache.h"
 #include "app/HttpManager.h"
 #include "app/IDataCollect.h"
 #include "app/LobbyDataCache.h"
+#include "app/PictureStore.h"
 #include "app/WebRequestText.h"
 #include "app/WebServiceSettings.h"
 #include "app/WebTextHelpers.h"
@@ -132,10 +134,15 @@ float boxSeconds(const Json::Value& value) {
 }  // namespace
 
 void HttpManager::FetchPictureOnce(const std::string& awardId, const std::string& image) {
+  if (!IsPictureId(awardId)) {
+    WriteLog(0, "HttpManager: a picture id that is not letters and digits, dropped");
+    return;
+  }
+  const std::string key = PictureSettingKey(awardId);
   std::string known;
-  if (SysFunc::LoadStringData(awardId.c_str(), known) && known == image) return;
-  SysFunc::SaveStringData(awardId.c_str(), image.c_str());
-  DownLoadURLToLocal(image.c_str(), (awardId + ".png").c_str());
+  if (SysFunc::LoadStringData(key.c_str(), known) && known == image) return;
+  SysFunc::SaveStringData(key.c_str(), image.c_str());
+  DownLoadURLToLocal(image.c_str(), PictureFileName(awardId).c_str());
 }
 
 bool HttpManager::ObtainTelephonePrizesInfo(const char* action) {
