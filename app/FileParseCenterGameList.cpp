@@ -3,6 +3,7 @@
 
 #include "GUI/Source/GuiHelpers.h"
 #include "app/GameDataCache.h"
+#include "app/InflateText.h"
 #include "app/LobbyDataCache.h"
 #include "app/RelayStoreKeys.h"
 #include "app/bridge/SysFunc.h"
@@ -10,7 +11,6 @@
 #include "rules/CBaseFunc.h"
 
 #include <tinyxml.h>
-#include <zlib.h>
 
 #include <cstdio>
 #include <cstring>
@@ -20,10 +20,8 @@
 
 namespace {
 
-// The unpacking buffer starts at, and grows by, this many bytes; a list
-// that needs more than the cap is dropped.
-constexpr uLongf UNPACK_STEP = 30000;
-constexpr uLongf UNPACK_CAP = 16u << 20;
+// A list that unpacks to more than this is dropped.
+constexpr std::size_t UNPACK_CAP = 16u << 20;
 
 constexpr const char* VERSION_ANY = "0.0.0";
 
@@ -37,22 +35,13 @@ std::optional<std::string> unpack(const unsigned char* data, int length) {
     WriteLog(0, "FileParseCenter: empty game list");
     return std::nullopt;
   }
-  std::vector<Bytef> buffer(UNPACK_STEP, 0);
-  for (;;) {
-    uLongf unpacked = buffer.size();
-    const int result = uncompress(buffer.data(), &unpacked, data, static_cast<uLong>(length));
-    if (result == Z_OK) return std::string(buffer.begin(), buffer.begin() + static_cast<long>(unpacked));
-    if (result != Z_BUF_ERROR) {
-      WriteLog(0, "FileParseCenter: game list does not unpack (zlib %d)", result);
-      return std::nullopt;
-    }
-    if (buffer.size() + UNPACK_STEP > UNPACK_CAP) {
-      WriteLog(0, "FileParseCenter: game list unpacks beyond %lu bytes, dropped",
-               static_cast<unsigned long>(UNPACK_CAP));
-      return std::nullopt;
-    }
-    buffer.resize(buffer.size() + UNPACK_STEP, 0);
+  std::string xml;
+  std::string error;
+  if (!InflateText(data, static_cast<std::size_t>(length), UNPACK_CAP, xml, error)) {
+    WriteLog(0, "FileParseCenter: game list %s, dropped", error.c_str());
+    return std::nullopt;
   }
+  return xml;
 }
 
 std::string text(const TiXmlElement& element, const char* name) {
