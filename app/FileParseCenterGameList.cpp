@@ -1,11 +1,11 @@
 // FileParseCenter: the game list the lobby server sends.
-#include "app/FileParseCenter.h"
+#include "app/caches/FileParseCenter.h"
 
 #include "GUI/Source/GuiHelpers.h"
-#include "app/GameDataCache.h"
-#include "app/InflateText.h"
-#include "app/LobbyDataCache.h"
-#include "app/RelayStoreKeys.h"
+#include "app/caches/GameDataCache.h"
+#include "app/caches/InflateText.h"
+#include "app/caches/LobbyDataCache.h"
+#include "app/caches/RelayStoreKeys.h"
 #include "app/bridge/SysFunc.h"
 #include "platform/engine/core/XmlInput.h"
 #include "rules/CBaseFunc.h"

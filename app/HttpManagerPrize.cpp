@@ -1,14 +1,14 @@
 // HttpManager: the phone-credit prize service and the online-time treasure
 // box (the older and the newer service).
 #include "GUI/Source/GuiHelpers.h"
-#include "app/GameDataCache.h"
-#include "app/HttpManager.h"
-#include "app/IDataCollect.h"
-#include "app/LobbyDataCache.h"
-#include "app/PictureStore.h"
-#include "app/WebRequestText.h"
-#include "app/WebServiceSettings.h"
-#include "app/WebTextHelpers.h"
+#include "app/caches/GameDataCache.h"
+#include "app/http/HttpManager.h"
+#include "app/start/IDataCollect.h"
+#include "app/caches/LobbyDataCache.h"
+#include "app/http/PictureStore.h"
+#include "app/http/WebRequestText.h"
+#include "app/http/WebServiceSettings.h"
+#include "app/http/WebTextHelpers.h"
 #include "app/bridge/SysFunc.h"
 
 #include <json/value.h>

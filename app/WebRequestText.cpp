@@ -1,8 +1,8 @@
-#include "app/WebRequestText.h"
+#include "app/http/WebRequestText.h"
 
-#include "app/GameDataCache.h"
-#include "app/JsonInput.h"
-#include "app/WebTextHelpers.h"
+#include "app/caches/GameDataCache.h"
+#include "app/http/JsonInput.h"
+#include "app/http/WebTextHelpers.h"
 #include "app/bridge/SysFunc.h"
 
 #include <json/writer.h>

@@ -9,8 +9,8 @@
 //   Json::Value root;
 //   if (ParseAnswer(data, root)) code = JsonInt(root["code"]);
 
-#include "app/GameConfigText.h"
-#include "app/JsonInput.h"
+#include "app/caches/GameConfigText.h"
+#include "app/http/JsonInput.h"
 
 #include <json/value.h>
 

@@ -1,6 +1,6 @@
-#include "app/WebServiceSettings.h"
+#include "app/http/WebServiceSettings.h"
 
-#include "app/JsonInput.h"
+#include "app/http/JsonInput.h"
 #include "app/bridge/AndroidLog.h"
 #include "platform/engine/core/Files.h"
 

@@ -2,7 +2,7 @@
 // it replaced, which restarted uncompress from the first byte each time its
 // buffer grew by 30,000 bytes. A 2 MiB list; aim: the pass grows with the
 // list, the restarts with its square.
-#include "app/InflateText.h"
+#include "app/caches/InflateText.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>

@@ -1,7 +1,7 @@
 // Any bytes as the lobby's game list: unpacked under the cap, then parsed
 // as its reader parses it (legacy encoding). The bytes are also packed and
 // unpacked again, so that the seeds, plain XML, reach the parser whole.
-#include "app/InflateText.h"
+#include "app/caches/InflateText.h"
 #include "platform/engine/core/XmlInput.h"
 
 #include <zlib.h>

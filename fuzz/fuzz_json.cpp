@@ -1,6 +1,6 @@
 // Any bytes as a lobby file or a web answer: the JSON entry either refuses
 // them or gives an object whose every member the readers' typed reads take.
-#include "app/JsonInput.h"
+#include "app/http/JsonInput.h"
 #include "fuzz/QuietLog.h"
 
 #include <json/value.h>

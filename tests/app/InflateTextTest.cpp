@@ -1,5 +1,5 @@
 // The lobby's compressed texts: one pass under a cap.
-#include "app/InflateText.h"
+#include "app/caches/InflateText.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -1,4 +1,4 @@
-#include "app/InflateText.h"
+#include "app/caches/InflateText.h"
 
 #include <zlib.h>
 

@@ -1,4 +1,4 @@
-#include "app/JsonInput.h"
+#include "app/http/JsonInput.h"
 
 #include "app/bridge/AndroidLog.h"
 
