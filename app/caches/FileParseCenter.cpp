@@ -2,18 +2,19 @@
 
 #include "GUI/Source/GuiHelpers.h"
 #include "app/caches/GameDataCache.h"
+#include "app/http/JsonInput.h"
 #include "app/caches/LobbyDataCache.h"
 #include "app/caches/RelayStoreKeys.h"
 #include "app/bridge/SysFunc.h"
+#include "platform/engine/core/XmlInput.h"
 #include "rules/CBaseFunc.h"
 
-#include <json/json.h>
+#include <json/value.h>
 #include <tinyxml.h>
 
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <sstream>
 #include <string>
 
@@ -108,13 +109,6 @@ bool readAsset(const char* name, std::string& out) {
   return true;
 }
 
-bool parseConfig(const std::string& text, Json::Value& root) {
-  Json::CharReaderBuilder builder;
-  const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  std::string errors;
-  return reader->parse(text.data(), text.data() + text.size(), &root, &errors) && root.isObject();
-}
-
 void applyConfig(const Json::Value& root) {
   for (const ConfigKey& row : CONFIG_KEYS) {
     const Json::Value& value = root[row.key];
@@ -163,9 +157,7 @@ int FileParseCenter::LoadConfigFile() {
     Json::Value root;
     if (!readAsset(CONFIG_FILE, text)) {
       WriteLog(0, "FileParseCenter: cannot read %s", CONFIG_FILE);
-    } else if (!parseConfig(text, root)) {
-      WriteLog(0, "FileParseCenter: %s is not a JSON object", CONFIG_FILE);
-    } else {
+    } else if (ReadJsonObject(text, root, CONFIG_FILE)) {
       applyConfig(root);
     }
   }
@@ -204,8 +196,7 @@ int FileParseCenter::LoadSrsDataFile() {
     WriteLog(0, "FileParseCenter: cannot read %s", RELAY_FILE);
     return 0;
   }
-  document.Parse(text.c_str());
-  if (document.Error() || !document.RootElement()) {
+  if (!engine::ParseXml(document, text) || !document.RootElement()) {
     WriteLog(0, "FileParseCenter: %s does not parse", RELAY_FILE);
     return 0;
   }

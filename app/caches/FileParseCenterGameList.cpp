@@ -3,13 +3,14 @@
 
 #include "GUI/Source/GuiHelpers.h"
 #include "app/caches/GameDataCache.h"
+#include "app/caches/InflateText.h"
 #include "app/caches/LobbyDataCache.h"
 #include "app/caches/RelayStoreKeys.h"
 #include "app/bridge/SysFunc.h"
+#include "platform/engine/core/XmlInput.h"
 #include "rules/CBaseFunc.h"
 
 #include <tinyxml.h>
-#include <zlib.h>
 
 #include <cstdio>
 #include <cstring>
@@ -19,10 +20,8 @@
 
 namespace {
 
-// The unpacking buffer starts at, and grows by, this many bytes; a list
-// that needs more than the cap is dropped.
-constexpr uLongf UNPACK_STEP = 30000;
-constexpr uLongf UNPACK_CAP = 16u << 20;
+// A list that unpacks to more than this is dropped.
+constexpr std::size_t UNPACK_CAP = 16u << 20;
 
 constexpr const char* VERSION_ANY = "0.0.0";
 
@@ -36,22 +35,13 @@ std::optional<std::string> unpack(const unsigned char* data, int length) {
     WriteLog(0, "FileParseCenter: empty game list");
     return std::nullopt;
   }
-  std::vector<Bytef> buffer(UNPACK_STEP, 0);
-  for (;;) {
-    uLongf unpacked = buffer.size();
-    const int result = uncompress(buffer.data(), &unpacked, data, static_cast<uLong>(length));
-    if (result == Z_OK) return std::string(buffer.begin(), buffer.begin() + static_cast<long>(unpacked));
-    if (result != Z_BUF_ERROR) {
-      WriteLog(0, "FileParseCenter: game list does not unpack (zlib %d)", result);
-      return std::nullopt;
-    }
-    if (buffer.size() + UNPACK_STEP > UNPACK_CAP) {
-      WriteLog(0, "FileParseCenter: game list unpacks beyond %lu bytes, dropped",
-               static_cast<unsigned long>(UNPACK_CAP));
-      return std::nullopt;
-    }
-    buffer.resize(buffer.size() + UNPACK_STEP, 0);
+  std::string xml;
+  std::string error;
+  if (!InflateText(data, static_cast<std::size_t>(length), UNPACK_CAP, xml, error)) {
+    WriteLog(0, "FileParseCenter: game list %s, dropped", error.c_str());
+    return std::nullopt;
   }
+  return xml;
 }
 
 std::string text(const TiXmlElement& element, const char* name) {
@@ -257,8 +247,8 @@ int FileParseCenter::parseMobileGameListFile(const unsigned char* data, int leng
   lobby().cleanZQMatchInfo();
   if (!xml) return 0;
   TiXmlDocument document;
-  document.Parse(xml->c_str(), nullptr, TIXML_ENCODING_LEGACY);
-  const TiXmlElement* root = document.Error() ? nullptr : document.RootElement();
+  const TiXmlElement* root =
+      engine::ParseXml(document, *xml, TIXML_ENCODING_LEGACY) ? document.RootElement() : nullptr;
   if (!root || !root->FirstChildElement()) {
     WriteLog(0, "FileParseCenter: game list is not a list document");
     return 0;

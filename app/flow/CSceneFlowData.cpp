@@ -8,6 +8,7 @@
 #include "rules/CBaseFunc.h"
 
 #include "platform/engine/core/Files.h"
+#include "platform/engine/core/XmlInput.h"
 
 #include <tinyxml.h>
 
@@ -135,8 +136,7 @@ bool CSceneFlow::loadSceneData(const std::string& file) {
   std::string text;
   if (!engine::Files::instance().readFile(file, text)) return false;
   TiXmlDocument document;
-  document.Parse(text.c_str());
-  if (document.Error()) {
+  if (!engine::ParseXml(document, text)) {
     WriteLog(0, "[SceneFlow] %s does not parse: %s", file.c_str(), document.ErrorDesc());
     return false;
   }

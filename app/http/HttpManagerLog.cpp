@@ -174,7 +174,6 @@ bool HttpManager::ObtainGameInfo() {
       std::to_string(std::atoi(game().getConfigText(GameConfigText::GameType).c_str()) + GAME_TYPE_BASE);
   const std::string url = FillTemplate(format, {url_encode(id), url_encode(model()), url_encode(systemVersion()),
                                                 url_encode(channel()), url_encode(BundleVersion()), gameType, ""});
-  WriteLog(0, "the temp is : %s", url.c_str());
   RequestGet(HTTP_REQ_GAME_INFO, url.c_str());
   return true;
 }

@@ -1,9 +1,11 @@
 // HttpManager: the phone-credit prize service and the online-time treasure
 // box (the older and the newer service).
+#include "GUI/Source/GuiHelpers.h"
 #include "app/caches/GameDataCache.h"
 #include "app/http/HttpManager.h"
 #include "app/start/IDataCollect.h"
 #include "app/caches/LobbyDataCache.h"
+#include "app/http/PictureStore.h"
 #include "app/http/WebRequestText.h"
 #include "app/http/WebServiceSettings.h"
 #include "app/http/WebTextHelpers.h"
@@ -121,13 +123,26 @@ void recordDayCount() {
   for (int i = 0; i < count; ++i) IDataCollect::Get().pushTimes("一天开到话费", "", false, "");
 }
 
+// The box clock counts whole seconds in an int: a time past a year, or no
+// number, reads as none.
+float boxSeconds(const Json::Value& value) {
+  constexpr double kLongest = 366.0 * 24 * 3600;
+  const double seconds = value.isNumeric() ? value.asDouble() : 0.0;
+  return seconds >= -1.0 && seconds <= kLongest ? static_cast<float>(seconds) : 0.0f;
+}
+
 }  // namespace
 
 void HttpManager::FetchPictureOnce(const std::string& awardId, const std::string& image) {
+  if (!IsPictureId(awardId)) {
+    WriteLog(0, "HttpManager: a picture id that is not letters and digits, dropped");
+    return;
+  }
+  const std::string key = PictureSettingKey(awardId);
   std::string known;
-  if (SysFunc::LoadStringData(awardId.c_str(), known) && known == image) return;
-  SysFunc::SaveStringData(awardId.c_str(), image.c_str());
-  DownLoadURLToLocal(image.c_str(), (awardId + ".png").c_str());
+  if (SysFunc::LoadStringData(key.c_str(), known) && known == image) return;
+  SysFunc::SaveStringData(key.c_str(), image.c_str());
+  DownLoadURLToLocal(image.c_str(), PictureFileName(awardId).c_str());
 }
 
 bool HttpManager::ObtainTelephonePrizesInfo(const char* action) {
@@ -276,7 +291,7 @@ void HttpManager::ParseLineTimeBox(bool newer, long lResult, const char* data) {
   } else {
     box.secondFlag = JsonFlag(JsonMember(body, "finished"));
     const Json::Value& next = JsonMember(r, "tonextleveltime");
-    box.secondsToNextLevel = next.isNumeric() ? next.asFloat() : 0.0f;
+    box.secondsToNextLevel = boxSeconds(next);
   }
   bool won = false;
   std::vector<std::string> names;

@@ -1,15 +1,14 @@
 #include "app/http/WebRequestText.h"
 
 #include "app/caches/GameDataCache.h"
+#include "app/http/JsonInput.h"
 #include "app/http/WebTextHelpers.h"
 #include "app/bridge/SysFunc.h"
 
-#include <json/reader.h>
 #include <json/writer.h>
 
 #include <cctype>
 #include <cstring>
-#include <memory>
 
 std::string FillTemplate(const std::string& format, const std::vector<std::string>& args) {
   std::string out;
@@ -40,43 +39,7 @@ std::string FillTemplate(const std::string& format, const std::vector<std::strin
 }
 
 bool ParseAnswer(const char* data, Json::Value& root) {
-  if (!data) return false;
-  Json::CharReaderBuilder builder;
-  builder["allowComments"] = true;
-  const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  const std::size_t length = std::strlen(data);
-  Json::Value parsed;
-  if (!reader->parse(data, data + length, &parsed, nullptr) || !parsed.isObject()) return false;
-  root = std::move(parsed);
-  return true;
-}
-
-std::string JsonText(const Json::Value& value) {
-  if (value.isString() || value.isNumeric() || value.isBool()) return value.asString();
-  return {};
-}
-
-long long JsonInt(const Json::Value& value) {
-  if (value.isInt64()) return value.asInt64();
-  if (value.isUInt64()) return static_cast<long long>(value.asUInt64());
-  if (value.isDouble()) return static_cast<long long>(value.asDouble());
-  if (value.isBool()) return value.asBool() ? 1 : 0;
-  return 0;
-}
-
-unsigned long long JsonUInt(const Json::Value& value) {
-  if (value.isUInt64()) return value.asUInt64();
-  if (value.isInt64()) return static_cast<unsigned long long>(value.asInt64());
-  return static_cast<unsigned long long>(JsonInt(value));
-}
-
-bool JsonFlag(const Json::Value& value) {
-  if (value.isBool()) return value.asBool();
-  return JsonInt(value) != 0;
-}
-
-const Json::Value& JsonMember(const Json::Value& object, const char* name) {
-  return object.isObject() ? object[name] : Json::Value::nullSingleton();
+  return data && ReadJsonObject(data, root, "web answer", true);
 }
 
 std::string CompactJson(const Json::Value& value) {

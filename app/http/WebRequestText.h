@@ -10,6 +10,7 @@
 //   if (ParseAnswer(data, root)) code = JsonInt(root["code"]);
 
 #include "app/caches/GameConfigText.h"
+#include "app/http/JsonInput.h"
 
 #include <json/value.h>
 
@@ -24,14 +25,6 @@ std::string FillTemplate(const std::string& format, const std::vector<std::strin
 // Parses the answer (comments allowed); false for null, a text that does not
 // parse, or a top level that is not an object.
 bool ParseAnswer(const char* data, Json::Value& root);
-// The text of a string, or the decimal text of a number or flag; else empty.
-std::string JsonText(const Json::Value& value);
-// A number (a string is not read); else 0. Out of range reads as 0.
-long long JsonInt(const Json::Value& value);
-unsigned long long JsonUInt(const Json::Value& value);
-bool JsonFlag(const Json::Value& value);
-// The member of an object; the null value for anything else.
-const Json::Value& JsonMember(const Json::Value& object, const char* name);
 // jsoncpp's compact text: members in ascending key order, no blanks, UTF-8
 // as is, a line feed at the end.
 std::string CompactJson(const Json::Value& value);

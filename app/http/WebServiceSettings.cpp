@@ -1,11 +1,11 @@
 #include "app/http/WebServiceSettings.h"
 
+#include "app/http/JsonInput.h"
 #include "app/bridge/AndroidLog.h"
 #include "platform/engine/core/Files.h"
 
-#include <json/json.h>
+#include <json/value.h>
 
-#include <memory>
 #include <utility>
 
 namespace {
@@ -48,12 +48,6 @@ bool& loaded() {
   return once;
 }
 
-bool parse(const std::string& text, Json::Value& root) {
-  Json::CharReaderBuilder builder;
-  const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  return reader->parse(text.data(), text.data() + text.size(), &root, nullptr) && root.isObject();
-}
-
 }  // namespace
 
 const WebServiceSettings& WebServiceSettings::get() {
@@ -66,8 +60,12 @@ void WebServiceSettings::load() {
   WebServiceSettings settings;
   std::string text;
   Json::Value root;
-  if (!engine::Files::instance().readFile(SETTINGS_FILE, text) || !parse(text, root)) {
-    AndroidLog::write(AndroidLog::ERROR, "debug", "web service settings missing or malformed");
+  if (!engine::Files::instance().readFile(SETTINGS_FILE, text)) {
+    AndroidLog::write(AndroidLog::ERROR, "debug", "web service settings missing");
+    current() = std::move(settings);
+    return;
+  }
+  if (!ReadJsonObject(text, root, SETTINGS_FILE)) {
     current() = std::move(settings);
     return;
   }

@@ -31,8 +31,6 @@ void QXPush::initPushIds(const char* id1, const char* id2, const char* id3) {
 void QXPush::setLatitudeAndLongitude(double latitude, double longitude) {
   m_latitude = latitude;
   m_longitude = longitude;
-  WriteLog(0, "setLatitudeAndLongitude1: %lf", latitude);
-  WriteLog(0, "setLatitudeAndLongitude2: %lf", longitude);
 }
 
 bool QXPush::ObtainPushBaseInfo() {

@@ -11,6 +11,7 @@
 #include "GUI/Source/ResAniInfo.h"
 
 #include "platform/engine/core/Files.h"
+#include "platform/engine/core/XmlInput.h"
 
 #include <tinyxml.h>
 
@@ -78,9 +79,11 @@ BOOL uiCard::LoadCardProp() {
   std::string text;
   if (!engine::Files::instance().readFile(kCardConfig, text)) return FALSE;
   TiXmlDocument document;
-  document.Parse(text.c_str());
-  const TiXmlElement* root = document.Error() ? nullptr : document.RootElement();
-  if (!root) return FALSE;
+  const TiXmlElement* root = engine::ParseXml(document, text) ? document.RootElement() : nullptr;
+  if (!root) {
+    WriteLog(0, "[CARD_LOG]Load Card Prop Error : %s does not parse", kCardConfig);
+    return FALSE;
+  }
   for (const TiXmlNode* node = root->FirstChild("CardGroup"); node; node = node->NextSibling()) {
     // Comments and other non-elements between the groups are skipped.
     const TiXmlElement* group = node->ToElement();

@@ -3,6 +3,7 @@
 #include "GUI/Source/GuiHelpers.h"
 
 #include "platform/engine/core/Files.h"
+#include "platform/engine/core/XmlInput.h"
 
 #include <tinyxml.h>
 
@@ -29,9 +30,11 @@ std::string Talk::Voice(bool male) const {
 std::vector<Talk> Talk::ParseList(const std::string& xml) {
   std::vector<Talk> phrases;
   TiXmlDocument document;
-  document.Parse(xml.c_str());
-  const TiXmlElement* root = document.Error() ? nullptr : document.RootElement();
-  if (!root) return phrases;
+  const TiXmlElement* root = engine::ParseXml(document, xml) ? document.RootElement() : nullptr;
+  if (!root) {
+    WriteLog(0, "[TALK_LOG]Load Talk Error : the phrase list does not parse ! ");
+    return phrases;
+  }
   for (const TiXmlElement* element = root->FirstChildElement("talklist"); element;
        element = element->NextSiblingElement("talklist")) {
     const char* text = element->Attribute("Text");

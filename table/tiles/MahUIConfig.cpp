@@ -7,6 +7,7 @@
 #include "GUI/Source/ResAniInfo.h"
 
 #include "platform/engine/core/Files.h"
+#include "platform/engine/core/XmlInput.h"
 
 #include <tinyxml.h>
 
@@ -144,9 +145,8 @@ bool MahUI::LoadMahjongConfig() {
   std::string text;
   if (!engine::Files::instance().readFile(kMahjongConfig, text)) return false;
   TiXmlDocument document;
-  document.Parse(text.c_str());
-  const TiXmlElement* root = document.Error() ? nullptr : document.RootElement();
-  if (!root) return false;
+  const TiXmlElement* root = engine::ParseXml(document, text) ? document.RootElement() : nullptr;
+  if (!root) return Fail("[MAH_LOG]MahjongConfig.xml does not parse");
   tagMahGatherConfig gather;
   for (const TiXmlNode* node = root->FirstChild("MahGroup"); node; node = node->NextSibling()) {
     tagMahGroupConfig group;

@@ -179,6 +179,22 @@ TEST_F(PrizeServiceFixture, LotteryTextAndTheDayCounter) {
   EXPECT_EQ(std::count(analytics.times.begin(), analytics.times.end(), "单次事件:话费兑换人数"), 1);
 }
 
+// The box clock turns the time into whole seconds in an int.
+TEST_F(PrizeServiceFixture, TheOlderBoxTimeReadsAsNoneOutsideAYear) {
+  game().setConfigText(GameConfigText::LineTimeBoxUrl, url("/oldbox?a=%s&b=%ld&n=%ld&g=%s"));
+  const struct {
+    const char* time;
+    float seconds;
+  } cases[] = {{"3725", 3725.0f}, {"2.5", 2.5f}, {"-1", -1.0f}, {"1e300", 0.0f}, {"-1e300", 0.0f},
+               {"3e9", 0.0f},     {"\"5\"", 0.0f}};
+  for (const auto& c : cases) {
+    script("/oldbox", std::string(R"({"code":0,"data":{"func":"starttiming","effect":1,"r":{"tonextleveltime":)") +
+                          c.time + "}}}");
+    sendOne([] { return http().ObtainLogBOxInfo("starttiming"); });
+    EXPECT_FLOAT_EQ(game().getTreasureBox().secondsToNextLevel, c.seconds) << c.time;
+  }
+}
+
 TEST_F(PrizeServiceFixture, PlayTimeAnswersReachThePlayTimeControl) {
   game().setConfigText(GameConfigText::DefendPlayerInfoUrl, url("/defend?n=%ld&b=%ld"));
   game().setConfigText(GameConfigText::DefendSendInfoQxUrl, url("/send?b=%ld&n=%ld&u=%s&s=%s&p=%s&x=%d"));
