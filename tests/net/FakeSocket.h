@@ -2,7 +2,7 @@
 // A socket for the relay framing's tests: it records what is sent (taking
 // at most sendLimit bytes of each send when set), hands scripted chunks to
 // Recv, and tells its listener OnSocketReceive again while bytes wait, as
-// the Java side does.
+// the Java side does. The benchmarks use it as a sink.
 
 #include "app/bridge/ISocket.h"
 #include "app/bridge/ISocketListener.h"
@@ -16,7 +16,8 @@
 class FakeSocket : public BNL::ISocket {
  public:
   std::vector<std::string> sent;
-  int sendLimit = -1;  // -1: every byte is taken
+  int sendLimit = -1;     // -1: every byte is taken
+  bool keepSent = true;   // false: sends are answered, not kept (benchmarks)
   std::size_t reads = 0;
 
   // Queues a chunk; the listener hears of it on deliver().
@@ -50,7 +51,7 @@ class FakeSocket : public BNL::ISocket {
   void Close() override {}
   int Send(BNL::cstr data, int length, int) override {
     const int taken = sendLimit < 0 ? length : std::min(length, sendLimit);
-    sent.emplace_back(data, static_cast<std::size_t>(taken));
+    if (keepSent) sent.emplace_back(data, static_cast<std::size_t>(taken));
     return taken;
   }
   int SendEx(BNL::cstr data, int length, int flags) override { return Send(data, length, flags); }
