@@ -86,9 +86,10 @@ void BM_SendGameData(benchmark::State& state) {
 }
 BENCHMARK(BM_SendGameData);
 
-void BM_BareEncrypt(benchmark::State& state) {
+// The bare cipher over a body of the same size, either way.
+void BM_BareCipher(benchmark::State& state, bool encrypt) {
   InstallSettings();
-  BareCipher cipher(true);
+  BareCipher cipher(encrypt);
   std::vector<unsigned char> body(BODY, 0x5A);
   for (auto _ : state) {
     cipher.run(body.data(), BODY);
@@ -96,7 +97,7 @@ void BM_BareEncrypt(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<long long>(state.iterations()) * BODY);
 }
-BENCHMARK(BM_BareEncrypt);
+BENCHMARK_CAPTURE(BM_BareCipher, Encrypt, true);
 
 void BM_ReceiveGameData(benchmark::State& state) {
   InstallSettings();
@@ -110,16 +111,6 @@ void BM_ReceiveGameData(benchmark::State& state) {
 }
 BENCHMARK(BM_ReceiveGameData);
 
-void BM_BareDecrypt(benchmark::State& state) {
-  InstallSettings();
-  BareCipher cipher(false);
-  std::vector<unsigned char> body(BODY, 0x5A);
-  for (auto _ : state) {
-    cipher.run(body.data(), BODY);
-    benchmark::DoNotOptimize(body.data());
-  }
-  state.SetBytesProcessed(static_cast<long long>(state.iterations()) * BODY);
-}
-BENCHMARK(BM_BareDecrypt);
+BENCHMARK_CAPTURE(BM_BareCipher, Decrypt, false);
 
 }  // namespace

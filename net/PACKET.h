@@ -9,5 +9,6 @@ struct PACKET {
 
   unsigned short command = 0;
   unsigned short length = 0;
-  char body[MAX_BODY] = {};
+  // Aligned, the cipher runs over the body word by word at full speed.
+  alignas(16) char body[MAX_BODY] = {};
 };

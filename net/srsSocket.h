@@ -94,7 +94,7 @@ class srsSocket : public BNL::ISocketListener {
   std::deque<PACKET*> m_readyPackets;
   BNL::ISocket* m_socket;
   CAgEncrypt m_encrypt;
-  char m_sendBuffer[SEND_BUFFER_SIZE];
+  alignas(16) char m_sendBuffer[SEND_BUFFER_SIZE];
   BufferBlock m_buffer;
   unsigned m_linkStep = 0;
   int m_linkSecond = 0;
