@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <type_traits>
 
 namespace {
 
@@ -132,7 +133,8 @@ namespace Match {
 
 bistream& operator>>(bistream& in, RespUserMatchInfo& rec) {
   rec.reset();
-  for (int& number : rec.Numbers) number = Pull<int>(in);
+  // Packed: the numbers are assigned in place, never bound to a reference.
+  for (std::size_t i = 0; i < std::extent_v<decltype(rec.Numbers)>; ++i) rec.Numbers[i] = Pull<int>(in);
   rec.Count = Pull<int>(in);
   if (rec.Count > RespUserMatchInfo::MAX_ENTRIES) throw agproexception(2);
   const int count = std::max(rec.Count, 0);
@@ -213,7 +215,7 @@ bistream& operator>>(bistream& in, PlayerData& rec) {
   // The tail is all or nothing: a body that ends inside it throws.
   if (in.avail() == 0) return in;
   rec.AreaTypeID = Pull<int>(in);
-  for (int& value : rec.PlayTimes) value = Pull<int>(in);
+  for (std::size_t i = 0; i < std::extent_v<decltype(rec.PlayTimes)>; ++i) rec.PlayTimes[i] = Pull<int>(in);
   rec.ProtectURL.read(in);
   rec.Number1 = Pull<int>(in);
   rec.Number2 = Pull<int>(in);

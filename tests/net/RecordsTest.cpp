@@ -380,7 +380,7 @@ TEST(RecordsTest, ReadersResetTheRecordBeforeReading) {
   bistream in(false);
   in.attach(body.data(), static_cast<long>(body.size()));
   in >> act;
-  EXPECT_EQ(act.Value, 0);
+  EXPECT_EQ(int{act.Value}, 0);
   EXPECT_STREQ(act.Box.Content.c_str(), "");
   EXPECT_STREQ(act.Box.Title.c_str(), DEFAULT_BOX_TITLE);
   // A shorter text read over a longer default leaves none of its bytes.
@@ -391,7 +391,7 @@ TEST(RecordsTest, ReadersResetTheRecordBeforeReading) {
   EXPECT_STREQ(box.Title.c_str(), "ab");
   EXPECT_EQ(std::string(box.Title.text, sizeof box.Title.text), "ab" + std::string(99, '\0'));
   act.reset();
-  EXPECT_EQ(act.Box.Value1, 48u);
+  EXPECT_EQ(unsigned{act.Box.Value1}, 48u);
 }
 
 struct RequestRow {
