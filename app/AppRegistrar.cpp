@@ -1,7 +1,7 @@
-#include "app/AppRegistrar.h"
+#include "app/start/AppRegistrar.h"
 
-#include "app/ClientServices.h"
-#include "app/NativeInit.h"
+#include "app/start/ClientServices.h"
+#include "app/start/NativeInit.h"
 #include "app/bridge/SysFunc.h"
 
 #include "platform/engine/backend/Launcher.h"

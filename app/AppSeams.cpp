@@ -1,13 +1,13 @@
 // The seams towards the folders above: the installed objects and the quiet
 // ones that stand in for them until start-up has installed them.
-#include "app/IDataCollect.h"
-#include "app/IDefend.h"
-#include "app/IFlowStep.h"
-#include "app/ILobby.h"
-#include "app/ILobbyScreens.h"
-#include "app/ISceneFactory.h"
-#include "app/ITKSwitch.h"
-#include "app/ITableScreen.h"
+#include "app/start/IDataCollect.h"
+#include "app/start/IDefend.h"
+#include "app/flow/IFlowStep.h"
+#include "app/start/ILobby.h"
+#include "app/flow/ILobbyScreens.h"
+#include "app/flow/ISceneFactory.h"
+#include "app/start/ITKSwitch.h"
+#include "app/flow/ITableScreen.h"
 
 ILobby* g_lpLobby = nullptr;
 

@@ -1,16 +1,16 @@
 // The scene flow: start-up, the change table, preloads and the handshake
 // of textures and exit animation.
-#include "app/CSceneFlow.h"
+#include "app/flow/CSceneFlow.h"
 
-#include "app/FileParseCenter.h"
-#include "app/GameDataCache.h"
-#include "app/IDataCollect.h"
-#include "app/IFlowScreen.h"
-#include "app/ILobby.h"
-#include "app/ILobbyScreens.h"
-#include "app/ISceneFactory.h"
-#include "app/ITableScreen.h"
-#include "app/SceneIds.h"
+#include "app/caches/FileParseCenter.h"
+#include "app/caches/GameDataCache.h"
+#include "app/start/IDataCollect.h"
+#include "app/flow/IFlowScreen.h"
+#include "app/start/ILobby.h"
+#include "app/flow/ILobbyScreens.h"
+#include "app/flow/ISceneFactory.h"
+#include "app/flow/ITableScreen.h"
+#include "app/flow/SceneIds.h"
 #include "app/bridge/ITV.h"
 #include "app/bridge/SysFunc.h"
 

@@ -14,7 +14,7 @@
 // The texture loader and the animation timer call back on the main thread;
 // main thread only.
 
-#include "app/ISceneFlow.h"
+#include "app/flow/ISceneFlow.h"
 
 #include "GUI/Source/ILoadedTextureAsync.h"
 #include "GUI/Source/ISceneAnimation.h"

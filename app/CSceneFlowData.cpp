@@ -1,7 +1,7 @@
 // The scene flow: the reader of "SceneData.xml" and the record's getters.
-#include "app/CSceneFlow.h"
+#include "app/flow/CSceneFlow.h"
 
-#include "app/LobbyDataCache.h"
+#include "app/caches/LobbyDataCache.h"
 #include "app/bridge/MsgBoxInvoke.h"
 
 #include "GUI/Source/GuiHelpers.h"

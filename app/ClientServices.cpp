@@ -1,9 +1,9 @@
-#include "app/ClientServices.h"
+#include "app/start/ClientServices.h"
 
-#include "app/GameDataCache.h"
-#include "app/IDataCollect.h"
-#include "app/ITKSwitch.h"
-#include "app/LobbyDataCache.h"
+#include "app/caches/GameDataCache.h"
+#include "app/start/IDataCollect.h"
+#include "app/start/ITKSwitch.h"
+#include "app/caches/LobbyDataCache.h"
 
 ClientServices& ClientServices::instance() {
   static ClientServices services;

@@ -1,7 +1,7 @@
-#include "app/DesktopOptions.h"
+#include "app/start/DesktopOptions.h"
 
-#include "app/ISceneFlow.h"
-#include "app/NativeInit.h"
+#include "app/flow/ISceneFlow.h"
+#include "app/start/NativeInit.h"
 #include "app/bridge/JniMethodInfo.h"
 
 #include "platform/engine/backend/HeadlessView.h"

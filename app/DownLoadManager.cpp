@@ -1,6 +1,6 @@
-#include "app/DownLoadManager.h"
+#include "app/http/DownLoadManager.h"
 
-#include "app/DownLoadManagerLitener.h"
+#include "app/http/DownLoadManagerLitener.h"
 #include "app/bridge/AndroidLog.h"
 #include "platform/engine/core/Director.h"
 #include "platform/engine/core/Files.h"

@@ -2,7 +2,7 @@
 // Events of one resource download, all on the main thread; the screen root
 // implements them. Every call has an empty default.
 
-#include "app/DownLoadManager.h"
+#include "app/http/DownLoadManager.h"
 
 class DownLoadManagerLitener {
  public:

@@ -1,9 +1,9 @@
-#include "app/FileParseCenter.h"
+#include "app/caches/FileParseCenter.h"
 
 #include "GUI/Source/GuiHelpers.h"
-#include "app/GameDataCache.h"
-#include "app/LobbyDataCache.h"
-#include "app/RelayStoreKeys.h"
+#include "app/caches/GameDataCache.h"
+#include "app/caches/LobbyDataCache.h"
+#include "app/caches/RelayStoreKeys.h"
 #include "app/bridge/SysFunc.h"
 #include "rules/CBaseFunc.h"
 

@@ -1,6 +1,6 @@
-#include "app/GameDataCache.h"
+#include "app/caches/GameDataCache.h"
 
-#include "app/LobbyDataCache.h"
+#include "app/caches/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
 
 #include <algorithm>

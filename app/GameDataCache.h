@@ -17,8 +17,8 @@
 // Index and key look-ups report absence by false (or 0) and leave their
 // output unchanged.
 
-#include "app/GameCacheRecords.h"
-#include "app/GameConfigText.h"
+#include "app/caches/GameCacheRecords.h"
+#include "app/caches/GameConfigText.h"
 
 #include <array>
 #include <map>

@@ -1,6 +1,6 @@
 // GameDataCache: the game list, room counts, sign-card URLs and what is
 // derived from the game list's extension values.
-#include "app/GameDataCache.h"
+#include "app/caches/GameDataCache.h"
 
 #include "app/bridge/SysFunc.h"
 #include "rules/CBaseFunc.h"

@@ -1,9 +1,9 @@
 // GameDataCache: the URL placeholders and the game-information reply.
-#include "app/GameDataCache.h"
+#include "app/caches/GameDataCache.h"
 
-#include "app/LobbyDataCache.h"
-#include "app/RelayStoreKeys.h"
-#include "app/WebTextHelpers.h"
+#include "app/caches/LobbyDataCache.h"
+#include "app/caches/RelayStoreKeys.h"
+#include "app/http/WebTextHelpers.h"
 #include "app/bridge/SysFunc.h"
 #include "rules/CBaseFunc.h"
 

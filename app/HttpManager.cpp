@@ -1,9 +1,9 @@
 // HttpManager: the instance, sending, completion, the answer dispatch, the
 // synchronous download and the listeners.
-#include "app/HttpManager.h"
+#include "app/http/HttpManager.h"
 
-#include "app/GameDataCache.h"
-#include "app/IStoreInvoke.h"
+#include "app/caches/GameDataCache.h"
+#include "app/sdk/IStoreInvoke.h"
 #include "app/bridge/AndroidLog.h"
 #include "app/bridge/MsgBoxInvoke.h"
 #include "app/bridge/WebInvoke.h"

@@ -16,9 +16,9 @@
 // ends. Main thread only. The node base is only the target of the client's
 // callbacks; it is never added to a scene.
 
-#include "app/HttpReqTypes.h"
-#include "app/ISceneListener.h"
-#include "app/IStoreListener.h"
+#include "app/http/HttpReqTypes.h"
+#include "app/http/ISceneListener.h"
+#include "app/sdk/IStoreListener.h"
 #include "app/bridge/MsgBoxListern.h"
 #include "platform/engine/core/Node.h"
 

@@ -1,11 +1,11 @@
 // HttpManager: the signed log requests (app start, login, announcement,
 // version check, suggestion) and the game information.
-#include "app/GameDataCache.h"
-#include "app/HttpManager.h"
-#include "app/LobbyDataCache.h"
-#include "app/WebRequestText.h"
-#include "app/WebServiceSettings.h"
-#include "app/WebTextHelpers.h"
+#include "app/caches/GameDataCache.h"
+#include "app/http/HttpManager.h"
+#include "app/caches/LobbyDataCache.h"
+#include "app/http/WebRequestText.h"
+#include "app/http/WebServiceSettings.h"
+#include "app/http/WebTextHelpers.h"
 #include "app/bridge/MsgBoxInvoke.h"
 #include "app/bridge/SysFunc.h"
 #include "GUI/Source/GuiHelpers.h"

@@ -1,12 +1,12 @@
 // HttpManager: the phone-credit prize service and the online-time treasure
 // box (the older and the newer service).
-#include "app/GameDataCache.h"
-#include "app/HttpManager.h"
-#include "app/IDataCollect.h"
-#include "app/LobbyDataCache.h"
-#include "app/WebRequestText.h"
-#include "app/WebServiceSettings.h"
-#include "app/WebTextHelpers.h"
+#include "app/caches/GameDataCache.h"
+#include "app/http/HttpManager.h"
+#include "app/start/IDataCollect.h"
+#include "app/caches/LobbyDataCache.h"
+#include "app/http/WebRequestText.h"
+#include "app/http/WebServiceSettings.h"
+#include "app/http/WebTextHelpers.h"
 #include "app/bridge/SysFunc.h"
 
 #include <json/value.h>

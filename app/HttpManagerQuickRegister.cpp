@@ -1,14 +1,14 @@
 // HttpManager: the account service's signed scheme (guest registration, the
 // logins through other firms' accounts, the SMS request, the user
 // information) and the plain nickname change.
-#include "app/GameDataCache.h"
-#include "app/HttpManager.h"
-#include "app/ILobby.h"
-#include "app/LobbyDataCache.h"
-#include "app/QuickRegScheme.h"
-#include "app/WebRequestText.h"
-#include "app/WebServiceSettings.h"
-#include "app/WebTextHelpers.h"
+#include "app/caches/GameDataCache.h"
+#include "app/http/HttpManager.h"
+#include "app/start/ILobby.h"
+#include "app/caches/LobbyDataCache.h"
+#include "app/http/QuickRegScheme.h"
+#include "app/http/WebRequestText.h"
+#include "app/http/WebServiceSettings.h"
+#include "app/http/WebTextHelpers.h"
 #include "app/bridge/AndroidLog.h"
 #include "app/bridge/SysFunc.h"
 #include "GUI/Source/GuiHelpers.h"

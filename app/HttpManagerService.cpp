@@ -1,12 +1,12 @@
 // HttpManager: the play-time service, the push binding, the resource-pack
 // service and the reverse geocoding.
-#include "app/GameDataCache.h"
-#include "app/HttpManager.h"
-#include "app/IDefend.h"
-#include "app/LobbyDataCache.h"
-#include "app/WebRequestText.h"
-#include "app/WebServiceSettings.h"
-#include "app/WebTextHelpers.h"
+#include "app/caches/GameDataCache.h"
+#include "app/http/HttpManager.h"
+#include "app/start/IDefend.h"
+#include "app/caches/LobbyDataCache.h"
+#include "app/http/WebRequestText.h"
+#include "app/http/WebServiceSettings.h"
+#include "app/http/WebTextHelpers.h"
 #include "app/bridge/SysFunc.h"
 
 #include <json/value.h>

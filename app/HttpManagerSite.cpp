@@ -1,10 +1,10 @@
 // HttpManager: room counts, the daily sign-in and the sign card of a room.
-#include "app/GameDataCache.h"
-#include "app/HttpManager.h"
-#include "app/ILobby.h"
-#include "app/LobbyDataCache.h"
-#include "app/WebRequestText.h"
-#include "app/WebTextHelpers.h"
+#include "app/caches/GameDataCache.h"
+#include "app/http/HttpManager.h"
+#include "app/start/ILobby.h"
+#include "app/caches/LobbyDataCache.h"
+#include "app/http/WebRequestText.h"
+#include "app/http/WebTextHelpers.h"
 #include "app/bridge/SysFunc.h"
 #include "app/bridge/WebInvoke.h"
 

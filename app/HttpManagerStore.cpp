@@ -1,15 +1,15 @@
 // HttpManager: the store's product list, the order log and its
 // cancellation, the charge and the run-time payment configuration.
-#include "app/GameDataCache.h"
-#include "app/HttpManager.h"
-#include "app/IDataCollect.h"
-#include "app/ITKSwitch.h"
-#include "app/IStoreInvoke.h"
-#include "app/LobbyDataCache.h"
-#include "app/PayCodes.h"
-#include "app/WebRequestText.h"
-#include "app/WebServiceSettings.h"
-#include "app/WebTextHelpers.h"
+#include "app/caches/GameDataCache.h"
+#include "app/http/HttpManager.h"
+#include "app/start/IDataCollect.h"
+#include "app/start/ITKSwitch.h"
+#include "app/sdk/IStoreInvoke.h"
+#include "app/caches/LobbyDataCache.h"
+#include "app/sdk/PayCodes.h"
+#include "app/http/WebRequestText.h"
+#include "app/http/WebServiceSettings.h"
+#include "app/http/WebTextHelpers.h"
 #include "app/bridge/SysFunc.h"
 
 #include <json/value.h>

@@ -1,11 +1,11 @@
-#include "app/IStoreInvoke.h"
+#include "app/sdk/IStoreInvoke.h"
 
-#include "app/GameDataCache.h"
-#include "app/HttpManager.h"
-#include "app/IDataCollect.h"
-#include "app/ITKSwitch.h"
-#include "app/IStoreListener.h"
-#include "app/PayCodes.h"
+#include "app/caches/GameDataCache.h"
+#include "app/http/HttpManager.h"
+#include "app/start/IDataCollect.h"
+#include "app/start/ITKSwitch.h"
+#include "app/sdk/IStoreListener.h"
+#include "app/sdk/PayCodes.h"
 #include "app/bridge/AndroidLog.h"
 #include "app/bridge/JniCall.h"
 

@@ -8,7 +8,7 @@
 //
 // Main thread only.
 
-#include "app/GameCacheRecords.h"
+#include "app/caches/GameCacheRecords.h"
 
 #include <string>
 

@@ -1,14 +1,14 @@
 // IStoreInvoke: the platform's side of a purchase, the choice of payment
 // interface and the payment result, both called by the Android side.
 
-#include "app/FileParseCenter.h"
-#include "app/GameDataCache.h"
-#include "app/HttpManager.h"
-#include "app/ILobby.h"
-#include "app/IStoreInvoke.h"
-#include "app/IStoreListener.h"
-#include "app/ITKSwitch.h"
-#include "app/PayCodes.h"
+#include "app/caches/FileParseCenter.h"
+#include "app/caches/GameDataCache.h"
+#include "app/http/HttpManager.h"
+#include "app/start/ILobby.h"
+#include "app/sdk/IStoreInvoke.h"
+#include "app/sdk/IStoreListener.h"
+#include "app/start/ITKSwitch.h"
+#include "app/sdk/PayCodes.h"
 #include "app/bridge/AndroidLog.h"
 #include "app/bridge/JniCall.h"
 

@@ -1,6 +1,6 @@
-#include "app/IThrid_360.h"
+#include "app/sdk/IThrid_360.h"
 
-#include "app/HttpManager.h"
+#include "app/http/HttpManager.h"
 #include "app/bridge/JniCall.h"
 #include "app/bridge/JniMethodInfo.h"
 

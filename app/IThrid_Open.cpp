@@ -1,6 +1,6 @@
-#include "app/IThrid_Open.h"
+#include "app/sdk/IThrid_Open.h"
 
-#include "app/HttpManager.h"
+#include "app/http/HttpManager.h"
 #include "app/bridge/JniCall.h"
 #include "app/bridge/JniMethodInfo.h"
 

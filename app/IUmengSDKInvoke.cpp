@@ -1,4 +1,4 @@
-#include "app/IUmengSDKInvoke.h"
+#include "app/sdk/IUmengSDKInvoke.h"
 
 #include "app/bridge/JniCall.h"
 

@@ -1,9 +1,9 @@
-#include "app/IYRSDKInvoke.h"
+#include "app/sdk/IYRSDKInvoke.h"
 
-#include "app/FileParseCenter.h"
-#include "app/GameDataCache.h"
-#include "app/IShareListener.h"
-#include "app/ShareCodes.h"
+#include "app/caches/FileParseCenter.h"
+#include "app/caches/GameDataCache.h"
+#include "app/sdk/IShareListener.h"
+#include "app/sdk/ShareCodes.h"
 #include "app/bridge/JniCall.h"
 #include "platform/engine/core/Files.h"
 

@@ -1,4 +1,4 @@
-#include "app/LobbyDataCache.h"
+#include "app/caches/LobbyDataCache.h"
 
 #include "GUI/Source/GuiHelpers.h"
 #include "rules/CBaseFunc.h"

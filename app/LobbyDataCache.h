@@ -14,7 +14,7 @@
 // Created on first use and kept until the process ends. Main thread only.
 // Look-ups report absence by false (or 0) and leave their output unchanged.
 
-#include "app/LobbyCacheRecords.h"
+#include "app/caches/LobbyCacheRecords.h"
 
 #include <map>
 #include <set>

@@ -1,7 +1,7 @@
 // LobbyDataCache: the match players and their three rankings.
-#include "app/LobbyDataCache.h"
+#include "app/caches/LobbyDataCache.h"
 
-#include "app/LobbyCodes.h"
+#include "app/caches/LobbyCodes.h"
 
 #include <algorithm>
 

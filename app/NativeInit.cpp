@@ -1,6 +1,6 @@
-#include "app/NativeInit.h"
+#include "app/start/NativeInit.h"
 
-#include "app/AppDelegate.h"
+#include "app/start/AppDelegate.h"
 
 #include "platform/engine/backend/HeadlessView.h"
 #include "platform/engine/backend/WindowView.h"

@@ -1,8 +1,8 @@
-#include "app/QXPush.h"
+#include "app/sdk/QXPush.h"
 
-#include "app/GameDataCache.h"
-#include "app/HttpManager.h"
-#include "app/LobbyDataCache.h"
+#include "app/caches/GameDataCache.h"
+#include "app/http/HttpManager.h"
+#include "app/caches/LobbyDataCache.h"
 #include "app/bridge/CLLocationManagerInvoke.h"
 #include "app/bridge/JniMethodInfo.h"
 #include "app/bridge/SysFunc.h"

@@ -1,7 +1,7 @@
-#include "app/QuickRegScheme.h"
+#include "app/http/QuickRegScheme.h"
 
-#include "app/WebServiceSettings.h"
-#include "app/WebTextHelpers.h"
+#include "app/http/WebServiceSettings.h"
+#include "app/http/WebTextHelpers.h"
 #include "app/bridge/SysFunc.h"
 
 #include <ctime>

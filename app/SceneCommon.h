@@ -14,7 +14,7 @@
 // The screen's root is a uiRoot (CreateRootGui); a scene whose root is no
 // uiRoot has no animation and no exit prompt. Main thread only.
 
-#include "app/IFlowScreen.h"
+#include "app/flow/IFlowScreen.h"
 
 #include "GUI/Source/CBaseScene.h"
 

@@ -1,7 +1,7 @@
-#include "app/WebRequestText.h"
+#include "app/http/WebRequestText.h"
 
-#include "app/GameDataCache.h"
-#include "app/WebTextHelpers.h"
+#include "app/caches/GameDataCache.h"
+#include "app/http/WebTextHelpers.h"
 #include "app/bridge/SysFunc.h"
 
 #include <json/reader.h>

@@ -9,7 +9,7 @@
 //   Json::Value root;
 //   if (ParseAnswer(data, root)) code = JsonInt(root["code"]);
 
-#include "app/GameConfigText.h"
+#include "app/caches/GameConfigText.h"
 
 #include <json/value.h>
 

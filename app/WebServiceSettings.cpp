@@ -1,4 +1,4 @@
-#include "app/WebServiceSettings.h"
+#include "app/http/WebServiceSettings.h"
 
 #include "app/bridge/AndroidLog.h"
 #include "platform/engine/core/Files.h"

@@ -19,10 +19,10 @@
 // The scene owns the root; the root owns its queued boxes and downloads.
 // Time-outs read the toolkit's clock (GetTickCount). Main thread only.
 
-#include "app/DownLoadManagerLitener.h"
-#include "app/ILobbyListener.h"
-#include "app/ISceneListener.h"
-#include "app/IShareListener.h"
+#include "app/http/DownLoadManagerLitener.h"
+#include "app/start/ILobbyListener.h"
+#include "app/http/ISceneListener.h"
+#include "app/sdk/IShareListener.h"
 #include "app/bridge/CLLocationListern.h"
 #include "app/bridge/MsgBoxListern.h"
 

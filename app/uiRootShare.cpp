@@ -1,9 +1,9 @@
 // The screen root: the share windows, the share waiting view and the
 // SDK's answers.
-#include "app/uiRoot.h"
+#include "app/flow/uiRoot.h"
 
-#include "app/IYRSDKInvoke.h"
-#include "app/ScreenCodes.h"
+#include "app/sdk/IYRSDKInvoke.h"
+#include "app/flow/ScreenCodes.h"
 
 #include "GUI/Source/CGAtr.h"
 #include "GUI/Source/uiBMText.h"

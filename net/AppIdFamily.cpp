@@ -1,6 +1,6 @@
 #include "net/AppIdFamily.h"
 
-#include "app/LobbyDataCache.h"
+#include "app/caches/LobbyDataCache.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,6 +1,6 @@
 #include "net/srsSocket.h"
 
-#include "app/LobbyDataCache.h"
+#include "app/caches/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
 #include "net/RelayCipherSettings.h"
 

@@ -16,7 +16,7 @@
 // The socket is not owned. Main thread only; nothing here is re-entrant
 // except that a receive hook may send.
 
-#include "app/ILobby.h"
+#include "app/start/ILobby.h"
 #include "app/bridge/ISocket.h"
 #include "app/bridge/ISocketListener.h"
 #include "net/AppIdFamily.h"

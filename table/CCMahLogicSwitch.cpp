@@ -1,4 +1,4 @@
-#include "table/CCMahLogicSwitch.h"
+#include "table/area/CCMahLogicSwitch.h"
 
 #include "client/CCMahLogicEx.h"
 

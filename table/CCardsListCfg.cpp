@@ -1,4 +1,4 @@
-#include "table/CCardsListCfg.h"
+#include "table/cards/CCardsListCfg.h"
 
 void CCardsListCfg::Reset() {
   CStyleCtrlCfg::Reset();

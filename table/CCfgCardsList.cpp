@@ -1,4 +1,4 @@
-#include "table/CCfgCardsList.h"
+#include "table/cards/CCfgCardsList.h"
 
 #include "config/CCfgBMText.h"
 

@@ -8,8 +8,8 @@
 // before the list copies it, so that every item's label looks and sits as
 // the layout says.
 
-#include "table/CCardsListCfg.h"
-#include "table/uiCardsList.h"
+#include "table/cards/CCardsListCfg.h"
+#include "table/cards/uiCardsList.h"
 
 #include "config/CCfgBinder.h"
 

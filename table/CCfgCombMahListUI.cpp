@@ -1,4 +1,4 @@
-#include "table/CCfgCombMahListUI.h"
+#include "table/tiles/CCfgCombMahListUI.h"
 
 #include "config/TVKeys.h"
 

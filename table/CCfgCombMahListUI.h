@@ -8,8 +8,8 @@
 // presses the focused widget as a tap would, up and down hand the keys
 // back to the TV tool.
 
-#include "table/CCombMahListUICfg.h"
-#include "table/CombMahListUI.h"
+#include "table/tiles/CCombMahListUICfg.h"
+#include "table/tiles/CombMahListUI.h"
 
 #include "config/CCfgBinder.h"
 

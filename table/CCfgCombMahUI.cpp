@@ -1,6 +1,6 @@
-#include "table/CCfgCombMahUI.h"
+#include "table/tiles/CCfgCombMahUI.h"
 
-#include "table/MahRowParam.h"
+#include "table/tiles/MahRowParam.h"
 
 void CCfgCombMahUI::ApplyOwnAttributes(CCombMahUICfg& cfg) {
   ApplyRowParam(*this, cfg);

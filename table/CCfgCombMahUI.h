@@ -3,8 +3,8 @@
 // and the offset of its claimed-from mark at creation and live, laid out
 // again whenever the meld asks.
 
-#include "table/CCombMahUICfg.h"
-#include "table/CombMahUI.h"
+#include "table/tiles/CCombMahUICfg.h"
+#include "table/tiles/CombMahUI.h"
 
 #include "config/CCfgBinder.h"
 

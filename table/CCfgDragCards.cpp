@@ -1,4 +1,4 @@
-#include "table/CCfgDragCards.h"
+#include "table/cards/CCfgDragCards.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // spacing and card group at creation and live. A hand names it by key
 // ("DragGui"), so it is declared before the hand that serves it.
 
-#include "table/CDragCardsCfg.h"
-#include "table/uiDragCards.h"
+#include "table/cards/CDragCardsCfg.h"
+#include "table/cards/uiDragCards.h"
 
 #include "config/CCfgBinder.h"
 

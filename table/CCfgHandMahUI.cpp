@@ -1,6 +1,6 @@
-#include "table/CCfgHandMahUI.h"
+#include "table/tiles/CCfgHandMahUI.h"
 
-#include "table/MahRowParam.h"
+#include "table/tiles/MahRowParam.h"
 
 void CCfgHandMahUI::ApplyOwnAttributes(CHandMahUICfg& cfg) { ApplyRowParam(*this, cfg); }
 

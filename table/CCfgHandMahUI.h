@@ -2,8 +2,8 @@
 // The configured standing row ("HandMah") outside a player area: its
 // parameters at creation and live, laid out again whenever the row asks.
 
-#include "table/CHandMahUICfg.h"
-#include "table/HandMahUI.h"
+#include "table/tiles/CHandMahUICfg.h"
+#include "table/tiles/HandMahUI.h"
 
 #include "config/CCfgBinder.h"
 

@@ -1,4 +1,4 @@
-#include "table/CCfgMahUI.h"
+#include "table/tiles/CCfgMahUI.h"
 
 bool CCfgMahUI::OnUpdateAttribute(const std::string& name, signed char) {
   const CMahUICfg* cfg = GetRecord();

@@ -3,8 +3,8 @@
 // live. Always made with Create, whatever "Res" says; laid out with
 // ArrangeEx.
 
-#include "table/CMahUICfg.h"
-#include "table/MahUI.h"
+#include "table/tiles/CMahUICfg.h"
+#include "table/tiles/MahUI.h"
 
 #include "config/CCfgBinder.h"
 

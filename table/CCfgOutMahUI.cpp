@@ -1,4 +1,4 @@
-#include "table/CCfgOutMahUI.h"
+#include "table/tiles/CCfgOutMahUI.h"
 
 namespace {
 constexpr const char* kAppliedInOrder[] = {"GroupID", "Local", "LineLimit", "PutEffect"};

@@ -4,8 +4,8 @@
 // reference again whenever its lines are rearranged. Only placed: its size
 // is the one its lines need, which the layout's stretching would undo.
 
-#include "table/COutMahUICfg.h"
-#include "table/OutMahUI.h"
+#include "table/tiles/COutMahUICfg.h"
+#include "table/tiles/OutMahUI.h"
 
 #include "config/CCfgBinder.h"
 

@@ -1,7 +1,7 @@
-#include "table/CCfgPlayCards.h"
+#include "table/cards/CCfgPlayCards.h"
 
-#include "table/uiCard.h"
-#include "table/uiDragCards.h"
+#include "table/cards/uiCard.h"
+#include "table/cards/uiDragCards.h"
 
 #include "config/TVKeys.h"
 

@@ -8,8 +8,8 @@
 // that changes the cards moves the glow to the focus card again while the
 // hand has the keys.
 
-#include "table/CPlayCardsCfg.h"
-#include "table/uiPlayCards.h"
+#include "table/cards/CPlayCardsCfg.h"
+#include "table/cards/uiPlayCards.h"
 
 #include "config/CCfgBinder.h"
 

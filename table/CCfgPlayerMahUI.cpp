@@ -1,6 +1,6 @@
-#include "table/CCfgPlayerMahUI.h"
+#include "table/tiles/CCfgPlayerMahUI.h"
 
-#include "table/MahCodes.h"
+#include "table/tiles/MahCodes.h"
 
 #include "config/TVKeys.h"
 

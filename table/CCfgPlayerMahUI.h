@@ -10,8 +10,8 @@
 //
 // Focus positions 0 to h - 1 are the hand's tiles, h the set-aside tile.
 
-#include "table/CPlayerMahUICfg.h"
-#include "table/PlayerMahUI.h"
+#include "table/tiles/CPlayerMahUICfg.h"
+#include "table/tiles/PlayerMahUI.h"
 
 #include "config/CCfgBinder.h"
 

@@ -1,4 +1,4 @@
-#include "table/CCfgShowingMahUI.h"
+#include "table/tiles/CCfgShowingMahUI.h"
 
 namespace {
 BYTE AsFlag(BYTE value) { return value != 0 ? 1 : 0; }

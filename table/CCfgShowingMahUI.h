@@ -4,8 +4,8 @@
 // and its blink back, the child "KW_SHOWING_MAH_BLINK", found once its
 // children are built.
 
-#include "table/CShowingMahUICfg.h"
-#include "table/ShowingMahjong.h"
+#include "table/tiles/CShowingMahUICfg.h"
+#include "table/tiles/ShowingMahjong.h"
 
 #include "config/CCfgBinder.h"
 

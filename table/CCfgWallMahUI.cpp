@@ -1,4 +1,4 @@
-#include "table/CCfgWallMahUI.h"
+#include "table/tiles/CCfgWallMahUI.h"
 
 bool CCfgWallMahUI::OnUpdateAttribute(const std::string& name, signed char) {
   const CWallMahUICfg* cfg = GetRecord();

@@ -3,8 +3,8 @@
 // live. Always made with Create, whatever "Res" says; laid out with
 // ArrangeEx, and again whenever the wall asks for it.
 
-#include "table/CWallMahUICfg.h"
-#include "table/WallMahUI.h"
+#include "table/tiles/CWallMahUICfg.h"
+#include "table/tiles/WallMahUI.h"
 
 #include "config/CCfgBinder.h"
 

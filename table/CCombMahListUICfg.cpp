@@ -1,6 +1,6 @@
-#include "table/CCombMahListUICfg.h"
+#include "table/tiles/CCombMahListUICfg.h"
 
-#include "table/MahCodes.h"
+#include "table/tiles/MahCodes.h"
 
 void CCombMahListUICfg::Reset() {
   CStyleCtrlCfg::Reset();

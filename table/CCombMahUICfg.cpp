@@ -1,4 +1,4 @@
-#include "table/CCombMahUICfg.h"
+#include "table/tiles/CCombMahUICfg.h"
 
 void CCombMahUICfg::Reset() {
   CCfg::Reset();

@@ -1,4 +1,4 @@
-#include "table/CDragCardsCfg.h"
+#include "table/cards/CDragCardsCfg.h"
 
 void CDragCardsCfg::Reset() {
   CCfg::Reset();

@@ -1,4 +1,4 @@
-#include "table/CHandMahUICfg.h"
+#include "table/tiles/CHandMahUICfg.h"
 
 void CHandMahUICfg::Reset() {
   CCfg::Reset();

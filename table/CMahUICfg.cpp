@@ -1,4 +1,4 @@
-#include "table/CMahUICfg.h"
+#include "table/tiles/CMahUICfg.h"
 
 void CMahUICfg::Reset() {
   CCfg::Reset();

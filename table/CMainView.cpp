@@ -1,4 +1,4 @@
-#include "table/CMainView.h"
+#include "table/frame/CMainView.h"
 
 int CMainView::Recv(unsigned short type, const char* data, unsigned short length) {
   OnPacketFromServer(type, data, length);

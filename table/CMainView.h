@@ -5,9 +5,9 @@
 // into one send buffer. The match panels and the treasure box answer as a
 // table that shows none of them.
 
-#include "table/IMainScene.h"
-#include "table/IMainSender.h"
-#include "table/IMainView.h"
+#include "table/frame/IMainScene.h"
+#include "table/frame/IMainSender.h"
+#include "table/frame/IMainView.h"
 
 #include <array>
 

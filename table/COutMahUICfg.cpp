@@ -1,4 +1,4 @@
-#include "table/COutMahUICfg.h"
+#include "table/tiles/COutMahUICfg.h"
 
 namespace {
 // A configured area starts narrower than a bare one.

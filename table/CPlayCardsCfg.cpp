@@ -1,4 +1,4 @@
-#include "table/CPlayCardsCfg.h"
+#include "table/cards/CPlayCardsCfg.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
-#include "table/CPlayerMahUICfg.h"
+#include "table/tiles/CPlayerMahUICfg.h"
 
-#include "table/MahCodes.h"
-#include "table/SeatMahParams.h"
+#include "table/tiles/MahCodes.h"
+#include "table/tiles/SeatMahParams.h"
 
 namespace {
 

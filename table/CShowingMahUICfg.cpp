@@ -1,6 +1,6 @@
-#include "table/CShowingMahUICfg.h"
+#include "table/tiles/CShowingMahUICfg.h"
 
-#include "table/MahCodes.h"
+#include "table/tiles/MahCodes.h"
 
 void CShowingMahUICfg::Reset() {
   CCfg::Reset();

@@ -1,4 +1,4 @@
-#include "table/CWallMahUICfg.h"
+#include "table/tiles/CWallMahUICfg.h"
 
 void CWallMahUICfg::Reset() {
   CCfg::Reset();

@@ -1,8 +1,8 @@
-#include "table/CardEvents.h"
+#include "table/cards/CardEvents.h"
 
-#include "table/CCfgPlayCards.h"
-#include "table/uiCardsList.h"
-#include "table/uiPlayCards.h"
+#include "table/cards/CCfgPlayCards.h"
+#include "table/cards/uiCardsList.h"
+#include "table/cards/uiPlayCards.h"
 
 #include "config/CCfgUIEvent.h"
 #include "config/EventFields.h"

@@ -1,4 +1,4 @@
-#include "table/ChatCounter.h"
+#include "table/frame/ChatCounter.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "table/ChatTexts.h"
+#include "table/frame/ChatTexts.h"
 
 #include "GUI/Source/TextLayout.h"
 

@@ -1,8 +1,8 @@
 // CombMahListUI: the claim choices, their backgrounds and their layout.
-#include "table/CombMahListUI.h"
+#include "table/tiles/CombMahListUI.h"
 
-#include "table/MahCodes.h"
-#include "table/MahUI.h"
+#include "table/tiles/MahCodes.h"
+#include "table/tiles/MahUI.h"
 
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/HandleRegistry.h"

@@ -12,9 +12,9 @@
 //   for (const TCOMB_C& meld : choices) list->AddListItem(meld, 0);
 //   list->ShowList(x, y, nullptr);       // laid out at the next frame
 
-#include "table/CombMahUI.h"
-#include "table/GuiSleepPool.h"
-#include "table/tagMahParam.h"
+#include "table/tiles/CombMahUI.h"
+#include "table/tiles/GuiSleepPool.h"
+#include "table/tiles/tagMahParam.h"
 
 #include "client/TCOMB_C.h"
 

@@ -1,8 +1,8 @@
 // CombMahUI: one meld, its lying or signed taken tile, stacked kongs, hints.
-#include "table/CombMahUI.h"
+#include "table/tiles/CombMahUI.h"
 
-#include "table/MahCodes.h"
-#include "table/MahRowShadow.h"
+#include "table/tiles/MahCodes.h"
+#include "table/tiles/MahRowShadow.h"
 
 #include "GUI/Source/uiStyleCtrl.h"
 

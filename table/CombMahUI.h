@@ -9,9 +9,9 @@
 //   meld->SetMahParam({1, 2, 0, 0});
 //   meld->SetComb(pung);              // faces and layout at the next frame
 
-#include "table/MahUI.h"
-#include "table/MahUIPool.h"
-#include "table/tagMahParam.h"
+#include "table/tiles/MahUI.h"
+#include "table/tiles/MahUIPool.h"
+#include "table/tiles/tagMahParam.h"
 
 #include "client/TCOMB_C.h"
 

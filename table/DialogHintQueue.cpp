@@ -1,4 +1,4 @@
-#include "table/DialogHintQueue.h"
+#include "table/frame/DialogHintQueue.h"
 
 #include <algorithm>
 #include <iterator>

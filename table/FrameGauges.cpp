@@ -1,4 +1,4 @@
-#include "table/FrameGauges.h"
+#include "table/frame/FrameGauges.h"
 
 #include <algorithm>
 

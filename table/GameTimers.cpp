@@ -1,4 +1,4 @@
-#include "table/GameTimers.h"
+#include "table/frame/GameTimers.h"
 
 void GameTimers::Set(unsigned id, unsigned count, int now) {
   if (count != 0) {

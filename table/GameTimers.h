@@ -8,7 +8,7 @@
 //   timers.ForEachDue(GetTickCount(), [&](unsigned id, unsigned& count) { ... });
 //
 // Main thread only.
-#include "table/TickSpan.h"
+#include "table/frame/TickSpan.h"
 
 #include <map>
 

@@ -1,8 +1,8 @@
 // HandMahUI: the standing row, its layout, choosing, discards and flights.
-#include "table/HandMahUI.h"
+#include "table/tiles/HandMahUI.h"
 
-#include "table/MahCodes.h"
-#include "table/MahRowShadow.h"
+#include "table/tiles/MahCodes.h"
+#include "table/tiles/MahRowShadow.h"
 
 #include "GUI/Source/CGAtr.h"
 #include "GUI/Source/GuiCommand.h"

@@ -12,9 +12,9 @@
 //   hand->SetMahs(tiles);
 //   hand->SetEnableOut(1);
 
-#include "table/MahUI.h"
-#include "table/MahUIPool.h"
-#include "table/tagMahParam.h"
+#include "table/tiles/MahUI.h"
+#include "table/tiles/MahUIPool.h"
+#include "table/tiles/tagMahParam.h"
 
 #include "GUI/Source/GUI.h"
 

@@ -1,4 +1,4 @@
-#include "table/MahRowShadow.h"
+#include "table/tiles/MahRowShadow.h"
 
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/ResAniInfo.h"

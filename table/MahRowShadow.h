@@ -7,7 +7,7 @@
 //   MahRowShadow::Update(shadow, gather);
 //   MahRowShadow::Place(shadow, gather, row->GetSize());
 
-#include "table/MahConfigRecords.h"
+#include "table/tiles/MahConfigRecords.h"
 
 #include "GUI/Source/GuiTypes.h"
 

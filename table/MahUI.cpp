@@ -1,7 +1,7 @@
 // MahUI: the tile widget, its layers, states, tints and moves.
-#include "table/MahUI.h"
+#include "table/tiles/MahUI.h"
 
-#include "table/MahCodes.h"
+#include "table/tiles/MahCodes.h"
 
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/GuiHelpers.h"

@@ -7,7 +7,7 @@
 //   const tagMahGatherConfig* g = MahUI::GetMahGatherConfig(1, 1);
 //   std::string name = MahUI::MahUIName(tile);   // "错误" for an unknown byte
 
-#include "table/MahConfigRecords.h"
+#include "table/tiles/MahConfigRecords.h"
 
 #include "client/TMAH_C.h"
 

@@ -1,5 +1,5 @@
 // MahUI: the tile-face tables of "MahjongConfig.xml" and their look-ups.
-#include "table/MahUI.h"
+#include "table/tiles/MahUI.h"
 
 #include "config/CPXML.h"
 

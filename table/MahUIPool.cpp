@@ -1,6 +1,6 @@
-#include "table/MahUIPool.h"
+#include "table/tiles/MahUIPool.h"
 
-#include "table/MahCodes.h"
+#include "table/tiles/MahCodes.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 //   MahUI* tile = pool.GetOne(row);   // null when no widget can be made
 //   pool.RecycleOne(tile);            // stopped, scale 1, opaque
 
-#include "table/MahUI.h"
+#include "table/tiles/MahUI.h"
 
 #include <list>
 

@@ -1,10 +1,10 @@
-#include "table/MahViews.h"
+#include "table/tiles/MahViews.h"
 
-#include "table/MahCodes.h"
-#include "table/MahUI.h"
-#include "table/OutMahUI.h"
-#include "table/PlayerMahUI.h"
-#include "table/WallMahUI.h"
+#include "table/tiles/MahCodes.h"
+#include "table/tiles/MahUI.h"
+#include "table/tiles/OutMahUI.h"
+#include "table/tiles/PlayerMahUI.h"
+#include "table/tiles/WallMahUI.h"
 #include "table/widgets/uiNumber.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // The frame window: creation, routing, configured windows, players, modes
 // and the forwarders to the table area and the host scene.
-#include "table/MainWnd.h"
+#include "table/frame/MainWnd.h"
 
 #include "GUI/Source/GuiHelpers.h"
-#include "app/ISceneFactory.h"
-#include "app/LobbyDataCache.h"
+#include "app/flow/ISceneFactory.h"
+#include "app/caches/LobbyDataCache.h"
 #include "client/UIEvents.h"
 #include "config/ClientImpl.h"
-#include "table/uiGameInterface.h"
+#include "table/area/uiGameInterface.h"
 
 #include <algorithm>
 #include <cstring>

@@ -20,7 +20,7 @@
 // players, modes, forwarders) and MainWndPackets.cpp (framework packets,
 // player events, senders); each further section has its own source.
 
-#include "app/LobbyCacheRecords.h"
+#include "app/caches/LobbyCacheRecords.h"
 #include "client/IGameShell.h"
 #include "client/IGameView.h"
 #include "client/LCCFunc.h"
@@ -28,14 +28,14 @@
 #include "server/FrameworkRecords.h"
 #include "server/IConsoleClient.h"
 #include "server/IConsoleSender.h"
-#include "table/CMainView.h"
-#include "table/ChatCounter.h"
-#include "table/DialogHintQueue.h"
-#include "table/GameTimers.h"
-#include "table/PlayerLibrary.h"
-#include "table/Talk.h"
-#include "table/TickGate.h"
-#include "table/WrappingCounter.h"
+#include "table/frame/CMainView.h"
+#include "table/frame/ChatCounter.h"
+#include "table/frame/DialogHintQueue.h"
+#include "table/frame/GameTimers.h"
+#include "table/frame/PlayerLibrary.h"
+#include "table/frame/Talk.h"
+#include "table/frame/TickGate.h"
+#include "table/frame/WrappingCounter.h"
 
 #include <deque>
 #include <map>

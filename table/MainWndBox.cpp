@@ -1,12 +1,12 @@
 // MainWnd, the section of its treasure box: the box requests, the timed and
 // rounds clocks, the box button and the prize.
-#include "table/MainWnd.h"
+#include "table/frame/MainWnd.h"
 
-#include "app/GameDataCache.h"
-#include "app/HttpManager.h"
-#include "app/IFlowStep.h"
+#include "app/caches/GameDataCache.h"
+#include "app/http/HttpManager.h"
+#include "app/flow/IFlowStep.h"
 #include "GUI/Source/uiTextCtrl.h"
-#include "table/FrameCodes.h"
+#include "table/frame/FrameCodes.h"
 
 #include <algorithm>
 #include <cstdio>

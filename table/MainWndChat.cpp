@@ -1,15 +1,15 @@
 // MainWnd: table chat, phrases and player faces.
-#include "table/MainWnd.h"
+#include "table/frame/MainWnd.h"
 
-#include "table/ChatTexts.h"
-#include "table/IChatPanel.h"
-#include "table/uiGameInterface.h"
+#include "table/frame/ChatTexts.h"
+#include "table/frame/IChatPanel.h"
+#include "table/area/uiGameInterface.h"
 #include "table/widgets/uiPlayerFace.h"
 
 #include "server/CFrameworkPlayer.h"
 
-#include "app/HttpManager.h"
-#include "app/IDataCollect.h"
+#include "app/http/HttpManager.h"
+#include "app/start/IDataCollect.h"
 #include "app/bridge/SysFunc.h"
 
 #include "GUI/Source/GuiHelpers.h"

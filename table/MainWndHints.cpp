@@ -1,8 +1,8 @@
 // MainWnd: dialog hints, tips and table messages.
-#include "table/MainWnd.h"
+#include "table/frame/MainWnd.h"
 
-#include "table/ChatTexts.h"
-#include "table/uiGameInterface.h"
+#include "table/frame/ChatTexts.h"
+#include "table/area/uiGameInterface.h"
 #include "table/widgets/uiZoumadeng.h"
 
 #include "GUI/Source/uiBMText.h"

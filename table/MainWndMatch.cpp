@@ -1,12 +1,12 @@
 // MainWnd, the section of its match panels: ranks, countdown clocks,
 // waiting panels and result texts of the continuous and periodic matches.
-#include "table/MainWnd.h"
+#include "table/frame/MainWnd.h"
 
-#include "app/GameDataCache.h"
-#include "app/LobbyDataCache.h"
+#include "app/caches/GameDataCache.h"
+#include "app/caches/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
 #include "GUI/Source/GuiHelpers.h"
-#include "table/uiGameInterface.h"
+#include "table/area/uiGameInterface.h"
 #include "table/widgets/uiNumber.h"
 
 #include <algorithm>

@@ -1,18 +1,18 @@
 // The frame window: framework packets, player events, the analytics of a
 // finished game and the framework senders.
-#include "table/MainWnd.h"
+#include "table/frame/MainWnd.h"
 
 #include "GUI/Source/GuiHelpers.h"
-#include "app/GameDataCache.h"
-#include "app/IDataCollect.h"
-#include "app/IDefend.h"
-#include "app/IFlowStep.h"
-#include "app/ITKSwitch.h"
+#include "app/caches/GameDataCache.h"
+#include "app/start/IDataCollect.h"
+#include "app/start/IDefend.h"
+#include "app/flow/IFlowStep.h"
+#include "app/start/ITKSwitch.h"
 #include "app/bridge/SysFunc.h"
 #include "server/agproexception.h"
 #include "server/biosexception.h"
-#include "table/FrameCodes.h"
-#include "table/uiGameInterface.h"
+#include "table/frame/FrameCodes.h"
+#include "table/area/uiGameInterface.h"
 
 #include <algorithm>
 #include <cstdlib>

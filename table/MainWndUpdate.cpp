@@ -1,20 +1,20 @@
 // MainWnd, the section of its frame update, timers and lifecycle.
-#include "table/MainWnd.h"
+#include "table/frame/MainWnd.h"
 
-#include "app/GameDataCache.h"
-#include "app/HttpManager.h"
-#include "app/IDataCollect.h"
-#include "app/IDefend.h"
-#include "app/ISceneFlow.h"
-#include "app/ITKSwitch.h"
-#include "app/LobbyDataCache.h"
+#include "app/caches/GameDataCache.h"
+#include "app/http/HttpManager.h"
+#include "app/start/IDataCollect.h"
+#include "app/start/IDefend.h"
+#include "app/flow/ISceneFlow.h"
+#include "app/start/ITKSwitch.h"
+#include "app/caches/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/uiTextCtrl.h"
 #include "server/IConsoleClient.h"
-#include "table/FrameCodes.h"
-#include "table/FrameGauges.h"
-#include "table/uiGameInterface.h"
+#include "table/frame/FrameCodes.h"
+#include "table/frame/FrameGauges.h"
+#include "table/area/uiGameInterface.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // OutMahUI: the discard lines of one seat and their layout per direction.
-#include "table/OutMahUI.h"
+#include "table/tiles/OutMahUI.h"
 
-#include "table/MahCodes.h"
+#include "table/tiles/MahCodes.h"
 
 #include "GUI/Source/GuiHelpers.h"
 

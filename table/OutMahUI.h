@@ -9,9 +9,9 @@
 //   out->SetLocal(MahCodes::kLocalBottom);
 //   out->SetMahs(discards, MahCodes::kSetMahsResetNow);
 
-#include "table/GuiSleepPool.h"
-#include "table/HandMahUI.h"
-#include "table/tagMahParam.h"
+#include "table/tiles/GuiSleepPool.h"
+#include "table/tiles/HandMahUI.h"
+#include "table/tiles/tagMahParam.h"
 
 #include "GUI/Source/GUI.h"
 

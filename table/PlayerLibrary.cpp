@@ -1,7 +1,7 @@
-#include "table/PlayerLibrary.h"
+#include "table/frame/PlayerLibrary.h"
 
 #include "app/bridge/SysFunc.h"
-#include "table/uiGameInterface.h"
+#include "table/area/uiGameInterface.h"
 
 #include <array>
 #include <cstring>

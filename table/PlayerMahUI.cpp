@@ -1,9 +1,9 @@
 // PlayerMahUI: one seat's melds, hand and set-aside tile, their layout, the
 // deal and the sort.
-#include "table/PlayerMahUI.h"
+#include "table/tiles/PlayerMahUI.h"
 
-#include "table/MahCodes.h"
-#include "table/SeatMahParams.h"
+#include "table/tiles/MahCodes.h"
+#include "table/tiles/SeatMahParams.h"
 
 #include <algorithm>
 #include <numeric>

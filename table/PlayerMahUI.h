@@ -14,9 +14,9 @@
 // The shown melds are children of the area; the idle ones belong to its
 // pool and are destroyed with it. Main thread only.
 
-#include "table/CombMahUI.h"
-#include "table/HandMahUI.h"
-#include "table/tagMahParam.h"
+#include "table/tiles/CombMahUI.h"
+#include "table/tiles/HandMahUI.h"
+#include "table/tiles/tagMahParam.h"
 
 #include "client/TCOMB_C.h"
 #include "client/TMAH_C.h"

@@ -5,7 +5,7 @@
 //   if (const SeatMahParams* seat = SeatMahParams::Of(MahCodes::kLocalLeft))
 //     melds = seat->Comb(group);   // {group, 6, column, in order}
 
-#include "table/tagMahParam.h"
+#include "table/tiles/tagMahParam.h"
 
 #include <cstdint>
 

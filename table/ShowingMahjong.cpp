@@ -1,11 +1,11 @@
 // ShowingMahjong: the shown tile, its shadow, the blink cycle and the
 // flights into discards, melds and player areas.
-#include "table/ShowingMahjong.h"
+#include "table/tiles/ShowingMahjong.h"
 
-#include "table/CombMahUI.h"
-#include "table/MahCodes.h"
-#include "table/OutMahUI.h"
-#include "table/PlayerMahUI.h"
+#include "table/tiles/CombMahUI.h"
+#include "table/tiles/MahCodes.h"
+#include "table/tiles/OutMahUI.h"
+#include "table/tiles/PlayerMahUI.h"
 
 #include "client/TableCodes.h"
 

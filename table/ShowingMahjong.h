@@ -15,8 +15,8 @@
 //   shown->SetVisible(TRUE);
 //   shown->FlyMahjong(discards, MahCodes::kFlyIntoDiscards);
 
-#include "table/MahUI.h"
-#include "table/tagMahParam.h"
+#include "table/tiles/MahUI.h"
+#include "table/tiles/tagMahParam.h"
 
 #include "client/TMAH_C.h"
 

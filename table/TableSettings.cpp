@@ -1,4 +1,4 @@
-#include "table/TableSettings.h"
+#include "table/frame/TableSettings.h"
 
 #include "app/bridge/SysFunc.h"
 

@@ -1,4 +1,4 @@
-#include "table/Talk.h"
+#include "table/frame/Talk.h"
 
 #include "GUI/Source/GuiHelpers.h"
 

@@ -9,7 +9,7 @@
 //   if (serverTick.Pass(GetTickCount())) console->OnTimer();
 //
 // Main thread only.
-#include "table/TickSpan.h"
+#include "table/frame/TickSpan.h"
 
 class TickGate {
  public:

@@ -1,7 +1,7 @@
 // WallMahUI: the split of one wall side into runs and their placing.
-#include "table/WallMahUI.h"
+#include "table/tiles/WallMahUI.h"
 
-#include "table/MahCodes.h"
+#include "table/tiles/MahCodes.h"
 
 #include <vector>
 

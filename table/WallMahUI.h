@@ -7,8 +7,8 @@
 //   wall->Create("牌墙", 0, 0, owner, nullptr);
 //   wall->SetMahs(places, 1, MahCodes::kLocalBottom);   // 0 is an empty place
 
-#include "table/HandMahUI.h"
-#include "table/tagMahParam.h"
+#include "table/tiles/HandMahUI.h"
+#include "table/tiles/tagMahParam.h"
 
 #include "GUI/Source/GUI.h"
 

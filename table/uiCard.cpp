@@ -1,9 +1,9 @@
-#include "table/uiCard.h"
+#include "table/cards/uiCard.h"
 
-#include "table/CardCodes.h"
-#include "table/uiBaseLayer.h"
-#include "table/uiPlayCards.h"
-#include "table/uiSlowLayer.h"
+#include "table/cards/CardCodes.h"
+#include "table/cards/uiBaseLayer.h"
+#include "table/cards/uiPlayCards.h"
+#include "table/cards/uiSlowLayer.h"
 
 #include "config/CPXML.h"
 

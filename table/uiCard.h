@@ -17,7 +17,7 @@
 // hand, a drag group, a list item) or in the class-wide pool, whose cards
 // have no parent. Main thread only.
 
-#include "table/uiCardProperty.h"
+#include "table/cards/uiCardProperty.h"
 
 #include "GUI/Source/GUI.h"
 

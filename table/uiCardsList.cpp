@@ -1,7 +1,7 @@
-#include "table/uiCardsList.h"
+#include "table/cards/uiCardsList.h"
 
-#include "table/CardCodes.h"
-#include "table/uiDragCards.h"
+#include "table/cards/CardCodes.h"
+#include "table/cards/uiDragCards.h"
 #include "table/widgets/WidgetCodes.h"
 
 #include "GUI/Source/uiBMText.h"

@@ -15,8 +15,8 @@
 // binder) passes its layout scales and alignment through its own widget
 // state (scale, GetHorAlign, GetVerAlign, GetOffset). Main thread only.
 
-#include "table/PlayCardsItem.h"
-#include "table/uiPlayCards.h"
+#include "table/cards/PlayCardsItem.h"
+#include "table/cards/uiPlayCards.h"
 
 #include "GUI/Source/uiStyleCtrl.h"
 

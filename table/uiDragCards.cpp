@@ -1,8 +1,8 @@
-#include "table/uiDragCards.h"
+#include "table/cards/uiDragCards.h"
 
-#include "table/CardCodes.h"
-#include "table/uiBaseLayer.h"
-#include "table/uiCard.h"
+#include "table/cards/CardCodes.h"
+#include "table/cards/uiBaseLayer.h"
+#include "table/cards/uiCard.h"
 
 GUI_IMPLEMENT_CLASS(uiDragCards, GUI)
 

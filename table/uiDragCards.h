@@ -11,7 +11,7 @@
 //
 // Also the card row of each item of the card-group list. Main thread only.
 
-#include "table/uiPlayCards.h"
+#include "table/cards/uiPlayCards.h"
 
 #include "GUI/Source/GUI.h"
 

@@ -1,9 +1,9 @@
 // The table area: creation, the field table and its reset, the per-frame
 // work (clock, loading overlay, info box) and the shared helpers.
-#include "table/uiGameArea.h"
+#include "table/area/uiGameArea.h"
 
 #include "GUI/Source/GuiHelpers.h"
-#include "app/LobbyDataCache.h"
+#include "app/caches/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
 #include "client/CCMahLogicEx.h"
 #include "client/DelayObj.h"

@@ -15,9 +15,9 @@
 //   GCFW::uiGameInterface::SetCreator(&uiGameArea::Make);   // the registrar
 //   auto* area = GCFW::uiGameInterface::CreateGameInterface(w, h, parent, frame);
 
-#include "table/CCMahLogicSwitch.h"
-#include "table/GameAreaCodes.h"
-#include "table/uiGameInterface.h"
+#include "table/area/CCMahLogicSwitch.h"
+#include "table/area/GameAreaCodes.h"
+#include "table/area/uiGameInterface.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 // The table area's answers to the frame window: packets, seats, player
 // events, widget commands, leaving, the start buttons, the turn timer and
 // the chat throttle.
-#include "table/uiGameArea.h"
+#include "table/area/uiGameArea.h"
 
 #include "GUI/Source/GuiCommand.h"
 #include "app/bridge/MsgBoxInvoke.h"

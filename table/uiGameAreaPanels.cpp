@@ -1,7 +1,7 @@
 // The table area's panels: the in-game menu, the robot strength, the
 // single-player reset with its countdown, and the task panel with its
 // button.
-#include "table/uiGameArea.h"
+#include "table/area/uiGameArea.h"
 
 #include "app/bridge/SysFunc.h"
 #include "client/CCMahLogicEx.h"

@@ -1,6 +1,6 @@
 // The table area's disband vote: the dialogs of each kind, the box's OK
 // and cancel, and the server's vote message.
-#include "table/uiGameArea.h"
+#include "table/area/uiGameArea.h"
 
 #include "client/CCMahLogic.h"
 #include "client/IPLAYER.h"

@@ -1,4 +1,4 @@
-#include "table/uiGameInterface.h"
+#include "table/area/uiGameInterface.h"
 
 namespace GCFW {
 

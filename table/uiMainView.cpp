@@ -1,19 +1,19 @@
 // The table scene's root: creation and placement of the windows, the
 // scene's events, the byte routing and the forwarders of both sides.
-#include "table/uiMainView.h"
+#include "table/scene/uiMainView.h"
 
-#include "table/IMainView.h"
-#include "table/SceneMainView.h"
+#include "table/frame/IMainView.h"
+#include "table/scene/SceneMainView.h"
 
-#include "app/GameDataCache.h"
-#include "app/IDefend.h"
-#include "app/IFlowStep.h"
-#include "app/ILobby.h"
-#include "app/ISceneFlow.h"
-#include "app/LobbyCodes.h"
-#include "app/LobbyDataCache.h"
-#include "app/Recharge.h"
-#include "app/SceneIds.h"
+#include "app/caches/GameDataCache.h"
+#include "app/start/IDefend.h"
+#include "app/flow/IFlowStep.h"
+#include "app/start/ILobby.h"
+#include "app/flow/ISceneFlow.h"
+#include "app/caches/LobbyCodes.h"
+#include "app/caches/LobbyDataCache.h"
+#include "app/sdk/Recharge.h"
+#include "app/flow/SceneIds.h"
 #include "app/bridge/SysFunc.h"
 
 #include "GUI/Source/GuiHelpers.h"

@@ -1,8 +1,8 @@
 // uiPlayCards: settings, counting and reading, checking, adding and removing.
-#include "table/uiPlayCards.h"
+#include "table/cards/uiPlayCards.h"
 
-#include "table/uiCard.h"
-#include "table/uiDragCards.h"
+#include "table/cards/uiCard.h"
+#include "table/cards/uiDragCards.h"
 
 #include <algorithm>
 

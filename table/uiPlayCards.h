@@ -24,9 +24,9 @@
 // and selected; the list operations noted so work on all cards. Main
 // thread only.
 
-#include "table/CardCodes.h"
-#include "table/TFLYCARDDATA.h"
-#include "table/TSORTUPCARDDATA.h"
+#include "table/cards/CardCodes.h"
+#include "table/cards/TFLYCARDDATA.h"
+#include "table/cards/TSORTUPCARDDATA.h"
 
 #include "GUI/Source/GUI.h"
 

@@ -1,7 +1,7 @@
 // uiPlayCards: fly orders between hands and their styles.
-#include "table/uiPlayCards.h"
+#include "table/cards/uiPlayCards.h"
 
-#include "table/uiCard.h"
+#include "table/cards/uiCard.h"
 
 #include <cstdlib>
 

@@ -1,10 +1,10 @@
 // uiPlayCards: the touch gesture, rectangle selection, the drag group,
 // completion reports, the move-up and the child commands.
-#include "table/uiPlayCards.h"
+#include "table/cards/uiPlayCards.h"
 
-#include "table/uiBaseLayer.h"
-#include "table/uiCard.h"
-#include "table/uiDragCards.h"
+#include "table/cards/uiBaseLayer.h"
+#include "table/cards/uiCard.h"
+#include "table/cards/uiDragCards.h"
 
 #include "GUI/Source/GuiHelpers.h"
 

@@ -1,8 +1,8 @@
 // uiPlayCards: suit breaks, content size, resize, arrangement, spreading
 // and the positions derived from them.
-#include "table/uiPlayCards.h"
+#include "table/cards/uiPlayCards.h"
 
-#include "table/uiCard.h"
+#include "table/cards/uiCard.h"
 
 #include "GUI/Source/GuiHelpers.h"
 

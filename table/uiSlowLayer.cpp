@@ -1,6 +1,6 @@
-#include "table/uiSlowLayer.h"
+#include "table/cards/uiSlowLayer.h"
 
-#include "table/uiBaseLayer.h"
+#include "table/cards/uiBaseLayer.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,7 +3,7 @@
 // headers and results.
 #include "RelayFixture.h"
 
-#include "app/LobbyDataCache.h"
+#include "app/caches/LobbyDataCache.h"
 #include "net/AGProtocol.h"
 #include "net/BufferBlock.h"
 

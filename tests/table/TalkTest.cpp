@@ -1,9 +1,9 @@
 // The phrase file reader, the phrase voices and the chat texts: emotion
 // codes, hints carried by the chat, marquee entries and the rate count.
 
-#include "table/ChatCounter.h"
-#include "table/ChatTexts.h"
-#include "table/Talk.h"
+#include "table/frame/ChatCounter.h"
+#include "table/frame/ChatTexts.h"
+#include "table/frame/Talk.h"
 
 #include <gtest/gtest.h>
 
