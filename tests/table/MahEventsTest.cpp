@@ -13,6 +13,10 @@
 #include "table/tiles/OutMahUI.h"
 #include "table/tiles/ShowingMahjong.h"
 #include "table/tiles/MahCodes.h"
+#include "table/tiles/MahEvents.h"
+#include "table/cards/CardEvents.h"
+
+#include "config/CCfgUIEvent.h"
 
 #include "client/UIEvents.h"
 
@@ -352,6 +356,21 @@ TEST_F(MahEventsTest, TheDiscardAreaTakesItsTilesSwitchAndHints) {
   EXPECT_EQ(Send(already), -1);
   already.position = 1;
   EXPECT_EQ(Send(already), 0);
+}
+
+// Each card and tile event of the receiver's list has the table's
+// operation once the table UI has registered them.
+TEST(TableEventOperations, CoverEveryCardAndTileEventOfTheList) {
+  RegisterCardEventOperations();
+  RegisterMahEventOperations();
+#define ID_OF(id, ...) id,
+  for (unsigned id : {UIEVENT_RECEIVER_EVENTS(UIEVENT_SKIP, ID_OF, ID_OF)}) {
+#undef ID_OF
+    SCOPED_TRACE(id);
+    const auto installed = CCfgUIEvent::RegisterEventOperation(id, nullptr);
+    EXPECT_NE(installed, nullptr);
+    CCfgUIEvent::RegisterEventOperation(id, installed);
+  }
 }
 
 }  // namespace
