@@ -18,6 +18,7 @@
 #include "table/widgets/uiClock.h"
 
 #include "client/TCOMB_C.h"
+#include "client/TableCodes.h"
 #include "config/CCfgUIEvent.h"
 #include "config/CLCFG.h"
 #include "config/ConfigRegistrar.h"
@@ -156,9 +157,9 @@ class MidHandTable {
       const bool bottom = local == MahCodes::kLocalBottom;
       TMAHS_C hand = bottom ? Tiles({33, 36, 37, 38, 53, 54, 55}) : Backs(13 - 3 * own.size());
       TMAHS_C drawn = bottom ? Tiles({66}) : TMAHS_C{};
-      area->SetMahs(own, hand, drawn, PlayerMahUI::kShowNow);
+      area->SetMahs(own, hand, drawn, tablecode::PLAYER_KONG);
       if (!out->SetLineLimit(6)) return Fail("the discards take no line limit");
-      out->SetMahs(discards, MahCodes::kSetMahsResetNow);
+      out->SetMahs(discards, tablecode::OUTS_REFRESH);
       if (!wall->SetMahs(WallWithGaps())) return Fail("a wall takes no tiles");
     }
     clock_ = dynamic_cast<uiClock*>(ui_->FindGui("KW_MAH_CLOCK"));

@@ -8,6 +8,7 @@
 #include "client/CCMahLogicEx.h"
 #include "client/DelayObj.h"
 #include "rules/CMahData.h"
+#include "server/GameSteps.h"
 #include "server/MahMessages.h"
 #include "server/bostream.h"
 #include "client/TableCodes.h"
@@ -216,7 +217,7 @@ bool uiGameArea::IsHandUnderWay() const {
   const CMahData* data = GetLpData();
   if (data == nullptr) return false;
   const int step = data->get_game_step_id();
-  return step != tablecode::STEP_NONE && step != tablecode::STEP_END;
+  return step != STEP_NONE && step != STEP_END_GAME;
 }
 
 ConsolePlayerInfo* uiGameArea::ConsoleRecord(short seat) const {

@@ -1,7 +1,6 @@
 #pragma once
 // Codes of the table frame window: the scenes it leaves for, its own tick
-// timers, the treasure box's kinds and draw state, and the commands of the lobby's check and radio buttons that
-// reach it from the table's windows.
+// timers, the treasure box's kinds and draw state.
 
 namespace FrameCodes {
 
@@ -23,9 +22,5 @@ inline constexpr int kBoxTimed = 0;
 inline constexpr int kBoxRounds = 1;
 inline constexpr int kBoxNoDraw = 0;
 inline constexpr int kBoxDrawPending = 2;
-
-// A check box was toggled (check state, 0) / a radio button chosen.
-inline constexpr unsigned kCheckToggled = 545;
-inline constexpr unsigned kRadioChosen = 546;
 
 }  // namespace FrameCodes

@@ -7,6 +7,7 @@
 #include "app/LobbyDataCache.h"
 #include "client/UIEvents.h"
 #include "config/ClientImpl.h"
+#include "config/EventChildCmd.h"
 #include "table/area/uiGameInterface.h"
 
 #include <algorithm>
@@ -20,7 +21,6 @@ constexpr int ROOM_MODE_ZQ_MATCH = 300;
 // Scene ids of the table scene's layout.
 constexpr int SCENE_TABLE_ONLINE = 13;
 constexpr int SCENE_TABLE_CONSOLE = 14;
-constexpr unsigned EVENT_CHILD_COMMAND = 1;
 
 int CurrentRoomMode() {
   const LobbyDataCache* cache = LobbyDataCache::sharedCache();
@@ -219,7 +219,7 @@ int MainWnd::QueryInterface(void** out) {
 }
 
 int MainWnd::Invoke(IClientUnknown* from, unsigned event, const char* record, unsigned size) {
-  if (event == EVENT_CHILD_COMMAND && record) return OnEventChildCommand(from, record, size);
+  if (event == EventChildCmd::ID && record) return OnEventChildCommand(from, record, size);
   return -1;
 }
 

@@ -14,7 +14,7 @@
 #include "table/frame/IChatPanel.h"
 #include "table/frame/ICheckControl.h"
 #include "table/frame/TableSettings.h"
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/area/uiGameInterface.h"
 #include "table/widgets/uiScrollBar.h"
 
@@ -110,10 +110,10 @@ int MainWnd::OnEventChildCommand(IClientUnknown* /*from*/, const char* record, u
   }
   switch (cmd.command) {
     case WidgetCodes::kClick: OnFrameClick(key, cmd.lparam); break;
-    case FrameCodes::kRadioChosen: OnChatTab(key); break;
+    case WidgetCodes::kRadioChosen: OnChatTab(key); break;
     case GUICMD_BUTTON: OnFaceButton(key); break;
     case WidgetCodes::kHorzScroll: OnVolumeBarMoved(key, static_cast<int>(cmd.wparam), cmd.lparam); break;
-    case FrameCodes::kCheckToggled: OnSwitchToggled(key); break;
+    case WidgetCodes::kCheckToggled: OnSwitchToggled(key); break;
     case GUICMD_MOVE_END:
       if (key == "KW_GUI_DIALOG_HINT") OnDialogHintMoved();
       break;

@@ -1,6 +1,6 @@
 #pragma once
 // The codes of the tile views: gathers the program relies on, body frames,
-// joker marks, tints and the commands the tile containers send up.
+// joker marks, tints and the command a row sends its player area.
 
 #include "GUI/Source/GuiTypes.h"
 
@@ -42,18 +42,11 @@ inline constexpr const char* kBackKey = "MV_BACK";
 inline constexpr const char* kFaceKey = "MV_FACE";
 
 
-// Commands the tile containers send to their owner.
-inline constexpr UINT kClaimTouched = 1531;  // claim choice touched (index, meld handle)
-inline constexpr UINT kDiscard = 1544;       // (how, tile value)
-inline constexpr UINT kRowDone = 1548;       // a row's animation chain ended (row handle, 0 deal/draw, 1 sort)
-inline constexpr UINT kDealDone = 1549;
-inline constexpr UINT kSortDone = 1550;
-inline constexpr UINT kChosen = 1551;        // (1 chosen, 0 not, tile value)
-
-// How a discard was asked for.
-inline constexpr UINT kOutByKey = 0;
-inline constexpr UINT kOutBySecondPress = 1;
-inline constexpr UINT kOutByDrag = 2;
+// The command a row sends its player area when its animation chain ended
+// (row handle, 0 deal/draw, 1 sort). The commands that reach the client
+// logic, the discard modes and the player-view modes are the client's
+// (client/TableCodes.h).
+inline constexpr UINT kRowDone = 1548;
 
 // What a finished chain was.
 inline constexpr DWORD kChainFlight = 0;
@@ -124,9 +117,6 @@ inline constexpr short kLocalNone = 255;
 // Discard areas.
 inline constexpr int kBareLineLimit = 10;
 inline constexpr FLOAT kDiscardRowLift = 18;  // the rows' room for a chosen tile, never used here
-inline constexpr int kSetMahsReset = 0;
-inline constexpr int kSetMahsResetNow = 1;
-inline constexpr int kSetMahsClear = 2;
 
 
 // Wall sides: gathers per direction, and the rows' lift they sit above.

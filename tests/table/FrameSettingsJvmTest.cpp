@@ -7,7 +7,7 @@
 #include "app/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
 #include "table/frame/FrameCodes.h"
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/widgets/uiScrollBar.h"
 #include "tests/app/bridge/EmbeddedJvm.h"
 

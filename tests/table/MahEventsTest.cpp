@@ -18,6 +18,7 @@
 
 #include "config/CCfgUIEvent.h"
 
+#include "client/TableCodes.h"
 #include "client/UIEvents.h"
 
 #include <cstring>
@@ -53,7 +54,7 @@ class MahEventsTest : public MahScreenTest {
       Fill(record.combs[i].mahs, record.combs[i].count, std::vector<int>(3, 18 - i));
     }
     Fill(record.hand.mahs, record.hand.count, std::vector<int>(13, 17));
-    record.mode = PlayerMahUI::kShowNow;
+    record.mode = tablecode::PLAYER_KONG;
     return record;
   }
   CCfgPlayerMahUI* Own() { return Get<CCfgPlayerMahUI>("KW_PLAYER_OWN"); }
@@ -175,7 +176,7 @@ TEST_F(MahEventsTest, ThePlayerAreaTakesItsTilesAndReadsThemBack) {
   EXPECT_EQ(Own()->GetCombMahUIs().size(), 2u);
   EXPECT_EQ(Own()->GetHandMahCount(), 13);
   EXPECT_EQ(Own()->GetDanFangCount(), 1);
-  EXPECT_EQ(Own()->GetShowMode(), PlayerMahUI::kShowNow);
+  EXPECT_EQ(Own()->GetShowMode(), tablecode::PLAYER_KONG);
 
   auto request = std::make_unique<EventRequestPlayerMahsData>();
   Key(*request, "KW_PLAYER_OWN");
@@ -217,9 +218,9 @@ TEST_F(MahEventsTest, OnlyOneEnablesDiscardsAndTheChosenTileGoesOutByKey) {
     EventOutChosenMahs out;
     Key(out, "KW_PLAYER_OWN");
     EXPECT_EQ(Send(out), 0);
-    const std::vector<Command> discards = owner->Of(MahCodes::kDiscard);
+    const std::vector<Command> discards = owner->Of(tablecode::CMD_OUT_MAH);
     if (row.discards) {
-      EXPECT_EQ(discards, (std::vector<Command>{{"own", MahCodes::kDiscard, MahCodes::kOutByKey, 17}}));
+      EXPECT_EQ(discards, (std::vector<Command>{{"own", tablecode::CMD_OUT_MAH, tablecode::OUT_BY_KEY, 17}}));
     } else {
       EXPECT_TRUE(discards.empty());
     }
@@ -330,7 +331,7 @@ TEST_F(MahEventsTest, TheDiscardAreaTakesItsTilesSwitchAndHints) {
   EventSetOutMahs set;
   Key(set, "KW_OUT");
   Fill(set.mahs, set.count, {17, 18, 17});
-  set.mode = MahCodes::kSetMahsResetNow;
+  set.mode = tablecode::OUTS_REFRESH;
   EXPECT_EQ(Send(set), 0);
   auto* out = Get<OutMahUI>("KW_OUT");
   ASSERT_NE(out, nullptr);

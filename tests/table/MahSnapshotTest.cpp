@@ -114,7 +114,7 @@ TEST_F(MahSnapshotTest, AHandInTheMiddleOfTheGame) {
     const TCOMBS_C& own = melds[local];
     TMAHS_C hand = local == MahCodes::kLocalBottom ? Tiles({33, 36, 37, 38, 53, 54, 55}) : Backs(13 - 3 * own.size());
     TMAHS_C apart = local == MahCodes::kLocalBottom ? Tiles({66}) : TMAHS_C{};
-    area->SetMahs(own, hand, apart, PlayerMahUI::kShowNow);
+    area->SetMahs(own, hand, apart, tablecode::PLAYER_KONG);
   }
   // Discards in lines of six; the last of the own seat's is in flight.
   const TMAHS_C discards = Tiles({17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38, 49, 50, 51, 52});
@@ -122,7 +122,7 @@ TEST_F(MahSnapshotTest, AHandInTheMiddleOfTheGame) {
     OutMahUI* out = Get<OutMahUI>(Seat("KW_OUT_MAH_", local));
     ASSERT_NE(out, nullptr);
     ASSERT_TRUE(out->SetLineLimit(6));
-    out->SetMahs(discards, MahCodes::kSetMahsResetNow);
+    out->SetMahs(discards, tablecode::OUTS_REFRESH);
     WallMahUI* wall = Get<WallMahUI>(Seat("KW_WALL_MAH_", local));
     ASSERT_NE(wall, nullptr);
     ASSERT_TRUE(wall->SetMahs(WallWithGaps()));

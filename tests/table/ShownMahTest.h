@@ -10,6 +10,7 @@
 #include "table/tiles/OutMahUI.h"
 
 #include "client/TCOMB_C.h"
+#include "client/TableCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ class ShownMahTest : public MahTest {
     EXPECT_TRUE(top->AppendChild(out, x, y));
     out->SetGroupID(1);
     out->SetLocal(local);
-    out->SetMahs(tiles, MahCodes::kSetMahsResetNow);
+    out->SetMahs(tiles, tablecode::OUTS_REFRESH);
     return out;
   }
 };
