@@ -6,7 +6,7 @@
 
 #include "table/scene/SceneMainView.h"
 
-#include "app/SceneIds.h"
+#include "app/flow/SceneIds.h"
 #include "config/GuiTypeTable.h"
 
 bool RegisterLobbyTypes() {

@@ -28,7 +28,7 @@
 #include "table/scene/SceneMainView.h"
 #include "table/area/uiGameArea.h"
 
-#include "app/ITableScreen.h"
+#include "app/flow/ITableScreen.h"
 
 #include "config/GuiTypeTable.h"
 

@@ -3,7 +3,7 @@
 #include "table/area/uiGameArea.h"
 
 #include "GUI/Source/GuiHelpers.h"
-#include "app/LobbyDataCache.h"
+#include "app/caches/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
 #include "client/CCMahLogicEx.h"
 #include "client/DelayObj.h"

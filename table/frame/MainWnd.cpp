@@ -3,8 +3,8 @@
 #include "table/frame/MainWnd.h"
 
 #include "GUI/Source/GuiHelpers.h"
-#include "app/ISceneFactory.h"
-#include "app/LobbyDataCache.h"
+#include "app/flow/ISceneFactory.h"
+#include "app/caches/LobbyDataCache.h"
 #include "client/UIEvents.h"
 #include "config/ClientImpl.h"
 #include "config/EventChildCmd.h"

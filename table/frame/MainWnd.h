@@ -20,7 +20,7 @@
 // players, modes, forwarders) and MainWndPackets.cpp (framework packets,
 // player events, senders); each further section has its own source.
 
-#include "app/LobbyCacheRecords.h"
+#include "app/caches/LobbyCacheRecords.h"
 #include "client/IGameShell.h"
 #include "client/IGameView.h"
 #include "client/LCCFunc.h"

@@ -2,9 +2,9 @@
 // rounds clocks, the box button and the prize.
 #include "table/frame/MainWnd.h"
 
-#include "app/GameDataCache.h"
-#include "app/HttpManager.h"
-#include "app/IFlowStep.h"
+#include "app/caches/GameDataCache.h"
+#include "app/http/HttpManager.h"
+#include "app/flow/IFlowStep.h"
 #include "GUI/Source/uiTextCtrl.h"
 #include "table/frame/FrameCodes.h"
 

@@ -8,8 +8,8 @@
 
 #include "server/CFrameworkPlayer.h"
 
-#include "app/HttpManager.h"
-#include "app/IDataCollect.h"
+#include "app/http/HttpManager.h"
+#include "app/start/IDataCollect.h"
 #include "app/bridge/SysFunc.h"
 
 #include "GUI/Source/GuiHelpers.h"

@@ -1,8 +1,8 @@
 // MainWnd, the section of its frame commands and settings.
 #include "table/frame/MainWnd.h"
 
-#include "app/IDataCollect.h"
-#include "app/ISceneFlow.h"
+#include "app/start/IDataCollect.h"
+#include "app/flow/ISceneFlow.h"
 #include "config/EventChildCmd.h"
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/uiBMText.h"

@@ -2,8 +2,8 @@
 // waiting panels and result texts of the continuous and periodic matches.
 #include "table/frame/MainWnd.h"
 
-#include "app/GameDataCache.h"
-#include "app/LobbyDataCache.h"
+#include "app/caches/GameDataCache.h"
+#include "app/caches/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
 #include "GUI/Source/GuiHelpers.h"
 #include "table/area/uiGameInterface.h"

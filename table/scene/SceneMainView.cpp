@@ -2,8 +2,8 @@
 
 #include "table/scene/uiMainView.h"
 
-#include "app/Recharge.h"
-#include "app/SceneIds.h"
+#include "app/sdk/Recharge.h"
+#include "app/flow/SceneIds.h"
 
 #include "platform/engine/core/Create.h"
 #include "platform/engine/core/Scene.h"

@@ -12,7 +12,7 @@
 // The engine's reference counting owns the layer; the layer owns its root.
 // Main thread only.
 
-#include "app/SceneCommon.h"
+#include "app/flow/SceneCommon.h"
 
 namespace engine {
 class Scene;

@@ -15,7 +15,7 @@
 // the root only keeps their list. Without a lobby object every network
 // forward does nothing. Main thread only.
 
-#include "app/uiRoot.h"
+#include "app/flow/uiRoot.h"
 #include "table/frame/IMainScene.h"
 #include "table/frame/IMainSender.h"
 

@@ -1,5 +1,5 @@
 // The lobby configuration file and the channel it settles.
-#include "app/FileParseCenter.h"
+#include "app/caches/FileParseCenter.h"
 #include "tests/app/AppJvmFixture.h"
 
 #include <json/json.h>

@@ -1,6 +1,6 @@
 // The game list the lobby sends: zlib-compressed XML of relay servers, room
 // groups, rooms and their extension pairs, for one keyword and version.
-#include "app/FileParseCenter.h"
+#include "app/caches/FileParseCenter.h"
 #include "tests/app/bridge/LogCapture.h"
 #include "tests/app/AppJvmFixture.h"
 

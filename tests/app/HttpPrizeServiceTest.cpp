@@ -1,5 +1,5 @@
-#include "app/IDataCollect.h"
-#include "app/IDefend.h"
+#include "app/start/IDataCollect.h"
+#include "app/start/IDefend.h"
 #include "tests/app/WebPeerFixture.h"
 
 #include <gmock/gmock.h>

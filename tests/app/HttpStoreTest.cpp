@@ -1,6 +1,6 @@
-#include "app/IStoreInvoke.h"
-#include "app/PayCodes.h"
-#include "app/WebTextHelpers.h"
+#include "app/sdk/IStoreInvoke.h"
+#include "app/sdk/PayCodes.h"
+#include "app/http/WebTextHelpers.h"
 #include "tests/app/StoreFixture.h"
 #include "tests/app/bridge/LogCapture.h"
 

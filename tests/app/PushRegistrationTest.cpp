@@ -1,7 +1,7 @@
 // Push registration: the ids from the Android side, a registration on every
 // position answer, and the binding to the account after a login.
 
-#include "app/QXPush.h"
+#include "app/sdk/QXPush.h"
 #include "tests/app/WebPeerFixture.h"
 #include "tests/app/bridge/LogCapture.h"
 

@@ -1,6 +1,6 @@
-#include "app/HttpManager.h"
-#include "app/QuickRegScheme.h"
-#include "app/WebRequestText.h"
+#include "app/http/HttpManager.h"
+#include "app/http/QuickRegScheme.h"
+#include "app/http/WebRequestText.h"
 #include "platform/engine/net/HttpRequest.h"
 #include "platform/engine/net/HttpResponse.h"
 

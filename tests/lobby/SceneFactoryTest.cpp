@@ -6,7 +6,7 @@
 
 #include "tests/app/bridge/LogCapture.h"
 
-#include "app/ISceneFlow.h"
+#include "app/flow/ISceneFlow.h"
 #include "app/bridge/SysFunc.h"
 #include "table/frame/IMainView.h"
 #include "table/scene/SceneMainView.h"

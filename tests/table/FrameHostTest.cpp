@@ -10,8 +10,8 @@
 
 #include "tests/app/bridge/LogCapture.h"
 
-#include "app/ISceneFactory.h"
-#include "app/LobbyDataCache.h"
+#include "app/flow/ISceneFactory.h"
+#include "app/caches/LobbyDataCache.h"
 #include "lobby/LobbyRegistrar.h"
 #include "server/FrameworkRecords.h"
 #include "table/frame/MainWnd.h"

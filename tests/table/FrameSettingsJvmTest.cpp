@@ -3,8 +3,8 @@
 // indicators, and the close with the network up.
 #include "tests/table/FrameTest.h"
 
-#include "app/CSceneFlow.h"
-#include "app/LobbyDataCache.h"
+#include "app/flow/CSceneFlow.h"
+#include "app/caches/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
 #include "table/frame/FrameCodes.h"
 #include "GUI/Source/WidgetCodes.h"

@@ -16,7 +16,7 @@
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/uiEditCtrl.h"
 #include "GUI/Source/uiTextCtrl.h"
-#include "app/ISceneFactory.h"
+#include "app/flow/ISceneFactory.h"
 #include "config/ConfigRegistrar.h"
 #include "config/EventChildCmd.h"
 #include "config/GUIConfig.h"

@@ -6,7 +6,7 @@
 
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/WidgetCodes.h"
-#include "app/CSceneFlow.h"
+#include "app/flow/CSceneFlow.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/uiTextCtrl.h"
-#include "app/ISceneFactory.h"
+#include "app/flow/ISceneFactory.h"
 #include "client/CCMahJudgeEx.h"
 #include "client/CCMahLogicEx.h"
 #include "client/ConsolePlayerInfo.h"

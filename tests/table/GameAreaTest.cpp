@@ -11,7 +11,7 @@
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/WidgetCodes.h"
-#include "app/LobbyDataCache.h"
+#include "app/caches/LobbyDataCache.h"
 #include "client/TableCodes.h"
 #include "table/area/GameAreaCodes.h"
 #include "rules/CMahData.h"

@@ -16,8 +16,8 @@
 #include "tests/table/LayoutSceneFactory.h"
 #include "tests/server/ServerBytes.h"
 
-#include "app/ISceneFactory.h"
-#include "app/LobbyDataCache.h"
+#include "app/flow/ISceneFactory.h"
+#include "app/caches/LobbyDataCache.h"
 #include "config/CLCFG.h"
 #include "config/ConfigRegistrar.h"
 #include "config/GUIConfig.h"

@@ -10,8 +10,8 @@
 
 #include "tests/peers/TouchPlayer.h"
 
-#include "app/CSceneFlow.h"
-#include "app/ISceneFlow.h"
+#include "app/flow/CSceneFlow.h"
+#include "app/flow/ISceneFlow.h"
 #include "table/tiles/HandMahUI.h"
 #include "table/tiles/MahUI.h"
 #include "table/frame/MainWnd.h"
