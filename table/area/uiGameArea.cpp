@@ -3,6 +3,7 @@
 #include "table/area/uiGameArea.h"
 
 #include "GUI/Source/GuiHelpers.h"
+#include "app/caches/LobbyCodes.h"
 #include "app/caches/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
 #include "client/CCMahLogicEx.h"
@@ -210,7 +211,7 @@ bool uiGameArea::IsOnline() { return m_lpFrame != nullptr && m_lpFrame->IsOnline
 
 bool uiGameArea::IsPeriodicMatch() {
   const LobbyDataCache* cache = LobbyDataCache::sharedCache();
-  return cache != nullptr && cache->getRoomMode() == GameAreaCodes::kRoomPeriodicMatch;
+  return cache != nullptr && cache->getRoomMode() == ROOM_MODE_PERIODIC_MATCH;
 }
 
 bool uiGameArea::IsHandUnderWay() const {

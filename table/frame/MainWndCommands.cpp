@@ -1,6 +1,7 @@
 // MainWnd, the section of its frame commands and settings.
 #include "table/frame/MainWnd.h"
 
+#include "app/flow/SceneIds.h"
 #include "app/start/IDataCollect.h"
 #include "app/flow/ISceneFlow.h"
 #include "config/EventChildCmd.h"
@@ -187,8 +188,8 @@ void MainWnd::OnExitMenuClick(unsigned int) { ShowExitMenu(true); }
 void MainWnd::OnLeaveClick(unsigned int) { ShowExitMenu(false); }
 
 void MainWnd::OnSetClick(unsigned int) {
-  ISceneFlow::goScene(IsOnlineGame() ? FrameCodes::kSceneOnlineTable : FrameCodes::kSceneConsoleTable,
-                      FrameCodes::kSceneSettings, 0);
+  ISceneFlow::goScene(IsOnlineGame() ? sceneid::ONLINE_TABLE : sceneid::CONSOLE_TABLE,
+                      sceneid::SET, 0);
 }
 
 void MainWnd::OnSetInGameClick(unsigned int) {
