@@ -25,6 +25,8 @@
 #include "config/GUIConfig.h"
 #include "lobby/LobbyRegistrar.h"
 
+#include "rules/TCOMB.h"
+
 #include "GUI/Source/CBaseScene.h"
 #include "GUI/Source/CGAtr.h"
 #include "GUI/Source/CResMgr.h"
@@ -142,10 +144,10 @@ class MidHandTable {
 
   bool Fill() {
     const TCOMBS_C melds[] = {
-        {Meld(MahCodes::kKindPung, {65, 65, 65}, 65, 1)},
-        {Meld(MahCodes::kKindPung, {49, 49, 49}, 49, 2), Meld(MahCodes::kKindChow, {18, 19, 20}, 19, 0)},
-        {Meld(MahCodes::kKindChow, {33, 34, 35}, 34, 1), Meld(MahCodes::kKindPung, {81, 81, 81}, 81, 3)},
-        {Meld(MahCodes::kKindKong, {25, 25, 25, 25}, 25, 2)},
+        {Meld(TCOMB::KIND_PUNG, {65, 65, 65}, 65, 1)},
+        {Meld(TCOMB::KIND_PUNG, {49, 49, 49}, 49, 2), Meld(TCOMB::KIND_CHOW, {18, 19, 20}, 19, 0)},
+        {Meld(TCOMB::KIND_CHOW, {33, 34, 35}, 34, 1), Meld(TCOMB::KIND_PUNG, {81, 81, 81}, 81, 3)},
+        {Meld(TCOMB::KIND_MKONG, {25, 25, 25, 25}, 25, 2)},
     };
     const TMAHS_C discards = Tiles({17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38, 49, 50, 51, 52});
     for (int local = 0; local < MahCodes::kSeats; ++local) {

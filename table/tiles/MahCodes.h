@@ -69,19 +69,8 @@ inline constexpr int kMsPerSecond = 1000;
 inline constexpr int kFramesPerSecond = 60;
 
 
-// Meld kinds the meld view treats apart.
-inline constexpr unsigned char kKindChow = 1;
-inline constexpr unsigned char kKindPung = 2;
-inline constexpr unsigned char kKindKong = 3;
-inline constexpr unsigned char kKindConcealedKong = 4;
-inline constexpr unsigned char kKindAddedKong = 5;
-inline constexpr unsigned char kKindStacked = 8;
-// The groups of a hand shown at the end: a pair, a pair of jokers, a
-// special hand's group and the odd single tile.
-inline constexpr unsigned char kKindPair = 9;
-inline constexpr unsigned char kKindJokerPair = 11;
-inline constexpr unsigned char kKindSpecial = 12;
-inline constexpr unsigned char kKindSingle = 13;
+// The meld kinds the meld view treats apart are the rules' own
+// (TCOMB::KIND_*).
 // A shown hand of groups lacks the drawn tile's room unless its group
 // tiles leave this remainder by three.
 inline constexpr std::size_t kShownHandRemainder = 2;

@@ -7,6 +7,8 @@
 
 #include "client/TableCodes.h"
 
+#include "rules/TCOMB.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -556,8 +558,8 @@ std::size_t PlayerMahUI::ShownGroupTiles() const {
     TCOMB_C meld;
     widget->GetComb(meld);
     const unsigned char kind = meld.kind;
-    if (kind == MahCodes::kKindPair || kind == MahCodes::kKindJokerPair || kind == MahCodes::kKindSpecial ||
-        kind == MahCodes::kKindSingle) {
+    if (kind == TCOMB::KIND_PAIR || kind == TCOMB::KIND_JOKER2 || kind == TCOMB::KIND_SPECIAL ||
+        kind == TCOMB::KIND_SINGLE) {
       tiles += meld.mahs.size();
     }
   }

@@ -11,11 +11,14 @@
 #include "table/tiles/CCfgCombMahListUI.h"
 #include "table/tiles/CCfgOutMahUI.h"
 #include "table/tiles/CCfgShowingMahUI.h"
+#include "table/tiles/MahCodes.h"
 
 #include "client/TableCodes.h"
 
 #include "config/TVKeys.h"
 #include "config/uiTVTool.h"
+
+#include "rules/TCOMB.h"
 
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/HandleRegistry.h"
@@ -166,7 +169,7 @@ TEST_F(CenterBindersTest, AClaimClickReachesTheHostWithAHandleThatResolvesToTheM
   EXPECT_EQ(record.wparam, GUICMD_BUTTON);
   const TCOMB_C* meld = HandleRegistry::Find<TCOMB_C>(record.lparam);
   ASSERT_NE(meld, nullptr);
-  EXPECT_EQ(meld->kind, MahCodes::kKindChow);
+  EXPECT_EQ(meld->kind, TCOMB::KIND_CHOW);
   EXPECT_EQ(meld->from, 3);
   list->ClearList();
   EXPECT_EQ(HandleRegistry::Find<TCOMB_C>(record.lparam), nullptr);

@@ -9,6 +9,8 @@
 
 #include "client/TableCodes.h"
 
+#include "rules/TCOMB.h"
+
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/HandleRegistry.h"
 
@@ -215,7 +217,7 @@ TEST_F(CombMahListUITest, ItemCommandsCarryTheHandleOfTheListsCopyOfTheMeld) {
     ASSERT_NE(meld, nullptr);
     EXPECT_EQ(meld, list->GetItem(1));
     EXPECT_EQ(meld->from, 3);
-    EXPECT_EQ(meld->kind, MahCodes::kKindChow);
+    EXPECT_EQ(meld->kind, TCOMB::KIND_CHOW);
     EXPECT_EQ(meld->mahs.front().mah, 17);
   }
   // The sound plays on a press only.

@@ -21,6 +21,8 @@
 #include "client/TableCodes.h"
 #include "client/UIEvents.h"
 
+#include "rules/TCOMB.h"
+
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -49,7 +51,7 @@ class MahEventsTest : public MahScreenTest {
     Key(record, "KW_PLAYER_OWN");
     record.count = 2;
     for (int i = 0; i < 2; ++i) {
-      record.combs[i].kind = MahCodes::kKindPung;
+      record.combs[i].kind = TCOMB::KIND_PUNG;
       record.combs[i].from = MahCodes::kLocalBottom;
       Fill(record.combs[i].mahs, record.combs[i].count, std::vector<int>(3, 18 - i));
     }
@@ -70,7 +72,7 @@ TEST_F(MahEventsTest, TheRowTheMeldAndTheWallTakeTheirTiles) {
 
   EventSetCombMahs meld;
   Key(meld, "KW_COMB");
-  meld.kind = MahCodes::kKindPung;
+  meld.kind = TCOMB::KIND_PUNG;
   meld.from = MahCodes::kLocalTop;
   Fill(meld.mahs, meld.count, {18, 18, 18});
   Fill(meld.outMahs, meld.outCount, {18});
@@ -81,7 +83,7 @@ TEST_F(MahEventsTest, TheRowTheMeldAndTheWallTakeTheirTiles) {
   EXPECT_EQ(comb.mahsCopy.size(), 3u);
   EXPECT_EQ(comb.outMahs.size(), 1u);
   EXPECT_EQ(comb.from, MahCodes::kLocalTop);
-  EXPECT_EQ(comb.kind, MahCodes::kKindPung);
+  EXPECT_EQ(comb.kind, TCOMB::KIND_PUNG);
 
   EventSetMahWalls wall;
   Key(wall, "KW_WALL");
@@ -269,7 +271,7 @@ TEST_F(MahEventsTest, TheClaimListTakesMeldsAndEmpties) {
   auto add = std::make_unique<EventSetAddCombListItem>();
   Key(*add, "KW_LIST");
   add->value = 7;
-  add->comb.kind = MahCodes::kKindChow;
+  add->comb.kind = TCOMB::KIND_CHOW;
   Fill(add->comb.mahs, add->comb.count, {17, 18, 17});
   EXPECT_EQ(Send(*add), 0);
   auto* list = Get<CombMahListUI>("KW_LIST");

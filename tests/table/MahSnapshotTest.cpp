@@ -25,6 +25,8 @@
 #include "config/ConfigRegistrar.h"
 #include "config/GUIConfig.h"
 
+#include "rules/TCOMB.h"
+
 #include "platform/engine/backend/HeadlessView.h"
 #include "platform/engine/media/Image.h"
 
@@ -103,10 +105,10 @@ TEST_F(MahSnapshotTest, AHandInTheMiddleOfTheGame) {
   // Melds, then the hand: the own seat's faces and one drawn tile apart,
   // the others' backs.
   const TCOMBS_C melds[] = {
-      {Meld(MahCodes::kKindPung, {65, 65, 65}, 65, 1)},
-      {Meld(MahCodes::kKindPung, {49, 49, 49}, 49, 2), Meld(MahCodes::kKindChow, {18, 19, 20}, 19, 0)},
-      {Meld(MahCodes::kKindChow, {33, 34, 35}, 34, 1), Meld(MahCodes::kKindPung, {81, 81, 81}, 81, 3)},
-      {Meld(MahCodes::kKindKong, {25, 25, 25, 25}, 25, 2)},
+      {Meld(TCOMB::KIND_PUNG, {65, 65, 65}, 65, 1)},
+      {Meld(TCOMB::KIND_PUNG, {49, 49, 49}, 49, 2), Meld(TCOMB::KIND_CHOW, {18, 19, 20}, 19, 0)},
+      {Meld(TCOMB::KIND_CHOW, {33, 34, 35}, 34, 1), Meld(TCOMB::KIND_PUNG, {81, 81, 81}, 81, 3)},
+      {Meld(TCOMB::KIND_MKONG, {25, 25, 25, 25}, 25, 2)},
   };
   for (int local = 0; local < MahCodes::kSeats; ++local) {
     PlayerMahUI* area = Get<PlayerMahUI>(Seat("KW_PLAYER_MAH_", local));
@@ -136,8 +138,8 @@ TEST_F(MahSnapshotTest, AHandInTheMiddleOfTheGame) {
 
   auto* list = Get<CombMahListUI>("KW_COMB_LIST");
   ASSERT_NE(list, nullptr);
-  ASSERT_TRUE(list->AddListItem(Meld(MahCodes::kKindChow, {34, 35, 36}, 34, 0), 0));
-  ASSERT_TRUE(list->AddListItem(Meld(MahCodes::kKindChow, {33, 34, 35}, 34, 0), 1));
+  ASSERT_TRUE(list->AddListItem(Meld(TCOMB::KIND_CHOW, {34, 35, 36}, 34, 0), 0));
+  ASSERT_TRUE(list->AddListItem(Meld(TCOMB::KIND_CHOW, {33, 34, 35}, 34, 0), 1));
   ASSERT_TRUE(list->ShowList(kClaimList.x, kClaimList.y, parent));
   frames(50);
 

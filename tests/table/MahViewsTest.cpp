@@ -10,6 +10,7 @@
 #include "client/TableCodes.h"
 #include "rules/CMahData.h"
 #include "rules/MahChance.h"
+#include "rules/TCOMB.h"
 #include "rules/TurnState.h"
 #include "table/tiles/MahCodes.h"
 #include "table/tiles/OutMahUI.h"
@@ -37,7 +38,7 @@ TCOMB_C Pung(int value) {
   meld.mahs = Tiles({value, value, value});
   meld.mahsCopy = meld.mahs;
   meld.from = 0;
-  meld.kind = MahCodes::kKindPung;
+  meld.kind = TCOMB::KIND_PUNG;
   return meld;
 }
 

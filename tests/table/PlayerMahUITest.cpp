@@ -10,13 +10,15 @@
 
 #include "client/TableCodes.h"
 
+#include "rules/TCOMB.h"
+
 #include <vector>
 
 namespace {
 
 constexpr float kW = 30, kH = 40, kStep = 28, kColumnStep = 38, kLift = 18;
 
-TCOMB_C Meld(std::size_t n, short from, unsigned char kind = MahCodes::kKindPung, int value = 17) {
+TCOMB_C Meld(std::size_t n, short from, unsigned char kind = TCOMB::KIND_PUNG, int value = 17) {
   TCOMB_C meld;
   meld.mahs = Tiles(std::vector<int>(n, value));
   meld.mahsCopy = meld.mahs;
@@ -154,7 +156,7 @@ class PlayerMahLayoutTest : public PlayerMahUITest {
     area->SetParam(1, local);
     area->SetStandOffset(kS);
     area->SetCombOffset(kC);
-    Set({Meld(3, local), Meld(4, local, MahCodes::kKindKong)}, std::vector<int>(hand, 17),
+    Set({Meld(3, local), Meld(4, local, TCOMB::KIND_MKONG)}, std::vector<int>(hand, 17),
         std::vector<int>(apart, 18), tablecode::PLAYER_KONG);
   }
   Placed Actual() const {
@@ -242,7 +244,7 @@ TEST_F(PlayerMahLayoutTest, AShownHandOfGroupsKeepsTheDrawnTilesRoomByItsTileCou
     SCOPED_TRACE(row.groups.size());
     TCOMBS_C melds;
     for (std::size_t n : row.groups) {
-      melds.push_back(Meld(n, MahCodes::kLocalBottom, n == 1 ? MahCodes::kKindSingle : MahCodes::kKindPair));
+      melds.push_back(Meld(n, MahCodes::kLocalBottom, n == 1 ? TCOMB::KIND_SINGLE : TCOMB::KIND_PAIR));
     }
     Set(melds, {}, {}, tablecode::PLAYER_ALL_SHOWN);
     frames(1);
@@ -254,7 +256,7 @@ TEST_F(PlayerMahLayoutTest, AShownHandOfGroupsKeepsTheDrawnTilesRoomByItsTileCou
 }
 
 TEST_F(PlayerMahUITest, MeldsOfTwoTilesComeLastAndMeldsFromOthersShowTheirSign) {
-  Set({Meld(2, 0, MahCodes::kKindPair), Meld(3, MahCodes::kLocalBottom), Meld(3, MahCodes::kLocalTop, MahCodes::kKindPung, 18)},
+  Set({Meld(2, 0, TCOMB::KIND_PAIR), Meld(3, MahCodes::kLocalBottom), Meld(3, MahCodes::kLocalTop, TCOMB::KIND_PUNG, 18)},
       {17}, {}, tablecode::PLAYER_KONG);
   ASSERT_EQ(area->GetCombMahUIs().size(), 3u);
   std::vector<std::size_t> sizes;
@@ -376,8 +378,8 @@ TEST_F(PlayerMahUITest, DisableMarksMoveTheDrawnTileApartFirst) {
 }
 
 TEST_F(PlayerMahUITest, JokerMarksGoToTheMeldsInTheirShownOrder) {
-  Set({Meld(2, 1, MahCodes::kKindPair), Meld(3, 1)}, {17, 18}, {}, tablecode::PLAYER_KONG);
-  TCOMBS_C melds = {Meld(2, 1, MahCodes::kKindPair), Meld(3, 1)};
+  Set({Meld(2, 1, TCOMB::KIND_PAIR), Meld(3, 1)}, {17, 18}, {}, tablecode::PLAYER_KONG);
+  TCOMBS_C melds = {Meld(2, 1, TCOMB::KIND_PAIR), Meld(3, 1)};
   melds[1].mahs[0].joker = 1;
   melds[0].mahs[1].joker = 1;
   TMAHS_C hand = Tiles({17, 18});
@@ -476,7 +478,7 @@ TEST_F(PlayerMahUITest, ASortOfAnEmptyHandStillEnds) {
 }
 
 TEST_F(PlayerMahUITest, ReportsTheCurrentTilesAndChoices) {
-  Set({Meld(3, 1), Meld(2, 1, MahCodes::kKindPair)}, {17, 18, 17}, {18}, tablecode::PLAYER_KONG);
+  Set({Meld(3, 1), Meld(2, 1, TCOMB::KIND_PAIR)}, {17, 18, 17}, {18}, tablecode::PLAYER_KONG);
   TCOMBS_C melds;
   TMAHS_C hand, apart;
   area->GetMahs(melds, hand, apart);
@@ -529,7 +531,7 @@ TEST_F(PlayerMahUITest, EffectsGoToBothRowsAndHintsToTheMelds) {
   area->SetPutDownEffect("Game.Put");
   EXPECT_EQ(area->GetSelectEffect(), "Game.Sel");
   EXPECT_EQ(area->GetPutDownEffect(), "Game.Put");
-  Set({Meld(3, 1), Meld(3, 1, MahCodes::kKindPung, 18)}, {17}, {}, tablecode::PLAYER_KONG);
+  Set({Meld(3, 1), Meld(3, 1, TCOMB::KIND_PUNG, 18)}, {17}, {}, tablecode::PLAYER_KONG);
   frames(1);
   EXPECT_EQ(area->GetOneExist(18), area->GetCombMahUI(1)->GetMahUIs()[0]);
   EXPECT_EQ(area->GetOneExist(19), nullptr);

@@ -12,6 +12,8 @@
 #include "client/TCOMB_C.h"
 #include "client/TableCodes.h"
 
+#include "rules/TCOMB.h"
+
 #include <gtest/gtest.h>
 
 class ShownMahTest : public MahTest {
@@ -40,7 +42,7 @@ class ShownMahTest : public MahTest {
     meld.mahsCopy = meld.mahs;
     meld.outMahs = Tiles({value});
     meld.from = from;
-    meld.kind = MahCodes::kKindPung;
+    meld.kind = TCOMB::KIND_PUNG;
     return meld;
   }
   static TCOMB_C Chow(int first, short from) {
@@ -49,7 +51,7 @@ class ShownMahTest : public MahTest {
     meld.mahsCopy = meld.mahs;
     meld.outMahs = Tiles({first + 1});
     meld.from = from;
-    meld.kind = MahCodes::kKindChow;
+    meld.kind = TCOMB::KIND_CHOW;
     return meld;
   }
 
