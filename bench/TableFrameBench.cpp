@@ -18,11 +18,14 @@
 #include "table/widgets/uiClock.h"
 
 #include "client/TCOMB_C.h"
+#include "client/TableCodes.h"
 #include "config/CCfgUIEvent.h"
 #include "config/CLCFG.h"
 #include "config/ConfigRegistrar.h"
 #include "config/GUIConfig.h"
 #include "lobby/LobbyRegistrar.h"
+
+#include "rules/TCOMB.h"
 
 #include "GUI/Source/CBaseScene.h"
 #include "GUI/Source/CGAtr.h"
@@ -141,10 +144,10 @@ class MidHandTable {
 
   bool Fill() {
     const TCOMBS_C melds[] = {
-        {Meld(MahCodes::kKindPung, {65, 65, 65}, 65, 1)},
-        {Meld(MahCodes::kKindPung, {49, 49, 49}, 49, 2), Meld(MahCodes::kKindChow, {18, 19, 20}, 19, 0)},
-        {Meld(MahCodes::kKindChow, {33, 34, 35}, 34, 1), Meld(MahCodes::kKindPung, {81, 81, 81}, 81, 3)},
-        {Meld(MahCodes::kKindKong, {25, 25, 25, 25}, 25, 2)},
+        {Meld(TCOMB::KIND_PUNG, {65, 65, 65}, 65, 1)},
+        {Meld(TCOMB::KIND_PUNG, {49, 49, 49}, 49, 2), Meld(TCOMB::KIND_CHOW, {18, 19, 20}, 19, 0)},
+        {Meld(TCOMB::KIND_CHOW, {33, 34, 35}, 34, 1), Meld(TCOMB::KIND_PUNG, {81, 81, 81}, 81, 3)},
+        {Meld(TCOMB::KIND_MKONG, {25, 25, 25, 25}, 25, 2)},
     };
     const TMAHS_C discards = Tiles({17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38, 49, 50, 51, 52});
     for (int local = 0; local < MahCodes::kSeats; ++local) {
@@ -156,9 +159,9 @@ class MidHandTable {
       const bool bottom = local == MahCodes::kLocalBottom;
       TMAHS_C hand = bottom ? Tiles({33, 36, 37, 38, 53, 54, 55}) : Backs(13 - 3 * own.size());
       TMAHS_C drawn = bottom ? Tiles({66}) : TMAHS_C{};
-      area->SetMahs(own, hand, drawn, PlayerMahUI::kShowNow);
+      area->SetMahs(own, hand, drawn, tablecode::PLAYER_KONG);
       if (!out->SetLineLimit(6)) return Fail("the discards take no line limit");
-      out->SetMahs(discards, MahCodes::kSetMahsResetNow);
+      out->SetMahs(discards, tablecode::OUTS_REFRESH);
       if (!wall->SetMahs(WallWithGaps())) return Fail("a wall takes no tiles");
     }
     clock_ = dynamic_cast<uiClock*>(ui_->FindGui("KW_MAH_CLOCK"));

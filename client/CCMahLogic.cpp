@@ -4,6 +4,7 @@
 #include "client/CCMahLogicEx.h"
 #include "client/TableCodes.h"
 #include "rules/CMahData.h"
+#include "server/GameSteps.h"
 #include "server/agproexception.h"
 #include "server/biosexception.h"
 
@@ -263,14 +264,14 @@ bool InStep(CCMahLogic& logic, std::initializer_list<int> steps) {
 }  // namespace
 
 void CCMahLogic::SendSpecfReq() {
-  if (!InStep(*this, {tablecode::STEP_PLAY})) return;
+  if (!InStep(*this, {STEP_PLAY_MAH})) return;
   msgSpecfReq rec{};
   rec.Seat = static_cast<unsigned char>(GetMySeatNo());
   SendStreamPacket(rec);
 }
 
 void CCMahLogic::SendSpecfHand() {
-  if (!InStep(*this, {tablecode::STEP_SPECIFY}) || getgld()->specfMahs.empty()) return;
+  if (!InStep(*this, {STEP_SPECF_MAH}) || getgld()->specfMahs.empty()) return;
   msgSpecfHand rec{};
   rec.Seat = static_cast<unsigned char>(GetMySeatNo());
   rec.Mahs.assign(getgld()->specfMahs);
@@ -278,7 +279,7 @@ void CCMahLogic::SendSpecfHand() {
 }
 
 void CCMahLogic::SendSpecfDf() {
-  if (!InStep(*this, {tablecode::STEP_SPECIFY}) || getgld()->specfMahs.empty()) return;
+  if (!InStep(*this, {STEP_SPECF_MAH}) || getgld()->specfMahs.empty()) return;
   msgSpecfDanFang rec{};
   rec.Seat = static_cast<unsigned char>(GetMySeatNo());
   rec.Mah = getgld()->specfMahs.front();
@@ -286,14 +287,14 @@ void CCMahLogic::SendSpecfDf() {
 }
 
 void CCMahLogic::SendSpecfWall() {
-  if (!InStep(*this, {tablecode::STEP_PLAY}) || getgld()->specfMahs.empty()) return;
+  if (!InStep(*this, {STEP_PLAY_MAH}) || getgld()->specfMahs.empty()) return;
   msgSpecfWall rec{};
   rec.Mahs.assign(getgld()->specfMahs);
   SendStreamPacket(rec);
 }
 
 void CCMahLogic::SendSpecfEnd() {
-  if (!InStep(*this, {tablecode::STEP_PLAY, tablecode::STEP_SPECIFY})) return;
+  if (!InStep(*this, {STEP_PLAY_MAH, STEP_SPECF_MAH})) return;
   msgSpecfEnd rec{};
   rec.Seat = static_cast<unsigned char>(GetMySeatNo());
   SendStreamPacket(rec);
@@ -316,7 +317,7 @@ bool CCMahLogic::IsSelfLooker() {
          self->getState() == GCFW::IPLAYER::STATE_LOOKER;
 }
 
-bool CCMahLogic::IsGameing() { return check() && getmd()->get_game_step_id() != 0; }
+bool CCMahLogic::IsGameing() { return check() && getmd()->get_game_step_id() != STEP_NONE; }
 
 CCMahLogic* CCMahLogic::create_mah_logic(GCFW::uiFrameworkInterface* frame) {
   CCMahLogic* logic = new CCMahLogicEx;

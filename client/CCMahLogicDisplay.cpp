@@ -4,6 +4,8 @@
 #include "client/CCMahLogic.h"
 
 #include "client/TableCodes.h"
+#include "server/GameSteps.h"
+
 #include "rules/CMahData.h"
 
 #include <cstdio>
@@ -350,7 +352,7 @@ void CCMahLogic::ShowActionPanel(signed char show) {
     SetRender("KW_ACT_PANEL", 0);
     return;
   }
-  if (getmd()->get_game_step_id() != STEP_PLAY) return;
+  if (getmd()->get_game_step_id() != STEP_PLAY_MAH) return;
   static const struct {
     const char* key;
     long bits;

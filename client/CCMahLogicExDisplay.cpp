@@ -7,6 +7,8 @@
 #include "client/IClientServices.h"
 #include "client/IMahViews.h"
 #include "client/TableCodes.h"
+#include "server/GameSteps.h"
+
 #include "rules/CMahData.h"
 #include "rules/CMahFan.h"
 
@@ -26,7 +28,7 @@ constexpr short kStripSeats = 4;
 void CCMahLogicEx::ShowClock(short local, short seconds) {
   if (!check()) return;
   const int step = getmd()->get_game_step_id();
-  if (step >= STEP_START && step <= STEP_FIRST_REPLACE) return;
+  if (step >= STEP_START_GAME && step <= STEP_FIRST_REPLACE) return;
   CCMahLogic::ShowClock(local, seconds);
 }
 
@@ -75,7 +77,7 @@ TMAHS_C CCMahLogicEx::WallStrip() {
 }
 
 void CCMahLogicEx::ShowWall(signed char show) {
-  if (getmd() == nullptr || getmd()->get_game_step_id() <= STEP_SECOND_DICE) return;
+  if (getmd() == nullptr || getmd()->get_game_step_id() <= STEP_THROW_CHIP2) return;
   GUI* wall = FindGui("GV", "GAME_WALL_MAH");
   if (wall == nullptr) return;
   if (show == 0) {

@@ -5,6 +5,7 @@
 #include "client/CCMahLogicEx.h"
 
 #include "GUI/Source/GuiCommand.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "client/TableCodes.h"
 #include "rules/CMahDataEx.h"
 
@@ -49,7 +50,7 @@ int CCMahLogicEx::OnNotifyMessage(unsigned command, unsigned w, std::uintptr_t l
       return 0;
     }
   }
-  if (command != CMD_CLICK || frame == nullptr)
+  if (command != WidgetCodes::kClick || frame == nullptr)
     return CCMahLogic::OnNotifyMessage(command, w, l, key);
 
   if (key == "KW_BTN_CHANGE_SEAT") {

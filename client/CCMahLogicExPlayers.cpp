@@ -4,6 +4,8 @@
 
 #include "client/CCMahLogicEx.h"
 
+#include "server/GameSteps.h"
+
 #include "app/bridge/SysFunc.h"
 #include "client/DelayObj.h"
 #include "client/IClientServices.h"
@@ -62,11 +64,9 @@ PutAwayMemory& PutAwayMemoryOf(bool onMeld) {
 }
 
 constexpr int kStartGuidePlays = 5;
-constexpr int kConsoleTaskGames = 10;
 constexpr float kTaskPanelLift = 150.0F;
 constexpr UINT kFaceMoveFrames = 60;
 constexpr int kFacePlaceDelay = 70;
-constexpr int kTaskOpen = 0, kTaskOffered = 1, kTaskTaken = 2;
 
 bool IsLooker(const GCFW::IPLAYER& player) {
   return player.getState() == GCFW::IPLAYER::STATE_LOOKER;
@@ -136,7 +136,7 @@ int CCMahLogicEx::OnPlayerLeave(long long userId, const std::string& text) {
     return 0;
   }
   const int step = getmd()->get_game_step_id();
-  if (step != STEP_NONE && step != STEP_END) {
+  if (step != STEP_NONE && step != STEP_END_GAME) {
     if (IClientServices::Get().GetRoomMode() == IClientServices::ROOM_PERIODIC_MATCH) {
       SetRender("kw_ANI_START_GAME0", 0, 0);
     } else {
@@ -157,8 +157,8 @@ void CCMahLogicEx::ShowEnterButtons(bool changeSeat) {
 void CCMahLogicEx::OfferConsoleTask() {
   const long long games = m_lpConsoleInfo[0]->Games();
   const int state = LoadConsoleTaskState();
-  if (state >= kTaskTaken || games < kConsoleTaskGames) return;
-  SysFunc::SaveIntData(GameKey("KW_DATA_CONSOLETASK", 0).c_str(), kTaskOffered);
+  if (state >= TASK_TAKEN || games < TASK_GAMES) return;
+  SysFunc::SaveIntData(GameKey("KW_DATA_CONSOLETASK", 0).c_str(), TASK_DONE);
   ShowTaskPrompt("您已经完成了单机任务，是否马上去领奖？");
 }
 

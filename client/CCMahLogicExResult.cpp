@@ -8,6 +8,7 @@
 #include "client/TableCodes.h"
 #include "rules/ActionPower.h"
 #include "rules/CMahData.h"
+#include "rules/HuType.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +21,6 @@ namespace {
 
 constexpr long long kShownScale = 100;  // single-player shows scores x 100
 constexpr long long kRobotRefill = 10000;
-constexpr long long kConsoleTaskGames = 10;
 constexpr float kFlagSmall = 0.72F;
 constexpr float kFlagHalf = 0.5F;
 
@@ -70,13 +70,13 @@ int CCMahLogicEx::OnMsgResult(const msgResult* msg, int size) {
     if (const ConsolePlayerInfo* own = m_lpConsoleInfo[0].get()) {
       const long long games = own->Games();
       char text[64];
-      std::snprintf(text, sizeof text, "%lld/10", games);
+      std::snprintf(text, sizeof text, "%lld/%d", games, TASK_GAMES);
       if (GUI* count = GetCfgGui("KW_CONSOLETASK_NUM")) SetWidgetText(count, text);
       const std::string key = GameKey("KW_DATA_CONSOLETASK", 0);
       const int state = SysFunc::LoadIntData(key.c_str());
-      if ((state == 0 || state == 1) && games >= kConsoleTaskGames) {
-        SysFunc::SaveIntData(key.c_str(), 1);
-        SysFunc::SaveStorageData(key.c_str(), "1");
+      if ((state == TASK_OPEN || state == TASK_DONE) && games >= TASK_GAMES) {
+        SysFunc::SaveIntData(key.c_str(), TASK_DONE);
+        SysFunc::SaveStorageData(key.c_str(), std::to_string(TASK_DONE).c_str());
         ShowTaskPrompt("提示：您已经完成了单机任务，是否马上去领奖？");
       }
       if (GUI* score = FindGui("", "KW_MY_SCORE")) SetWidgetText(score, std::to_string(own->llCoin));
@@ -194,7 +194,7 @@ void CCMahLogicEx::SetEndInfo(short seat, signed char isWinner, short firstWinne
     }
   }
   SetRender(Numbered("EndFlagKe", TransToClientSeat(firstWinner, seat)), 1);
-  if (type != HU_SELF_DRAWN && type != HU_ON_DISCARD && type != HU_ROB_KONG) return;
+  if (type != HU_SELF_DRAWN && type != HU_DISCARD && type != HU_ROB_KONG) return;
 
   std::vector<short> liable, reverse;
   md->getcbseats(seat, liable);
@@ -222,11 +222,11 @@ void CCMahLogicEx::SetEndInfo(short seat, signed char isWinner, short firstWinne
   if (!doubled.empty()) {
     if (type == HU_SELF_DRAWN)
       shrink(doubled.front(), kFlagSmall, 30, 7, 2);
-    else if (type == HU_ON_DISCARD && discarder == doubled.front())
+    else if (type == HU_DISCARD && discarder == doubled.front())
       shrink(doubled.front(), kFlagHalf, 64, 13, 3);
   }
   for (short s : single)
-    if (type == HU_ON_DISCARD && discarder == s) shrink(s, kFlagSmall, 30, 7, 2);
+    if (type == HU_DISCARD && discarder == s) shrink(s, kFlagSmall, 30, 7, 2);
 }
 
 void CCMahLogicEx::SetEndResult(signed char drawn) {

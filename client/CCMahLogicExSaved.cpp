@@ -6,6 +6,7 @@
 
 #include "app/bridge/SysFunc.h"
 #include "client/IClientServices.h"
+#include "client/TableCodes.h"
 #include "client/UserIds.h"
 
 #include <cstdio>
@@ -66,9 +67,9 @@ int CCMahLogicEx::LoadConsoleTaskState() {
   const std::string key = GameKey("KW_DATA_CONSOLETASK", 0);
   int state = SysFunc::LoadIntData(key.c_str());
   std::string text;
-  if (state == 0 && SysFunc::LoadStorageData(key.c_str(), text)) {
+  if (state == tablecode::TASK_OPEN && SysFunc::LoadStorageData(key.c_str(), text)) {
     const long stored = std::strtol(text.c_str(), nullptr, 10);
-    if (stored == 1 || stored == 2) {
+    if (stored == tablecode::TASK_DONE || stored == tablecode::TASK_TAKEN) {
       state = static_cast<int>(stored);
       SysFunc::SaveIntData(key.c_str(), state);
     }

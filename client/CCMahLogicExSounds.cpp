@@ -8,6 +8,7 @@
 #include "client/TableCodes.h"
 #include "rules/ActionPower.h"
 #include "rules/CMahData.h"
+#include "rules/HuType.h"
 #include "rules/MahChance.h"
 
 #include <cstdio>
@@ -132,7 +133,7 @@ void CCMahLogicEx::PlayActSound(short local, long action) {
   const short seat = static_cast<unsigned char>(player->getSeat());
   using namespace tablecode;
   const unsigned char type = getmd()->get_hu_type(seat);
-  if (type == HU_ON_DISCARD || type == HU_ROB_KONG) {
+  if (type == HU_DISCARD || type == HU_ROB_KONG) {
     PlayEffect(Voice(m_nSoundLan, player->IsMale(), "ZhuoChong"));
     return;
   }

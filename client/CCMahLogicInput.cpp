@@ -6,6 +6,7 @@
 
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/HandleRegistry.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "client/IClientServices.h"
 #include "client/TableCodes.h"
 #include "rules/ActionPower.h"
@@ -47,24 +48,24 @@ const InputRow kInputRows[] = {
        if (w == BUTTON_PRESSED) g.SetRender("KW_ROBOT_PANEL", 0);
      }},
     {CMD_TRUST_PANEL, "KW_TRUST_PANEL", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.SendTrust(0); }},
-    {CMD_CLICK, "KW_ACT_BTN_CHOW", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnChowClick(); }},
-    {CMD_CLICK, "KW_ACT_BTN_PUNG", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnPungClick(); }},
-    {CMD_CLICK, "KW_ACT_BTN_KONG", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnKongClick(); }},
-    {CMD_CLICK, "KW_ACT_BTN_HU", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnHuClick(); }},
-    {CMD_CLICK, "KW_ACT_BTN_WAIT", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnWaitClick(); }},
-    {CMD_CLICK, "KW_ACT_BTN_REPLACE", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnReplaceClick(); }},
-    {CMD_CLICK, "KW_ACT_BTN_CANCEL", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnCancelClick(); }},
-    {CMD_CLICK, "KW_BTN_TRUST", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.SendTrust(1); }},
-    {CMD_CLICK, "KW_BTN_NOT_TRUST", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.SendTrust(0); }},
-    {CMD_CLICK, "KW_BTN_SPECF_HAND", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnSpecfHand(); }},
-    {CMD_CLICK, "KW_BTN_SPECF_DF", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnSpecfDF(); }},
-    {CMD_CLICK, "KW_BTN_SPECF_END", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnSpecfEnd(); }},
-    {CMD_CLICK, "KW_BTN_SPECF_REQ", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnSpecfReq(); }},
-    {CMD_CLICK, "KW_BTN_SPECF_WALL", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnSpecfWall(); }},
-    {CMD_CLICK, "KW_BTN_ROBOT", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnRobot(); }},
-    {CMD_CLICK, "KW_BTN_COMB_LIST_CANCEL", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnCombCancel(); }},
-    {CMD_CLICK, "KW_BTN_OUT", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnOut(); }},
-    {CMD_SCROLL, "KW_ROBOT_SCROLL_BAR",
+    {WidgetCodes::kClick, "KW_ACT_BTN_CHOW", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnChowClick(); }},
+    {WidgetCodes::kClick, "KW_ACT_BTN_PUNG", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnPungClick(); }},
+    {WidgetCodes::kClick, "KW_ACT_BTN_KONG", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnKongClick(); }},
+    {WidgetCodes::kClick, "KW_ACT_BTN_HU", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnHuClick(); }},
+    {WidgetCodes::kClick, "KW_ACT_BTN_WAIT", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnWaitClick(); }},
+    {WidgetCodes::kClick, "KW_ACT_BTN_REPLACE", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnReplaceClick(); }},
+    {WidgetCodes::kClick, "KW_ACT_BTN_CANCEL", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnCancelClick(); }},
+    {WidgetCodes::kClick, "KW_BTN_TRUST", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.SendTrust(1); }},
+    {WidgetCodes::kClick, "KW_BTN_NOT_TRUST", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.SendTrust(0); }},
+    {WidgetCodes::kClick, "KW_BTN_SPECF_HAND", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnSpecfHand(); }},
+    {WidgetCodes::kClick, "KW_BTN_SPECF_DF", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnSpecfDF(); }},
+    {WidgetCodes::kClick, "KW_BTN_SPECF_END", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnSpecfEnd(); }},
+    {WidgetCodes::kClick, "KW_BTN_SPECF_REQ", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnSpecfReq(); }},
+    {WidgetCodes::kClick, "KW_BTN_SPECF_WALL", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnSpecfWall(); }},
+    {WidgetCodes::kClick, "KW_BTN_ROBOT", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnRobot(); }},
+    {WidgetCodes::kClick, "KW_BTN_COMB_LIST_CANCEL", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnCombCancel(); }},
+    {WidgetCodes::kClick, "KW_BTN_OUT", [](CCMahLogic& g, unsigned, std::uintptr_t) { g.OnBtnOut(); }},
+    {WidgetCodes::kHorzScroll, "KW_ROBOT_SCROLL_BAR",
      [](CCMahLogic& g, unsigned w, std::uintptr_t) { g.OnRobotScroll(static_cast<int>(w)); }},
     {CMD_COMB_ITEM, "KW_COMB_LIST",
      [](CCMahLogic& g, unsigned w, std::uintptr_t l) {

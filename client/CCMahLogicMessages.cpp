@@ -3,10 +3,13 @@
 
 #include "client/CCMahLogic.h"
 
+#include "server/GameSteps.h"
+
 #include "GUI/Source/GuiHelpers.h"
 #include "client/IClientServices.h"
 #include "client/TableCodes.h"
 #include "rules/CMahData.h"
+#include "rules/HuType.h"
 #include "rules/TACTIONDATA.h"
 #include "rules/TFANCNT.h"
 #include "rules/TWALLMAH.h"
@@ -66,9 +69,9 @@ int CCMahLogic::OnMsgEndGame(const msgEndGame* msg, int size) {
   if (!Opening(msg, size, sizeof *msg)) return 0;
   const short all = get_max_player();
   ShowPlayerMahs(all, 1, PLAYER_ALL_SHOWN);
-  if (msg->EndType == END_DRAWN || msg->EndType == END_READY_AT_DRAWN)
+  if (msg->EndType == HU_DRAWN || msg->EndType == HU_WAIT_DRAWN)
     ShowShowingMah(0, SHOWING_TO_DISCARDS, -1);
-  else if (msg->EndType == END_ON_DISCARD)
+  else if (msg->EndType == HU_DISCARD)
     ShowShowingMah(0, SHOWING_TO_WINNER, getmd()->get_hu_seat(1));
   KillClock(all);
   getmj()->endgame();
@@ -102,8 +105,8 @@ int CCMahLogic::OnMsgGameStep(const msgGameStep* msg, int size) {
   if (msg == nullptr || size != static_cast<int>(sizeof *msg)) return 0;
   if (!check()) return 1;
   getmd()->set_game_step_id(msg->StepID);
-  if (msg->StepID == STEP_START) ShowWall(static_cast<signed char>(0));
-  if (msg->StepID == STEP_SPECIFY) PushMovingMsg("开始做牌......");
+  if (msg->StepID == STEP_START_GAME) ShowWall(static_cast<signed char>(0));
+  if (msg->StepID == STEP_SPECF_MAH) PushMovingMsg("开始做牌......");
   return 1;
 }
 
@@ -488,7 +491,7 @@ void AfterWins(CCMahLogic& logic) {
   CMahData* md = logic.getmd();
   for (short s = 0; s < logic.get_max_player(); ++s) md->set_just_hu(s, false);
   const short turn = md->get_who_play();
-  if (md->get_hu_type(turn) != 0) md->set_who_play(logic.getmj()->nextplaying(turn));
+  if (md->get_hu_type(turn) != HU_NONE) md->set_who_play(logic.getmj()->nextplaying(turn));
   md->addstate(TACTIONDATA::STATE_HU);
 }
 

@@ -5,6 +5,8 @@
 #include "client/CCMahLogic.h"
 
 #include "client/TableCodes.h"
+#include "server/GameSteps.h"
+
 #include "rules/CMahData.h"
 #include "rules/CMahRule.h"
 
@@ -88,7 +90,7 @@ int CCMahLogic::OnMsgSpecfEnd(const msgSpecfEnd* msg, int size) {
   HideToSpecfUIs();
   HideSpecfUIs();
   HideSpecfWallUIs();
-  if (getmd()->get_game_step_id() == STEP_PLAY) SetRender("KW_BTN_SPECF_REQ", 1);
+  if (getmd()->get_game_step_id() == STEP_PLAY_MAH) SetRender("KW_BTN_SPECF_REQ", 1);
   SetEnableOut("KW_TO_SPECF_MAH", 0);
   return 1;
 }
@@ -191,6 +193,6 @@ void CCMahLogic::OnBtnSpecfEnd() {
   HideToSpecfUIs();
   HideSpecfUIs();
   HideSpecfWallUIs();
-  if (check() && getmd()->get_game_step_id() == STEP_PLAY) SetRender("KW_BTN_SPECF_REQ", 1);
+  if (check() && getmd()->get_game_step_id() == STEP_PLAY_MAH) SetRender("KW_BTN_SPECF_REQ", 1);
   SendSpecfEnd();
 }

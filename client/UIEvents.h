@@ -336,6 +336,66 @@ constexpr unsigned SET_SCROLL_POS = 342;
 constexpr unsigned GET_SCROLL_POS = 343;
 }  // namespace uievent
 
+// The events of the UI-event receiver (CCfgUIEvent), in its handlers' slot
+// order: the id, the record, the handler's name after "OnEvent". WIDGET
+// events are carried out by the receiver itself; CARD and TILE events by
+// the operation that the table UI registers under the handler's name, and
+// with none installed they answer `unhandled`. The receiver's dispatch,
+// size checks and handler slots, and the table's registrations, are all
+// made from this list:
+//
+//   #define ID_OF(id, Record, Name, ...) id,
+//   const unsigned ids[] = {UIEVENT_RECEIVER_EVENTS(ID_OF, ID_OF, ID_OF)};
+#define UIEVENT_RECEIVER_EVENTS(WIDGET, CARD, TILE)                                  \
+  WIDGET(EventSetRender::ID, EventSetRender, SetRender)                               \
+  WIDGET(EventReStartAni::ID, EventReStartAni, ReStartAni)                            \
+  WIDGET(uievent::SET_SIZE, EventSetSize, SetSize)                                    \
+  WIDGET(uievent::GET_SIZE, EventSetSize, GetSize)                                    \
+  WIDGET(uievent::SET_START_POS, EventSetStartPos, SetStartPos)                       \
+  WIDGET(uievent::GET_START_POS, EventSetStartPos, GetStartPos)                       \
+  WIDGET(EventSetEnabled::ID, EventSetEnabled, SetEnabled)                            \
+  WIDGET(EventSetText::ID, EventSetText, SetText)                                     \
+  WIDGET(EventSetClock::ID, EventSetClock, SetClock)                                  \
+  WIDGET(uievent::KILL_CLOCK, EventKeyValue, KillClock)                               \
+  CARD(uievent::SET_CARDS, EventCards, SetCards, -1)                                  \
+  CARD(uievent::GET_CARDS, EventCards, GetCards, -1)                                  \
+  CARD(uievent::SET_CHECKED_CARDS, EventCards, SetCheckedCards, -1)                   \
+  CARD(uievent::GET_CHECKED_CARDS, EventCards, GetCheckedCards, -1)                   \
+  CARD(uievent::GET_CHECKED_CARDS_EX, EventCards, GetCheckedCardsEx, -1)              \
+  CARD(EventFlyCards::ID, EventFlyCards, FlyCards, 1)                                 \
+  CARD(EventFlyCardsEx::ID, EventFlyCardsEx, FlyCardsEx, 1)                           \
+  CARD(EventArrangeCards::ID, EventArrangeCards, ArrangeCards, -1)                    \
+  CARD(EventFlyDragCards::ID, EventFlyDragCards, FlyDragCards, 1)                     \
+  CARD(uievent::CARDS_LIST_CLEAR, EventKey, CardsListClearItem, -1)                   \
+  CARD(EventCardsListAppendItem::ID, EventCardsListAppendItem, CardsListAppendItem, -1) \
+  WIDGET(uievent::SET_GUI_FRAME, EventKeyValue, SetGUIFrame)                          \
+  WIDGET(EventSetMovingText::ID, EventSetMovingText, SetMovingText)                   \
+  WIDGET(EventSetChipAni::ID, EventSetChipAni, SetChipAni)                            \
+  WIDGET(EventSetNumberUI::ID, EventSetNumberUI, SetNumberUI)                         \
+  WIDGET(EventSetEndPlaneItem::ID, EventSetEndPlaneItem, SetEndPlaneItem)             \
+  WIDGET(uievent::SET_END_PLANE_ITEM_REST, EventKeyValue, SetEndPlaneItemRest)        \
+  TILE(EventSetOutMahs::ID, EventSetOutMahs, SetOutMahs, -1)                          \
+  TILE(EventSetHandMahs::ID, EventSetHandMahs, SetHandMahs, -1)                       \
+  TILE(EventSetMahWalls::ID, EventSetMahWalls, SetMahWalls, -1)                       \
+  TILE(EventSetShowingMah::ID, EventSetShowingMah, SetShowingMah, -1)                 \
+  TILE(EventFlyShowingMah::ID, EventFlyShowingMah, FlyShowingMah, -1)                 \
+  TILE(uievent::CLEAR_COMB_LIST, EventKey, SetClearCombList, -1)                      \
+  TILE(EventSetAddCombListItem::ID, EventSetAddCombListItem, SetAddCombListItem, -1)  \
+  TILE(EventSetPlayerMahs::ID, EventSetPlayerMahs, SetPlayerMahs, -1)                 \
+  TILE(EventRequestPlayerMahsData::ID, EventRequestPlayerMahsData, RequestPlayerMahsData, -1) \
+  TILE(EventSetEnableOut::ID, EventSetEnableOut, SetEnableOut, -1)                    \
+  TILE(EventOutChosenMahs::ID, EventOutChosenMahs, OutChosenMah, -1)                  \
+  TILE(EventSetCombMahs::ID, EventSetCombMahs, SetCombMahs, -1)                       \
+  TILE(EventSetHintMahsExist::ID, EventSetHintMahsExist, SetHintMahsExist, -1)        \
+  TILE(EventSetHintMahsAlready4::ID, EventSetHintMahsAlready4, SetHintMahsAlready4, -1) \
+  WIDGET(uievent::SET_SCROLL_RANGE, EventGetScrollRange, SetScrollRange)              \
+  WIDGET(uievent::GET_SCROLL_RANGE, EventGetScrollRange, GetScrollRange)              \
+  WIDGET(uievent::SET_SCROLL_POS, EventKeyValue, SetScrollPos)                        \
+  WIDGET(uievent::GET_SCROLL_POS, EventKeyValue, GetScrollPos)
+
+// An entry of the list that a use leaves out.
+#define UIEVENT_SKIP(...)
+
 static_assert(sizeof(EventTMahs) == 4);
 static_assert(sizeof(EventKey) == 64);
 static_assert(sizeof(EventStartCfgAni) == 1 && sizeof(EventArrangeCfgAni) == 1);

@@ -6,7 +6,7 @@
 #include "config/Saturate.h"
 #include "config/uiTVTool.h"
 
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 
 #include "GUI/Source/GUI.h"
 #include "GUI/Source/GUIAnimation.h"

@@ -1,6 +1,6 @@
 #include "config/CCfgGUI.h"
 
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 
 void CCfgGUI::OnMouseLButton(FLOAT, FLOAT, UINT state) {
   const CGUICfg* cfg = GetRecord();

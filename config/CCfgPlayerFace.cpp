@@ -1,6 +1,6 @@
 #include "config/CCfgPlayerFace.h"
 
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 
 #include "GUI/Source/uiBMText.h"
 #include "GUI/Source/uiStyleCtrl.h"

@@ -16,6 +16,8 @@
 
 #include "config/CCfgUI.h"
 
+#include "client/UIEvents.h"
+
 #include <string>
 
 class CCfgUIEvent : public CCfgUI {
@@ -23,65 +25,26 @@ class CCfgUIEvent : public CCfgUI {
   // An operation of the table UI for one card or tile event; the record
   // has the event's size.
   using EventOperation = int (*)(CCfgUIEvent& ui, const char* record, unsigned size);
-  // Installs the operation of the id (null: none); answers the one before.
+  // Installs the operation of a card or tile event's id (null: none);
+  // answers the one before. Another id installs nothing and answers null.
   static EventOperation RegisterEventOperation(unsigned id, EventOperation operation);
 
   int Invoke(unsigned event, const char* record, unsigned size) override;
 
-  // The handlers, in slot order ---------------------------------------------
-
-  virtual int OnEventSetRender(const char* record, unsigned size);
-  virtual int OnEventReStartAni(const char* record, unsigned size);
-  virtual int OnEventSetSize(const char* record, unsigned size);
-  virtual int OnEventGetSize(const char* record, unsigned size);
-  virtual int OnEventSetStartPos(const char* record, unsigned size);
-  virtual int OnEventGetStartPos(const char* record, unsigned size);
-  virtual int OnEventSetEnabled(const char* record, unsigned size);
-  virtual int OnEventSetText(const char* record, unsigned size);
-  virtual int OnEventSetClock(const char* record, unsigned size);
-  virtual int OnEventKillClock(const char* record, unsigned size);
-  virtual int OnEventSetCards(const char* record, unsigned size);
-  virtual int OnEventGetCards(const char* record, unsigned size);
-  virtual int OnEventSetCheckedCards(const char* record, unsigned size);
-  virtual int OnEventGetCheckedCards(const char* record, unsigned size);
-  virtual int OnEventGetCheckedCardsEx(const char* record, unsigned size);
-  virtual int OnEventFlyCards(const char* record, unsigned size);
-  virtual int OnEventFlyCardsEx(const char* record, unsigned size);
-  virtual int OnEventArrangeCards(const char* record, unsigned size);
-  virtual int OnEventFlyDragCards(const char* record, unsigned size);
-  virtual int OnEventCardsListClearItem(const char* record, unsigned size);
-  virtual int OnEventCardsListAppendItem(const char* record, unsigned size);
-  virtual int OnEventSetGUIFrame(const char* record, unsigned size);
-  virtual int OnEventSetMovingText(const char* record, unsigned size);
-  virtual int OnEventSetChipAni(const char* record, unsigned size);
-  virtual int OnEventSetNumberUI(const char* record, unsigned size);
-  virtual int OnEventSetEndPlaneItem(const char* record, unsigned size);
-  virtual int OnEventSetEndPlaneItemRest(const char* record, unsigned size);
-  virtual int OnEventSetOutMahs(const char* record, unsigned size);
-  virtual int OnEventSetHandMahs(const char* record, unsigned size);
-  virtual int OnEventSetMahWalls(const char* record, unsigned size);
-  virtual int OnEventSetShowingMah(const char* record, unsigned size);
-  virtual int OnEventFlyShowingMah(const char* record, unsigned size);
-  virtual int OnEventSetClearCombList(const char* record, unsigned size);
-  virtual int OnEventSetAddCombListItem(const char* record, unsigned size);
-  virtual int OnEventSetPlayerMahs(const char* record, unsigned size);
-  virtual int OnEventRequestPlayerMahsData(const char* record, unsigned size);
-  virtual int OnEventSetEnableOut(const char* record, unsigned size);
-  virtual int OnEventOutChosenMah(const char* record, unsigned size);
-  virtual int OnEventSetCombMahs(const char* record, unsigned size);
-  virtual int OnEventSetHintMahsExist(const char* record, unsigned size);
-  virtual int OnEventSetHintMahsAlready4(const char* record, unsigned size);
-  virtual int OnEventSetScrollRange(const char* record, unsigned size);
-  virtual int OnEventGetScrollRange(const char* record, unsigned size);
-  virtual int OnEventSetScrollPos(const char* record, unsigned size);
-  virtual int OnEventGetScrollPos(const char* record, unsigned size);
+  // The handlers, in slot order, one for each event of the receiver's list.
+#define CCFG_UIEVENT_HANDLER(id, Record, Name, ...) \
+  virtual int OnEvent##Name(const char* record, unsigned size);
+  UIEVENT_RECEIVER_EVENTS(CCFG_UIEVENT_HANDLER, CCFG_UIEVENT_HANDLER, CCFG_UIEVENT_HANDLER)
+#undef CCFG_UIEVENT_HANDLER
 
   // The widget under the record's key (its first 64 bytes); null when none.
   GUI* FindEventGui(const char* record);
 
  private:
-  // The registered operation of a card or tile event.
-  int ByOperation(unsigned id, unsigned recordSize, const char* record, unsigned size);
+  // The registered operation of a card or tile event, or its answer when
+  // none is installed.
+  int ByOperation(unsigned id, unsigned recordSize, int unhandled, const char* record,
+                  unsigned size);
 };
 
 // The screen owner that windows are given (CCfgUI::CreateOneCfgUI).

@@ -2,7 +2,6 @@
 
 #include "config/CBinder.h"
 #include "config/CCfgUI.h"
-#include "config/CfgEventCodes.h"
 #include "config/EventFields.h"
 
 #include "client/IGameShell.h"
@@ -38,7 +37,7 @@ CBinder* CCfgWnd::GetBinder() { return m_lpCfgUI ? m_lpCfgUI->GetBinder() : null
 
 int CCfgWnd::Invoke(IClientUnknown* shell, unsigned event, const char* record, unsigned size) {
   switch (event) {
-    case CfgEvent::kLoadRes:
+    case EventLoadRes::ID:
       return OnEventLoadRes(shell, record, size);
     case EventCreateCfgGui::ID:
       return OnEventCreateCfgGui(shell, record, size);

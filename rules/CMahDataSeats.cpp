@@ -996,9 +996,8 @@ unsigned char CMahData::counttkong(short seat) const {
 }
 
 unsigned char CMahData::countlkong(short seat) const {
-  // No rules operation builds kind 8; it is counted here on its own.
-  constexpr unsigned char kKindLkong = 8;
-  return static_cast<unsigned char>(count_kind(*m_data, seat, kKindLkong) - get_invld_lkong(seat));
+  return static_cast<unsigned char>(count_kind(*m_data, seat, TCOMB::KIND_LKONG) -
+                                    get_invld_lkong(seat));
 }
 
 unsigned char CMahData::countkong(short seat) const {

@@ -16,6 +16,7 @@ struct TCOMB {
     KIND_TKONG = 5,       // kong added to an exposed pung
     KIND_SEP_CHOW = 6,    // chow group of a decomposition
     KIND_SEP_PUNG = 7,    // pung group of a decomposition
+    KIND_LKONG = 8,       // built by no rule: counted apart, and stacked by the meld view
     KIND_PAIR = 9,
     KIND_JOKER3 = 10,     // three jokers standing together
     KIND_JOKER2 = 11,     // two jokers standing together as a pair

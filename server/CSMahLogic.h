@@ -25,6 +25,7 @@
 #include "server/CConAction.h"
 #include "server/CFrameworkLogic.h"
 #include "server/ITable.h"
+#include "server/GameSteps.h"
 #include "server/MahMessages.h"
 #include "server/RefPtr.h"
 
@@ -51,11 +52,7 @@ struct msgComb;
 
 class CSMahLogic : public CMahBaseFunc {
  public:
-  // Game steps and the sub-steps of PlayMah.
-  enum : long { STEP_NONE = 0, STEP_START_GAME = 1, STEP_SPECF_MAH = 3, STEP_THROW_CHIP1 = 4,
-                STEP_THROW_CHIP2 = 5, STEP_TAKE_FIRST = 6, STEP_THROW_CHIP3 = 7, STEP_OPEN_MAH = 8,
-                STEP_FIRST_REPLACE = 9, STEP_PLAY_MAH = 10, STEP_WIN_LOST = 11,
-                STEP_END_GAME = 12 };
+  // The sub-steps of PlayMah; the game steps are server/GameSteps.h's.
   enum : long { SUB_WAIT_RESP = 1, SUB_WAIT = 2, SUB_TAKE = 3, SUB_PLAY = 4, SUB_CHOW = 5,
                 SUB_PUNG = 6, SUB_TKONG = 7, SUB_MKONG = 8, SUB_CKONG = 9, SUB_CANCEL = 10,
                 SUB_REPLACE = 11, SUB_TWAIT = 12, SUB_CWAIT = 13, SUB_PWAIT = 14, SUB_HU = 15,

@@ -29,6 +29,7 @@
 // past the array. Each record's field list stands below it;
 // RecordFields.h makes its reader, writer and printer.
 
+#include "server/GameSteps.h"
 #include "server/RecordFields.h"
 #include "server/bistream.h"
 #include "server/bostream.h"
@@ -107,7 +108,7 @@ RECORD_INLINE void fields(Archive<msgPower>& ar) {
   ar("Power", &msgPower::Power);
 }
 
-// The table enters a step.
+// The table enters a step (a GameStep).
 struct msgGameStep {
   static constexpr unsigned short TYPE = 519, MAX_BODY = 1;
   unsigned char StepID;

@@ -1,7 +1,6 @@
 #include "GUI/Source/uiBMText.h"
 
 #include "GUI/Source/CBMTextSprite.h"
-#include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/RenewRecord.h"
 
 #include <cstdarg>
@@ -27,14 +26,6 @@ CBMTextSprite* uiBMText::Box(const char* operation) const {
   if (!HasNode(operation)) return nullptr;
   auto* box = dynamic_cast<CBMTextSprite*>(GetNode());
   return box && box->getBMFont() ? box : nullptr;
-}
-
-UINT uiBMText::Show(std::string text) {
-  CBMTextSprite* box = Box("SetText");
-  if (!box) return 0;
-  ToUTF8(text);
-  box->setString(text);
-  return box->getTextLength();
 }
 
 void uiBMText::ClearText() {
@@ -63,24 +54,16 @@ UINT uiBMText::SetLineLimit(UINT limit) {
   return limit;
 }
 
-UINT uiBMText::InsertText(UINT pos, LPCSTR text, UINT) {
-  CBMTextSprite* box = Box("InsertText");
-  if (!box) return 0;
-  std::string insert = text ? text : "";
-  ToUTF8(insert);
-  if (!insert.empty()) box->insertText(pos, insert);
-  return box->getTextLength();
-}
+UINT uiBMText::InsertText(UINT pos, LPCSTR text, UINT) { return InsertThroughNode(pos, text); }
 
 UINT uiBMText::SetText(LPCSTR text, UINT) { return Show(text ? text : ""); }
 
 UINT uiBMText::Format(LPCSTR format, ...) {
-  static char buffer[1024];
   std::va_list args;
   va_start(args, format);
-  utf8FormatInto(buffer, format, args);
+  const UINT length = ShowFormatted(format, args);
   va_end(args);
-  return Show(buffer);
+  return length;
 }
 
 BOOL uiBMText::HasEndEllipsis() {

@@ -13,13 +13,13 @@
 // The text operations need a node (logged otherwise) and answer 0 (null,
 // FALSE, a zero size) for a node of another kind. Main thread only.
 
-#include "GUI/Source/GUI.h"
+#include "GUI/Source/CBMTextSprite.h"
 #include "GUI/Source/TextLayout.h"
+#include "GUI/Source/TextWidget.h"
 
-class CBMTextSprite;
-
-class uiBMText : public GUI {
+class uiBMText : public TextWidget<uiBMText, CBMTextSprite, &CBMTextSprite::setString> {
   GUI_DECLARE_CLASS(uiBMText)
+  friend TextWidget;
 
  public:
   static constexpr const char* kDefaultFont = "Fonts/font.fnt";
@@ -62,5 +62,4 @@ class uiBMText : public GUI {
 
  private:
   CBMTextSprite* Box(const char* operation) const;
-  UINT Show(std::string text);
 };

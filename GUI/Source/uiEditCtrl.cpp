@@ -28,14 +28,6 @@ WidgetEditBox* uiEditCtrl::Box(const char* operation) const {
   return dynamic_cast<WidgetEditBox*>(GetNode());
 }
 
-UINT uiEditCtrl::Show(std::string text) {
-  WidgetEditBox* box = Box("SetText");
-  if (!box) return 0;
-  ToUTF8(text);
-  box->setText(text);
-  return box->getTextLength();
-}
-
 void uiEditCtrl::ClearText() {
   if (WidgetEditBox* box = Box("ClearText")) box->setText("");
 }
@@ -64,12 +56,11 @@ UINT uiEditCtrl::InsertText(UINT pos, LPCSTR text) {
 UINT uiEditCtrl::SetText(LPCSTR text, UINT) { return Show(text ? text : ""); }
 
 UINT uiEditCtrl::Format(LPCSTR format, ...) {
-  static char buffer[1024];
   std::va_list args;
   va_start(args, format);
-  utf8FormatInto(buffer, format, args);
+  const UINT length = ShowFormatted(format, args);
   va_end(args);
-  return Show(buffer);
+  return length;
 }
 
 LPCSTR uiEditCtrl::GetHolderText() {

@@ -17,14 +17,14 @@
 // nothing) and answer 0 (null, FALSE; GetEncryption 6) for a node of
 // another kind. Main thread only.
 
-#include "GUI/Source/GUI.h"
-
-class WidgetEditBox;
+#include "GUI/Source/TextWidget.h"
+#include "GUI/Source/WidgetEditBox.h"
 
 using EditCtrlInputMode = int;
 
-class uiEditCtrl : public GUI {
+class uiEditCtrl : public TextWidget<uiEditCtrl, WidgetEditBox, &WidgetEditBox::setText> {
   GUI_DECLARE_CLASS(uiEditCtrl)
+  friend TextWidget;
 
  public:
   static constexpr EditCtrlInputMode kNoInputMode = 6;
@@ -75,5 +75,4 @@ class uiEditCtrl : public GUI {
 
  private:
   WidgetEditBox* Box(const char* operation) const;
-  UINT Show(std::string text);
 };

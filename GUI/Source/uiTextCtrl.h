@@ -17,13 +17,13 @@
 // label is no WidgetSprite: the render hooks do not run and SetGray
 // answers FALSE. Main thread only.
 
-#include "GUI/Source/GUI.h"
 #include "GUI/Source/TextLayout.h"
+#include "GUI/Source/TextWidget.h"
+#include "GUI/Source/TrueTypeLabel.h"
 
-class TrueTypeLabel;
-
-class uiTextCtrl : public GUI {
+class uiTextCtrl : public TextWidget<uiTextCtrl, TrueTypeLabel, &TrueTypeLabel::setString> {
   GUI_DECLARE_CLASS(uiTextCtrl)
+  friend TextWidget;
 
  public:
   // A new label ("", "Thonburi", 16, dimensions (w, h), centre, top), or a
@@ -61,6 +61,5 @@ class uiTextCtrl : public GUI {
   virtual void SetDimensions(const tagSize& size);
 
  private:
-  TrueTypeLabel* Label(const char* operation) const;
-  UINT Show(std::string text);
+  TrueTypeLabel* Box(const char* operation) const;
 };

@@ -24,7 +24,7 @@
 #include "GUI/Source/GuiHelpers.h"
 #include "config/ClientImpl.h"
 #include "config/EventChildCmd.h"
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/widgets/uiMessageBox.h"
 
 #include <algorithm>

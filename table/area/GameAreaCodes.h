@@ -31,9 +31,6 @@ inline constexpr int kMsgBoxToOnline = 3;
 inline constexpr short kStatePlayingMax = 3;
 inline constexpr short kStateLooker = 5;
 
-// The lobby's room mode of a periodic match.
-inline constexpr int kRoomPeriodicMatch = 300;
-
 // The frame's close values: leave now, leave to the lobby.
 inline constexpr int kCloseNow = -1;
 inline constexpr int kCloseToLobby = 0;

@@ -3,11 +3,13 @@
 #include "table/area/uiGameArea.h"
 
 #include "GUI/Source/GuiHelpers.h"
+#include "app/caches/LobbyCodes.h"
 #include "app/caches/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
 #include "client/CCMahLogicEx.h"
 #include "client/DelayObj.h"
 #include "rules/CMahData.h"
+#include "server/GameSteps.h"
 #include "server/MahMessages.h"
 #include "server/bostream.h"
 #include "client/TableCodes.h"
@@ -209,14 +211,14 @@ bool uiGameArea::IsOnline() { return m_lpFrame != nullptr && m_lpFrame->IsOnline
 
 bool uiGameArea::IsPeriodicMatch() {
   const LobbyDataCache* cache = LobbyDataCache::sharedCache();
-  return cache != nullptr && cache->getRoomMode() == GameAreaCodes::kRoomPeriodicMatch;
+  return cache != nullptr && cache->getRoomMode() == ROOM_MODE_PERIODIC_MATCH;
 }
 
 bool uiGameArea::IsHandUnderWay() const {
   const CMahData* data = GetLpData();
   if (data == nullptr) return false;
   const int step = data->get_game_step_id();
-  return step != tablecode::STEP_NONE && step != tablecode::STEP_END;
+  return step != STEP_NONE && step != STEP_END_GAME;
 }
 
 ConsolePlayerInfo* uiGameArea::ConsoleRecord(short seat) const {

@@ -4,11 +4,11 @@
 #include "table/area/uiGameArea.h"
 
 #include "GUI/Source/GuiCommand.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "app/bridge/MsgBoxInvoke.h"
 #include "app/bridge/SysFunc.h"
 #include "client/CCMahJudgeEx.h"
 #include "client/CCMahLogicEx.h"
-#include "client/TableCodes.h"
 #include "server/MahMessages.h"
 #include "table/widgets/uiScrollBar.h"
 
@@ -266,7 +266,7 @@ int uiGameArea::OnSceneEnter() {
 
 int uiGameArea::OnNotifyMessage(unsigned int command, unsigned int value, unsigned long lparam,
                                 const std::string&, long, const std::string& key) {
-  if (command == tablecode::CMD_CLICK) {
+  if (command == WidgetCodes::kClick) {
     if (key == "KW_BTN_LEAVE" || key == "KW_BTN_LEAVE_MY") {
       isOnEndPanel = 0;
       LeaveByButton();
@@ -282,7 +282,7 @@ int uiGameArea::OnNotifyMessage(unsigned int command, unsigned int value, unsign
     for (std::size_t face = 0; face < std::size(kFaceSeats); ++face)
       if (!IsOnline() && key == "KW_PLAYER_FACE_" + std::to_string(face))
         nConsolePlayerFaceTouchSeat = kFaceSeats[face];
-  } else if (command == tablecode::CMD_SCROLL && key == "ScrollBarRobot") {
+  } else if (command == WidgetCodes::kHorzScroll && key == "ScrollBarRobot") {
     ShowRobotScroll(static_cast<long>(value));
   }
   return CCMahLogicSwitch::OnNotifyMessage(command, value, lparam, key);

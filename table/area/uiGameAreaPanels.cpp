@@ -6,6 +6,7 @@
 #include "app/bridge/SysFunc.h"
 #include "client/CCMahLogicEx.h"
 #include "client/ConsolePlayerInfo.h"
+#include "client/TableCodes.h"
 #include "client/uiFrameworkInterface.h"
 #include "server/MahMessages.h"
 #include "table/widgets/uiScrollBar.h"
@@ -38,11 +39,6 @@ constexpr unsigned kTaskPanelFrames = 16;
 constexpr float kTaskPanelHomeSlack = 5;
 constexpr float kTaskPanelOutLow = 144;
 constexpr float kTaskPanelOutHigh = 155;
-constexpr int kTaskGames = 10;
-// The saved task state: open, done (the prize offered), prize taken.
-constexpr int kTaskOpen = 0;
-constexpr int kTaskDone = 1;
-constexpr int kTaskTaken = 2;
 
 }  // namespace
 
@@ -171,16 +167,16 @@ void uiGameArea::switchConsoleTaskPanel(signed char force) {
 
 void uiGameArea::ShowConsoleTaskCount() {
   if (const ConsolePlayerInfo* record = ConsoleRecord(0))
-    SetText(kTaskCountKey, std::to_string(record->Games()) + "/" + std::to_string(kTaskGames));
+    SetText(kTaskCountKey, std::to_string(record->Games()) + "/" + std::to_string(tablecode::TASK_GAMES));
 }
 
 void uiGameArea::ShowConsoleTaskButton() {
   CCMahLogicEx* logic = getmlx();
   if (logic == nullptr) return;
   const int state = logic->LoadConsoleTaskState();
-  if (state == kTaskTaken) {
+  if (state == tablecode::TASK_TAKEN) {
     SetRender("KW_BTN_CONSOLETASK", false);
-  } else if (state == kTaskOpen || state == kTaskDone) {
+  } else if (state == tablecode::TASK_OPEN || state == tablecode::TASK_DONE) {
     SetRender("KW_BTN_CONSOLETASK", true);
     ShowConsoleTaskCount();
   }

@@ -54,7 +54,7 @@ int OnCards(CCfgUIEvent& ui, const char* bytes, Apply apply) {
 
 // The hand's list read into a 221, 223 or 224 record.
 template <class Get>
-int GetCards(CCfgUIEvent& ui, const char* bytes, Get get) {
+int ReadCardsBack(CCfgUIEvent& ui, const char* bytes, Get get) {
   auto record = ReadEvent<EventCards>(bytes);
   uiPlayCards* hand = Keyed<uiPlayCards>(ui, record.key);
   if (!hand) return kRefused;
@@ -77,17 +77,18 @@ int SetCheckedCards(CCfgUIEvent& ui, const char* bytes, unsigned) {
   });
 }
 
-int GetAllCards(CCfgUIEvent& ui, const char* bytes, unsigned) {
-  return GetCards(ui, bytes, [](uiPlayCards& hand, TCARDS& list) { hand.GetCards(list); });
+int GetCards(CCfgUIEvent& ui, const char* bytes, unsigned) {
+  return ReadCardsBack(ui, bytes, [](uiPlayCards& hand, TCARDS& list) { hand.GetCards(list); });
 }
 
 int GetCheckedCards(CCfgUIEvent& ui, const char* bytes, unsigned) {
-  return GetCards(ui, bytes, [](uiPlayCards& hand, TCARDS& list) { hand.GetCheckedCards(list); });
+  return ReadCardsBack(ui, bytes,
+                       [](uiPlayCards& hand, TCARDS& list) { hand.GetCheckedCards(list); });
 }
 
 int GetCheckedCardsEx(CCfgUIEvent& ui, const char* bytes, unsigned) {
-  return GetCards(ui, bytes,
-                  [](uiPlayCards& hand, TCARDS& list) { hand.GetCheckedCardsEx(list); });
+  return ReadCardsBack(ui, bytes,
+                       [](uiPlayCards& hand, TCARDS& list) { hand.GetCheckedCardsEx(list); });
 }
 
 TFLYCARDDATA FlyOrder(const std::uint8_t* cards1, const std::uint8_t* cards2,
@@ -189,16 +190,9 @@ int CardsListAppendItem(CCfgUIEvent& ui, const char* bytes, unsigned) {
 
 }  // namespace
 
+// Each card event's operation above bears its handler's name.
 void RegisterCardEventOperations() {
-  CCfgUIEvent::RegisterEventOperation(uievent::SET_CARDS, SetCards);
-  CCfgUIEvent::RegisterEventOperation(uievent::GET_CARDS, GetAllCards);
-  CCfgUIEvent::RegisterEventOperation(uievent::SET_CHECKED_CARDS, SetCheckedCards);
-  CCfgUIEvent::RegisterEventOperation(uievent::GET_CHECKED_CARDS, GetCheckedCards);
-  CCfgUIEvent::RegisterEventOperation(uievent::GET_CHECKED_CARDS_EX, GetCheckedCardsEx);
-  CCfgUIEvent::RegisterEventOperation(EventFlyCards::ID, FlyCards);
-  CCfgUIEvent::RegisterEventOperation(EventFlyCardsEx::ID, FlyCardsEx);
-  CCfgUIEvent::RegisterEventOperation(EventArrangeCards::ID, ArrangeCards);
-  CCfgUIEvent::RegisterEventOperation(EventFlyDragCards::ID, FlyDragCards);
-  CCfgUIEvent::RegisterEventOperation(uievent::CARDS_LIST_CLEAR, CardsListClearItem);
-  CCfgUIEvent::RegisterEventOperation(EventCardsListAppendItem::ID, CardsListAppendItem);
+#define REGISTER_CARD_EVENT(Id, Record, Name, ...) CCfgUIEvent::RegisterEventOperation(Id, Name);
+  UIEVENT_RECEIVER_EVENTS(UIEVENT_SKIP, REGISTER_CARD_EVENT, UIEVENT_SKIP)
+#undef REGISTER_CARD_EVENT
 }

@@ -2,7 +2,7 @@
 
 #include "table/cards/CardCodes.h"
 #include "table/cards/uiDragCards.h"
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 
 #include "GUI/Source/uiBMText.h"
 

@@ -1,16 +1,8 @@
 #pragma once
-// Codes of the table frame window: the scenes it leaves for, its own tick
-// timers, the treasure box's kinds and draw state, and the commands of the lobby's check and radio buttons that
-// reach it from the table's windows.
+// Codes of the table frame window: its own tick timers, the treasure box's
+// kinds and draw state. The scenes it leaves for are app/flow/SceneIds.h's.
 
 namespace FrameCodes {
-
-// Scenes.
-inline constexpr int kSceneLobbyMainGroup = 1;
-inline constexpr int kSceneLobby = 2;
-inline constexpr int kSceneSettings = 7;
-inline constexpr int kSceneOnlineTable = 13;
-inline constexpr int kSceneConsoleTable = 14;
 
 // Tick timers owned by the frame; every other id is the table area's.
 inline constexpr unsigned kCloseTimer = 100;
@@ -23,9 +15,5 @@ inline constexpr int kBoxTimed = 0;
 inline constexpr int kBoxRounds = 1;
 inline constexpr int kBoxNoDraw = 0;
 inline constexpr int kBoxDrawPending = 2;
-
-// A check box was toggled (check state, 0) / a radio button chosen.
-inline constexpr unsigned kCheckToggled = 545;
-inline constexpr unsigned kRadioChosen = 546;
 
 }  // namespace FrameCodes

@@ -4,9 +4,12 @@
 
 #include "GUI/Source/GuiHelpers.h"
 #include "app/flow/ISceneFactory.h"
+#include "app/caches/LobbyCodes.h"
 #include "app/caches/LobbyDataCache.h"
+#include "app/flow/SceneIds.h"
 #include "client/UIEvents.h"
 #include "config/ClientImpl.h"
+#include "config/EventChildCmd.h"
 #include "table/area/uiGameInterface.h"
 
 #include <algorithm>
@@ -14,13 +17,6 @@
 
 namespace {
 
-// Room modes of the lobby's current room.
-constexpr int ROOM_MODE_MATCH = 1000;
-constexpr int ROOM_MODE_ZQ_MATCH = 300;
-// Scene ids of the table scene's layout.
-constexpr int SCENE_TABLE_ONLINE = 13;
-constexpr int SCENE_TABLE_CONSOLE = 14;
-constexpr unsigned EVENT_CHILD_COMMAND = 1;
 
 int CurrentRoomMode() {
   const LobbyDataCache* cache = LobbyDataCache::sharedCache();
@@ -106,7 +102,7 @@ BOOL MainWnd::OnCreate(LONG, LONG) {
 
   std::string file, node, resolution;
   if (ISceneFactory* factory = ISceneFactory::Get())
-    factory->getSceneNode(m_cOnline ? SCENE_TABLE_ONLINE : SCENE_TABLE_CONSOLE, file, node,
+    factory->getSceneNode(m_cOnline ? sceneid::ONLINE_TABLE : sceneid::CONSOLE_TABLE, file, node,
                           resolution);
   if (!CreateCfgGui(frame, file, node)) {
     WriteLog(0, "[CreateCfgGui] Fail! File = %s, Node = %s", file.c_str(), node.c_str());
@@ -219,7 +215,7 @@ int MainWnd::QueryInterface(void** out) {
 }
 
 int MainWnd::Invoke(IClientUnknown* from, unsigned event, const char* record, unsigned size) {
-  if (event == EVENT_CHILD_COMMAND && record) return OnEventChildCommand(from, record, size);
+  if (event == EventChildCmd::ID && record) return OnEventChildCommand(from, record, size);
   return -1;
 }
 
@@ -416,8 +412,8 @@ bool MainWnd::SendReplyActionSetup(unsigned int, unsigned int) { return true; }
 // ---- Modes ----
 
 bool MainWnd::IsOnlineGame() { return m_cOnline != 0; }
-bool MainWnd::IsMatchMode() { return CurrentRoomMode() == ROOM_MODE_MATCH; }
-bool MainWnd::IsZQMatchMode() { return CurrentRoomMode() == ROOM_MODE_ZQ_MATCH; }
+bool MainWnd::IsMatchMode() { return CurrentRoomMode() == ROOM_MODE_CONTINUOUS_MATCH; }
+bool MainWnd::IsZQMatchMode() { return CurrentRoomMode() == ROOM_MODE_PERIODIC_MATCH; }
 
 // ---- Forwarders to the table area ----
 

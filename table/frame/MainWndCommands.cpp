@@ -1,6 +1,7 @@
 // MainWnd, the section of its frame commands and settings.
 #include "table/frame/MainWnd.h"
 
+#include "app/flow/SceneIds.h"
 #include "app/start/IDataCollect.h"
 #include "app/flow/ISceneFlow.h"
 #include "config/EventChildCmd.h"
@@ -14,7 +15,7 @@
 #include "table/frame/IChatPanel.h"
 #include "table/frame/ICheckControl.h"
 #include "table/frame/TableSettings.h"
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/area/uiGameInterface.h"
 #include "table/widgets/uiScrollBar.h"
 
@@ -110,10 +111,10 @@ int MainWnd::OnEventChildCommand(IClientUnknown* /*from*/, const char* record, u
   }
   switch (cmd.command) {
     case WidgetCodes::kClick: OnFrameClick(key, cmd.lparam); break;
-    case FrameCodes::kRadioChosen: OnChatTab(key); break;
+    case WidgetCodes::kRadioChosen: OnChatTab(key); break;
     case GUICMD_BUTTON: OnFaceButton(key); break;
     case WidgetCodes::kHorzScroll: OnVolumeBarMoved(key, static_cast<int>(cmd.wparam), cmd.lparam); break;
-    case FrameCodes::kCheckToggled: OnSwitchToggled(key); break;
+    case WidgetCodes::kCheckToggled: OnSwitchToggled(key); break;
     case GUICMD_MOVE_END:
       if (key == "KW_GUI_DIALOG_HINT") OnDialogHintMoved();
       break;
@@ -187,8 +188,8 @@ void MainWnd::OnExitMenuClick(unsigned int) { ShowExitMenu(true); }
 void MainWnd::OnLeaveClick(unsigned int) { ShowExitMenu(false); }
 
 void MainWnd::OnSetClick(unsigned int) {
-  ISceneFlow::goScene(IsOnlineGame() ? FrameCodes::kSceneOnlineTable : FrameCodes::kSceneConsoleTable,
-                      FrameCodes::kSceneSettings, 0);
+  ISceneFlow::goScene(IsOnlineGame() ? sceneid::ONLINE_TABLE : sceneid::CONSOLE_TABLE,
+                      sceneid::SET, 0);
 }
 
 void MainWnd::OnSetInGameClick(unsigned int) {

@@ -2,6 +2,7 @@
 #include "table/frame/MainWnd.h"
 
 #include "app/caches/GameDataCache.h"
+#include "app/flow/SceneIds.h"
 #include "app/http/HttpManager.h"
 #include "app/start/IDataCollect.h"
 #include "app/start/IDefend.h"
@@ -43,7 +44,7 @@ std::string CountdownText(const char* format, int seconds) {
 }
 
 int MainLobbyScene() {
-  return ISceneFlow::isMainGroup() ? FrameCodes::kSceneLobbyMainGroup : FrameCodes::kSceneLobby;
+  return ISceneFlow::isMainGroup() ? sceneid::MAIN_GROUP : sceneid::MAIN;
 }
 
 }  // namespace
@@ -154,10 +155,10 @@ void MainWnd::GameClientClose(int seconds) {
       SetCloseElapse(seconds);
       return;
     }
-    ISceneFlow::goScene(FrameCodes::kSceneConsoleTable, MainLobbyScene());
+    ISceneFlow::goScene(sceneid::CONSOLE_TABLE, MainLobbyScene());
     return;
   }
-  ISceneFlow::goScene(online ? FrameCodes::kSceneOnlineTable : FrameCodes::kSceneConsoleTable,
+  ISceneFlow::goScene(online ? sceneid::ONLINE_TABLE : sceneid::CONSOLE_TABLE,
                      MainLobbyScene());
 }
 

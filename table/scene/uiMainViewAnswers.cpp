@@ -3,7 +3,7 @@
 #include "table/scene/uiMainView.h"
 
 #include "table/frame/IMainView.h"
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/widgets/uiZoumadeng.h"
 
 #include "app/flow/CSceneFlow.h"

@@ -4,6 +4,8 @@
 
 #include "config/TVKeys.h"
 
+#include "client/TableCodes.h"
+
 namespace {
 
 BYTE AsFlag(BOOL on) { return on ? 1 : 0; }
@@ -156,7 +158,7 @@ void CCfgPlayerMahUI::OnKeyOK() {
   HandMahUI* row = GetTVFoucusHandMahUI();
   if (!tile || !row) return;
   if (tile->IsChoose()) {
-    row->OutMah(tile, MahCodes::kOutByKey);
+    row->OutMah(tile, tablecode::OUT_BY_KEY);
   } else {
     row->SetChooseMahUI(tile, 1);
   }
@@ -193,7 +195,7 @@ UINT CCfgPlayerMahUI::OnCommand(HGUI from, UINT cmd, UINT w, DWORD l) {
 
 void CCfgPlayerMahUI::SetMahs(const TCOMBS_C& melds, TMAHS_C& hand, TMAHS_C& setAside, int mode) {
   const bool keyed = IsKeyEnable() != 0;
-  const bool dealOrSort = mode == kShowDeal || mode == kShowSort;
+  const bool dealOrSort = mode == tablecode::PLAYER_FIRST_DEAL || mode == tablecode::PLAYER_SORTED;
   if (keyed) {
     const auto h = static_cast<BYTE>(hand.size());
     const auto t = static_cast<BYTE>(h + setAside.size());
@@ -225,7 +227,7 @@ UINT CCfgPlayerMahUI::OnChildCommand(GUI* child, UINT command, UINT wparam, DWOR
   CBinder::OnChildCommand(child, command, wparam, lparam);
   const UINT result = PlayerMahUI::OnChildCommand(child, command, wparam, lparam);
   const BYTE mode = GetShowMode();
-  if (command == MahCodes::kRowDone && child && child == GetHandMahUI() && (mode == kShowDeal || mode == kShowSort) &&
+  if (command == MahCodes::kRowDone && child && child == GetHandMahUI() && (mode == tablecode::PLAYER_FIRST_DEAL || mode == tablecode::PLAYER_SORTED) &&
       HandCount() > 0) {
     m_bTVFocusHidden = 0;
     m_nTVFocusIndex = static_cast<BYTE>(HandCount() - 1);

@@ -4,6 +4,8 @@
 #include "table/tiles/MahCodes.h"
 #include "table/tiles/MahUI.h"
 
+#include "client/TableCodes.h"
+
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/HandleRegistry.h"
 
@@ -230,10 +232,10 @@ UINT CombMahListUI::OnChildCommand(HGUI from, UINT cmd, UINT w, DWORD) {
   std::size_t index = 0;
   if (!IndexOf(from, index)) return 0;
   const DWORD handle = m_vctItems[index]->Handle();
-  if (cmd == GUICMD_LEAVE) return SendChildCommand(MahCodes::kClaimTouched, GUICMD_LEAVE, handle);
+  if (cmd == GUICMD_LEAVE) return SendChildCommand(tablecode::CMD_COMB_ITEM, GUICMD_LEAVE, handle);
   if (pressed) {
     if (!m_strSelEffect.empty()) PlayEffect(m_strSelEffect.c_str(), FALSE);
-    return SendChildCommand(MahCodes::kClaimTouched, GUICMD_ENTER, handle);
+    return SendChildCommand(tablecode::CMD_COMB_ITEM, GUICMD_ENTER, handle);
   }
-  return SendChildCommand(MahCodes::kClaimTouched, GUICMD_BUTTON, handle);
+  return SendChildCommand(tablecode::CMD_COMB_ITEM, GUICMD_BUTTON, handle);
 }

@@ -4,6 +4,8 @@
 #include "table/tiles/MahCodes.h"
 #include "table/tiles/MahRowShadow.h"
 
+#include "rules/TCOMB.h"
+
 #include "GUI/Source/uiStyleCtrl.h"
 
 #include <algorithm>
@@ -81,7 +83,7 @@ const tagMahGatherConfig* CombMahUI::Gather() const {
 
 bool CombMahUI::IsStackedKind() const {
   const unsigned char kind = m_tComb.kind;
-  return kind == MahCodes::kKindKong || kind == MahCodes::kKindConcealedKong || kind == MahCodes::kKindAddedKong;
+  return kind == TCOMB::KIND_MKONG || kind == TCOMB::KIND_CKONG || kind == TCOMB::KIND_TKONG;
 }
 
 // Record positions are matched against the from index, display positions
@@ -311,7 +313,7 @@ void CombMahUI::ArrangeMahjongPosition() {
   FLOAT a = 0;
   FLOAT b = 0;
   const unsigned char kind = m_tComb.kind;
-  if (IsStackedKind() || kind == MahCodes::kKindStacked) {
+  if (IsStackedKind() || kind == TCOMB::KIND_LKONG) {
     if (n < MahCodes::kMeldLayer) return;
     ArrangeLayers(*gather, a, b);
     const auto layers = static_cast<FLOAT>((n - 1) / MahCodes::kMeldLayer);
@@ -369,8 +371,8 @@ bool CombMahUI::SetJoker(const TCOMB_C& meld) {
 void CombMahUI::ShowFrom(bool show) {
   if (m_cFromStyle != MahCodes::kFromSign || !m_lpFrom) return;
   const unsigned char kind = m_tComb.kind;
-  const bool signed_ = kind == MahCodes::kKindChow || kind == MahCodes::kKindPung || kind == MahCodes::kKindKong ||
-                       kind == MahCodes::kKindAddedKong;
+  const bool signed_ = kind == TCOMB::KIND_CHOW || kind == TCOMB::KIND_PUNG || kind == TCOMB::KIND_MKONG ||
+                       kind == TCOMB::KIND_TKONG;
   m_lpFrom->SetVisible(signed_ && show ? TRUE : FALSE);
 }
 

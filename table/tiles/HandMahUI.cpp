@@ -4,6 +4,8 @@
 #include "table/tiles/MahCodes.h"
 #include "table/tiles/MahRowShadow.h"
 
+#include "client/TableCodes.h"
+
 #include "GUI/Source/CGAtr.h"
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/GuiHelpers.h"
@@ -332,12 +334,12 @@ void HandMahUI::SetChooseMahUI(MahUI* tile, signed char choose) {
   const FLOAT y = choose ? m_fLiftY : m_fLiftY + gather->PopOffset.y;
   tile->AutoSlowDownMoveTo(m_fHomeX, y, MahCodes::kChooseFrames, 0);
   tile->SetChoose(choose != 0);
-  SendChildCommand(MahCodes::kChosen, choose ? 1 : 0, static_cast<BYTE>(tile->GetMah().mah));
+  SendChildCommand(tablecode::CMD_MAH_CHOSEN, choose ? 1 : 0, static_cast<BYTE>(tile->GetMah().mah));
 }
 
 bool HandMahUI::OutMah(MahUI* tile, UINT how) {
   if (!tile || !m_bEnableOut) return false;
-  SendChildCommand(MahCodes::kDiscard, how, static_cast<BYTE>(tile->GetMah().mah));
+  SendChildCommand(tablecode::CMD_OUT_MAH, how, static_cast<BYTE>(tile->GetMah().mah));
   tile->SetDragDrop(FALSE);
   return true;
 }
@@ -367,7 +369,7 @@ void HandMahUI::OnCursorUp(UINT id, FLOAT x, FLOAT y) {
   MahUI* tile = GetChosenMahUI();
   if (!tile || !GetParent() || !m_bEnableOut) return;
   tile->StopMoving();
-  if (CompareIntersect(x, y) || !OutMah(tile, MahCodes::kOutByDrag)) SlideHome(tile);
+  if (CompareIntersect(x, y) || !OutMah(tile, tablecode::OUT_DRAGGED)) SlideHome(tile);
 }
 
 void HandMahUI::OnChildDragTest(HGUI child, Point* position, const Point&) {
@@ -399,7 +401,7 @@ UINT HandMahUI::OnChildCommand(HGUI from, UINT cmd, UINT w, DWORD) {
   if (cmd == GUICMD_BUTTON && w == BUTTON_PRESSED) {
     if (!m_strSelEffect.empty()) PlayEffect(m_strSelEffect.c_str(), FALSE);
     if (tile->IsChoose()) {
-      OutMah(tile, MahCodes::kOutBySecondPress);
+      OutMah(tile, tablecode::OUT_TOUCHED_AGAIN);
       return 0;
     }
     ClearChosenMah();

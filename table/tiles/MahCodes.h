@@ -1,6 +1,6 @@
 #pragma once
 // The codes of the tile views: gathers the program relies on, body frames,
-// joker marks, tints and the commands the tile containers send up.
+// joker marks, tints and the command a row sends its player area.
 
 #include "GUI/Source/GuiTypes.h"
 
@@ -42,18 +42,11 @@ inline constexpr const char* kBackKey = "MV_BACK";
 inline constexpr const char* kFaceKey = "MV_FACE";
 
 
-// Commands the tile containers send to their owner.
-inline constexpr UINT kClaimTouched = 1531;  // claim choice touched (index, meld handle)
-inline constexpr UINT kDiscard = 1544;       // (how, tile value)
-inline constexpr UINT kRowDone = 1548;       // a row's animation chain ended (row handle, 0 deal/draw, 1 sort)
-inline constexpr UINT kDealDone = 1549;
-inline constexpr UINT kSortDone = 1550;
-inline constexpr UINT kChosen = 1551;        // (1 chosen, 0 not, tile value)
-
-// How a discard was asked for.
-inline constexpr UINT kOutByKey = 0;
-inline constexpr UINT kOutBySecondPress = 1;
-inline constexpr UINT kOutByDrag = 2;
+// The command a row sends its player area when its animation chain ended
+// (row handle, 0 deal/draw, 1 sort). The commands that reach the client
+// logic, the discard modes and the player-view modes are the client's
+// (client/TableCodes.h).
+inline constexpr UINT kRowDone = 1548;
 
 // What a finished chain was.
 inline constexpr DWORD kChainFlight = 0;
@@ -76,19 +69,8 @@ inline constexpr int kMsPerSecond = 1000;
 inline constexpr int kFramesPerSecond = 60;
 
 
-// Meld kinds the meld view treats apart.
-inline constexpr unsigned char kKindChow = 1;
-inline constexpr unsigned char kKindPung = 2;
-inline constexpr unsigned char kKindKong = 3;
-inline constexpr unsigned char kKindConcealedKong = 4;
-inline constexpr unsigned char kKindAddedKong = 5;
-inline constexpr unsigned char kKindStacked = 8;
-// The groups of a hand shown at the end: a pair, a pair of jokers, a
-// special hand's group and the odd single tile.
-inline constexpr unsigned char kKindPair = 9;
-inline constexpr unsigned char kKindJokerPair = 11;
-inline constexpr unsigned char kKindSpecial = 12;
-inline constexpr unsigned char kKindSingle = 13;
+// The meld kinds the meld view treats apart are the rules' own
+// (TCOMB::KIND_*).
 // A shown hand of groups lacks the drawn tile's room unless its group
 // tiles leave this remainder by three.
 inline constexpr std::size_t kShownHandRemainder = 2;
@@ -124,9 +106,6 @@ inline constexpr short kLocalNone = 255;
 // Discard areas.
 inline constexpr int kBareLineLimit = 10;
 inline constexpr FLOAT kDiscardRowLift = 18;  // the rows' room for a chosen tile, never used here
-inline constexpr int kSetMahsReset = 0;
-inline constexpr int kSetMahsResetNow = 1;
-inline constexpr int kSetMahsClear = 2;
 
 
 // Wall sides: gathers per direction, and the rows' lift they sit above.

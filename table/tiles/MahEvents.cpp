@@ -66,7 +66,7 @@ bool ReadMeld(const EventSetCombMahs& in, TCOMB_C& out) {
   return true;
 }
 
-int AddCombListItem(CCfgUIEvent& ui, const char* bytes, unsigned) {
+int SetAddCombListItem(CCfgUIEvent& ui, const char* bytes, unsigned) {
   const auto record = ReadEvent<EventSetAddCombListItem>(bytes);
   TCOMB_C meld;
   if (!ReadMeld(record.comb, meld)) return kRefused;
@@ -76,7 +76,7 @@ int AddCombListItem(CCfgUIEvent& ui, const char* bytes, unsigned) {
   return kDone;
 }
 
-int ClearCombList(CCfgUIEvent& ui, const char* bytes, unsigned) {
+int SetClearCombList(CCfgUIEvent& ui, const char* bytes, unsigned) {
   const auto record = ReadEvent<EventKey>(bytes);
   CombMahListUI* list = As<CombMahListUI>(Keyed(ui, record.key));
   if (!list) return kRefused;
@@ -241,19 +241,9 @@ int SetHintMahsAlready4(CCfgUIEvent& ui, const char* bytes, unsigned) {
 
 }  // namespace
 
+// Each tile event's operation above bears its handler's name.
 void RegisterMahEventOperations() {
-  CCfgUIEvent::RegisterEventOperation(EventSetAddCombListItem::ID, AddCombListItem);
-  CCfgUIEvent::RegisterEventOperation(uievent::CLEAR_COMB_LIST, ClearCombList);
-  CCfgUIEvent::RegisterEventOperation(EventSetOutMahs::ID, SetOutMahs);
-  CCfgUIEvent::RegisterEventOperation(EventSetHandMahs::ID, SetHandMahs);
-  CCfgUIEvent::RegisterEventOperation(EventSetCombMahs::ID, SetCombMahs);
-  CCfgUIEvent::RegisterEventOperation(EventSetPlayerMahs::ID, SetPlayerMahs);
-  CCfgUIEvent::RegisterEventOperation(EventRequestPlayerMahsData::ID, RequestPlayerMahsData);
-  CCfgUIEvent::RegisterEventOperation(EventSetEnableOut::ID, SetEnableOut);
-  CCfgUIEvent::RegisterEventOperation(EventOutChosenMahs::ID, OutChosenMah);
-  CCfgUIEvent::RegisterEventOperation(EventSetMahWalls::ID, SetMahWalls);
-  CCfgUIEvent::RegisterEventOperation(EventSetShowingMah::ID, SetShowingMah);
-  CCfgUIEvent::RegisterEventOperation(EventFlyShowingMah::ID, FlyShowingMah);
-  CCfgUIEvent::RegisterEventOperation(EventSetHintMahsExist::ID, SetHintMahsExist);
-  CCfgUIEvent::RegisterEventOperation(EventSetHintMahsAlready4::ID, SetHintMahsAlready4);
+#define REGISTER_TILE_EVENT(Id, Record, Name, ...) CCfgUIEvent::RegisterEventOperation(Id, Name);
+  UIEVENT_RECEIVER_EVENTS(UIEVENT_SKIP, UIEVENT_SKIP, REGISTER_TILE_EVENT)
+#undef REGISTER_TILE_EVENT
 }

@@ -3,6 +3,8 @@
 
 #include "table/tiles/MahCodes.h"
 
+#include "client/TableCodes.h"
+
 #include "GUI/Source/GuiHelpers.h"
 
 #include <algorithm>
@@ -110,12 +112,12 @@ void OutMahUI::ReSetMahs(const TMAHS_C& tiles) {
 }
 
 void OutMahUI::SetMahs(const TMAHS_C& tiles, int mode) {
-  if (mode == MahCodes::kSetMahsReset) {
+  if (mode == tablecode::OUTS_SET) {
     ReSetMahs(tiles);
-  } else if (mode == MahCodes::kSetMahsResetNow) {
+  } else if (mode == tablecode::OUTS_REFRESH) {
     ReSetMahs(tiles);
     UpdateMahUI();
-  } else if (mode == MahCodes::kSetMahsClear) {
+  } else if (mode == tablecode::OUTS_CLEAR) {
     DeleteAllMahjongs();
   }
 }

@@ -7,7 +7,7 @@
 //   out->Create("出牌", 0, 0, owner, nullptr);
 //   out->SetGroupID(1);
 //   out->SetLocal(MahCodes::kLocalBottom);
-//   out->SetMahs(discards, MahCodes::kSetMahsResetNow);
+//   out->SetMahs(discards, tablecode::OUTS_REFRESH);
 
 #include "table/tiles/GuiSleepPool.h"
 #include "table/tiles/HandMahUI.h"

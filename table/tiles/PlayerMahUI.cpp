@@ -5,6 +5,10 @@
 #include "table/tiles/MahCodes.h"
 #include "table/tiles/SeatMahParams.h"
 
+#include "client/TableCodes.h"
+
+#include "rules/TCOMB.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -96,14 +100,14 @@ void PlayerMahUI::EndShow(UINT command) { SendChildCommand(command, GetHandle(),
 UINT PlayerMahUI::OnChildCommand(HGUI from, UINT cmd, UINT w, DWORD l) {
   if (!from) return 0;
   if (cmd == MahCodes::kRowDone && from == m_lpHandMahUI) {
-    if (m_cShowMode == kShowDeal) {
-      m_cShowMode = kShowReset;
-      EndShow(MahCodes::kDealDone);
-    } else if (m_cShowMode == kShowSort && l == MahCodes::kChainFlight) {
+    if (m_cShowMode == tablecode::PLAYER_FIRST_DEAL) {
+      m_cShowMode = tablecode::PLAYER_REDRAW;
+      EndShow(tablecode::CMD_DEAL_SHOWN);
+    } else if (m_cShowMode == tablecode::PLAYER_SORTED && l == MahCodes::kChainFlight) {
       SetCapture(TRUE);
-      m_cShowMode = kShowReset;
-      EndShow(MahCodes::kSortDone);
-    } else if (m_cShowMode == kShowSort && l == MahCodes::kChainSort) {
+      m_cShowMode = tablecode::PLAYER_REDRAW;
+      EndShow(tablecode::CMD_SORTED_SHOWN);
+    } else if (m_cShowMode == tablecode::PLAYER_SORTED && l == MahCodes::kChainSort) {
       SetStandMahGatherID(MahCodes::kGatherOwnStanding);
       ReSetHandMahs(m_vctSavedHand);
       MarkDirty();
@@ -115,8 +119,8 @@ UINT PlayerMahUI::OnChildCommand(HGUI from, UINT cmd, UINT w, DWORD l) {
       // would stay deaf in the sort for good.
       if (!HasHand()) {
         SetCapture(TRUE);
-        m_cShowMode = kShowReset;
-        EndShow(MahCodes::kSortDone);
+        m_cShowMode = tablecode::PLAYER_REDRAW;
+        EndShow(tablecode::CMD_SORTED_SHOWN);
       }
     }
   }
@@ -206,15 +210,15 @@ void PlayerMahUI::MoveDrawnApart(TMAHS_C& hand, TMAHS_C& setAside) const {
 
 void PlayerMahUI::SetMahs(const TCOMBS_C& melds, TMAHS_C& hand, TMAHS_C& setAside, int mode) {
   if (!m_lpHandMahUI || !m_lpDanFangUI) return;
-  if (mode == kShowRefresh && (m_cShowMode == kShowDeal || m_cShowMode == kShowSort)) return;
+  if (mode == tablecode::PLAYER_ALL_SHOWN && (m_cShowMode == tablecode::PLAYER_FIRST_DEAL || m_cShowMode == tablecode::PLAYER_SORTED)) return;
   m_cShowMode = static_cast<BYTE>(mode);
   switch (mode) {
-    case kShowReset:
-    case kShowRefresh:
+    case tablecode::PLAYER_REDRAW:
+    case tablecode::PLAYER_ALL_SHOWN:
       ReSetMahs(melds, hand, setAside);
       MarkDirty();
       break;
-    case kShowDeal:
+    case tablecode::PLAYER_FIRST_DEAL:
       ReSetMahs(melds, hand, setAside);
       MarkDirty();
       UpdateMahUI();
@@ -222,7 +226,7 @@ void PlayerMahUI::SetMahs(const TCOMBS_C& melds, TMAHS_C& hand, TMAHS_C& setAsid
       m_lpHandMahUI->FlyTakeFirstMahs();
       m_lpDanFangUI->SetVisible(FALSE);
       break;
-    case kShowSort: {
+    case tablecode::PLAYER_SORTED: {
       ReSetCombMahs(melds);
       ReSetDanFang(setAside);
       m_vctSavedHand = hand;
@@ -237,20 +241,20 @@ void PlayerMahUI::SetMahs(const TCOMBS_C& melds, TMAHS_C& hand, TMAHS_C& setAsid
       m_lpHandMahUI->FlySortMahs(1);
       break;
     }
-    case kShowDrawnApart:
+    case tablecode::PLAYER_CHOW_PUNG:
       MoveLastApart(hand, setAside);
       [[fallthrough]];
-    case kShowNow:
+    case tablecode::PLAYER_KONG:
       ReSetMahs(melds, hand, setAside);
       MarkDirty();
       UpdateMahUI();
       break;
-    case kShowDisable:
+    case tablecode::PLAYER_MARKS:
       MoveDrawnApart(hand, setAside);
       m_lpHandMahUI->SetDisable(hand);
       m_lpDanFangUI->SetDisable(setAside);
       break;
-    case kShowJokers: {
+    case tablecode::PLAYER_JOKERS: {
       MoveDrawnApart(hand, setAside);
       if (m_vctCombMahUIs.size() == melds.size()) {
         // The widgets stand in the order they were built in.
@@ -261,7 +265,7 @@ void PlayerMahUI::SetMahs(const TCOMBS_C& melds, TMAHS_C& hand, TMAHS_C& setAsid
       m_lpDanFangUI->FlyJokerMah(setAside);
       break;
     }
-    case kShowDraw:
+    case tablecode::PLAYER_TAKE:
       if (!setAside.empty()) {
         ReSetDanFang(setAside);
       } else {
@@ -271,7 +275,7 @@ void PlayerMahUI::SetMahs(const TCOMBS_C& melds, TMAHS_C& hand, TMAHS_C& setAsid
       UpdateMahUI();
       m_lpDanFangUI->FlyLastMah();
       break;
-    case kShowClear:
+    case tablecode::PLAYER_CLEARED:
       DeleteAllMahjongs();
       break;
     default:
@@ -465,7 +469,7 @@ void PlayerMahUI::GetMahs(TCOMBS_C& melds, TMAHS_C& hand, TMAHS_C& setAside) con
     widget->GetComb(meld);
     melds.push_back(meld);
   }
-  if (m_cShowMode == kShowSort) {
+  if (m_cShowMode == tablecode::PLAYER_SORTED) {
     hand = m_vctSavedHand;
   } else {
     GetHandMahs(hand);
@@ -554,8 +558,8 @@ std::size_t PlayerMahUI::ShownGroupTiles() const {
     TCOMB_C meld;
     widget->GetComb(meld);
     const unsigned char kind = meld.kind;
-    if (kind == MahCodes::kKindPair || kind == MahCodes::kKindJokerPair || kind == MahCodes::kKindSpecial ||
-        kind == MahCodes::kKindSingle) {
+    if (kind == TCOMB::KIND_PAIR || kind == TCOMB::KIND_JOKER2 || kind == TCOMB::KIND_SPECIAL ||
+        kind == TCOMB::KIND_SINGLE) {
       tiles += meld.mahs.size();
     }
   }
@@ -610,7 +614,7 @@ void PlayerMahUI::ArrangeLine(bool column, bool reversed) {
     if (hand) place(m_lpHandMahUI, m_ptStandOffset);
     // A shown hand of groups (the own row only) lacks the drawn tile's
     // room unless its group tiles leave the remainder of a whole hand.
-    const bool shownShort = !column && !hand && m_cShowMode == kShowRefresh &&
+    const bool shownShort = !column && !hand && m_cShowMode == tablecode::PLAYER_ALL_SHOWN &&
                             ShownGroupTiles() % MahCodes::kMeldLayer != MahCodes::kShownHandRemainder;
     if (apart) {
       put(m_lpDanFangUI, m_ptStandOffset);

@@ -9,7 +9,7 @@
 //   PlayerMahUI* area = new PlayerMahUI();
 //   area->Create("玩家", 0, 0, owner, nullptr);   // makes the two rows
 //   area->SetParam(1, MahCodes::kLocalBottom);
-//   area->SetMahs(melds, hand, setAside, PlayerMahUI::kShowDeal);
+//   area->SetMahs(melds, hand, setAside, tablecode::PLAYER_FIRST_DEAL);
 //
 // The shown melds are children of the area; the idle ones belong to its
 // pool and are destroyed with it. Main thread only.
@@ -20,6 +20,7 @@
 
 #include "client/TCOMB_C.h"
 #include "client/TMAH_C.h"
+#include "client/TableCodes.h"
 
 #include "GUI/Source/GUI.h"
 
@@ -31,20 +32,6 @@ class PlayerMahUI : public GUI {
   GUI_DECLARE_CLASS(PlayerMahUI)
 
  public:
-  // The modes of SetMahs.
-  enum ShowMode : BYTE {
-    kShowReset = 0,
-    kShowDeal = 1,
-    kShowSort = 2,
-    kShowDrawnApart = 3,  // the hand's last tile goes apart when none is
-    kShowNow = 4,
-    kShowDisable = 5,
-    kShowJokers = 6,
-    kShowDraw = 7,
-    kShowRefresh = 8,  // refused while a deal or a sort runs
-    kShowClear = 9,
-  };
-
   // Reads the tile-face tables when no tile did so before.
   PlayerMahUI();
   ~PlayerMahUI() override;
@@ -187,7 +174,7 @@ class PlayerMahUI : public GUI {
   std::vector<CombMahUI*> m_vctCombMahUIs;
   HandMahUI* m_lpHandMahUI = nullptr;
   HandMahUI* m_lpDanFangUI = nullptr;
-  BYTE m_cShowMode = kShowReset;
+  BYTE m_cShowMode = tablecode::PLAYER_REDRAW;
   TMAHS_C m_vctSavedHand;
   tagMahParam m_tCombParam;
   tagMahParam m_tStandParam;

@@ -1,6 +1,6 @@
 #include "table/widgets/uiButton.h"
 
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 
 GUI_IMPLEMENT_CLASS(uiButton, GUI)
 

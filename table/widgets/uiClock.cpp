@@ -1,6 +1,6 @@
 #include "table/widgets/uiClock.h"
 
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/widgets/uiNumber.h"
 
 GUI_IMPLEMENT_CLASS(uiClock, GUI)

@@ -1,6 +1,6 @@
 #include "table/widgets/uiMessageBox.h"
 
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/uiBMText.h"

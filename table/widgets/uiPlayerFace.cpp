@@ -1,6 +1,6 @@
 #include "table/widgets/uiPlayerFace.h"
 
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 
 #include "GUI/Source/uiBMText.h"
 #include "GUI/Source/uiStyleCtrl.h"

@@ -1,6 +1,6 @@
 #include "table/widgets/uiScrollBar.h"
 
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/widgets/uiButton.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "table/widgets/uiZoumadeng.h"
 
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/widgets/uiCrop.h"
 
 #include "GUI/Source/uiBMText.h"

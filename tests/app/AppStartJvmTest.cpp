@@ -15,7 +15,7 @@
 #include "app/start/NativeInit.h"
 #include "app/bridge/SysFunc.h"
 #include "config/EventChildCmd.h"
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "tests/app/bridge/EmbeddedJvm.h"
 
 #include "platform/engine/backend/Launcher.h"

@@ -11,7 +11,7 @@
 #include "app/flow/ScreenCodes.h"
 #include "app/bridge/MsgBoxInvoke.h"
 #include "config/EventChildCmd.h"
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/widgets/uiMessageBox.h"
 #include "tests/app/bridge/LogCapture.h"
 

@@ -6,6 +6,8 @@
 #include "tests/GUI/Source/WidgetFiles.h"
 #include "tests/client/TableFixture.h"
 
+#include "server/GameSteps.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -23,7 +25,7 @@ class MessagesTest : public TableTest {
  protected:
   void SetUp() override {
     TableTest::SetUp();
-    md()->set_game_step_id(10);
+    md()->set_game_step_id(STEP_PLAY_MAH);
   }
   // The log without the look-ups and the layout lines.
   std::vector<std::string> shown() const {
@@ -496,7 +498,7 @@ TEST_F(MessagesTest, AMeldTheJudgeRefusesIsShownWithoutSoundOrAnimation) {
 TEST_F(MessagesTest, ThePowerWordOpensTheHandAndShowsTheFanTip) {
   auto* tip = frame->add("KW_FAN_TIP", 50, 20);
   tip->SetRender(0);
-  md()->set_game_step_id(10);
+  md()->set_game_step_id(STEP_PLAY_MAH);
   EXPECT_EQ(receive(msgPower{3, 0x10}), 1);
   int word = 0;
   md()->get_act_power(3, word);
@@ -639,7 +641,7 @@ TEST_F(MessagesTest, EndKindsAndTheShownTile) {
       {1, {}},
   };
   for (const Case& c : cases) {
-    md()->set_game_step_id(10);
+    md()->set_game_step_id(STEP_PLAY_MAH);
     md()->set_just_seat(3);
     md()->set_hu_type(1, 2);
     md()->set_hu_idx(1, 1);
@@ -682,7 +684,7 @@ TEST_F(MessagesTest, ReentryRedrawsTheRunningGame) {
                             "player KW_PLAYER_MAH_2 0", "player KW_PLAYER_MAH_3 0"));
     EXPECT_THAT(view().lines("frame"), Contains("frame KW_MEN_FENG_3 1"));
   }
-  md()->set_game_step_id(0);
+  md()->set_game_step_id(STEP_NONE);
   view().clear();
   EXPECT_EQ(raw(515, {0}), 1);
   EXPECT_THAT(view().log, IsEmpty());
@@ -827,7 +829,7 @@ TEST_F(MessagesTest, GuardsAndResults) {
       EXPECT_THAT(view().lines("player"), IsEmpty());
       EXPECT_THAT(view().lines("stub"), IsEmpty());
     }
-    md()->set_game_step_id(10);
+    md()->set_game_step_id(STEP_PLAY_MAH);
     EXPECT_EQ(row.call(logic, row.bytes.data(), size), row.good);
     CCMahLogic* bare = CCMahLogic::create_mah_logic(nullptr);
     EXPECT_EQ(row.call(static_cast<CCMahLogicEx&>(*bare), row.bytes.data(), size), row.unbound);

@@ -5,6 +5,10 @@
 #include "client/TableCodes.h"
 #include "tests/client/TableFixture.h"
 
+#include "server/GameSteps.h"
+
+#include "GUI/Source/WidgetCodes.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -21,7 +25,7 @@ class SpecfTest : public TableTest {
   void SetUp() override {
     TableTest::SetUp();
     md()->set_to_specfs({0x11, 0x11, 0x12, 0x35});
-    md()->set_game_step_id(STEP_SPECIFY);
+    md()->set_game_step_id(STEP_SPECF_MAH);
     view().clear();
     frame->sent.clear();
   }
@@ -107,16 +111,16 @@ TEST_F(SpecfTest, ButtonsAndTheirGuards) {
     std::vector<unsigned short> sent;
     const char* message;  // null: none
   } rows[] = {
-      {"hand, nothing chosen", "KW_BTN_SPECF_HAND", {}, STEP_SPECIFY, {}, "请选择要做的手牌...."},
-      {"hand", "KW_BTN_SPECF_HAND", {0x11, 0x12}, STEP_SPECIFY, {msgSpecfHand::TYPE}, nullptr},
-      {"hand in play: not sent", "KW_BTN_SPECF_HAND", {0x11}, STEP_PLAY, {}, nullptr},
-      {"set-aside with two", "KW_BTN_SPECF_DF", {0x11, 0x12}, STEP_SPECIFY, {},
+      {"hand, nothing chosen", "KW_BTN_SPECF_HAND", {}, STEP_SPECF_MAH, {}, "请选择要做的手牌...."},
+      {"hand", "KW_BTN_SPECF_HAND", {0x11, 0x12}, STEP_SPECF_MAH, {msgSpecfHand::TYPE}, nullptr},
+      {"hand in play: not sent", "KW_BTN_SPECF_HAND", {0x11}, STEP_PLAY_MAH, {}, nullptr},
+      {"set-aside with two", "KW_BTN_SPECF_DF", {0x11, 0x12}, STEP_SPECF_MAH, {},
        "有且只有选择一张麻将子时才能做单放...."},
-      {"set-aside", "KW_BTN_SPECF_DF", {0x12}, STEP_SPECIFY, {msgSpecfDanFang::TYPE}, nullptr},
-      {"wall, nothing chosen", "KW_BTN_SPECF_WALL", {}, STEP_PLAY, {}, "请选择要做的牌墙...."},
-      {"wall", "KW_BTN_SPECF_WALL", {0x35}, STEP_PLAY, {msgSpecfWall::TYPE}, nullptr},
-      {"ask again in play", "KW_BTN_SPECF_REQ", {0x35}, STEP_PLAY, {msgSpecfReq::TYPE}, nullptr},
-      {"end", "KW_BTN_SPECF_END", {}, STEP_SPECIFY, {msgSpecfEnd::TYPE}, nullptr},
+      {"set-aside", "KW_BTN_SPECF_DF", {0x12}, STEP_SPECF_MAH, {msgSpecfDanFang::TYPE}, nullptr},
+      {"wall, nothing chosen", "KW_BTN_SPECF_WALL", {}, STEP_PLAY_MAH, {}, "请选择要做的牌墙...."},
+      {"wall", "KW_BTN_SPECF_WALL", {0x35}, STEP_PLAY_MAH, {msgSpecfWall::TYPE}, nullptr},
+      {"ask again in play", "KW_BTN_SPECF_REQ", {0x35}, STEP_PLAY_MAH, {msgSpecfReq::TYPE}, nullptr},
+      {"end", "KW_BTN_SPECF_END", {}, STEP_SPECF_MAH, {msgSpecfEnd::TYPE}, nullptr},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.sentence);
@@ -124,7 +128,7 @@ TEST_F(SpecfTest, ButtonsAndTheirGuards) {
     frame->sent.clear();
     md()->set_game_step_id(row.step);
     chosen() = row.chosen;
-    logic.OnNotifyMessage(CMD_CLICK, 0, 0, row.key);
+    logic.OnNotifyMessage(WidgetCodes::kClick, 0, 0, row.key);
     EXPECT_EQ(sent(), row.sent);
     const auto moving = view().lines("moving");
     if (row.message != nullptr) {
@@ -138,7 +142,7 @@ TEST_F(SpecfTest, ButtonsAndTheirGuards) {
   }
   frame->seat(2, GCFW::IPLAYER::STATE_LOOKER);
   frame->sent.clear();
-  md()->set_game_step_id(STEP_SPECIFY);
+  md()->set_game_step_id(STEP_SPECF_MAH);
   logic.OnBtnSpecfEnd();
   EXPECT_THAT(frame->sent, IsEmpty());
 }
@@ -151,7 +155,7 @@ TEST_F(SpecfTest, PoolAndEndMessages) {
   md()->get_to_specfs(stored);
   EXPECT_EQ(stored, MAHS({0x21, 0x22}));
   EXPECT_THAT(view().log, Contains("chat FFFF00FF 做牌中。。。 0"));
-  md()->set_game_step_id(STEP_PLAY);
+  md()->set_game_step_id(STEP_PLAY_MAH);
   view().clear();
   EXPECT_EQ(receive(msgSpecfEnd{0}), 1);
   EXPECT_THAT(buttons(), Contains("render KW_BTN_SPECF_REQ 1"));

@@ -5,7 +5,7 @@
 #include "config/CCfgStyleCtrl.h"
 #include "config/uiPretty.h"
 
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 
 #include "GUI/Source/GuiCommand.h"
 

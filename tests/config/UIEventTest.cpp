@@ -8,6 +8,7 @@
 #include "client/UIEvents.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -40,10 +41,17 @@ class UIEventTest : public ScreenTest {
 };
 
 TEST_F(UIEventTest, EveryHandlerRefusesNullRecordsWrongSizesAndUnknownKeys) {
-  const unsigned ids[] = {50,  55,  60,  61,  62,  63,  200, 201, 205, 206, 220, 221,
-                          222, 223, 224, 227, 230, 231, 300, 301, 302, 303, 307, 308,
-                          309, 310, 311, 314, 315, 316, 318, 319, 320, 321, 323, 324,
-                          330, 331, 340, 341, 342, 343};
+  // Every event of the receiver's list but the fly events, which answer 1
+  // whenever the record is well formed.
+#define ID_OF(id, ...) id,
+  const unsigned listed[] = {UIEVENT_RECEIVER_EVENTS(ID_OF, ID_OF, ID_OF)};
+#undef ID_OF
+  std::vector<unsigned> ids;
+  for (unsigned id : listed) {
+    if (id != EventFlyCards::ID && id != EventFlyCardsEx::ID && id != EventFlyDragCards::ID) {
+      ids.push_back(id);
+    }
+  }
   char big[9000] = {};
   for (unsigned id : ids) {
     SCOPED_TRACE(id);
@@ -159,6 +167,17 @@ TEST_F(UIEventTest, CardEventsCallTheRegisteredOperation) {
                                       [](CCfgUIEvent&, const char*, unsigned) { return 7; });
   EventFlyCards fly;
   EXPECT_EQ(Send(EventFlyCards::ID, fly), 7);
+}
+
+TEST_F(UIEventTest, OnlyCardAndTileEventsTakeAnOperation) {
+  const auto operation = [](CCfgUIEvent&, const char*, unsigned) { return 7; };
+  for (unsigned id : {unsigned{EventSetRender::ID}, uievent::SET_SCROLL_POS, 999u}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(CCfgUIEvent::RegisterEventOperation(id, operation), nullptr);
+    EXPECT_EQ(CCfgUIEvent::RegisterEventOperation(id, nullptr), nullptr);
+  }
+  auto render = Keyed<EventSetRender>("KW_NONE");
+  EXPECT_EQ(Send(EventSetRender::ID, render), -1);
 }
 
 TEST_F(UIEventTest, LayoutEventsStillReachTheScreen) {

@@ -1,7 +1,6 @@
 // The component object of a configured window and its window events.
 #include "ScreenFixture.h"
 
-#include "config/CfgEventCodes.h"
 #include "config/ClientImpl.h"
 
 #include "client/UIEvents.h"
@@ -108,7 +107,7 @@ TEST_F(WindowTest, EventsAnswerAsTheWindowSays) {
   ASSERT_EQ(Send(view, &shell, create), 0);
   char record[1024] = {};
   const EventCase cases[] = {
-      {"load resources reads nothing", CfgEvent::kLoadRes, CfgEvent::kLoadResSize, 0},
+      {"load resources reads nothing", EventLoadRes::ID, sizeof(EventLoadRes), 0},
       {"create of another size", EventCreateCfgGui::ID, 319, -1},
       {"get of another size", EventGetCfgGui::ID, 64, -1},
       {"update of another size", EventUpdateCfgGui::ID, 384, -1},

@@ -11,7 +11,7 @@
 
 #include "client/UIEvents.h"
 
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/widgets/uiClock.h"
 #include "table/widgets/uiMovingText.h"
 #include "table/widgets/uiNumber.h"

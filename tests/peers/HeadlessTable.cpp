@@ -6,6 +6,7 @@
 #include "client/CCMahLogicEx.h"
 #include "client/LCCFunc.h"
 #include "GUI/Source/HandleRegistry.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "client/TableCodes.h"
 #include "client/UserIds.h"
 #include "server/FrameworkRecords.h"
@@ -342,11 +343,11 @@ void HeadlessTable::Answer() {
     if (Rendered(END_PANEL) == 1) {
       m_render[END_PANEL] = 0;
       m_answered = m_results;
-      Notify(CMD_CLICK, 0, 0, "KW_END_BTN_START");
+      Notify(WidgetCodes::kClick, 0, 0, "KW_END_BTN_START");
     }
   }
   if (m_trust) {
-    if (Rendered(TRUST_PANEL) != 1 && logic->IsGameing()) Notify(CMD_CLICK, 0, 0, "KW_BTN_TRUST");
+    if (Rendered(TRUST_PANEL) != 1 && logic->IsGameing()) Notify(WidgetCodes::kClick, 0, 0, "KW_BTN_TRUST");
     return;
   }
   if (Shown(BTN_HU)) {
@@ -375,7 +376,7 @@ HeadlessTable::Watch HeadlessTable::Watched(std::string_view key) {
 }
 
 void HeadlessTable::Click(Watch widget) {
-  Notify(tablecode::CMD_CLICK, 0, 0, std::string(kWatched[widget]));
+  Notify(WidgetCodes::kClick, 0, 0, std::string(kWatched[widget]));
 }
 
 bool HeadlessTable::Shown(Watch button) const {

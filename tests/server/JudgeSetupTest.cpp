@@ -1,5 +1,7 @@
 // The judge's creation, resets and the set-up of a hand, with scripted and
 // seeded draws.
+#include "server/GameSteps.h"
+
 #include "rules/CMahRule.h"
 #include "tests/rules/ScriptedChance.h"
 #include "tests/rules/SeededChance.h"
@@ -287,7 +289,7 @@ TEST(JudgeSetupTest, DrawnAndEnd) {
   EXPECT_EQ(t.md->get_end_type(), 5);
   EXPECT_EQ(t.md->get_hu_type(0), 5);
   EXPECT_EQ(t.md->get_hu_type(2), 1);
-  t.md->set_game_step_id(10);
+  t.md->set_game_step_id(STEP_PLAY_MAH);
   t.judge->endgame();
   EXPECT_EQ(t.md->get_game_step_id(), 0);
 }

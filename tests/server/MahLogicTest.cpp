@@ -1,6 +1,7 @@
 // The mahjong logic's creation, options, switch and what a looker or a
 // returning player is sent.
 
+#include "server/GameSteps.h"
 #include "server/MahMessages.h"
 #include "tests/server/MahProbe.h"
 
@@ -181,13 +182,13 @@ TEST(MahLogicEnter, WhatALookerAndAReturningPlayerReceive) {
 TEST(MahLogicEnter, AfterTheResultOnlyTheEnterMessageAndNoPowerForLookers) {
   MahTable t(3);
   RunToStep(t, 10);
-  t.md().set_game_step_id(11);
+  t.md().set_game_step_id(STEP_WIN_LOST);
   t.table.Clear();
   SeatUser& looker = t.table.Watch(9, 9, 1, "looker");
   EXPECT_EQ(GameTypes(t, looker), (std::vector<unsigned short>{516}));
 
   // Disband asked: the returning player is told 3; trust state always.
-  t.md().set_game_step_id(10);
+  t.md().set_game_step_id(STEP_PLAY_MAH);
   t.md().jiesan_asks[2] = 1;
   t.table.Clear();
   t.table.Enter(t.user(2), true);

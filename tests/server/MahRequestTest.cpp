@@ -144,7 +144,7 @@ TEST(MahRequests, SpecifyingRequestsWhileTheToolIsGranted) {
   MahProbe p(t);
   CMahData* md = p.getmd();
   md->set_can_specf(true);
-  md->set_game_step_id(CSMahLogic::STEP_SPECF_MAH);
+  md->set_game_step_id(STEP_SPECF_MAH);
   md->set_to_specfs({0x11, 0x11, 0x12, 0x13});
   msgSpecfHand hand{};
   hand.Seat = 0;

@@ -258,7 +258,7 @@ TEST(MahSteps, SeveralWinnersWinInTurnOrderFromThePlayerToMove) {
   p.getmj()->make_act_power();
   ASSERT_TRUE(p.HaveActionPower(1, HU));
   ASSERT_TRUE(p.HaveActionPower(3, HU));
-  md->set_game_step_id(CSMahLogic::STEP_PLAY_MAH);
+  md->set_game_step_id(STEP_PLAY_MAH);
   md->set_sub_step_id(CSMahLogic::SUB_WAIT);
   p.InitConActions();
   // The farther seat claims first and waits; the nearer one decides.

@@ -11,7 +11,7 @@
 #include "config/TVKeys.h"
 
 #include "GUI/Source/GuiCommand.h"
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 
 #include "GUI/Source/uiBMText.h"
 

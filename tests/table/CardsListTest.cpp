@@ -4,7 +4,7 @@
 #include "table/cards/CardCodes.h"
 #include "table/cards/uiCardsList.h"
 #include "table/cards/uiDragCards.h"
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 
 #include "CardsTest.h"
 

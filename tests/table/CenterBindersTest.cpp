@@ -11,11 +11,14 @@
 #include "table/tiles/CCfgCombMahListUI.h"
 #include "table/tiles/CCfgOutMahUI.h"
 #include "table/tiles/CCfgShowingMahUI.h"
+#include "table/tiles/MahCodes.h"
 
 #include "client/TableCodes.h"
 
 #include "config/TVKeys.h"
 #include "config/uiTVTool.h"
+
+#include "rules/TCOMB.h"
 
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/HandleRegistry.h"
@@ -58,7 +61,7 @@ TEST_F(CenterBindersTest, DiscardAreasTakeTheirAttributesAndLayTheirLinesOutPerD
     EXPECT_EQ(out->GetLineLimit(), row.limit);
     EXPECT_EQ(out->GetMahParam().GroupID, row.group);
     EXPECT_EQ(out->GetPutEffect(), row.effect);
-    out->SetMahs(Discards(13), MahCodes::kSetMahsResetNow);
+    out->SetMahs(Discards(13), tablecode::OUTS_REFRESH);
     EXPECT_EQ(LineCounts(out), row.lines);
     std::vector<HandMahUI*> lines;
     out->GetMahUIs(lines);
@@ -107,7 +110,7 @@ TEST_F(CenterBindersTest, ShownTilesTakeTheirParametersAndFindTheirBlinkBack) {
 TEST_F(CenterBindersTest, TheConfiguredShownTileBlinksAndFliesIntoAConfiguredArea) {
   auto* shown = Get<CCfgShowingMahUI>("KW_SHOWING_MAH_1");
   auto* out = Get<CCfgOutMahUI>("KW_OUT_MAH_1");
-  out->SetMahs(Discards(3), MahCodes::kSetMahsResetNow);
+  out->SetMahs(Discards(3), tablecode::OUTS_REFRESH);
   shown->SetMahjong(Tile(18));
   frames(1);
   EXPECT_EQ(shown->GetBlinkAction(), GUICMD_FADE_END);
@@ -162,11 +165,11 @@ TEST_F(CenterBindersTest, AClaimClickReachesTheHostWithAHandleThatResolvesToTheM
   ASSERT_EQ(shell.sent.size(), 1u);
   const EventChildCmd record = shell.sent[0].command();
   EXPECT_STREQ(record.key, "KW_COMB_LIST");
-  EXPECT_EQ(record.command, MahCodes::kClaimTouched);
+  EXPECT_EQ(record.command, tablecode::CMD_COMB_ITEM);
   EXPECT_EQ(record.wparam, GUICMD_BUTTON);
   const TCOMB_C* meld = HandleRegistry::Find<TCOMB_C>(record.lparam);
   ASSERT_NE(meld, nullptr);
-  EXPECT_EQ(meld->kind, MahCodes::kKindChow);
+  EXPECT_EQ(meld->kind, TCOMB::KIND_CHOW);
   EXPECT_EQ(meld->from, 3);
   list->ClearList();
   EXPECT_EQ(HandleRegistry::Find<TCOMB_C>(record.lparam), nullptr);
@@ -233,7 +236,7 @@ TEST_F(ClaimListKeysTest, OkPressesTheFocusedWidgetAsATapWould) {
     SCOPED_TRACE(ok);
     owner->log.clear();
     Keys({ok});
-    const auto sent = owner->Of(MahCodes::kClaimTouched);
+    const auto sent = owner->Of(tablecode::CMD_COMB_ITEM);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(std::get<2>(sent[0]), GUICMD_ENTER);
     EXPECT_EQ(std::get<2>(sent[1]), GUICMD_BUTTON);

@@ -7,15 +7,16 @@
 #include "config/CCfgBinder.h"
 #include "config/CPushButtonCfg.h"
 #include "config/GuiTypeTable.h"
-#include "table/frame/FrameCodes.h"
 #include "table/frame/ICheckControl.h"
+
+#include "GUI/Source/WidgetCodes.h"
 
 class CheckButtonStandIn : public GUI, public ICheckControl {
  public:
   UINT GetCheck() const override { return m_nCheck; }
   BOOL SetCheck(UINT state, BOOL notify) override {
     m_nCheck = state;
-    if (notify) SendChildCommand(FrameCodes::kCheckToggled, state, 0);
+    if (notify) SendChildCommand(WidgetCodes::kCheckToggled, state, 0);
     return TRUE;
   }
 

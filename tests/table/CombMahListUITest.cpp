@@ -7,6 +7,10 @@
 
 #include "table/tiles/CombMahListUI.h"
 
+#include "client/TableCodes.h"
+
+#include "rules/TCOMB.h"
+
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/HandleRegistry.h"
 
@@ -205,7 +209,7 @@ TEST_F(CombMahListUITest, ItemCommandsCarryTheHandleOfTheListsCopyOfTheMeld) {
     SCOPED_TRACE(testing::Message() << row.cmd << "/" << row.w);
     owner->log.clear();
     second->SendChildCommand(row.cmd, row.w, 0);
-    const auto sent = owner->Of(MahCodes::kClaimTouched);
+    const auto sent = owner->Of(tablecode::CMD_COMB_ITEM);
     ASSERT_EQ(sent.size(), row.sent ? 1u : 0u);
     if (!row.sent) continue;
     EXPECT_EQ(std::get<2>(sent[0]), row.kind);
@@ -213,7 +217,7 @@ TEST_F(CombMahListUITest, ItemCommandsCarryTheHandleOfTheListsCopyOfTheMeld) {
     ASSERT_NE(meld, nullptr);
     EXPECT_EQ(meld, list->GetItem(1));
     EXPECT_EQ(meld->from, 3);
-    EXPECT_EQ(meld->kind, MahCodes::kKindChow);
+    EXPECT_EQ(meld->kind, TCOMB::KIND_CHOW);
     EXPECT_EQ(meld->mahs.front().mah, 17);
   }
   // The sound plays on a press only.
@@ -221,7 +225,7 @@ TEST_F(CombMahListUITest, ItemCommandsCarryTheHandleOfTheListsCopyOfTheMeld) {
   // A widget that is not one of the melds reports nothing.
   owner->log.clear();
   list->GetBacks().front()->SendChildCommand(GUICMD_BUTTON, BUTTON_CLICKED, 0);
-  EXPECT_TRUE(owner->Of(MahCodes::kClaimTouched).empty());
+  EXPECT_TRUE(owner->Of(tablecode::CMD_COMB_ITEM).empty());
 }
 
 TEST_F(CombMahListUITest, HandlesDieWithTheClearAndWithTheList) {
@@ -256,7 +260,7 @@ TEST_F(CombMahListUITest, ATapOnAMeldPressesLeavesAndClicksIt) {
   Tap(at.x, at.y);
   frames(1);
   std::vector<UINT> kinds;
-  for (const Command& c : owner->Of(MahCodes::kClaimTouched)) kinds.push_back(std::get<2>(c));
+  for (const Command& c : owner->Of(tablecode::CMD_COMB_ITEM)) kinds.push_back(std::get<2>(c));
   EXPECT_EQ(kinds, (std::vector<UINT>{GUICMD_ENTER, GUICMD_LEAVE, GUICMD_BUTTON}));
   list->SetEnabled(false);
   EXPECT_FALSE(list->IsVisible());

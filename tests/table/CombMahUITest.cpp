@@ -7,6 +7,8 @@
 #include "table/tiles/CombMahUI.h"
 #include "table/tiles/MahCodes.h"
 
+#include "rules/TCOMB.h"
+
 #include <vector>
 
 namespace {
@@ -33,7 +35,7 @@ class CombMahUITest : public MahTest {
   // A pung given by seat 2 with its sign, laid out.
   CombMahUI* SignedPung() {
     CombMahUI* meld = MakeMeld(2, 0, 0, MahCodes::kFromSign);
-    meld->SetComb(Meld({17, 18, 17}, MahCodes::kKindPung, 2, 18));
+    meld->SetComb(Meld({17, 18, 17}, TCOMB::KIND_PUNG, 2, 18));
     frames(1);
     return meld;
   }
@@ -82,7 +84,7 @@ TEST_F(CombMahUITest, TheTakenTileLiesPerGatherAndSeat) {
   for (const FromCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "gather " << int(c.gather) << " from " << c.from);
     CombMahUI* meld = MakeMeld(c.gather);
-    meld->SetComb(Meld({17, 17, 17}, MahCodes::kKindPung, c.from, 17));
+    meld->SetComb(Meld({17, 17, 17}, TCOMB::KIND_PUNG, c.from, 17));
     frames(1);
     EXPECT_EQ(Gathers(meld), c.gathers);
     EXPECT_EQ(meld->GetFromIndex(), c.index);
@@ -94,7 +96,7 @@ TEST_F(CombMahUITest, TheTakenTileLiesPerGatherAndSeat) {
 TEST_F(CombMahUITest, LyingTileShiftsAndRowSize) {
   // Gather 2 from seat 0: the lying tile (30 high) moves down by 40 - 30.
   CombMahUI* meld = MakeMeld(2);
-  meld->SetComb(Meld({18, 17, 17}, MahCodes::kKindPung, 0, 18));
+  meld->SetComb(Meld({18, 17, 17}, TCOMB::KIND_PUNG, 0, 18));
   frames(1);
   const auto& tiles = meld->GetMahUIs();
   ASSERT_EQ(tiles.size(), 3u);
@@ -108,7 +110,7 @@ TEST_F(CombMahUITest, LyingTileShiftsAndRowSize) {
 
 TEST_F(CombMahUITest, TakenTileMovesToTheFromIndex) {
   CombMahUI* meld = MakeMeld(6);
-  meld->SetComb(Meld({17, 17, 18}, MahCodes::kKindChow, 3, 18));
+  meld->SetComb(Meld({17, 17, 18}, TCOMB::KIND_CHOW, 3, 18));
   TCOMB_C shown;
   meld->GetComb(shown);
   EXPECT_EQ(shown.mahs[0].mah, 18);
@@ -119,7 +121,7 @@ TEST_F(CombMahUITest, KongStacksItsFourthTile) {
   for (BYTE order : {0, 1}) {
     SCOPED_TRACE(int(order));
     CombMahUI* meld = MakeMeld(5, 0, order);
-    meld->SetComb(Meld({17, 17, 17, 18}, MahCodes::kKindConcealedKong, 1));
+    meld->SetComb(Meld({17, 17, 17, 18}, TCOMB::KIND_CKONG, 1));
     frames(1);
     const auto& tiles = meld->GetMahUIs();
     ASSERT_EQ(tiles.size(), 4u);
@@ -133,9 +135,9 @@ TEST_F(CombMahUITest, KongStacksItsFourthTile) {
 
 TEST_F(CombMahUITest, LongerStacksRiseByLayer) {
   CombMahUI* column = MakeMeld(5, 1);
-  column->SetComb(Meld({17, 17, 17, 18, 18, 18, 17}, MahCodes::kKindStacked, 1));
+  column->SetComb(Meld({17, 17, 17, 18, 18, 18, 17}, TCOMB::KIND_LKONG, 1));
   CombMahUI* row = MakeMeld(5, 0);
-  row->SetComb(Meld({17, 17, 17, 18, 18, 18, 17}, MahCodes::kKindStacked, 1));
+  row->SetComb(Meld({17, 17, 17, 18, 18, 18, 17}, TCOMB::KIND_LKONG, 1));
   frames(1);
   EXPECT_EQ(column->GetMahUIs()[3]->GetStartPos(), Point(0, -kOverlap));
   EXPECT_EQ(column->GetMahUIs()[6]->GetStartPos(), Point(0, -2 * kOverlap));
@@ -157,9 +159,9 @@ TEST_F(CombMahUITest, FromSignShowsTheGiver) {
     unsigned char kind;
     bool shown;
   };
-  const ShowCase cases[] = {{MahCodes::kKindChow, true},
-                            {MahCodes::kKindAddedKong, true},
-                            {MahCodes::kKindConcealedKong, false}};
+  const ShowCase cases[] = {{TCOMB::KIND_CHOW, true},
+                            {TCOMB::KIND_TKONG, true},
+                            {TCOMB::KIND_CKONG, false}};
   for (const ShowCase& c : cases) {
     meld->SetComb(Meld({17, 18, 17}, c.kind, 2, 18));
     meld->ShowFrom(true);
@@ -201,7 +203,7 @@ TEST_F(CombMahUITest, HintIndexRunsAgainstARowThatIsReversed) {
   };
   for (const HintCase& c : cases) {
     CombMahUI* meld = MakeMeld(c.gather);
-    meld->SetComb(Meld({17, 17, 17}, MahCodes::kKindPung, c.from, 17));
+    meld->SetComb(Meld({17, 17, 17}, TCOMB::KIND_PUNG, c.from, 17));
     frames(1);
     MahUI* hinted = meld->GetAlready4(c.index, 17);
     EXPECT_EQ(hinted, c.display < 0 ? nullptr : meld->GetMahUIs()[static_cast<std::size_t>(c.display)]);
@@ -212,12 +214,12 @@ TEST_F(CombMahUITest, HintIndexRunsAgainstARowThatIsReversed) {
 
 TEST_F(CombMahUITest, JokerMarksNeedTheSameCount) {
   CombMahUI* meld = MakeMeld(5);
-  meld->SetComb(Meld({17, 17, 17}, MahCodes::kKindPung, 1));
-  TCOMB_C jokers = Meld({17, 17, 17}, MahCodes::kKindPung, 1);
+  meld->SetComb(Meld({17, 17, 17}, TCOMB::KIND_PUNG, 1));
+  TCOMB_C jokers = Meld({17, 17, 17}, TCOMB::KIND_PUNG, 1);
   jokers.mahs[1].joker = 1;
   EXPECT_TRUE(meld->SetJoker(jokers));
   EXPECT_TRUE(meld->GetMahUIs()[1]->IsJoker());
-  EXPECT_FALSE(meld->SetJoker(Meld({17}, MahCodes::kKindPung, 1)));
+  EXPECT_FALSE(meld->SetJoker(Meld({17}, TCOMB::KIND_PUNG, 1)));
   meld->ShowExist(17, true);
   EXPECT_EQ(meld->GetOneExist(17), meld->GetMahUIs()[0]);
   EXPECT_EQ(meld->GetOneExist(18), nullptr);

@@ -6,8 +6,9 @@
 #include "app/flow/CSceneFlow.h"
 #include "app/caches/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
+#include "app/flow/SceneIds.h"
 #include "table/frame/FrameCodes.h"
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/widgets/uiScrollBar.h"
 #include "tests/app/bridge/EmbeddedJvm.h"
 
@@ -193,8 +194,8 @@ TEST_F(FrameJvmTest, ClosingWithoutTheRelayGoesStraightToTheLobby) {
     CSceneFlow::ms_nLastTarget = 0;
     table->GameClientClose(10);
     EXPECT_EQ(table->GetCloseElapse(), -1) << row.net;
-    EXPECT_TRUE(CSceneFlow::ms_nLastTarget == FrameCodes::kSceneLobbyMainGroup ||
-                CSceneFlow::ms_nLastTarget == FrameCodes::kSceneLobby)
+    EXPECT_TRUE(CSceneFlow::ms_nLastTarget == sceneid::MAIN_GROUP ||
+                CSceneFlow::ms_nLastTarget == sceneid::MAIN)
         << row.net;
     table->RemoveSelf(TRUE);
   }

@@ -5,9 +5,8 @@
 #include "tests/table/FrameTest.h"
 
 #include "GUI/Source/GuiCommand.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "app/flow/CSceneFlow.h"
-#include "table/frame/FrameCodes.h"
-#include "table/widgets/WidgetCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -183,11 +182,11 @@ TEST_F(FrameCommandTest, ButtonsShowAndHideTheirPanels) {
       {"KW_BTN_CHAT", WidgetCodes::kClick, "KW_GUI_CHAT_BACK", true},
       {"KW_BTN_EMOTION", WidgetCodes::kClick, "KW_GUI_EMOTION_BACK", true},
       {"KW_CHAT_PANEL_BTN_SEND", WidgetCodes::kClick, "KW_GUI_CHAT_BACK", false},
-      {"KW_CHAT_PANEL_BTN_COMMON", FrameCodes::kRadioChosen, "KW_CROP_CHAT_COMMON", true},
-      {"KW_CHAT_PANEL_BTN_COMMON", FrameCodes::kRadioChosen, "KW_CROP_CHAT_HISTORY", false},
-      {"KW_CHAT_PANEL_BTN_HISTORY", FrameCodes::kRadioChosen, "KW_CROP_CHAT_HISTORY", true},
-      {"KW_CHAT_PANEL_BTN_HISTORY", FrameCodes::kRadioChosen, "KW_CROP_CHAT_EMOTION", false},
-      {"KW_CHAT_PANEL_BTN_EMOTION", FrameCodes::kRadioChosen, "KW_CROP_CHAT_EMOTION", true},
+      {"KW_CHAT_PANEL_BTN_COMMON", WidgetCodes::kRadioChosen, "KW_CROP_CHAT_COMMON", true},
+      {"KW_CHAT_PANEL_BTN_COMMON", WidgetCodes::kRadioChosen, "KW_CROP_CHAT_HISTORY", false},
+      {"KW_CHAT_PANEL_BTN_HISTORY", WidgetCodes::kRadioChosen, "KW_CROP_CHAT_HISTORY", true},
+      {"KW_CHAT_PANEL_BTN_HISTORY", WidgetCodes::kRadioChosen, "KW_CROP_CHAT_EMOTION", false},
+      {"KW_CHAT_PANEL_BTN_EMOTION", WidgetCodes::kRadioChosen, "KW_CROP_CHAT_EMOTION", true},
   };
   MakeTable(true);
   for (const Row& row : rows) {

@@ -10,10 +10,12 @@
 #include "client/IClientServices.h"
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/GuiHelpers.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "app/caches/LobbyDataCache.h"
 #include "client/TableCodes.h"
 #include "table/area/GameAreaCodes.h"
 #include "rules/CMahData.h"
+#include "server/GameSteps.h"
 #include "server/MahMessages.h"
 #include "server/bostream.h"
 #include "table/TableRegistrar.h"
@@ -112,7 +114,7 @@ class GameAreaTest : public WidgetTest {
     return std::find(log().begin(), log().end(), line) != log().end();
   }
   int Click(const std::string& key) {
-    return area->OnNotifyMessage(tablecode::CMD_CLICK, 0, 0, "", 0, key);
+    return area->OnNotifyMessage(WidgetCodes::kClick, 0, 0, "", 0, key);
   }
   void Step(int ms) {
     g_nowMs += ms;
@@ -217,10 +219,10 @@ TEST_P(Commands, TheTablesOwnWidgets) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, Commands,
     ::testing::Values(
-        CommandRow{tablecode::CMD_CLICK, 0, "KW_BTN_SETPANEL_CLOSE", false, "KW_GUI_SET_INGAME", false},
-        CommandRow{tablecode::CMD_CLICK, 0, "BtnRobot", false, "RobotPanel", true},
-        CommandRow{tablecode::CMD_CLICK, 0, "KW_CONSOLE_RESET", false, "GameMessageBox", true},
-        CommandRow{tablecode::CMD_CLICK, 0, "KW_CONSOLE_RICH_HINT_OK", false, "KW_CONSOLE_RICH_HINT",
+        CommandRow{WidgetCodes::kClick, 0, "KW_BTN_SETPANEL_CLOSE", false, "KW_GUI_SET_INGAME", false},
+        CommandRow{WidgetCodes::kClick, 0, "BtnRobot", false, "RobotPanel", true},
+        CommandRow{WidgetCodes::kClick, 0, "KW_CONSOLE_RESET", false, "GameMessageBox", true},
+        CommandRow{WidgetCodes::kClick, 0, "KW_CONSOLE_RICH_HINT_OK", false, "KW_CONSOLE_RICH_HINT",
                    false},
         CommandRow{GUICMD_BUTTON, BUTTON_PRESSED, "RobotPanel", false, "RobotPanel", false}));
 
@@ -238,7 +240,7 @@ TEST_F(GameAreaTest, TheRobotPanelStaysHiddenOnlineAndTheResetAsksWithPurposeTwo
 }
 
 TEST_F(GameAreaTest, OtherCommandsReachTheLogicAndTheLeaveRowsDoNot) {
-  SetStep(tablecode::STEP_PLAY);
+  SetStep(STEP_PLAY_MAH);
   log().clear();
   Click("KW_BTN_CHANGE_SEAT");
   // The logic's table clearing hides the hand views.
@@ -343,19 +345,19 @@ TEST_P(Leaving, ClosesOrWarnsByModeAndHand) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, Leaving,
     ::testing::Values(
-        LeaveRow{"single player in a hand", false, 0, tablecode::STEP_PLAY, 0, false, "close 0"},
-        LeaveRow{"single player back key", false, 0, tablecode::STEP_PLAY, 0, true, "close 0"},
-        LeaveRow{"online in a hand", true, 0, tablecode::STEP_PLAY, 0, false, "warn"},
-        LeaveRow{"online periodic match in a hand", true, 300, tablecode::STEP_PLAY, 0, false, "warn"},
-        LeaveRow{"online between hands", true, 0, tablecode::STEP_END, 0, false, "close 0"},
-        LeaveRow{"online before any hand", true, 0, tablecode::STEP_NONE, 0, false, "close 0"},
-        LeaveRow{"periodic match between hands", true, 300, tablecode::STEP_END, 0, false, "close -1"},
-        LeaveRow{"online looker in a hand", true, 0, tablecode::STEP_PLAY, 5, false, "close 0"},
-        LeaveRow{"periodic looker in a hand", true, 300, tablecode::STEP_PLAY, 5, false, "close -1"},
-        LeaveRow{"back key online in a hand", true, 0, tablecode::STEP_PLAY, 0, true, "warn"},
-        LeaveRow{"back key periodic match in a hand", true, 300, tablecode::STEP_PLAY, 0, true,
+        LeaveRow{"single player in a hand", false, 0, STEP_PLAY_MAH, 0, false, "close 0"},
+        LeaveRow{"single player back key", false, 0, STEP_PLAY_MAH, 0, true, "close 0"},
+        LeaveRow{"online in a hand", true, 0, STEP_PLAY_MAH, 0, false, "warn"},
+        LeaveRow{"online periodic match in a hand", true, 300, STEP_PLAY_MAH, 0, false, "warn"},
+        LeaveRow{"online between hands", true, 0, STEP_END_GAME, 0, false, "close 0"},
+        LeaveRow{"online before any hand", true, 0, STEP_NONE, 0, false, "close 0"},
+        LeaveRow{"periodic match between hands", true, 300, STEP_END_GAME, 0, false, "close -1"},
+        LeaveRow{"online looker in a hand", true, 0, STEP_PLAY_MAH, 5, false, "close 0"},
+        LeaveRow{"periodic looker in a hand", true, 300, STEP_PLAY_MAH, 5, false, "close -1"},
+        LeaveRow{"back key online in a hand", true, 0, STEP_PLAY_MAH, 0, true, "warn"},
+        LeaveRow{"back key periodic match in a hand", true, 300, STEP_PLAY_MAH, 0, true,
                  "close -1"},
-        LeaveRow{"back key online looker", true, 0, tablecode::STEP_PLAY, 5, true, "close 0"}));
+        LeaveRow{"back key online looker", true, 0, STEP_PLAY_MAH, 5, true, "close 0"}));
 
 TEST_F(GameAreaTest, TheMessageBoxOkActsOnlyWhileTheBoxIsUp) {
   GUI* box = frame->add("GameMessageBox", 200, 100);
@@ -381,7 +383,7 @@ class Answering : public GameAreaTest, public ::testing::WithParamInterface<Answ
 TEST_P(Answering, TheBoxActsByItsPurposeAndCloses) {
   const AnswerRow row = GetParam();
   frame->online = row.purpose == GameAreaCodes::kMsgBoxLeave;
-  SetStep(tablecode::STEP_PLAY);
+  SetStep(STEP_PLAY_MAH);
   frame->add("GameMessageBox", 200, 100);
   area->getmlx()->m_nMsgBoxReason = row.purpose;
   log().clear();

@@ -7,6 +7,8 @@
 #include "table/tiles/HandMahUI.h"
 #include "table/tiles/MahCodes.h"
 
+#include "client/TableCodes.h"
+
 #include <vector>
 
 namespace {
@@ -90,9 +92,9 @@ TEST_F(HandMahUITest, PressChoosesAndASecondPressDiscards) {
   Fill(5);
   hand->SetEnableOut(1);
   Press(2);
-  ASSERT_EQ(owner->Of(MahCodes::kChosen).size(), 1u);
-  EXPECT_EQ(std::get<2>(owner->Of(MahCodes::kChosen)[0]), 1u);
-  EXPECT_EQ(std::get<3>(owner->Of(MahCodes::kChosen)[0]), 17u);
+  ASSERT_EQ(owner->Of(tablecode::CMD_MAH_CHOSEN).size(), 1u);
+  EXPECT_EQ(std::get<2>(owner->Of(tablecode::CMD_MAH_CHOSEN)[0]), 1u);
+  EXPECT_EQ(std::get<3>(owner->Of(tablecode::CMD_MAH_CHOSEN)[0]), 17u);
   EXPECT_EQ(hand->GetChosenMahUI(), hand->GetMahUI(2));
   EXPECT_EQ(hand->GetMahUI(2)->GetStartPos(), Point(2 * kStep, 0));
   EXPECT_EQ(hand->GetMahUI(1)->GetStartPos(), Point(kStep, kLift));
@@ -102,9 +104,9 @@ TEST_F(HandMahUITest, PressChoosesAndASecondPressDiscards) {
   EXPECT_EQ(hand->GetMahUI(2)->GetStartPos(), Point(2 * kStep, kLift));
 
   Press(3);
-  const auto discards = owner->Of(MahCodes::kDiscard);
+  const auto discards = owner->Of(tablecode::CMD_OUT_MAH);
   ASSERT_EQ(discards.size(), 1u);
-  EXPECT_EQ(std::get<2>(discards[0]), MahCodes::kOutBySecondPress);
+  EXPECT_EQ(std::get<2>(discards[0]), tablecode::OUT_TOUCHED_AGAIN);
   EXPECT_EQ(std::get<3>(discards[0]), 17u);
 }
 
@@ -112,9 +114,9 @@ TEST_F(HandMahUITest, NoDiscardWhileOutIsOff) {
   Fill(3);
   Press(0);
   Press(0);
-  EXPECT_TRUE(owner->Of(MahCodes::kDiscard).empty());
-  EXPECT_FALSE(hand->OutMah(hand->GetMahUI(0), MahCodes::kOutByKey));
-  EXPECT_FALSE(hand->OutMah(nullptr, MahCodes::kOutByKey));
+  EXPECT_TRUE(owner->Of(tablecode::CMD_OUT_MAH).empty());
+  EXPECT_FALSE(hand->OutMah(hand->GetMahUI(0), tablecode::OUT_BY_KEY));
+  EXPECT_FALSE(hand->OutMah(nullptr, tablecode::OUT_BY_KEY));
 }
 
 TEST_F(HandMahUITest, DragAboveTheAreaDiscardsInsideSlidesBack) {
@@ -143,10 +145,10 @@ TEST_F(HandMahUITest, DragAboveTheAreaDiscardsInsideSlidesBack) {
     }
     Up(at.x, at.y + c.dy);
     frames(12);
-    const auto discards = owner->Of(MahCodes::kDiscard);
+    const auto discards = owner->Of(tablecode::CMD_OUT_MAH);
     EXPECT_EQ(discards.size(), c.discard ? 1u : 0u);
     if (c.discard) {
-      EXPECT_EQ(std::get<2>(discards[0]), MahCodes::kOutByDrag);
+      EXPECT_EQ(std::get<2>(discards[0]), tablecode::OUT_DRAGGED);
     } else {
       EXPECT_EQ(hand->GetMahUI(1)->GetStartPos(), Point(kStep, 0));
     }
@@ -312,7 +314,7 @@ TEST_F(HandMahUITest, MarksAndChosenLists) {
   EXPECT_EQ(hand->GetMahUI(2)->GetStartPos(), Point(2 * kStep, 0));
   owner->log.clear();
   EXPECT_EQ(hand->ClearChosenMah(), 2u);
-  EXPECT_EQ(owner->Of(MahCodes::kChosen).size(), 2u);
+  EXPECT_EQ(owner->Of(tablecode::CMD_MAH_CHOSEN).size(), 2u);
   UINT index = 7;
   EXPECT_FALSE(hand->GetMahUIIndex(nullptr, index));
   EXPECT_EQ(index, 0u);

@@ -15,6 +15,8 @@
 #include "config/TVKeys.h"
 #include "config/uiTVTool.h"
 
+#include "client/TableCodes.h"
+
 #include <string>
 #include <vector>
 
@@ -152,14 +154,14 @@ TEST_F(MahBindersTest, AreaCommandsReachTheScreenUnderTheAreasKey) {
   hand[0].mah = 17;
   hand[1].mah = 18;
   TMAHS_C apart;
-  own->SetMahs({}, hand, apart, PlayerMahUI::kShowNow);
+  own->SetMahs({}, hand, apart, tablecode::PLAYER_KONG);
   own->GetHandMahUI()->SetEnableOut(1);
   // The area's own owner sees the command; the screen gets it as the
   // area's child-command record on the way.
   own->SetOwner(owner);
-  own->GetHandMahUI()->OutMah(own->GetHandMahUI()->GetMahUI(1), MahCodes::kOutBySecondPress);
-  EXPECT_EQ(owner->Of(MahCodes::kDiscard),
-            (std::vector<Command>{{"own", MahCodes::kDiscard, MahCodes::kOutBySecondPress, 18}}));
+  own->GetHandMahUI()->OutMah(own->GetHandMahUI()->GetMahUI(1), tablecode::OUT_TOUCHED_AGAIN);
+  EXPECT_EQ(owner->Of(tablecode::CMD_OUT_MAH),
+            (std::vector<Command>{{"own", tablecode::CMD_OUT_MAH, tablecode::OUT_TOUCHED_AGAIN, 18}}));
 }
 
 // A TV tool that keeps its focus over the frames: its own refocusing each
@@ -183,7 +185,7 @@ class AreaKeysTest : public MahBindersTest {
     area->SetOwner(owner);
   }
 
-  void Deal(std::size_t hand, std::size_t apart, const std::vector<UINT>& disabled = {}, int mode = PlayerMahUI::kShowNow) {
+  void Deal(std::size_t hand, std::size_t apart, const std::vector<UINT>& disabled = {}, int mode = tablecode::PLAYER_KONG) {
     TMAHS_C h(hand);
     for (TMAH_C& t : h) t.mah = 17;
     TMAHS_C a(apart);
@@ -228,7 +230,7 @@ TEST_F(AreaKeysTest, GivenTheFocusTheTileAtTheIndexPopsUnderTheFrame) {
   EXPECT_EQ(area->GetTVFocusIndex(), 0);
   EXPECT_EQ(Chosen(), (std::vector<UINT>{0}));
   EXPECT_EQ(tool->GetCircleFocusGui(), area->GetHandMahUI()->GetMahUI(0));
-  EXPECT_EQ(owner->Of(MahCodes::kChosen).back(), (Command{"own", MahCodes::kChosen, 1, 17}));
+  EXPECT_EQ(owner->Of(tablecode::CMD_MAH_CHOSEN).back(), (Command{"own", tablecode::CMD_MAH_CHOSEN, 1, 17}));
 
   // Taken away: the keys go first, so every tile goes down, the focused one too.
   area->OnCommand(nullptr, TVKeys::kFocusCommand, 0, TVKeys::kFocusTaken);
@@ -285,8 +287,8 @@ TEST_F(AreaKeysTest, OkPopsTheFocusedTileAndOkAgainDiscardsIt) {
     Keys({ok});
     EXPECT_EQ(Chosen(), (std::vector<UINT>{3}));
     Keys({ok});
-    EXPECT_EQ(owner->log, (std::vector<Command>{{"own", MahCodes::kChosen, 1, 18},
-                                                {"own", MahCodes::kDiscard, MahCodes::kOutByKey, 18}}));
+    EXPECT_EQ(owner->log, (std::vector<Command>{{"own", tablecode::CMD_MAH_CHOSEN, 1, 18},
+                                                {"own", tablecode::CMD_OUT_MAH, tablecode::OUT_BY_KEY, 18}}));
   }
 }
 
@@ -327,33 +329,33 @@ TEST_F(AreaKeysTest, ABackShowsNoFrame) {
   for (TMAH_C& t : hand) t.mah = 100;
   TMAHS_C apart;
   Give();
-  area->SetMahs({}, hand, apart, PlayerMahUI::kShowNow);
+  area->SetMahs({}, hand, apart, tablecode::PLAYER_KONG);
   EXPECT_EQ(tool->GetCircleFocusGui(), nullptr);
   EXPECT_TRUE(Chosen().empty());
 }
 
 TEST_F(AreaKeysTest, DealingHidesTheFrameAndTheSortsRealTilesShowItAgain) {
   Give();
-  Deal(5, 0, {}, PlayerMahUI::kShowDeal);
+  Deal(5, 0, {}, tablecode::PLAYER_FIRST_DEAL);
   EXPECT_TRUE(area->IsTVFocusHidden());
   EXPECT_EQ(tool->GetCircleFocusGui(), nullptr);
   seconds(2);
-  ASSERT_FALSE(owner->Of(MahCodes::kDealDone).empty());
+  ASSERT_FALSE(owner->Of(tablecode::CMD_DEAL_SHOWN).empty());
   // The deal's end came with the kind already back to 0: still hidden.
   EXPECT_TRUE(area->IsTVFocusHidden());
   EXPECT_EQ(tool->GetCircleFocusGui(), nullptr);
 
-  Deal(5, 0, {}, PlayerMahUI::kShowSort);
+  Deal(5, 0, {}, tablecode::PLAYER_SORTED);
   EXPECT_TRUE(area->IsTVFocusHidden());
   frames(35);  // the backs turn to the real tiles
   EXPECT_FALSE(area->IsTVFocusHidden());
   EXPECT_EQ(area->GetTVFocusIndex(), 4);
   EXPECT_EQ(tool->GetCircleFocusGui(), area->GetHandMahUI()->GetMahUI(4));
   seconds(1);
-  EXPECT_EQ(owner->Of(MahCodes::kSortDone).size(), 1u);
+  EXPECT_EQ(owner->Of(tablecode::CMD_SORTED_SHOWN).size(), 1u);
 
   // Another set of tiles while keyed shows the frame as well.
-  Deal(5, 0, {}, PlayerMahUI::kShowDeal);
+  Deal(5, 0, {}, tablecode::PLAYER_FIRST_DEAL);
   seconds(2);
   Deal(5, 0);
   EXPECT_FALSE(area->IsTVFocusHidden());

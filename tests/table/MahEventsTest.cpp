@@ -13,8 +13,15 @@
 #include "table/tiles/OutMahUI.h"
 #include "table/tiles/ShowingMahjong.h"
 #include "table/tiles/MahCodes.h"
+#include "table/tiles/MahEvents.h"
+#include "table/cards/CardEvents.h"
 
+#include "config/CCfgUIEvent.h"
+
+#include "client/TableCodes.h"
 #include "client/UIEvents.h"
+
+#include "rules/TCOMB.h"
 
 #include <cstring>
 #include <memory>
@@ -44,12 +51,12 @@ class MahEventsTest : public MahScreenTest {
     Key(record, "KW_PLAYER_OWN");
     record.count = 2;
     for (int i = 0; i < 2; ++i) {
-      record.combs[i].kind = MahCodes::kKindPung;
+      record.combs[i].kind = TCOMB::KIND_PUNG;
       record.combs[i].from = MahCodes::kLocalBottom;
       Fill(record.combs[i].mahs, record.combs[i].count, std::vector<int>(3, 18 - i));
     }
     Fill(record.hand.mahs, record.hand.count, std::vector<int>(13, 17));
-    record.mode = PlayerMahUI::kShowNow;
+    record.mode = tablecode::PLAYER_KONG;
     return record;
   }
   CCfgPlayerMahUI* Own() { return Get<CCfgPlayerMahUI>("KW_PLAYER_OWN"); }
@@ -65,7 +72,7 @@ TEST_F(MahEventsTest, TheRowTheMeldAndTheWallTakeTheirTiles) {
 
   EventSetCombMahs meld;
   Key(meld, "KW_COMB");
-  meld.kind = MahCodes::kKindPung;
+  meld.kind = TCOMB::KIND_PUNG;
   meld.from = MahCodes::kLocalTop;
   Fill(meld.mahs, meld.count, {18, 18, 18});
   Fill(meld.outMahs, meld.outCount, {18});
@@ -76,7 +83,7 @@ TEST_F(MahEventsTest, TheRowTheMeldAndTheWallTakeTheirTiles) {
   EXPECT_EQ(comb.mahsCopy.size(), 3u);
   EXPECT_EQ(comb.outMahs.size(), 1u);
   EXPECT_EQ(comb.from, MahCodes::kLocalTop);
-  EXPECT_EQ(comb.kind, MahCodes::kKindPung);
+  EXPECT_EQ(comb.kind, TCOMB::KIND_PUNG);
 
   EventSetMahWalls wall;
   Key(wall, "KW_WALL");
@@ -171,7 +178,7 @@ TEST_F(MahEventsTest, ThePlayerAreaTakesItsTilesAndReadsThemBack) {
   EXPECT_EQ(Own()->GetCombMahUIs().size(), 2u);
   EXPECT_EQ(Own()->GetHandMahCount(), 13);
   EXPECT_EQ(Own()->GetDanFangCount(), 1);
-  EXPECT_EQ(Own()->GetShowMode(), PlayerMahUI::kShowNow);
+  EXPECT_EQ(Own()->GetShowMode(), tablecode::PLAYER_KONG);
 
   auto request = std::make_unique<EventRequestPlayerMahsData>();
   Key(*request, "KW_PLAYER_OWN");
@@ -213,9 +220,9 @@ TEST_F(MahEventsTest, OnlyOneEnablesDiscardsAndTheChosenTileGoesOutByKey) {
     EventOutChosenMahs out;
     Key(out, "KW_PLAYER_OWN");
     EXPECT_EQ(Send(out), 0);
-    const std::vector<Command> discards = owner->Of(MahCodes::kDiscard);
+    const std::vector<Command> discards = owner->Of(tablecode::CMD_OUT_MAH);
     if (row.discards) {
-      EXPECT_EQ(discards, (std::vector<Command>{{"own", MahCodes::kDiscard, MahCodes::kOutByKey, 17}}));
+      EXPECT_EQ(discards, (std::vector<Command>{{"own", tablecode::CMD_OUT_MAH, tablecode::OUT_BY_KEY, 17}}));
     } else {
       EXPECT_TRUE(discards.empty());
     }
@@ -264,7 +271,7 @@ TEST_F(MahEventsTest, TheClaimListTakesMeldsAndEmpties) {
   auto add = std::make_unique<EventSetAddCombListItem>();
   Key(*add, "KW_LIST");
   add->value = 7;
-  add->comb.kind = MahCodes::kKindChow;
+  add->comb.kind = TCOMB::KIND_CHOW;
   Fill(add->comb.mahs, add->comb.count, {17, 18, 17});
   EXPECT_EQ(Send(*add), 0);
   auto* list = Get<CombMahListUI>("KW_LIST");
@@ -326,7 +333,7 @@ TEST_F(MahEventsTest, TheDiscardAreaTakesItsTilesSwitchAndHints) {
   EventSetOutMahs set;
   Key(set, "KW_OUT");
   Fill(set.mahs, set.count, {17, 18, 17});
-  set.mode = MahCodes::kSetMahsResetNow;
+  set.mode = tablecode::OUTS_REFRESH;
   EXPECT_EQ(Send(set), 0);
   auto* out = Get<OutMahUI>("KW_OUT");
   ASSERT_NE(out, nullptr);
@@ -352,6 +359,21 @@ TEST_F(MahEventsTest, TheDiscardAreaTakesItsTilesSwitchAndHints) {
   EXPECT_EQ(Send(already), -1);
   already.position = 1;
   EXPECT_EQ(Send(already), 0);
+}
+
+// Each card and tile event of the receiver's list has the table's
+// operation once the table UI has registered them.
+TEST(TableEventOperations, CoverEveryCardAndTileEventOfTheList) {
+  RegisterCardEventOperations();
+  RegisterMahEventOperations();
+#define ID_OF(id, ...) id,
+  for (unsigned id : {UIEVENT_RECEIVER_EVENTS(UIEVENT_SKIP, ID_OF, ID_OF)}) {
+#undef ID_OF
+    SCOPED_TRACE(id);
+    const auto installed = CCfgUIEvent::RegisterEventOperation(id, nullptr);
+    EXPECT_NE(installed, nullptr);
+    CCfgUIEvent::RegisterEventOperation(id, installed);
+  }
 }
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include "config/ConfigRegistrar.h"
 #include "config/GUIConfig.h"
 
+#include "rules/TCOMB.h"
+
 #include "platform/engine/backend/HeadlessView.h"
 #include "platform/engine/media/Image.h"
 
@@ -103,10 +105,10 @@ TEST_F(MahSnapshotTest, AHandInTheMiddleOfTheGame) {
   // Melds, then the hand: the own seat's faces and one drawn tile apart,
   // the others' backs.
   const TCOMBS_C melds[] = {
-      {Meld(MahCodes::kKindPung, {65, 65, 65}, 65, 1)},
-      {Meld(MahCodes::kKindPung, {49, 49, 49}, 49, 2), Meld(MahCodes::kKindChow, {18, 19, 20}, 19, 0)},
-      {Meld(MahCodes::kKindChow, {33, 34, 35}, 34, 1), Meld(MahCodes::kKindPung, {81, 81, 81}, 81, 3)},
-      {Meld(MahCodes::kKindKong, {25, 25, 25, 25}, 25, 2)},
+      {Meld(TCOMB::KIND_PUNG, {65, 65, 65}, 65, 1)},
+      {Meld(TCOMB::KIND_PUNG, {49, 49, 49}, 49, 2), Meld(TCOMB::KIND_CHOW, {18, 19, 20}, 19, 0)},
+      {Meld(TCOMB::KIND_CHOW, {33, 34, 35}, 34, 1), Meld(TCOMB::KIND_PUNG, {81, 81, 81}, 81, 3)},
+      {Meld(TCOMB::KIND_MKONG, {25, 25, 25, 25}, 25, 2)},
   };
   for (int local = 0; local < MahCodes::kSeats; ++local) {
     PlayerMahUI* area = Get<PlayerMahUI>(Seat("KW_PLAYER_MAH_", local));
@@ -114,7 +116,7 @@ TEST_F(MahSnapshotTest, AHandInTheMiddleOfTheGame) {
     const TCOMBS_C& own = melds[local];
     TMAHS_C hand = local == MahCodes::kLocalBottom ? Tiles({33, 36, 37, 38, 53, 54, 55}) : Backs(13 - 3 * own.size());
     TMAHS_C apart = local == MahCodes::kLocalBottom ? Tiles({66}) : TMAHS_C{};
-    area->SetMahs(own, hand, apart, PlayerMahUI::kShowNow);
+    area->SetMahs(own, hand, apart, tablecode::PLAYER_KONG);
   }
   // Discards in lines of six; the last of the own seat's is in flight.
   const TMAHS_C discards = Tiles({17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38, 49, 50, 51, 52});
@@ -122,7 +124,7 @@ TEST_F(MahSnapshotTest, AHandInTheMiddleOfTheGame) {
     OutMahUI* out = Get<OutMahUI>(Seat("KW_OUT_MAH_", local));
     ASSERT_NE(out, nullptr);
     ASSERT_TRUE(out->SetLineLimit(6));
-    out->SetMahs(discards, MahCodes::kSetMahsResetNow);
+    out->SetMahs(discards, tablecode::OUTS_REFRESH);
     WallMahUI* wall = Get<WallMahUI>(Seat("KW_WALL_MAH_", local));
     ASSERT_NE(wall, nullptr);
     ASSERT_TRUE(wall->SetMahs(WallWithGaps()));
@@ -136,8 +138,8 @@ TEST_F(MahSnapshotTest, AHandInTheMiddleOfTheGame) {
 
   auto* list = Get<CombMahListUI>("KW_COMB_LIST");
   ASSERT_NE(list, nullptr);
-  ASSERT_TRUE(list->AddListItem(Meld(MahCodes::kKindChow, {34, 35, 36}, 34, 0), 0));
-  ASSERT_TRUE(list->AddListItem(Meld(MahCodes::kKindChow, {33, 34, 35}, 34, 0), 1));
+  ASSERT_TRUE(list->AddListItem(Meld(TCOMB::KIND_CHOW, {34, 35, 36}, 34, 0), 0));
+  ASSERT_TRUE(list->AddListItem(Meld(TCOMB::KIND_CHOW, {33, 34, 35}, 34, 0), 1));
   ASSERT_TRUE(list->ShowList(kClaimList.x, kClaimList.y, parent));
   frames(50);
 

@@ -7,8 +7,10 @@
 
 #include "client/CCMahLogicEx.h"
 #include "client/IMahViews.h"
+#include "client/TableCodes.h"
 #include "rules/CMahData.h"
 #include "rules/MahChance.h"
+#include "rules/TCOMB.h"
 #include "rules/TurnState.h"
 #include "table/tiles/MahCodes.h"
 #include "table/tiles/OutMahUI.h"
@@ -36,7 +38,7 @@ TCOMB_C Pung(int value) {
   meld.mahs = Tiles({value, value, value});
   meld.mahsCopy = meld.mahs;
   meld.from = 0;
-  meld.kind = MahCodes::kKindPung;
+  meld.kind = TCOMB::KIND_PUNG;
   return meld;
 }
 
@@ -68,7 +70,7 @@ class MahViewsTest : public MahTest {
     view->SetParam(1, MahCodes::kLocalBottom);
     TMAHS_C h = Tiles(hand);
     TMAHS_C a = Tiles(apart);
-    view->SetMahs(melds, h, a, MahCodes::kSetMahsResetNow);
+    view->SetMahs(melds, h, a, tablecode::OUTS_REFRESH);
     frames(1);
     return view;
   }
@@ -76,7 +78,7 @@ class MahViewsTest : public MahTest {
     auto* view = frame->add<OutMahUI>(key, 0, 0, 300, 300);
     view->SetGroupID(1);
     view->SetLocal(MahCodes::kLocalBottom);
-    view->SetMahs(Tiles(discards), MahCodes::kSetMahsResetNow);
+    view->SetMahs(Tiles(discards), tablecode::OUTS_REFRESH);
     frames(1);
     return view;
   }

@@ -18,7 +18,7 @@
 #include "platform/engine/net/HttpClient.h"
 #include "server/FrameworkRecords.h"
 #include "table/frame/FrameCodes.h"
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 
 #include <gtest/gtest.h>
 

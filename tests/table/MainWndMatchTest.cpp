@@ -13,6 +13,7 @@
 #include "GUI/Source/uiEditCtrl.h"
 #include "GUI/Source/uiTextCtrl.h"
 #include "app/caches/GameDataCache.h"
+#include "app/caches/LobbyCodes.h"
 #include "app/flow/ISceneFactory.h"
 #include "app/caches/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
@@ -42,8 +43,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr int kContinuous = 1000;
-constexpr int kPeriodic = 300;
 constexpr unsigned kSelfBrand = 1;
 constexpr unsigned kSelfNumber = 5001;
 
@@ -296,11 +295,11 @@ struct ClockCase {
 
 TEST_F(MainWndMatchTest, LongClocksShowHoursMinutesAndSeconds) {
   const ClockCase rows[] = {
-      {"prize 3725 s", kContinuous, &MainWnd::ShowMatchPrizeGivingTime, "GivingPrizeTime",
+      {"prize 3725 s", ROOM_MODE_CONTINUOUS_MATCH, &MainWnd::ShowMatchPrizeGivingTime, "GivingPrizeTime",
        "KW_PRIZE_TIME_", 3725, {0, 1, 0, 2, 0, 5}},
-      {"prize 0 s", kContinuous, &MainWnd::ShowMatchPrizeGivingTime, "GivingPrizeTime",
+      {"prize 0 s", ROOM_MODE_CONTINUOUS_MATCH, &MainWnd::ShowMatchPrizeGivingTime, "GivingPrizeTime",
        "KW_PRIZE_TIME_", 0, {0, 0, 0, 0, 0, 0}},
-      {"periodic end 11 h", kPeriodic, &MainWnd::ShowZQMatchEndTime, "ZQMatchEndCountDownTime",
+      {"periodic end 11 h", ROOM_MODE_PERIODIC_MATCH, &MainWnd::ShowZQMatchEndTime, "ZQMatchEndCountDownTime",
        "KW_ZQMATCH_END_TIME_", 11 * 3600 + 59 * 60 + 58, {1, 1, 5, 9, 5, 8}},
   };
   for (const ClockCase& c : rows) {
@@ -315,7 +314,7 @@ TEST_F(MainWndMatchTest, LongClocksShowHoursMinutesAndSeconds) {
 }
 
 TEST_F(MainWndMatchTest, PeriodicEndClockStaysHiddenOutsideAPeriodicMatch) {
-  MakeTable(kContinuous);
+  MakeTable(ROOM_MODE_CONTINUOUS_MATCH);
   table->ShowZQMatchEndTime(60);
   EXPECT_FALSE(Shown("ZQMatchEndCountDownTime"));
 }
@@ -340,7 +339,7 @@ TEST_F(MainWndMatchTest, RestClocksShowMinutesAndSecondsWithTheirRenderState) {
   };
   for (const RestClockCase& c : rows) {
     SCOPED_TRACE(c.name);
-    MakeTable(kContinuous);
+    MakeTable(ROOM_MODE_CONTINUOUS_MATCH);
     EXPECT_TRUE((table->*c.call)(c.seconds, c.show));
     EXPECT_EQ(Shown(c.panel), c.show);
     std::vector<int> digits = Digits(c.stem, 5);
@@ -363,13 +362,13 @@ TEST_F(MainWndMatchTest, RestCountdownRunsOnlyWhileWaitingBetweenRounds) {
     std::vector<int> frames;
   };
   const Row rows[] = {
-      {"continuous waiting", kContinuous, &MainWnd::setRestTime, true, "RestTime", "KW_REST_TIME_", true,
+      {"continuous waiting", ROOM_MODE_CONTINUOUS_MATCH, &MainWnd::setRestTime, true, "RestTime", "KW_REST_TIME_", true,
        {0, 0, 5, 9}},
-      {"continuous playing", kContinuous, &MainWnd::setRestTime, false, "RestTime", "KW_REST_TIME_", false,
+      {"continuous playing", ROOM_MODE_CONTINUOUS_MATCH, &MainWnd::setRestTime, false, "RestTime", "KW_REST_TIME_", false,
        {0, 1, 0, 0}},
-      {"periodic waiting", kPeriodic, &MainWnd::setZQMatchRestTime, true, "ZQMatchRestTime",
+      {"periodic waiting", ROOM_MODE_PERIODIC_MATCH, &MainWnd::setZQMatchRestTime, true, "ZQMatchRestTime",
        "KW_ZQMatch_REST_TIME_", true, {0, 0, 5, 9}},
-      {"periodic playing", kPeriodic, &MainWnd::setZQMatchRestTime, false, "ZQMatchRestTime",
+      {"periodic playing", ROOM_MODE_PERIODIC_MATCH, &MainWnd::setZQMatchRestTime, false, "ZQMatchRestTime",
        "KW_ZQMatch_REST_TIME_", false, {0, 1, 0, 0}},
   };
   for (const Row& c : rows) {
@@ -379,7 +378,7 @@ TEST_F(MainWndMatchTest, RestCountdownRunsOnlyWhileWaitingBetweenRounds) {
     EXPECT_TRUE((table->*c.set)(61));
     if (c.waiting) {
       // The waiting flag as a round's end or a player's leaving sets it.
-      if (c.mode == kContinuous) {
+      if (c.mode == ROOM_MODE_CONTINUOUS_MATCH) {
         Deliver(msgEnding{1});
       } else {
         table->ShowMatchContinueBtn();
@@ -394,7 +393,7 @@ TEST_F(MainWndMatchTest, RestCountdownRunsOnlyWhileWaitingBetweenRounds) {
 }
 
 TEST_F(MainWndMatchTest, PrizeCountdownStopsAtZero) {
-  MakeTable(kContinuous);
+  MakeTable(ROOM_MODE_CONTINUOUS_MATCH);
   Second();
   table->setPrizeGivingTime(2);  // stores 1
   for (int i = 0; i < 4; ++i) Second();
@@ -403,7 +402,7 @@ TEST_F(MainWndMatchTest, PrizeCountdownStopsAtZero) {
 }
 
 TEST_F(MainWndMatchTest, TickCalibratesEveryThirtySeconds) {
-  MakeTable(kContinuous);
+  MakeTable(ROOM_MODE_CONTINUOUS_MATCH);
   Second();  // the window starts
   for (int i = 0; i < 31; ++i) Second();
   EXPECT_EQ(Count("calibrate 1 -1"), 2);
@@ -430,7 +429,7 @@ TEST_F(MainWndMatchTest, PeriodicEndCountdownNeedsTheCalibratedTimeAndStopsAtZer
   for (const bool calibrated : {false, true}) {
     SCOPED_TRACE(calibrated);
     GameDataCache::sharedCache()->setPeriodicMatchTable(calibrated);
-    MakeTable(kPeriodic);
+    MakeTable(ROOM_MODE_PERIODIC_MATCH);
     Second();
     table->setZQMatchEndTime(3);  // stores 2
     for (int i = 0; i < 4; ++i) Second();
@@ -444,7 +443,7 @@ TEST_F(MainWndMatchTest, PeriodicEndCountdownNeedsTheCalibratedTimeAndStopsAtZer
 }
 
 TEST_F(MainWndMatchTest, PeriodicRestBelowZeroAsksForTheTimeEachSecond) {
-  MakeTable(kPeriodic);
+  MakeTable(ROOM_MODE_PERIODIC_MATCH);
   Second();
   table->setZQMatchRestTime(1);  // stores 0
   table->ShowMatchContinueBtn();
@@ -456,7 +455,7 @@ TEST_F(MainWndMatchTest, PeriodicRestBelowZeroAsksForTheTimeEachSecond) {
 }
 
 TEST_F(MainWndMatchTest, SettersAtTheSmallestCountDoNotOverflow) {
-  MakeTable(kContinuous);
+  MakeTable(ROOM_MODE_CONTINUOUS_MATCH);
   Second();
   EXPECT_TRUE(table->setRestTime(INT_MIN));
   EXPECT_TRUE(table->setPrizeGivingTime(INT_MIN));
@@ -468,7 +467,7 @@ TEST_F(MainWndMatchTest, SettersAtTheSmallestCountDoNotOverflow) {
 // ---- Ranks and the prize pool ----
 
 TEST_F(MainWndMatchTest, RankingRowsShareFramesForEqualScores) {
-  MakeTable(kContinuous);
+  MakeTable(ROOM_MODE_CONTINUOUS_MATCH);
   const long long scores[] = {900, 900, 800, 800, 700, 600};
   for (int i = 0; i < 6; ++i) AddRanked(2, 100 + i, scores[i], "玩家" + std::to_string(i));
   EXPECT_TRUE(table->ShowMatchRank());
@@ -487,7 +486,7 @@ TEST_F(MainWndMatchTest, RankingRowsShareFramesForEqualScores) {
 }
 
 TEST_F(MainWndMatchTest, RankingRowsBeyondThePlayersAreCleared) {
-  MakeTable(kContinuous);
+  MakeTable(ROOM_MODE_CONTINUOUS_MATCH);
   for (int i = 0; i < 5; ++i) AddRanked(2, 100 + i, 500 - i, "p");
   table->ShowMatchRank();
   LobbyDataCache::sharedCache()->cleanMatchUserInfo();
@@ -504,7 +503,7 @@ TEST_F(MainWndMatchTest, RankingRowsBeyondThePlayersAreCleared) {
 }
 
 TEST_F(MainWndMatchTest, PeriodicRankAndPrizePool) {
-  MakeTable(kPeriodic);
+  MakeTable(ROOM_MODE_PERIODIC_MATCH);
   EXPECT_TRUE(table->ShowZQMatchRank());
   EXPECT_TRUE(Shown("ZQMatchRankBack"));
   LobbyDataCache::sharedCache()->setAwardPool((7LL << 32) | 1234);
@@ -514,7 +513,7 @@ TEST_F(MainWndMatchTest, PeriodicRankAndPrizePool) {
 }
 
 TEST_F(MainWndMatchTest, RankPanelSlidesOutAndBack) {
-  MakeTable(kContinuous);
+  MakeTable(ROOM_MODE_CONTINUOUS_MATCH);
   GUI* panel = Get("MatchRank");
   const Point home = panel->GetStartPos();
   const float height = panel->GetGuiH();
@@ -533,7 +532,7 @@ TEST_F(MainWndMatchTest, RankPanelSlidesOutAndBack) {
 // ---- Rounds ----
 
 TEST_F(MainWndMatchTest, WaitingPanelLoopsItsAnimationAndGivesTheMultiplierWhenHidden) {
-  MakeTable(kContinuous);
+  MakeTable(ROOM_MODE_CONTINUOUS_MATCH);
   matchPlayerInfoX self;
   self.brandId = static_cast<int>(kSelfBrand);
   self.numericId = static_cast<int>(kSelfNumber);
@@ -551,7 +550,7 @@ TEST_F(MainWndMatchTest, WaitingPanelLoopsItsAnimationAndGivesTheMultiplierWhenH
 }
 
 TEST_F(MainWndMatchTest, ContinueButtonReturnsWhenAPeriodicTableEmpties) {
-  MakeTable(kPeriodic);
+  MakeTable(ROOM_MODE_PERIODIC_MATCH);
   EXPECT_TRUE(table->ShowMatchContinueBtn());
   EXPECT_FALSE(Shown("KW_BTN_CONTINUE_MATCH"));
   Deliver(msgPlayerLeave{7, 7, {}});
@@ -563,7 +562,7 @@ TEST_F(MainWndMatchTest, ContinueButtonReturnsWhenAPeriodicTableEmpties) {
 }
 
 TEST_F(MainWndMatchTest, ExitMatchLeavesTheGame) {
-  MakeTable(kContinuous);
+  MakeTable(ROOM_MODE_CONTINUOUS_MATCH);
   EXPECT_TRUE(table->ExitMatch());
   EXPECT_EQ(Count("leavegame -1"), 1);
 }
@@ -582,14 +581,14 @@ TEST_F(MainWndMatchTest, MatchResultHints) {
       {1, 500, "恭喜你在本轮比赛中获得第1名，奖励500开心豆!"},
   };
   for (const Row& c : rows) {
-    MakeTable(kContinuous);
+    MakeTable(ROOM_MODE_CONTINUOUS_MATCH);
     EXPECT_TRUE(table->ShowMatchResult(c.rank, c.beans));
     EXPECT_EQ(Text("KW_TEXT_DIALOG_HINT"), c.text) << c.rank;
   }
 }
 
 TEST_F(MainWndMatchTest, PeriodicWaitShowsTheCountOfPlayersStillPlaying) {
-  MakeTable(kPeriodic);
+  MakeTable(ROOM_MODE_PERIODIC_MATCH);
   for (int i = 0; i < 8; ++i) AddRanked(2, 300 + i, 10, "");
   LobbyDataCache::sharedCache()->setZQMatchid(0);
   const int total = LobbyDataCache::sharedCache()->getTotalMatchUser();
@@ -608,7 +607,7 @@ TEST_F(MainWndMatchTest, PeriodicWaitShowsTheCountOfPlayersStillPlaying) {
 }
 
 TEST_F(MainWndMatchTest, PeriodicWaitHoldsWhileTheLocalPlayerStillPlays) {
-  MakeTable(kPeriodic);
+  MakeTable(ROOM_MODE_PERIODIC_MATCH);
   Seat(kSelfBrand, kSelfNumber, 0, 3);
   EXPECT_FALSE(table->ShowZQMatchWaitResult(4));
   EXPECT_FALSE(Shown("WaitForZQMatchEnd"));
@@ -629,7 +628,7 @@ TEST_F(MainWndMatchTest, PeriodicResultTexts) {
       {7, ToGB("MATCHNAME='x';"), ""},
   };
   for (const Row& c : rows) {
-    MakeTable(kPeriodic);
+    MakeTable(ROOM_MODE_PERIODIC_MATCH);
     EXPECT_TRUE(table->ShowZQMatchResult(c.kind, c.text));
     EXPECT_TRUE(Shown("ZQMatchResult"));
     EXPECT_EQ(Text("ZQMatchResultMsg"), c.shown) << c.kind;
@@ -638,7 +637,7 @@ TEST_F(MainWndMatchTest, PeriodicResultTexts) {
 }
 
 TEST_F(MainWndMatchTest, BroadcastGoesToTheMarqueeWithoutLineFeeds) {
-  MakeTable(kContinuous);
+  MakeTable(ROOM_MODE_CONTINUOUS_MATCH);
   EXPECT_TRUE(table->ShowMatchBroadMsg(ToGB("比赛\n即将开始\n")));
   EXPECT_EQ(Marquee(), "比赛即将开始");
 }
@@ -662,12 +661,12 @@ TEST_F(MainWndMatchTest, TheTableAreaTakesAMatchStepFirst) {
   for (const Row& c : rows) {
     SCOPED_TRACE(c.hook);
     answers = {{c.hook, 1}};
-    MakeTable(kContinuous);
+    MakeTable(ROOM_MODE_CONTINUOUS_MATCH);
     EXPECT_FALSE(c.call(*table));
     EXPECT_FALSE(Shown(c.untouched));
   }
   answers = {{"ExitMatch", 1}};
-  MakeTable(kContinuous);
+  MakeTable(ROOM_MODE_CONTINUOUS_MATCH);
   EXPECT_FALSE(table->ExitMatch());
   EXPECT_EQ(Count("leavegame -1"), 0);
   answers = {{"ShowMatchContinueBtn", 1}};

@@ -8,6 +8,8 @@
 
 #include "tests/app/bridge/LogCapture.h"
 
+#include "client/TableCodes.h"
+
 #include <vector>
 
 namespace {
@@ -52,7 +54,7 @@ TEST_F(OutMahUITest, LinesHoldTheLimit) {
   for (const LineCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.tiles << " by " << c.limit);
     OutMahUI* out = MakeArea(MahCodes::kLocalBottom, c.limit);
-    out->SetMahs(Tiles(c.tiles), MahCodes::kSetMahsResetNow);
+    out->SetMahs(Tiles(c.tiles), tablecode::OUTS_REFRESH);
     EXPECT_EQ(LineCounts(out), c.lines);
     EXPECT_EQ(out->GetMahCount(), c.tiles);
     out->RemoveSelf(TRUE);
@@ -71,7 +73,7 @@ TEST_F(OutMahUITest, ALimitBelowOneIsRefused) {
 
 TEST_F(OutMahUITest, OwnSeatGrowsUpwardsFirstLineLowest) {
   OutMahUI* out = MakeArea(MahCodes::kLocalBottom);
-  out->SetMahs(Tiles(21), MahCodes::kSetMahsResetNow);
+  out->SetMahs(Tiles(21), tablecode::OUTS_REFRESH);
   const auto rows = Rows(out);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[2]->GetStartPosY(), -18);
@@ -98,7 +100,7 @@ TEST_F(OutMahUITest, DirectionsPlaceTheLines) {
   for (const DirCase& c : cases) {
     SCOPED_TRACE(c.local);
     OutMahUI* out = MakeArea(c.local);
-    out->SetMahs(Tiles(13), MahCodes::kSetMahsResetNow);
+    out->SetMahs(Tiles(13), tablecode::OUTS_REFRESH);
     const auto rows = Rows(out);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1]->GetStartPos(), c.second);
@@ -112,7 +114,7 @@ TEST_F(OutMahUITest, ModesAndAppends) {
   OutMahUI* out = MakeArea(MahCodes::kLocalBottom);
   EXPECT_FALSE(out->AddOneMah(Tiles(1)[0]));
   EXPECT_EQ(out->GetMahCount(), 0u);
-  out->SetMahs(Tiles(1), MahCodes::kSetMahsReset);
+  out->SetMahs(Tiles(1), tablecode::OUTS_SET);
   const TMAHS_C more = Tiles(8, 18);
   EXPECT_TRUE(out->AddMahs(&more));
   EXPECT_FALSE(out->AddMahs(nullptr));
@@ -121,7 +123,7 @@ TEST_F(OutMahUITest, ModesAndAppends) {
   EXPECT_EQ(out->GetLastMah()->GetMah().mah, 18);
   out->SetMahs(Tiles(3), 7);  // an unknown mode changes nothing
   EXPECT_EQ(out->GetMahCount(), 9u);
-  out->SetMahs(Tiles(3), MahCodes::kSetMahsClear);
+  out->SetMahs(Tiles(3), tablecode::OUTS_CLEAR);
   EXPECT_EQ(out->GetMahCount(), 0u);
   EXPECT_TRUE(LineCounts(out).empty());
 }
@@ -130,7 +132,7 @@ TEST_F(OutMahUITest, HintsAddressLinePositions) {
   OutMahUI* out = MakeArea(MahCodes::kLocalTop, 4);
   TMAHS_C tiles = Tiles(6);
   tiles[5].mah = 18;  // second line, position 1, drawn first from the right
-  out->SetMahs(tiles, MahCodes::kSetMahsResetNow);
+  out->SetMahs(tiles, tablecode::OUTS_REFRESH);
   const auto rows = Rows(out);
   EXPECT_EQ(out->GetAlready4(1, 18), rows[1]->GetMahUI(0));
   EXPECT_EQ(out->GetAlready4(1, 17), nullptr);

@@ -8,13 +8,17 @@
 #include "table/tiles/MahCodes.h"
 #include "table/tiles/PlayerMahUI.h"
 
+#include "client/TableCodes.h"
+
+#include "rules/TCOMB.h"
+
 #include <vector>
 
 namespace {
 
 constexpr float kW = 30, kH = 40, kStep = 28, kColumnStep = 38, kLift = 18;
 
-TCOMB_C Meld(std::size_t n, short from, unsigned char kind = MahCodes::kKindPung, int value = 17) {
+TCOMB_C Meld(std::size_t n, short from, unsigned char kind = TCOMB::KIND_PUNG, int value = 17) {
   TCOMB_C meld;
   meld.mahs = Tiles(std::vector<int>(n, value));
   meld.mahsCopy = meld.mahs;
@@ -47,8 +51,8 @@ class PlayerMahUITest : public MahTest {
     area->SetMahs(melds, h, a, mode);
   }
   std::vector<Command> Ends() const {
-    std::vector<Command> ends = owner->Of(MahCodes::kDealDone);
-    for (const Command& c : owner->Of(MahCodes::kSortDone)) ends.push_back(c);
+    std::vector<Command> ends = owner->Of(tablecode::CMD_DEAL_SHOWN);
+    for (const Command& c : owner->Of(tablecode::CMD_SORTED_SHOWN)) ends.push_back(c);
     return ends;
   }
   Command End(UINT command) const { return {"玩家", command, area->GetHandle(), 0}; }
@@ -152,8 +156,8 @@ class PlayerMahLayoutTest : public PlayerMahUITest {
     area->SetParam(1, local);
     area->SetStandOffset(kS);
     area->SetCombOffset(kC);
-    Set({Meld(3, local), Meld(4, local, MahCodes::kKindKong)}, std::vector<int>(hand, 17),
-        std::vector<int>(apart, 18), PlayerMahUI::kShowNow);
+    Set({Meld(3, local), Meld(4, local, TCOMB::KIND_MKONG)}, std::vector<int>(hand, 17),
+        std::vector<int>(apart, 18), tablecode::PLAYER_KONG);
   }
   Placed Actual() const {
     Placed p;
@@ -240,9 +244,9 @@ TEST_F(PlayerMahLayoutTest, AShownHandOfGroupsKeepsTheDrawnTilesRoomByItsTileCou
     SCOPED_TRACE(row.groups.size());
     TCOMBS_C melds;
     for (std::size_t n : row.groups) {
-      melds.push_back(Meld(n, MahCodes::kLocalBottom, n == 1 ? MahCodes::kKindSingle : MahCodes::kKindPair));
+      melds.push_back(Meld(n, MahCodes::kLocalBottom, n == 1 ? TCOMB::KIND_SINGLE : TCOMB::KIND_PAIR));
     }
-    Set(melds, {}, {}, PlayerMahUI::kShowRefresh);
+    Set(melds, {}, {}, tablecode::PLAYER_ALL_SHOWN);
     frames(1);
     float widths = 0;
     for (UINT i = 0; i < melds.size(); ++i) widths += MeldW(i) + kG;
@@ -252,8 +256,8 @@ TEST_F(PlayerMahLayoutTest, AShownHandOfGroupsKeepsTheDrawnTilesRoomByItsTileCou
 }
 
 TEST_F(PlayerMahUITest, MeldsOfTwoTilesComeLastAndMeldsFromOthersShowTheirSign) {
-  Set({Meld(2, 0, MahCodes::kKindPair), Meld(3, MahCodes::kLocalBottom), Meld(3, MahCodes::kLocalTop, MahCodes::kKindPung, 18)},
-      {17}, {}, PlayerMahUI::kShowNow);
+  Set({Meld(2, 0, TCOMB::KIND_PAIR), Meld(3, MahCodes::kLocalBottom), Meld(3, MahCodes::kLocalTop, TCOMB::KIND_PUNG, 18)},
+      {17}, {}, tablecode::PLAYER_KONG);
   ASSERT_EQ(area->GetCombMahUIs().size(), 3u);
   std::vector<std::size_t> sizes;
   std::vector<bool> signs;
@@ -271,14 +275,14 @@ TEST_F(PlayerMahUITest, MeldsOfTwoTilesComeLastAndMeldsFromOthersShowTheirSign) 
 
 TEST_F(PlayerMahUITest, TheRightSeatDrawsTheFirstMeldOnTopAndTheHandBeneath) {
   area->SetParam(1, MahCodes::kLocalRight);
-  Set({Meld(3, 2), Meld(3, 2)}, {17, 17}, {18}, PlayerMahUI::kShowNow);
+  Set({Meld(3, 2), Meld(3, 2)}, {17, 17}, {18}, tablecode::PLAYER_KONG);
   std::vector<GUI*> order;
   for (GUI* child = area->GetNextChild(nullptr); child; child = area->GetNextChild(child)) order.push_back(child);
   const std::vector<GUI*> tail(order.end() - 3, order.end());
   EXPECT_EQ(tail, (std::vector<GUI*>{area->GetHandMahUI(), area->GetCombMahUI(1), area->GetCombMahUI(0)}));
 
   area->SetParam(1, MahCodes::kLocalBottom);
-  Set({Meld(3, 1)}, {17, 17}, {18}, PlayerMahUI::kShowNow);
+  Set({Meld(3, 1)}, {17, 17}, {18}, tablecode::PLAYER_KONG);
   order.clear();
   for (GUI* child = area->GetNextChild(nullptr); child; child = area->GetNextChild(child)) order.push_back(child);
   EXPECT_EQ(std::vector<GUI*>(order.end() - 2, order.end()),
@@ -286,13 +290,13 @@ TEST_F(PlayerMahUITest, TheRightSeatDrawsTheFirstMeldOnTopAndTheHandBeneath) {
 }
 
 TEST_F(PlayerMahUITest, MeldWidgetsComeBackFromThePool) {
-  Set({Meld(3, 1), Meld(3, 1)}, {17}, {}, PlayerMahUI::kShowNow);
+  Set({Meld(3, 1), Meld(3, 1)}, {17}, {}, tablecode::PLAYER_KONG);
   const std::vector<CombMahUI*> first = area->GetCombMahUIs();
   area->DeleteCombMahs();
   EXPECT_TRUE(area->GetCombMahUIs().empty());
   EXPECT_EQ(first[0]->GetParent(), nullptr);
   area->SetPutDownEffect("Game.Put");
-  Set({Meld(3, 1), Meld(3, 1)}, {17}, {}, PlayerMahUI::kShowNow);
+  Set({Meld(3, 1), Meld(3, 1)}, {17}, {}, tablecode::PLAYER_KONG);
   EXPECT_EQ(area->GetCombMahUIs(), first);
   EXPECT_EQ(area->GetLastCombMah(), first[1]);
   EXPECT_EQ(area->GetCombMahUI(2), nullptr);
@@ -310,16 +314,16 @@ TEST_F(PlayerMahUITest, ModesThatReplaceTheTiles) {
     bool dirtyAfter;  // laid out only on the next frame
   };
   const Row rows[] = {
-      {PlayerMahUI::kShowReset, {17, 18}, {18}, {17, 18}, {18}, true},
-      {PlayerMahUI::kShowRefresh, {17, 18}, {}, {17, 18}, {}, true},
-      {PlayerMahUI::kShowNow, {17, 18}, {18}, {17, 18}, {18}, false},
-      {PlayerMahUI::kShowDrawnApart, {17, 17, 18}, {}, {17, 17}, {18}, false},
-      {PlayerMahUI::kShowDrawnApart, {17, 17}, {18}, {17, 17}, {18}, false},
-      {PlayerMahUI::kShowDraw, {17, 17}, {}, {17, 17}, {}, false},
+      {tablecode::PLAYER_REDRAW, {17, 18}, {18}, {17, 18}, {18}, true},
+      {tablecode::PLAYER_ALL_SHOWN, {17, 18}, {}, {17, 18}, {}, true},
+      {tablecode::PLAYER_KONG, {17, 18}, {18}, {17, 18}, {18}, false},
+      {tablecode::PLAYER_CHOW_PUNG, {17, 17, 18}, {}, {17, 17}, {18}, false},
+      {tablecode::PLAYER_CHOW_PUNG, {17, 17}, {18}, {17, 17}, {18}, false},
+      {tablecode::PLAYER_TAKE, {17, 17}, {}, {17, 17}, {}, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(testing::Message() << "mode " << row.mode << " hand " << row.hand.size());
-    Set({}, {17, 17, 17, 17}, {}, PlayerMahUI::kShowNow);
+    Set({}, {17, 17, 17, 17}, {}, tablecode::PLAYER_KONG);
     TMAHS_C hand = Tiles(row.hand);
     TMAHS_C apart = Tiles(row.apart);
     area->SetMahs({Meld(3, 1)}, hand, apart, row.mode);
@@ -338,8 +342,8 @@ TEST_F(PlayerMahUITest, ModesThatReplaceTheTiles) {
 }
 
 TEST_F(PlayerMahUITest, ClearEmptiesEveryPart) {
-  Set({Meld(3, 1)}, {17, 17}, {18}, PlayerMahUI::kShowNow);
-  Set({Meld(3, 1)}, {17}, {}, PlayerMahUI::kShowClear);
+  Set({Meld(3, 1)}, {17, 17}, {18}, tablecode::PLAYER_KONG);
+  Set({Meld(3, 1)}, {17}, {}, tablecode::PLAYER_CLEARED);
   EXPECT_TRUE(area->GetCombMahUIs().empty());
   EXPECT_EQ(area->GetStandMahCount(), 0);
   // Modes above 9 are stored and do nothing.
@@ -349,13 +353,13 @@ TEST_F(PlayerMahUITest, ClearEmptiesEveryPart) {
 }
 
 TEST_F(PlayerMahUITest, DisableMarksMoveTheDrawnTileApartFirst) {
-  Set({}, {17, 17, 18}, {}, PlayerMahUI::kShowNow);
+  Set({}, {17, 17, 18}, {}, tablecode::PLAYER_KONG);
   // The logic now sends the hand with the drawn tile at its end.
   TMAHS_C hand = Tiles({17, 17, 18, 17});
   hand[1].disable = 1;
   hand[3].disable = 1;
   TMAHS_C apart;
-  area->SetMahs({}, hand, apart, PlayerMahUI::kShowDisable);
+  area->SetMahs({}, hand, apart, tablecode::PLAYER_MARKS);
   ASSERT_EQ(apart.size(), 1u);
   EXPECT_EQ(hand.size(), 3u);
   std::vector<bool> marks;
@@ -367,21 +371,21 @@ TEST_F(PlayerMahUITest, DisableMarksMoveTheDrawnTileApartFirst) {
   // A hand of as many tiles as shown stays whole.
   hand = Tiles({17, 17, 18});
   apart.clear();
-  area->SetMahs({}, hand, apart, PlayerMahUI::kShowDisable);
+  area->SetMahs({}, hand, apart, tablecode::PLAYER_MARKS);
   EXPECT_TRUE(apart.empty());
   area->ClearDisabledMahs();
   EXPECT_FALSE(area->GetHandMahUI()->GetMahUI(1)->IsDisable());
 }
 
 TEST_F(PlayerMahUITest, JokerMarksGoToTheMeldsInTheirShownOrder) {
-  Set({Meld(2, 1, MahCodes::kKindPair), Meld(3, 1)}, {17, 18}, {}, PlayerMahUI::kShowNow);
-  TCOMBS_C melds = {Meld(2, 1, MahCodes::kKindPair), Meld(3, 1)};
+  Set({Meld(2, 1, TCOMB::KIND_PAIR), Meld(3, 1)}, {17, 18}, {}, tablecode::PLAYER_KONG);
+  TCOMBS_C melds = {Meld(2, 1, TCOMB::KIND_PAIR), Meld(3, 1)};
   melds[1].mahs[0].joker = 1;
   melds[0].mahs[1].joker = 1;
   TMAHS_C hand = Tiles({17, 18});
   hand[1].joker = 1;
   TMAHS_C apart;
-  area->SetMahs(melds, hand, apart, PlayerMahUI::kShowJokers);
+  area->SetMahs(melds, hand, apart, tablecode::PLAYER_JOKERS);
   // The three-tile meld stands first.
   EXPECT_TRUE(area->GetCombMahUI(0)->GetMahUIs()[0]->IsJoker());
   EXPECT_TRUE(area->GetCombMahUI(1)->GetMahUIs()[1]->IsJoker());
@@ -392,8 +396,8 @@ TEST_F(PlayerMahUITest, JokerMarksGoToTheMeldsInTheirShownOrder) {
 }
 
 TEST_F(PlayerMahUITest, TheDrawnTileFliesIntoTheSetAsideRow) {
-  Set({}, {17, 17}, {}, PlayerMahUI::kShowNow);
-  Set({}, {17, 17}, {18}, PlayerMahUI::kShowDraw);
+  Set({}, {17, 17}, {}, tablecode::PLAYER_KONG);
+  Set({}, {17, 17}, {18}, tablecode::PLAYER_TAKE);
   MahUI* drawn = area->GetDanFangUI()->GetMahUI(0);
   ASSERT_NE(drawn, nullptr);
   EXPECT_EQ(area->GetHandMahCount(), 2);
@@ -414,19 +418,19 @@ TEST_F(PlayerMahUITest, TheDealEndsWith1549OnceWhateverTheHandsSize) {
     SCOPED_TRACE(n);
     owner->log.clear();
     area->SetCapture(TRUE);
-    Set({}, std::vector<int>(n, 17), {18}, PlayerMahUI::kShowDeal);
+    Set({}, std::vector<int>(n, 17), {18}, tablecode::PLAYER_FIRST_DEAL);
     EXPECT_FALSE(area->IsCapture());
     EXPECT_FALSE(area->GetDanFangUI()->IsVisible());
     if (n > 0) {
-      EXPECT_EQ(area->GetShowMode(), PlayerMahUI::kShowDeal);
+      EXPECT_EQ(area->GetShowMode(), tablecode::PLAYER_FIRST_DEAL);
       // A refresh during the deal changes nothing, not even the mode.
-      Set({}, {18}, {}, PlayerMahUI::kShowRefresh);
-      EXPECT_EQ(area->GetShowMode(), PlayerMahUI::kShowDeal);
+      Set({}, {18}, {}, tablecode::PLAYER_ALL_SHOWN);
+      EXPECT_EQ(area->GetShowMode(), tablecode::PLAYER_FIRST_DEAL);
       EXPECT_EQ(area->GetHandMahCount(), n);
     }
     seconds(3);
-    EXPECT_EQ(area->GetShowMode(), PlayerMahUI::kShowReset);
-    EXPECT_EQ(Ends(), (std::vector<Command>{End(MahCodes::kDealDone)}));
+    EXPECT_EQ(area->GetShowMode(), tablecode::PLAYER_REDRAW);
+    EXPECT_EQ(Ends(), (std::vector<Command>{End(tablecode::CMD_DEAL_SHOWN)}));
     // The row's own end goes on after the area's.
     ASSERT_FALSE(owner->Of(MahCodes::kRowDone).empty());
     EXPECT_EQ(std::get<2>(owner->Of(MahCodes::kRowDone).back()), area->GetHandMahUI()->GetHandle());
@@ -437,7 +441,7 @@ TEST_F(PlayerMahUITest, TheSortShowsBacksLyingThenTheRealTilesAndEndsWith1550Onc
   area->SetCapture(TRUE);
   TMAHS_C hand = Tiles({18, 17, 17});
   TMAHS_C apart = Tiles({18});
-  area->SetMahs({}, hand, apart, PlayerMahUI::kShowSort);
+  area->SetMahs({}, hand, apart, tablecode::PLAYER_SORTED);
   EXPECT_EQ(Values(hand), (std::vector<int>{100, 100, 100}));  // the caller's vector turned
   EXPECT_EQ(area->GetStandMahGatherID(), MahCodes::kGatherOwnLying);
   EXPECT_FALSE(area->IsCapture());
@@ -450,7 +454,7 @@ TEST_F(PlayerMahUITest, TheSortShowsBacksLyingThenTheRealTilesAndEndsWith1550Onc
   area->GetMahs(melds, reported, reportedApart);
   EXPECT_EQ(Values(reported), (std::vector<int>{18, 17, 17}));
 
-  Set({}, {17}, {}, PlayerMahUI::kShowRefresh);  // refused during the sort
+  Set({}, {17}, {}, tablecode::PLAYER_ALL_SHOWN);  // refused during the sort
   EXPECT_EQ(area->GetHandMahCount(), 3);
 
   frames(35);  // the first phase waits 500 ms
@@ -458,23 +462,23 @@ TEST_F(PlayerMahUITest, TheSortShowsBacksLyingThenTheRealTilesAndEndsWith1550Onc
   area->GetHandMahUI()->GetMahs(shown);
   EXPECT_EQ(Values(shown), (std::vector<int>{18, 17, 17}));
   EXPECT_TRUE(area->GetDanFangUI()->IsVisible());
-  EXPECT_EQ(area->GetShowMode(), PlayerMahUI::kShowSort);
+  EXPECT_EQ(area->GetShowMode(), tablecode::PLAYER_SORTED);
   seconds(1);
-  EXPECT_EQ(area->GetShowMode(), PlayerMahUI::kShowReset);
+  EXPECT_EQ(area->GetShowMode(), tablecode::PLAYER_REDRAW);
   EXPECT_TRUE(area->IsCapture());
-  EXPECT_EQ(Ends(), (std::vector<Command>{End(MahCodes::kSortDone)}));
+  EXPECT_EQ(Ends(), (std::vector<Command>{End(tablecode::CMD_SORTED_SHOWN)}));
 }
 
 TEST_F(PlayerMahUITest, ASortOfAnEmptyHandStillEnds) {
-  Set({}, {}, {}, PlayerMahUI::kShowSort);
+  Set({}, {}, {}, tablecode::PLAYER_SORTED);
   seconds(2);
-  EXPECT_EQ(area->GetShowMode(), PlayerMahUI::kShowReset);
+  EXPECT_EQ(area->GetShowMode(), tablecode::PLAYER_REDRAW);
   EXPECT_TRUE(area->IsCapture());
-  EXPECT_EQ(Ends(), (std::vector<Command>{End(MahCodes::kSortDone)}));
+  EXPECT_EQ(Ends(), (std::vector<Command>{End(tablecode::CMD_SORTED_SHOWN)}));
 }
 
 TEST_F(PlayerMahUITest, ReportsTheCurrentTilesAndChoices) {
-  Set({Meld(3, 1), Meld(2, 1, MahCodes::kKindPair)}, {17, 18, 17}, {18}, PlayerMahUI::kShowNow);
+  Set({Meld(3, 1), Meld(2, 1, TCOMB::KIND_PAIR)}, {17, 18, 17}, {18}, tablecode::PLAYER_KONG);
   TCOMBS_C melds;
   TMAHS_C hand, apart;
   area->GetMahs(melds, hand, apart);
@@ -506,19 +510,19 @@ TEST_F(PlayerMahUITest, ReportsTheCurrentTilesAndChoices) {
   area->GetChosenMahs(chosen);
   EXPECT_TRUE(chosen.empty());
   // Two set-aside tiles are no set-aside tile.
-  Set({}, {17}, {17, 18}, PlayerMahUI::kShowNow);
+  Set({}, {17}, {17, 18}, tablecode::PLAYER_KONG);
   EXPECT_FALSE(area->GetDanFang(tile));
   area->GetStandMahs(hand);
   EXPECT_EQ(Values(hand), (std::vector<int>{17}));
 }
 
 TEST_F(PlayerMahUITest, PartsCommandsReachTheOwnerUnchanged) {
-  Set({}, {17, 18}, {}, PlayerMahUI::kShowNow);
+  Set({}, {17, 18}, {}, tablecode::PLAYER_KONG);
   frames(1);
   area->GetHandMahUI()->SetChooseMahUI(area->GetHandMahUI()->GetMahUI(1), 1);
-  EXPECT_EQ(owner->Of(MahCodes::kChosen), (std::vector<Command>{{"玩家", MahCodes::kChosen, 1, 18}}));
-  EXPECT_EQ(area->OnChildCommand(nullptr, MahCodes::kChosen, 1, 18), 0u);
-  EXPECT_EQ(owner->Of(MahCodes::kChosen).size(), 1u);
+  EXPECT_EQ(owner->Of(tablecode::CMD_MAH_CHOSEN), (std::vector<Command>{{"玩家", tablecode::CMD_MAH_CHOSEN, 1, 18}}));
+  EXPECT_EQ(area->OnChildCommand(nullptr, tablecode::CMD_MAH_CHOSEN, 1, 18), 0u);
+  EXPECT_EQ(owner->Of(tablecode::CMD_MAH_CHOSEN).size(), 1u);
 }
 
 TEST_F(PlayerMahUITest, EffectsGoToBothRowsAndHintsToTheMelds) {
@@ -527,7 +531,7 @@ TEST_F(PlayerMahUITest, EffectsGoToBothRowsAndHintsToTheMelds) {
   area->SetPutDownEffect("Game.Put");
   EXPECT_EQ(area->GetSelectEffect(), "Game.Sel");
   EXPECT_EQ(area->GetPutDownEffect(), "Game.Put");
-  Set({Meld(3, 1), Meld(3, 1, MahCodes::kKindPung, 18)}, {17}, {}, PlayerMahUI::kShowNow);
+  Set({Meld(3, 1), Meld(3, 1, TCOMB::KIND_PUNG, 18)}, {17}, {}, tablecode::PLAYER_KONG);
   frames(1);
   EXPECT_EQ(area->GetOneExist(18), area->GetCombMahUI(1)->GetMahUIs()[0]);
   EXPECT_EQ(area->GetOneExist(19), nullptr);

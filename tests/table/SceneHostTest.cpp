@@ -12,7 +12,7 @@
 
 #include "GUI/Source/uiTextCtrl.h"
 #include "config/EventChildCmd.h"
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/widgets/uiMessageBox.h"
 #include "table/widgets/uiZoumadeng.h"
 

@@ -42,7 +42,7 @@ class ShowingMahjongTest : public ShownMahTest {
     area->SetParam(1, static_cast<BYTE>(local));
     TMAHS_C hand;
     TMAHS_C apart;
-    area->SetMahs(melds, hand, apart, PlayerMahUI::kShowNow);
+    area->SetMahs(melds, hand, apart, tablecode::PLAYER_KONG);
     return area;
   }
   // A blink back under the shown tile, as the binder finds it.

@@ -10,6 +10,9 @@
 #include "table/tiles/OutMahUI.h"
 
 #include "client/TCOMB_C.h"
+#include "client/TableCodes.h"
+
+#include "rules/TCOMB.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +42,7 @@ class ShownMahTest : public MahTest {
     meld.mahsCopy = meld.mahs;
     meld.outMahs = Tiles({value});
     meld.from = from;
-    meld.kind = MahCodes::kKindPung;
+    meld.kind = TCOMB::KIND_PUNG;
     return meld;
   }
   static TCOMB_C Chow(int first, short from) {
@@ -48,7 +51,7 @@ class ShownMahTest : public MahTest {
     meld.mahsCopy = meld.mahs;
     meld.outMahs = Tiles({first + 1});
     meld.from = from;
-    meld.kind = MahCodes::kKindChow;
+    meld.kind = TCOMB::KIND_CHOW;
     return meld;
   }
 
@@ -59,7 +62,7 @@ class ShownMahTest : public MahTest {
     EXPECT_TRUE(top->AppendChild(out, x, y));
     out->SetGroupID(1);
     out->SetLocal(local);
-    out->SetMahs(tiles, MahCodes::kSetMahsResetNow);
+    out->SetMahs(tiles, tablecode::OUTS_REFRESH);
     return out;
   }
 };

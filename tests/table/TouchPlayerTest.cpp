@@ -5,11 +5,9 @@
 #include "tests/peers/TouchPlayer.h"
 
 #include "table/tiles/HandMahUI.h"
-#include "table/tiles/MahCodes.h"
 #include "table/tiles/MahUI.h"
 #include "table/tiles/PlayerMahUI.h"
 #include "table/TableRegistrar.h"
-#include "table/widgets/WidgetCodes.h"
 
 #include "tests/config/RecordingShell.h"
 #include "tests/table/MahTest.h"
@@ -20,7 +18,11 @@
 #include "config/ConfigRegistrar.h"
 #include "config/GUIConfig.h"
 #include "lobby/LobbyRegistrar.h"
+#include "client/TableCodes.h"
+
 #include "server/ServerClock.h"
+
+#include "GUI/Source/WidgetCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +81,7 @@ class TouchPlayerTest : public TableWidgetTest {
     ASSERT_NE(area, nullptr);
     TMAHS_C hand = Tiles({33, 36, 37, 38, 53, 54, 55});
     TMAHS_C drawn = Tiles({66});
-    area->SetMahs(TCOMBS_C{}, hand, drawn, PlayerMahUI::kShowNow);
+    area->SetMahs(TCOMBS_C{}, hand, drawn, tablecode::PLAYER_KONG);
     frames(10);
   }
   void EnableDiscards(signed char allow) {
@@ -131,7 +133,7 @@ TEST_F(TouchPlayerTest, DiscardsFromTheStandingTilesWhenNoneIsDrawn) {
   ASSERT_NE(area, nullptr);
   TMAHS_C hand = Tiles({33, 36, 37, 38, 53, 54, 55});
   TMAHS_C none;
-  area->SetMahs(TCOMBS_C{}, hand, none, PlayerMahUI::kShowNow);
+  area->SetMahs(TCOMBS_C{}, hand, none, tablecode::PLAYER_KONG);
   frames(10);
   EnableDiscards(1);
   Play(1);

@@ -4,24 +4,10 @@ namespace engine {
 
 namespace {
 
-std::vector<Action*> present(const std::vector<Action*>& actions) {
-  std::vector<Action*> kept;
-  for (Action* action : actions)
-    if (action) kept.push_back(action);
-  return kept;
-}
-
 float total(const std::vector<Action*>& actions) {
   float sum = 0;
   for (const Action* action : actions) sum += action->getDuration();
   return sum;
-}
-
-// Takes over the caller's reference of every action.
-Sequence* adopt(const std::vector<Action*>& owned) {
-  auto* sequence = new Sequence(owned);
-  for (Action* action : owned) action->release();
-  return sequence;
 }
 
 }  // namespace
@@ -36,18 +22,13 @@ Sequence* Sequence::create(const std::vector<Action*>& actions) {
   return sequence;
 }
 
-Sequence::Sequence(const std::vector<Action*>& actions)
-    : IntervalAction(total(present(actions))), actions_(present(actions)) {
+Sequence::Sequence(const std::vector<Action*>& actions) : ActionList(actions) {
+  setDuration(total(getActions()));
   float begin = 0;
-  for (Action* action : actions_) {
-    action->retain();
+  for (const Action* action : getActions()) {
     begins_.push_back(begin);
     begin += action->getDuration();
   }
-}
-
-Sequence::~Sequence() {
-  for (Action* action : actions_) action->release();
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -57,22 +38,22 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stop() {
-  if (current_ < actions_.size() && currentStarted_) actions_[current_]->stop();
+  if (current_ < getActions().size() && currentStarted_) getActions()[current_]->stop();
   IntervalAction::stop();
 }
 
 void Sequence::update(float t) {
   const bool atEnd = t >= 1;
   const float now = t * getDuration();
-  while (current_ < actions_.size()) {
-    Action* action = actions_[current_];
+  while (current_ < getActions().size()) {
+    Action* action = getActions()[current_];
     if (!currentStarted_) {
       action->startWithTarget(getTarget());
       currentStarted_ = true;
     }
     const float begin = begins_[current_];
     const float length = action->getDuration();
-    const bool last = current_ + 1 == actions_.size();
+    const bool last = current_ + 1 == getActions().size();
     if (atEnd || (!last && now >= begin + length)) {
       action->update(1);
       action->stop();
@@ -87,23 +68,11 @@ void Sequence::update(float t) {
   }
 }
 
-Action* Sequence::clone() const {
-  std::vector<Action*> copies;
-  for (const Action* action : actions_) copies.push_back(action->clone());
-  return adopt(copies);
-}
+Action* Sequence::clone() const { return adopt<Sequence>(cloneActions()); }
 
 Action* Sequence::reverse() const {
-  std::vector<Action*> reversed;
-  for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
-    Action* r = (*it)->reverse();
-    if (!r) {
-      for (Action* done : reversed) done->release();
-      return nullptr;
-    }
-    reversed.push_back(r);
-  }
-  return adopt(reversed);
+  const auto reversed = reverseActions(true);
+  return reversed ? adopt<Sequence>(*reversed) : nullptr;
 }
 
 }  // namespace engine

@@ -12,14 +12,14 @@
 // progress that goes back (an elastic ease over a sequence) reaches only
 // the action now running.
 
-#include "platform/engine/actions/IntervalAction.h"
+#include "platform/engine/actions/ActionList.h"
 
 #include <initializer_list>
 #include <vector>
 
 namespace engine {
 
-class Sequence : public IntervalAction {
+class Sequence : public ActionList {
  public:
   // Autoreleased; null entries are skipped. Actions must have a finite
   // duration (no RepeatForever).
@@ -27,7 +27,6 @@ class Sequence : public IntervalAction {
   static Sequence* create(const std::vector<Action*>& actions);
 
   explicit Sequence(const std::vector<Action*>& actions);
-  ~Sequence() override;
 
   void startWithTarget(Node* target) override;
   void stop() override;
@@ -36,10 +35,7 @@ class Sequence : public IntervalAction {
   // The reversed actions in reverse order; null when one has no reverse.
   Action* reverse() const override;
 
-  const std::vector<Action*>& getActions() const { return actions_; }
-
  private:
-  std::vector<Action*> actions_;
   std::vector<float> begins_;
   std::size_t current_ = 0;
   bool currentStarted_ = false;

@@ -6,23 +6,10 @@ namespace engine {
 
 namespace {
 
-std::vector<Action*> present(const std::vector<Action*>& actions) {
-  std::vector<Action*> kept;
-  for (Action* action : actions)
-    if (action) kept.push_back(action);
-  return kept;
-}
-
 float longest(const std::vector<Action*>& actions) {
   float most = 0;
   for (const Action* action : actions) most = std::max(most, action->getDuration());
   return most;
-}
-
-Spawn* adopt(const std::vector<Action*>& owned) {
-  auto* spawn = new Spawn(owned);
-  for (Action* action : owned) action->release();
-  return spawn;
 }
 
 }  // namespace
@@ -37,33 +24,28 @@ Spawn* Spawn::create(const std::vector<Action*>& actions) {
   return spawn;
 }
 
-Spawn::Spawn(const std::vector<Action*>& actions)
-    : IntervalAction(longest(present(actions))), actions_(present(actions)) {
-  for (Action* action : actions_) action->retain();
-  finished_.assign(actions_.size(), false);
-}
-
-Spawn::~Spawn() {
-  for (Action* action : actions_) action->release();
+Spawn::Spawn(const std::vector<Action*>& actions) : ActionList(actions) {
+  setDuration(longest(getActions()));
+  finished_.assign(getActions().size(), false);
 }
 
 void Spawn::startWithTarget(Node* target) {
   IntervalAction::startWithTarget(target);
-  finished_.assign(actions_.size(), false);
-  for (Action* action : actions_) action->startWithTarget(target);
+  finished_.assign(getActions().size(), false);
+  for (Action* action : getActions()) action->startWithTarget(target);
 }
 
 void Spawn::stop() {
-  for (std::size_t i = 0; i < actions_.size(); ++i)
-    if (!finished_[i]) actions_[i]->stop();
+  for (std::size_t i = 0; i < getActions().size(); ++i)
+    if (!finished_[i]) getActions()[i]->stop();
   IntervalAction::stop();
 }
 
 void Spawn::update(float t) {
   const float now = t * getDuration();
-  for (std::size_t i = 0; i < actions_.size() && getTarget(); ++i) {
+  for (std::size_t i = 0; i < getActions().size() && getTarget(); ++i) {
     if (finished_[i]) continue;
-    Action* action = actions_[i];
+    Action* action = getActions()[i];
     const float length = action->getDuration();
     if (t >= 1 || now >= length) {
       action->update(1);
@@ -75,23 +57,11 @@ void Spawn::update(float t) {
   }
 }
 
-Action* Spawn::clone() const {
-  std::vector<Action*> copies;
-  for (const Action* action : actions_) copies.push_back(action->clone());
-  return adopt(copies);
-}
+Action* Spawn::clone() const { return adopt<Spawn>(cloneActions()); }
 
 Action* Spawn::reverse() const {
-  std::vector<Action*> reversed;
-  for (const Action* action : actions_) {
-    Action* r = action->reverse();
-    if (!r) {
-      for (Action* done : reversed) done->release();
-      return nullptr;
-    }
-    reversed.push_back(r);
-  }
-  return adopt(reversed);
+  const auto reversed = reverseActions(false);
+  return reversed ? adopt<Spawn>(*reversed) : nullptr;
 }
 
 }  // namespace engine

@@ -7,14 +7,14 @@
 //
 // The spawn retains its actions.
 
-#include "platform/engine/actions/IntervalAction.h"
+#include "platform/engine/actions/ActionList.h"
 
 #include <initializer_list>
 #include <vector>
 
 namespace engine {
 
-class Spawn : public IntervalAction {
+class Spawn : public ActionList {
  public:
   // Autoreleased; null entries are skipped. Actions must have a finite
   // duration (no RepeatForever).
@@ -22,7 +22,6 @@ class Spawn : public IntervalAction {
   static Spawn* create(const std::vector<Action*>& actions);
 
   explicit Spawn(const std::vector<Action*>& actions);
-  ~Spawn() override;
 
   void startWithTarget(Node* target) override;
   void stop() override;
@@ -31,10 +30,7 @@ class Spawn : public IntervalAction {
   // The reversed actions side by side; null when one has no reverse.
   Action* reverse() const override;
 
-  const std::vector<Action*>& getActions() const { return actions_; }
-
  private:
-  std::vector<Action*> actions_;
   std::vector<bool> finished_;
 };
 

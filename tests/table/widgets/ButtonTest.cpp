@@ -1,7 +1,7 @@
 // The push button: looks of one- and three-frame buttons, its sounds, taps,
 // slides and disabled taps, driven by injected touches.
 
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/widgets/uiButton.h"
 
 #include "TableWidgetTest.h"

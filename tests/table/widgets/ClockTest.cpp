@@ -1,7 +1,7 @@
 // The countdown clock: a whole countdown with warning style, sound, blink,
 // 1106, kill and pause; pointer turns of zero to three quarters.
 
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/widgets/uiClock.h"
 #include "table/widgets/uiNumber.h"
 

@@ -1,7 +1,7 @@
 // The message box: the countdown and its id, button closes with re-centre,
 // the OK-only layout.
 
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/widgets/uiButton.h"
 #include "table/widgets/uiMessageBox.h"
 

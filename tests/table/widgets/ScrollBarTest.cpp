@@ -1,7 +1,7 @@
 // The scroll bar: range rules, thumb placement, line and page codes at both
 // ends, a drag clamped under a scaled parent, and the release.
 
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/widgets/uiButton.h"
 #include "table/widgets/uiScrollBar.h"
 
