@@ -1,11 +1,13 @@
 #pragma once
 // A fresh Android side per test (settings in a new folder, bundle version
-// "1.0.0", a fixed unique id and MAC address) and the account values of the
-// channel as at load. sent() reads the analytics calls the Android side
+// "1.0.0", a fixed unique id and MAC address, a calendar a test may
+// script), the account values of the channel as at load and no collector
+// (see CollectorFixture). sent() reads the analytics calls the Android side
 // received, in order.
 
 #include "analytics/TKSwitch.h"
 #include "app/caches/LobbyDataCache.h"
+#include "tests/analytics/CollectorFixture.h"
 #include "tests/app/bridge/EmbeddedJvm.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +17,14 @@
 #include <string>
 #include <vector>
 
-class AnalyticsJvmFixture : public ::testing::Test {
+class AnalyticsJvmFixture : public CollectorFixture {
  protected:
   static constexpr const char* BUNDLE_VERSION = "1.0.0";
   static constexpr const char* UNIQUE_ID = "uid-0042";
   static constexpr const char* MAC = "02:00:00:00:00:42";
 
   void SetUp() override {
+    CollectorFixture::SetUp();
     EmbeddedJvm::installAndRegister(data.path());
     EmbeddedJvm::device(2, BUNDLE_VERSION);
     EmbeddedJvm::device(7, UNIQUE_ID);
@@ -30,6 +33,9 @@ class AnalyticsJvmFixture : public ::testing::Test {
     TKSwitch::resetAccount();
     EmbeddedJvm::clearCalls();
   }
+
+  // The calendar the Android side answers: "year,month,day,hour,minute,second".
+  static void calendar(const char* date) { EmbeddedJvm::script("GetCurCalendar", date); }
 
   // The analytics calls received since the last clear, as "method(arg, arg)".
   static std::vector<std::string> sent() {
