@@ -35,6 +35,10 @@ class IDataCollect {
   virtual void pushTimes_music(const std::string& /*name*/, int /*value*/, bool /*flag*/) {}
   virtual void pushFirstAct(const std::string& /*mode*/, const std::string& /*action*/) {}
   virtual void TalKingDataNewPlayer(const std::string& /*page*/, const std::string& /*step*/) {}
+  // The logged-in account: its nickname, sex character, brand id, numeric
+  // id and the games it has played.
+  virtual void onPlayerInfo(const std::string& /*nickname*/, char /*sex*/, int /*brandId*/,
+                            int /*numericId*/, int /*gamesPlayed*/) {}
   virtual void AddGameTimes() {}
   // The name of the payment interface last set; empty when none.
   virtual void SetInterface_Type(const std::string& /*name*/) {}

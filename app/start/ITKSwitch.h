@@ -21,6 +21,9 @@ class ITKSwitch {
   virtual void onPayShoppingQX(const std::string& channel, const std::string& price,
                                const std::string& propId, const std::string& name) = 0;
 
+  // The registration event of a new account; nothing by default.
+  virtual void onRegisterQX(const std::string& /*userName*/, const std::string& /*userType*/) {}
+
   // Installs the channel (not owned; null uninstalls).
   static void Install(ITKSwitch* channel);
   // The installed channel, or the quiet one.

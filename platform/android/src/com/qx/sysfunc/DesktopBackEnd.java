@@ -1,15 +1,20 @@
 package com.qx.sysfunc;
 
+import java.io.IOException;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
 import java.nio.file.Path;
+import java.nio.file.StandardOpenOption;
 import java.time.LocalDateTime;
 
 /**
  * The platform as the desktop gives it: settings and storage in the data
  * folder, a fixed device, the calendar of the clock, the heart-beat timer
  * and the socket on the main-thread queue. Kits that are absent here
- * (payment, other firms' logins and sharing, SMS, web view, analytics) are
- * recorded and do nothing; payment and sharing answer as a missing kit.
+ * (payment, other firms' logins and sharing, SMS, web view) are recorded
+ * and do nothing; payment and sharing answer as a missing kit. Analytics
+ * calls are recorded and noted in analytics.log of the data folder, the
+ * services' stand-in; nothing is sent.
  * Message boxes go to the installed handler; without one they are recorded
  * and never answered.
  */
@@ -24,6 +29,8 @@ public class DesktopBackEnd extends SysFuncBackEnd {
   private final FileStorage storage;
   private final DeviceProfile device;
   private final SocketBridge socket;
+  private final Path analyticsLog;
+  private boolean analyticsLogFailed;
   private MessageBoxHandler messageBoxes;
   private double[] position;
   private long timerGeneration;
@@ -34,6 +41,7 @@ public class DesktopBackEnd extends SysFuncBackEnd {
     storage = new FileStorage(dataFolder.resolve("storage"));
     device = new DeviceProfile(dataFolder);
     socket = new SocketBridge(queue, SysFunc::haveBytes);
+    analyticsLog = dataFolder.resolve("analytics.log");
   }
 
   public MainQueue queue() { return queue; }
@@ -189,5 +197,25 @@ public class DesktopBackEnd extends SysFuncBackEnd {
 
   @Override public void sdkCall(String method, Object... args) { record(method, args); }
 
-  @Override public void analytics(String method, Object... args) { record(method, args); }
+  /**
+   * Appends one line to analytics.log: the method and its integer arguments
+   * (flags), never its texts, which hold names, ids and device digests.
+   */
+  @Override public void analytics(String method, Object... args) {
+    record(method, args);
+    final StringBuilder line = new StringBuilder(method);
+    for (Object arg : args) {
+      if (arg instanceof Integer number) line.append(' ').append(number);
+    }
+    final byte[] bytes = line.append('\n').toString().getBytes(StandardCharsets.UTF_8);
+    synchronized (this) {
+      try {
+        Files.createDirectories(analyticsLog.getParent());
+        Files.write(analyticsLog, bytes, StandardOpenOption.CREATE, StandardOpenOption.APPEND);
+      } catch (IOException failure) {
+        if (!analyticsLogFailed) System.err.println("SysFunc: cannot write analytics.log: " + failure.getMessage());
+        analyticsLogFailed = true;
+      }
+    }
+  }
 }
