@@ -126,6 +126,26 @@ TEST_F(HttpClientTest, StatusesOutside200To299AndRefusedConnectionsFail) {
   EXPECT_TRUE(other.body.empty());
 }
 
+TEST_F(HttpClientTest, AnswersPastTheirBoundFailAnnouncedOrNot) {
+  const std::string bound = std::to_string(HttpClient::kMaxAnswerBytes);
+  const std::string over = std::to_string(HttpClient::kMaxAnswerBytes + 1);
+  struct Case {
+    std::string path;
+    bool succeeded;
+  };
+  for (const Case& c : {Case{"/sized/" + bound, true}, Case{"/sized/" + over, false}, Case{"/unsized/" + bound, true},
+                        Case{"/unsized/" + over, false}}) {
+    const Seen seen = fetch(url(c.path));
+    EXPECT_EQ(seen.succeeded, c.succeeded) << c.path;
+    if (c.succeeded) {
+      EXPECT_EQ(seen.body.size(), HttpClient::kMaxAnswerBytes) << c.path;
+    } else {
+      EXPECT_EQ(seen.error, "answer too large") << c.path;
+      EXPECT_TRUE(seen.body.empty()) << c.path;
+    }
+  }
+}
+
 TEST_F(HttpClientTest, RequestsRunInOrderAndKeepTheirTargetsUntilCalledBack) {
   struct Target : Ref {};
   auto* target = new Target();
