@@ -5,7 +5,7 @@
 #include "app/DownLoadManagerLitener.h"
 #include "platform/engine/core/Director.h"
 #include "platform/engine/core/Files.h"
-#include "tests/app/WebPeerProcess.h"
+#include "tests/app/DownloadFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -108,24 +108,11 @@ int closedPort() {
 
 }  // namespace
 
-class DownLoadManagerTest : public ::testing::Test {
+class DownLoadManagerTest : public DownloadFixture {
  protected:
-  static void SetUpTestSuite() { WebPeerProcess::start(std::string(ASSETS_DIR) + "WebServices.json"); }
-  static void TearDownTestSuite() { WebPeerProcess::stop(); }
-
-  void SetUp() override {
-    ASSERT_GT(WebPeerProcess::port(), 0);
-    WebPeerProcess::control("/_reset", "");
-    char folder[] = "/tmp/downloads.XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    root = fs::path(folder) / "data";
-    fs::create_directory(root);
-    engine::Files::instance().setWritableDirectory(root.string() + "/");
-  }
-
   void TearDown() override {
     step();  // the release pool frees what the managers left
-    fs::remove_all(root.parent_path());
+    DownloadFixture::TearDown();
   }
 
   // One frame, with the listener told which.
@@ -167,13 +154,7 @@ class DownLoadManagerTest : public ::testing::Test {
     return count;
   }
 
-  static std::string read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
   RecordingListener listener;
-  fs::path root;
   int frames = 0;
 };
 

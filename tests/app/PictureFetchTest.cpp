@@ -4,36 +4,24 @@
 
 #include "app/GameDataCache.h"
 #include "app/HttpManager.h"
-#include "platform/engine/core/Files.h"
-#include "tests/app/WebPeerProcess.h"
+#include "tests/app/DownloadFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class PictureFetchTest : public ::testing::Test {
+class PictureFetchTest : public DownloadFixture {
  protected:
-  static void SetUpTestSuite() { WebPeerProcess::start(std::string(ASSETS_DIR) + "WebServices.json"); }
-  static void TearDownTestSuite() { WebPeerProcess::stop(); }
-
   void SetUp() override {
-    ASSERT_GT(WebPeerProcess::port(), 0);
-    WebPeerProcess::control("/_reset", "");
-    char folder[] = "/tmp/pictures.XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    root = folder;
-    engine::Files::instance().setWritableDirectory(root.string() + "/");
+    DownloadFixture::SetUp();
     GameDataCache::sharedCache()->setProductPictureSwitch(0);
   }
-
-  void TearDown() override { fs::remove_all(root); }
 
   static void script(const std::string& path, const std::string& body, int status = 200, double delay = 0) {
     Json::Value entry;
@@ -52,13 +40,7 @@ class PictureFetchTest : public ::testing::Test {
     return paths;
   }
 
-  std::string read(const std::string& name) const {
-    std::ifstream in(root / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
   HttpManager http;
-  fs::path root;
 };
 
 TEST_F(PictureFetchTest, APictureTooLargeOrTooSlowIsGivenUpAndTheOldFileStays) {
@@ -73,7 +55,7 @@ TEST_F(PictureFetchTest, APictureTooLargeOrTooSlowIsGivenUpAndTheOldFileStays) {
   for (const Case& c : {Case{"/big", false, 3}, Case{"/late", false, 3}, Case{"/bound", true, 2u << 20}}) {
     std::ofstream(root / "p.png") << "OLD";
     EXPECT_EQ(http.DownLoadURLToLocal(WebPeerProcess::url(c.path).c_str(), "p.png"), c.replaced) << c.path;
-    EXPECT_EQ(read("p.png").size(), c.size) << c.path;
+    EXPECT_EQ(read(root / "p.png").size(), c.size) << c.path;
     EXPECT_FALSE(fs::exists(root / "p.png.part")) << c.path;
   }
 }
@@ -93,7 +75,7 @@ TEST_F(PictureFetchTest, AFailedPictureSkipsTheRestOfItsListButNotTheNextList) {
   };
   http.OnHttpResult(HTTP_REQ_PRODUCTS_LIST, 0, list({"/ok1", "/gone", "/ok2", "/ok1"}).c_str());
   EXPECT_EQ(asked(), "/ok1 /gone");
-  EXPECT_EQ(read("p1.png"), "1");
+  EXPECT_EQ(read(root / "p1.png"), "1");
   EXPECT_FALSE(fs::exists(root / "p3.png"));
 
   WebPeerProcess::control("/_reset", "");

@@ -90,7 +90,7 @@ HttpClient::Result HttpClient::perform(const Job& job) {
   const CURLcode code = curl_easy_perform(curl);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.code);
   if (code == CURLE_FILESIZE_EXCEEDED || result.tooLarge) {
-    result.body.clear();
+    std::string().swap(result.body);
     result.error = kTooLarge;
   } else if (code != CURLE_OK) {
     result.error = error[0] ? error : curl_easy_strerror(code);

@@ -1,6 +1,6 @@
 #include "platform/engine/net/FileFetch.h"
 
-#include "tests/peers/PythonPeer.h"
+#include "tests/platform/engine/net/HttpPeerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,8 @@
 namespace engine {
 namespace {
 
-// tests/peers/http_peer.py, once for the suite.
-class FileFetchTest : public ::testing::Test {
+class FileFetchTest : public test::HttpPeerTest {
  protected:
-  static void SetUpTestSuite() {
-    port = peer.start("../../peers/http_peer.py");
-    ASSERT_NE(port, 0);
-  }
-  static void TearDownTestSuite() { peer.stop(); }
-
-  static std::string url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(port) + path; }
-
   // Fetches into a fresh scratch file and answers the outcome; written
   // holds what reached the file.
   static FetchOutcome fetch(const std::string& path, const FetchLimits& limits, std::string& written,
@@ -34,13 +25,7 @@ class FileFetchTest : public ::testing::Test {
     for (int c; (c = std::fgetc(file.get())) != EOF;) written += char(c);
     return outcome;
   }
-
-  static PythonPeer peer;
-  static int port;
 };
-
-PythonPeer FileFetchTest::peer;
-int FileFetchTest::port = 0;
 
 TEST_F(FileFetchTest, EachBoundEndsTheTransferWithItsOutcome) {
   struct Case {
