@@ -2,8 +2,8 @@
 // web services, without the Android side (the settings store then holds
 // nothing, so every picture of a list is fetched).
 
-#include "app/GameDataCache.h"
-#include "app/HttpManager.h"
+#include "app/caches/GameDataCache.h"
+#include "app/http/HttpManager.h"
 #include "tests/app/DownloadFixture.h"
 
 #include <gtest/gtest.h>
