@@ -237,7 +237,7 @@ class CCMahLogicEx : public CCMahLogic {
   CCMahJudgeEx* getmjx() const;
 
   int m_nEndPanelDir = 0;
-  int m_nTotalScore = 0;
+  long long m_nTotalScore = 0;  // a sum of 32-bit results, wider than each
   int m_nLastScore = 0;
   unsigned char m_bZhuaDa = 0;
   int m_nMatchBase = 100;

@@ -10,6 +10,7 @@
 #include "rules/CMahData.h"
 #include "rules/HuType.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -29,6 +30,14 @@ std::string Numbered(const char* prefix, int n) { return prefix + std::to_string
 // The low 32 bits of a seat's 64-bit win or loss, as the client reads it.
 int LowScore(long long value) {
   return static_cast<int>(static_cast<unsigned int>(static_cast<unsigned long long>(value)));
+}
+
+// Scores come from the network: their sums are held at the ends of the
+// 64-bit range rather than wrapped.
+long long SaturatedSum(long long total, long long score) {
+  long long sum = 0;
+  if (!__builtin_add_overflow(total, score, &sum)) return sum;
+  return score > 0 ? LLONG_MAX : LLONG_MIN;
 }
 
 }  // namespace
@@ -85,9 +94,10 @@ int CCMahLogicEx::OnMsgResult(const msgResult* msg, int size) {
 
   const short mine = GetMySeatNo();
   m_nLastScore = checkseat(mine) ? md->get_win_lost(mine) : 0;
-  m_nTotalScore += m_nLastScore;
+  m_nTotalScore = SaturatedSum(m_nTotalScore, m_nLastScore);
+  // The shown score is read as atoi would, past the 64-bit range held at its ends.
   if (GUI* score = FindGui("", "KW_MY_SCORE"); online && score != nullptr)
-    SetWidgetText(score, std::to_string(std::atoi(GetWidgetText(score).c_str()) + m_nLastScore));
+    SetWidgetText(score, std::to_string(SaturatedSum(std::strtoll(GetWidgetText(score).c_str(), nullptr, 10), m_nLastScore)));
 
   if (winners == 0 || (animations & 0xFF) == 0) {
     ShowEndPanel(1);

@@ -3,13 +3,13 @@
 
 #include "config/CCfg.h"
 #include "config/CCfgUI.h"
-#include "config/Saturate.h"
 #include "config/uiTVTool.h"
 
 #include "GUI/Source/WidgetCodes.h"
 
 #include "GUI/Source/GUI.h"
 #include "GUI/Source/GUIAnimation.h"
+#include "GUI/Source/Saturate.h"
 #include "GUI/Source/GuiCommand.h"
 
 #include <algorithm>
@@ -32,7 +32,7 @@ bool IsPlacement(const std::string& name) {
 }
 
 unsigned DurationMs(const GUIAnimation* animation) {
-  return static_cast<unsigned>(animation->GetDuration() * 1000.0f);
+  return static_cast<unsigned>(std::max<LONG>(0, TruncateToLong(animation->GetDuration() * 1000.0f)));
 }
 
 }  // namespace

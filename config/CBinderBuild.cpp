@@ -4,11 +4,11 @@
 #include "config/CCfg.h"
 #include "config/CCfgUI.h"
 #include "config/GuiRecyc.h"
-#include "config/Saturate.h"
 #include "config/uiPretty.h"
 #include "config/uiTVTool.h"
 
 #include "GUI/Source/GUI.h"
+#include "GUI/Source/Saturate.h"
 
 #include "rules/CBaseFunc.h"
 

@@ -5,8 +5,8 @@
 
 #include "config/CBMTextCfg.h"
 #include "config/CCfgBinder.h"
-#include "config/Saturate.h"
 
+#include "GUI/Source/Saturate.h"
 #include "GUI/Source/uiBMText.h"
 
 class CCfgBMText : public CCfgBinder<uiBMText, CBMTextCfg> {

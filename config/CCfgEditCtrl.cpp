@@ -1,7 +1,8 @@
 #include "config/CCfgEditCtrl.h"
 
-#include "config/Saturate.h"
 #include "config/TVKeys.h"
+
+#include "GUI/Source/Saturate.h"
 
 bool CCfgEditCtrl::CreateWidget(const CCfg& node, GUI* parent) {
   const std::string caption = node.GetCaption();

@@ -1,7 +1,6 @@
 #include "config/CCfgUIEvent.h"
 
 #include "config/EventFields.h"
-#include "config/Saturate.h"
 
 #include "table/widgets/uiButton.h"
 #include "table/widgets/uiClock.h"
@@ -10,6 +9,7 @@
 #include "table/widgets/uiScrollBar.h"
 
 #include "GUI/Source/GUI.h"
+#include "GUI/Source/Saturate.h"
 #include "GUI/Source/uiBMText.h"
 #include "GUI/Source/uiTextCtrl.h"
 

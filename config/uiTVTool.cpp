@@ -4,6 +4,7 @@
 #include "config/TVKeys.h"
 
 #include "GUI/Source/GuiCommand.h"
+#include "GUI/Source/Saturate.h"
 #include "GUI/Source/uiStyleCtrl.h"
 
 #include <memory>
@@ -144,8 +145,8 @@ void uiTVTool::ArrangeCircleFocus() {
   GUI* circle = GetCircleFocusGui();
   GUI* frame = GetFocusFrame();
   if (!circle || !frame) return;
-  const LONG w = static_cast<LONG>(circle->GetGuiW());
-  const LONG h = static_cast<LONG>(circle->GetGuiH());
+  const LONG w = TruncateToLong(circle->GetGuiW());
+  const LONG h = TruncateToLong(circle->GetGuiH());
   const Point at = circle->GetWorldPos();
   SetSize(w, h);
   SetWorldPos(at);

@@ -3,6 +3,8 @@
 
 #include "config/CBinder.h"
 
+#include "GUI/Source/Saturate.h"
+
 #include <cstdlib>
 
 namespace {
@@ -21,8 +23,7 @@ struct Centre {
 
 Centre CentreOf(const GUI* widget) {
   const Point at = widget->GetWorldPos();
-  return {static_cast<int>(at.x + widget->GetGuiW() / 2),
-          static_cast<int>(at.y + widget->GetGuiH() / 2)};
+  return {TruncateToLong(at.x + widget->GetGuiW() / 2), TruncateToLong(at.y + widget->GetGuiH() / 2)};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "GUI/Source/GUI.h"
 #include "GUI/Source/HandleRegistry.h"
+#include "GUI/Source/Saturate.h"
 #include "GUI/Source/WidgetRenderHooks.h"
 
 #include "platform/engine/core/Log.h"
@@ -97,7 +98,7 @@ BOOL CGAtr::Attach(HGUI child, FLOAT x, FLOAT y, HGUI sibling, BOOL after, bool 
   record->m_lpParent = m_lpGui;
   if (!record->m_lpOwner) record->m_lpOwner = m_lpGui;
   child->SetStartPos(x, y);
-  child->OnCreate(static_cast<LONG>(child->GetGuiW()), static_cast<LONG>(child->GetGuiH()));
+  child->OnCreate(TruncateToLong(child->GetGuiW()), TruncateToLong(child->GetGuiH()));
   record->DelRemoveRef();
   if (record->m_bWillDelete) {
     // Attached again before the release walk: the parent keeps it now.

@@ -4,6 +4,7 @@
 #include "GUI/Source/CBMTextSprite.h"
 #include "GUI/Source/GUI.h"
 #include "GUI/Source/GuiBridge.h"
+#include "GUI/Source/Saturate.h"
 #include "GUI/Source/WidgetSprite.h"
 
 #include "platform/engine/core/ColorNode.h"
@@ -83,7 +84,7 @@ BOOL GUI::SetSize(Size size) {
   const Size current = GetSize();
   float w = size.cx <= 0 ? current.cx : size.cx;
   float h = size.cy <= 0 ? current.cy : size.cy;
-  LONG lw = static_cast<LONG>(size.cx), lh = static_cast<LONG>(size.cy);
+  LONG lw = TruncateToLong(size.cx), lh = TruncateToLong(size.cy);
   if (OnSizing(lw, lh)) {
     w = static_cast<float>(lw);
     h = static_cast<float>(lh);
@@ -113,7 +114,7 @@ BOOL GUI::SetSize(Size size) {
         kept.child->SetStartPos(kept.start);
     }
   }
-  OnSize(static_cast<LONG>(w), static_cast<LONG>(h));
+  OnSize(TruncateToLong(w), TruncateToLong(h));
   if (IsFilling() && dynamic_cast<engine::Sprite*>(node)) GuiBridge::updateTexture(node, 0, TRUE);
   return TRUE;
 }
@@ -127,7 +128,7 @@ BOOL GUI::SetSize(HGUI reference, SIZE_ALIGN a1, SIZE_ALIGN a2, const Point& o1,
                  offset.y + box.cy * static_cast<float>(a % 3) / 2);
   };
   const Point p1 = anchor(a1, o1), p2 = anchor(a2, o2);
-  return SetSize(static_cast<LONG>(std::fabs(p2.x - p1.x)), static_cast<LONG>(std::fabs(p2.y - p1.y)));
+  return SetSize(TruncateToLong(std::fabs(p2.x - p1.x)), TruncateToLong(std::fabs(p2.y - p1.y)));
 }
 
 // Alignment ----------------------------------------------------------------------
@@ -167,7 +168,7 @@ BOOL GUI::SetCenter(HGUI reference, FLOAT dx, FLOAT dy) {
 
 BOOL GUI::SetStartRect(FLOAT left, FLOAT top, FLOAT right, FLOAT bottom) {
   SetStartPos(left, top);
-  return SetSize(static_cast<LONG>(right - left), static_cast<LONG>(bottom - top));
+  return SetSize(TruncateToLong(right - left), TruncateToLong(bottom - top));
 }
 
 Rect GUI::GetStartRect(Rect& out) const {
@@ -179,7 +180,7 @@ Rect GUI::GetStartRect(Rect& out) const {
 
 BOOL GUI::SetWorldRect(FLOAT left, FLOAT top, FLOAT right, FLOAT bottom) {
   SetWorldPos(left, top);
-  return SetSize(static_cast<LONG>(right - left), static_cast<LONG>(bottom - top));
+  return SetSize(TruncateToLong(right - left), TruncateToLong(bottom - top));
 }
 
 Rect GUI::GetWorldRect(Rect& out) const {
@@ -203,8 +204,8 @@ Rect GUI::GetWorldRectInScale(Rect& out) const {
   ScalesAbove(GetNode(), sx, sy);
   Rect world;
   GetWorldRect(world);
-  const float w = static_cast<float>(static_cast<LONG>(world.right - world.left));
-  const float h = static_cast<float>(static_cast<LONG>(world.bottom - world.top));
+  const float w = static_cast<float>(TruncateToLong(world.right - world.left));
+  const float h = static_cast<float>(TruncateToLong(world.bottom - world.top));
   out.left = world.left + (1 - sx) * w / 2;
   out.top = world.top + (1 - sy) * h / 2;
   out.right = out.left + w * sx;

@@ -12,6 +12,7 @@
 #include "GUI/Source/GuiNotifier.h"
 #include "GUI/Source/NineSliceSprite.h"
 #include "GUI/Source/WidgetSprite.h"
+#include "GUI/Source/Saturate.h"
 
 #include "platform/engine/actions/CallFunc.h"
 #include "platform/engine/core/Director.h"
@@ -141,12 +142,12 @@ const AniFrame* GUI::FrameOf(BOOL current) const {
 
 LONG GUI::GetAniW(BOOL current) const {
   const AniFrame* frame = FrameOf(current);
-  return frame ? static_cast<LONG>(frame->m_rcTexture.right - frame->m_rcTexture.left) : 0;
+  return frame ? TruncateToLong(frame->m_rcTexture.right - frame->m_rcTexture.left) : 0;
 }
 
 LONG GUI::GetAniH(BOOL current) const {
   const AniFrame* frame = FrameOf(current);
-  return frame ? static_cast<LONG>(frame->m_rcTexture.bottom - frame->m_rcTexture.top) : 0;
+  return frame ? TruncateToLong(frame->m_rcTexture.bottom - frame->m_rcTexture.top) : 0;
 }
 
 BOOL GUI::AdjustSizeByAni(BOOL current) {

@@ -2,6 +2,7 @@
 
 #include "GUI/Source/CResMgr.h"
 #include "GUI/Source/NineSliceSprite.h"
+#include "GUI/Source/Saturate.h"
 
 #include <algorithm>
 
@@ -42,8 +43,8 @@ BOOL uiStyleCtrl::FromAnimate(LPCSTR caption, LPCSTR resource, LONG w, LONG h, H
   }
   Bind(caption, owner, node);
   const engine::Size least = node->getMinSize();
-  node->setContentSize({static_cast<float>(std::max(w, static_cast<LONG>(least.width))),
-                        static_cast<float>(std::max(h, static_cast<LONG>(least.height)))});
+  node->setContentSize({static_cast<float>(std::max(w, TruncateToLong(least.width))),
+                        static_cast<float>(std::max(h, TruncateToLong(least.height)))});
   node->setUserData(this);
   return TRUE;
 }
@@ -54,8 +55,8 @@ BOOL uiStyleCtrl::OnSizing(LONG& w, LONG& h) {
   if (!node) return FALSE;
   const engine::Size least = node->getMinSize();
   const Size current = GetSize();
-  w = w == 0 ? static_cast<LONG>(current.cx) : std::max(w, static_cast<LONG>(least.width));
-  h = h == 0 ? static_cast<LONG>(current.cy) : std::max(h, static_cast<LONG>(least.height));
+  w = w == 0 ? TruncateToLong(current.cx) : std::max(w, TruncateToLong(least.width));
+  h = h == 0 ? TruncateToLong(current.cy) : std::max(h, TruncateToLong(least.height));
   return TRUE;
 }
 

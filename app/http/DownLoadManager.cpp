@@ -5,13 +5,15 @@
 #include "platform/engine/core/Director.h"
 #include "platform/engine/core/Files.h"
 #include "platform/engine/media/ZipFile.h"
-#include "platform/engine/net/CurlOptions.h"
+#include "platform/engine/net/FileFetch.h"
 
-#include <curl/curl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace {
@@ -19,21 +21,87 @@ namespace {
 constexpr const char* LOG_TAG = "DownLoadManager";
 constexpr std::size_t CHUNK_BYTES = 8192;
 constexpr std::size_t MAX_ENTRY_NAME = 512;
-constexpr long CONNECT_TIMEOUT_S = 30;
-constexpr long LOW_SPEED_BYTES = 1;
-constexpr long LOW_SPEED_TIME_S = 60;
-constexpr long MAX_REDIRECTS = 5;
+// A stalled peer is dropped after a minute; a slow one after half an hour,
+// which still lets an update package of some tens of MiB come over a poor
+// line.
+constexpr engine::FetchLimits TRANSFER_LIMITS{
+    .connectSeconds = 30, .totalSeconds = 30 * 60, .lowSpeedBytes = 1, .lowSpeedSeconds = 60};
+// What a pack may unpack to: 256 MiB in all, and at most 100 times the
+// archive's own size (pictures barely compress, texts some ten times).
+constexpr std::uint64_t MAX_UNPACKED_BYTES = 256u << 20;
+constexpr std::uint64_t MAX_UNPACK_RATIO = 100;
 
 bool isZip(const std::string& path) { return path.find(".zip") != std::string::npos; }
 
-// A name written below a folder must stay there: the engine's test, and no
-// backslash either, which some platforms take for a separator.
+// A name written below a folder must stay there: the engine's test, no
+// backslash either, which some platforms take for a separator, and no zero
+// byte, where the file system would cut the name that was checked.
 bool staysInside(const std::string& name) {
-  return engine::ZipFile::staysInsideFolder(name) && name.find('\\') == std::string::npos;
+  return engine::ZipFile::staysInsideFolder(name) && name.find('\\') == std::string::npos &&
+         name.find('\0') == std::string::npos;
 }
 
-std::size_t writeToFile(char* data, std::size_t size, std::size_t count, void* file) {
-  return std::fwrite(data, size, count, static_cast<std::FILE*>(file)) * size;
+// A pack unpacks beside itself: one stored at the top of the writable
+// folder would unpack over the program's own files there (its settings).
+bool hasFolderOfItsOwn(const std::string& name) { return !isZip(name) || name.find('/') != std::string::npos; }
+
+// Every entry is checked before anything is written: one entry that would
+// leave the folder, a name met twice (the second would overwrite the first
+// unseen) or sizes past the pack's allowance refuse the whole pack.
+bool acceptable(const std::vector<engine::ZipFile::Entry>& entries, std::uint64_t allowed) {
+  std::set<std::string> names;
+  std::uint64_t total = 0;
+  for (const engine::ZipFile::Entry& entry : entries) {
+    if (entry.name.size() > MAX_ENTRY_NAME || !staysInside(entry.name) || !names.insert(entry.name).second)
+      return false;
+    if (entry.size > allowed - total) return false;
+    total += entry.size;
+  }
+  return true;
+}
+
+// What one unpacking wrote: removed again unless kept, so that a pack that
+// fails halfway leaves nothing of itself.
+class Unpacked {
+ public:
+  Unpacked() = default;
+  Unpacked(const Unpacked&) = delete;
+  Unpacked& operator=(const Unpacked&) = delete;
+  ~Unpacked() {
+    if (kept_) return;
+    std::error_code error;
+    for (const std::string& file : files_) std::filesystem::remove(file, error);
+    for (auto folder = folders_.rbegin(); folder != folders_.rend(); ++folder) std::filesystem::remove(*folder, error);
+  }
+
+  // Makes the folder unless it is there; one made here is removed with the rest.
+  bool makeFolder(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+    if (!DownLoadManager::createDirectory(path.c_str())) return false;
+    folders_.push_back(path);
+    return true;
+  }
+
+  void wrote(const std::string& file) { files_.push_back(file); }
+  void keep() { kept_ = true; }
+
+ private:
+  std::vector<std::string> files_;
+  std::vector<std::string> folders_;
+  bool kept_ = false;
+};
+
+// Copies the open entry into out while the bytes stay within the budget,
+// which shrinks by what was copied.
+bool copyEntry(engine::ZipFile& zip, std::FILE* out, std::uint64_t& budget) {
+  std::vector<char> chunk(CHUNK_BYTES);
+  for (long count; (count = zip.read(chunk.data(), chunk.size())) != 0;) {
+    if (count < 0 || std::uint64_t(count) > budget) return false;
+    budget -= std::uint64_t(count);
+    if (std::fwrite(chunk.data(), 1, std::size_t(count), out) != std::size_t(count)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -138,7 +206,7 @@ bool DownLoadManager::checkStorageName(const char* name) {
 }
 
 void DownLoadManager::launch() {
-  if (!staysInside(m_storageName)) {
+  if (!staysInside(m_storageName) || !hasFolderOfItsOwn(m_storageName)) {
     send(kMessageError, kErrorCreateFile);
     return;
   }
@@ -161,7 +229,10 @@ void DownLoadManager::run() {
       m_lastPercent = -1;
       if (isZip(m_storagePath)) {
         send(kMessageUncompress);
-        if (!uncompress()) last = {kMessageError, kErrorUncompress};
+        if (!uncompress()) {
+          last = {kMessageError, kErrorUncompress};
+          deleteLocalZip();
+        }
       }
     }
   }
@@ -172,29 +243,10 @@ void DownLoadManager::run() {
 
 // Answers the error kind of a failed transfer, or -1.
 int DownLoadManager::transfer(std::FILE* file) {
-  const std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
-  if (!curl) return kErrorNetwork;
-  CURL* handle = curl.get();
-  engine::setWebTransferOptions(handle);
-  curl_easy_setopt(handle, CURLOPT_URL, m_packageUrl.c_str());
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writeToFile);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, file);
-  curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION,
-                   +[](void* self, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
-                     return static_cast<DownLoadManager*>(self)->progress(double(total), double(received)) ? 1 : 0;
-                   });
-  curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
-  curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, CONNECT_TIMEOUT_S);
-  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, LOW_SPEED_BYTES);
-  curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, LOW_SPEED_TIME_S);
-  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-  const CURLcode result = curl_easy_perform(handle);
-  if (result == CURLE_OK) return -1;
-  AndroidLog::print(AndroidLog::WARN, LOG_TAG, "transfer failed: %s", curl_easy_strerror(result));
-  return result == CURLE_ABORTED_BY_CALLBACK ? kErrorPaused : kErrorNetwork;
+  const engine::FetchOutcome outcome = engine::fetchToFile(
+      m_packageUrl, file, TRANSFER_LIMITS, [this](double total, double received) { return progress(total, received); });
+  if (outcome == engine::FetchOutcome::Done) return -1;
+  return outcome == engine::FetchOutcome::Stopped ? kErrorPaused : kErrorNetwork;
 }
 
 // Answers true to stop the transfer. The pause flag is read at every
@@ -213,33 +265,38 @@ bool DownLoadManager::progress(double total, double received) {
 bool DownLoadManager::uncompress() {
   engine::ZipFile zip;
   if (!zip.open(m_storagePath)) return false;
-  // Every entry is checked before anything is written: one entry that would
-  // leave the folder refuses the whole package.
+  std::error_code error;
+  const std::uint64_t archiveBytes = std::filesystem::file_size(m_storagePath, error);
+  const std::uint64_t allowed = std::min(MAX_UNPACKED_BYTES, error ? 0 : archiveBytes * MAX_UNPACK_RATIO);
+  if (!acceptable(zip.entries(), allowed)) {
+    AndroidLog::print(AndroidLog::WARN, LOG_TAG, "refused zip entries in %s", m_storageName.c_str());
+    return false;
+  }
+  const std::string target = m_storagePath.substr(0, m_storagePath.rfind('/') + 1);
+  Unpacked unpacked;
+  std::uint64_t budget = allowed;
+  std::string xmlName = m_zipXmlName;
   for (const engine::ZipFile::Entry& entry : zip.entries()) {
-    if (entry.name.size() > MAX_ENTRY_NAME || !staysInside(entry.name)) {
-      AndroidLog::print(AndroidLog::WARN, LOG_TAG, "refused zip entry in %s", m_storageName.c_str());
+    // Many zip writers leave out the folders' own entries.
+    for (std::size_t slash = entry.name.find('/'); slash != std::string::npos; slash = entry.name.find('/', slash + 1)) {
+      if (!unpacked.makeFolder(target + entry.name.substr(0, slash + 1))) return false;
+    }
+    if (entry.isFolder) continue;
+    if (!zip.openEntry(entry.name)) return false;
+    const std::string output = target + entry.name;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(output.c_str(), "wb"), std::fclose);
+    if (!out) return false;
+    unpacked.wrote(output);
+    if (xmlName.empty() && entry.name.find('/') == std::string::npos && entry.name.find(".xml") != std::string::npos) {
+      xmlName = entry.name;
+    }
+    if (!copyEntry(zip, out.get(), budget)) {
+      AndroidLog::print(AndroidLog::WARN, LOG_TAG, "cannot unpack %s", m_storageName.c_str());
       return false;
     }
   }
-  const std::string target = m_storagePath.substr(0, m_storagePath.rfind('/') + 1);
-  std::vector<char> chunk(CHUNK_BYTES);
-  for (const engine::ZipFile::Entry& entry : zip.entries()) {
-    const std::string output = target + entry.name;
-    if (entry.isFolder) {
-      if (!createDirectory(output.c_str())) return false;
-      continue;
-    }
-    if (!zip.openEntry(entry.name)) return false;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(output.c_str(), "wb"), std::fclose);
-    if (!out) return false;
-    if (m_zipXmlName.empty() && entry.name.find('/') == std::string::npos &&
-        entry.name.find(".xml") != std::string::npos) {
-      m_zipXmlName = entry.name;
-    }
-    for (long count; (count = zip.read(chunk.data(), chunk.size())) != 0;) {
-      if (count < 0 || std::fwrite(chunk.data(), 1, count, out.get()) != std::size_t(count)) return false;
-    }
-  }
+  unpacked.keep();
+  m_zipXmlName = xmlName;
   return true;
 }
 

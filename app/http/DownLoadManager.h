@@ -11,7 +11,13 @@
 //   delete download;                      // also allowed inside a listener call
 //
 // The worker only writes files below the writable directory: storage names
-// and zip entries that would leave it are refused. Nothing downloaded is run.
+// and zip entries that would leave it are refused, and a pack (a name
+// holding ".zip") must be stored in a folder below it, into which it
+// unpacks. A transfer gives up after 30 s connecting, a minute below a byte
+// a second or half an hour in all. A pack is refused whole, before anything
+// is written, for a name met twice or holding a zero byte, or for more than
+// 256 MiB or 100 times its own size unpacked; one that fails to unpack
+// leaves neither its entries nor itself. Nothing downloaded is run.
 
 #include "platform/engine/core/Ref.h"
 
@@ -72,7 +78,8 @@ class DownLoadManager {
   DownLoadManager& operator=(const DownLoadManager&) = delete;
 
   // Nothing while the worker runs. Otherwise takes the URL and storage name;
-  // an empty URL starts nothing; a refused name reports kErrorCreateFile.
+  // an empty URL starts nothing; a refused name (and a pack at the top of
+  // the writable directory) reports kErrorCreateFile.
   virtual void Start(const char* url, const char* name);
   // Sets the pause flag: the transfer stops at its next progress report.
   virtual void Cancel();

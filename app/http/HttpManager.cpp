@@ -8,12 +8,10 @@
 #include "app/bridge/MsgBoxInvoke.h"
 #include "app/bridge/WebInvoke.h"
 #include "platform/engine/core/Files.h"
-#include "platform/engine/net/CurlOptions.h"
+#include "platform/engine/net/FileFetch.h"
 #include "platform/engine/net/HttpClient.h"
 #include "platform/engine/net/HttpRequest.h"
 #include "platform/engine/net/HttpResponse.h"
-
-#include <curl/curl.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,10 +21,9 @@
 namespace {
 
 constexpr const char* FORM_CONTENT_TYPE = "Content-Type: application/x-www-form-urlencoded; charset=utf-8";
-constexpr long DOWNLOAD_CONNECT_SECONDS = 10;
-constexpr long DOWNLOAD_TOTAL_SECONDS = 60;
-constexpr long DOWNLOAD_MAX_REDIRECTS = 5;
-constexpr long HTTP_ERROR_STATUS = 400;
+// The synchronous fetch holds the main thread: pictures and codes are
+// small, so a peer that is slow or sends too much is given up on soon.
+constexpr engine::FetchLimits PICTURE_LIMITS{.connectSeconds = 3, .totalSeconds = 5, .maxBytes = 2u << 20};
 
 HttpManager::Factory g_factory = nullptr;
 HttpManager* g_manager = nullptr;
@@ -41,37 +38,6 @@ bool isPlainFileName(const std::string& name) {
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
-struct CurlCleanup {
-  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
-
-std::size_t writeBlock(char* data, std::size_t size, std::size_t count, void* file) {
-  return std::fwrite(data, size, count, static_cast<std::FILE*>(file)) * size;
-}
-
-int keepGoing(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return 0; }
-
-// Fetches url into the open file; true for a whole transfer with a status
-// below 400.
-bool fetchInto(const char* url, std::FILE* file) {
-  const std::unique_ptr<CURL, CurlCleanup> curl(curl_easy_init());
-  if (!curl) return false;
-  CURL* handle = curl.get();
-  engine::setWebTransferOptions(handle);
-  curl_easy_setopt(handle, CURLOPT_URL, url);
-  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writeBlock);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, file);
-  curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, keepGoing);
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, DOWNLOAD_CONNECT_SECONDS);
-  curl_easy_setopt(handle, CURLOPT_TIMEOUT, DOWNLOAD_TOTAL_SECONDS);
-  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(handle, CURLOPT_MAXREDIRS, DOWNLOAD_MAX_REDIRECTS);
-  if (curl_easy_perform(handle) != CURLE_OK) return false;
-  long status = 0;
-  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-  return status < HTTP_ERROR_STATUS;
-}
 
 }  // namespace
 
@@ -124,15 +90,20 @@ void HttpManager::onHttpRequestCompleted(engine::Node*, engine::HttpResponse* re
   if (tag.empty()) return;
   const auto kind = static_cast<HTTPREQTYPES>(std::atoi(tag.c_str()));
   if (response->isSucceed()) {
-    const std::vector<char>& body = response->getResponseData();
-    const std::string text(body.begin(), body.end());
-    OnHttpResult(kind, 0, text.c_str());
+    OnHttpResult(kind, 0, response->getResponseData().c_str());
   } else {
     OnHttpResult(kind, 1, response->getErrorBuffer().c_str());
   }
 }
 
 void HttpManager::OnHttpResult(HTTPREQTYPES kind, long lResult, const char* data) {
+  m_inAnswer = true;
+  m_pictureFailed = false;
+  Dispatch(kind, lResult, data);
+  m_inAnswer = false;
+}
+
+void HttpManager::Dispatch(HTTPREQTYPES kind, long lResult, const char* data) {
   switch (kind) {
     case HTTP_REQ_GAME_INFO: return ParseGameInfo(lResult, data);
     case HTTP_REQ_ROOM_COUNT: return ParseRoomCount(lResult, data);
@@ -181,19 +152,23 @@ bool HttpManager::DownLoadURLToLocal(const char* url, const char* name) {
     AndroidLog::debug("DownLoadURLToLocal: refused file name");
     return false;
   }
+  // A list whose first pictures cannot be fetched would hold the main
+  // thread once for each of them.
+  if (m_inAnswer && m_pictureFailed) return false;
   const std::string path = engine::Files::instance().getWritableDirectory() + name;
   const std::string partial = path + ".part";
   bool complete = false;
   {
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(partial.c_str(), "wb"));
     if (!file) return false;
-    complete = fetchInto(url, file.get());
+    complete = engine::fetchToFile(url, file.get(), PICTURE_LIMITS) == engine::FetchOutcome::Done;
     complete = std::fflush(file.get()) == 0 && complete;
   }
   std::error_code error;
   if (complete) std::filesystem::rename(partial, path, error);
   const bool replaced = complete && !error;
   if (!replaced) std::filesystem::remove(partial, error);
+  m_pictureFailed = m_pictureFailed || !replaced;
   return replaced;
 }
 

@@ -56,9 +56,11 @@ class HttpManager : public engine::Node, public MsgBoxListern, public IStoreList
   void RequestPost(HTTPREQTYPES kind, const char* url, const char* body);
   void onHttpRequestCompleted(engine::Node* node, engine::HttpResponse* response);
 
-  // Fetches url into the writable folder under name, on the calling thread.
-  // The name must be a plain file name; the earlier file stays unless the
-  // whole transfer succeeded. True when the file was replaced.
+  // Fetches url into the writable folder under name, on the calling thread,
+  // giving up after 3 s connecting, 5 s in all or past 2 MiB. The name must
+  // be a plain file name; the earlier file stays unless the whole transfer
+  // succeeded. Within one answer's reading, a failed fetch makes the later
+  // ones of that answer fail at once. True when the file was replaced.
   bool DownLoadURLToLocal(const char* url, const char* name);
 
   // Account and nickname registration.
@@ -190,8 +192,14 @@ class HttpManager : public engine::Node, public MsgBoxListern, public IStoreList
   void FetchPictureOnce(const std::string& awardId, const std::string& image);
   void RefuseCharge(const char* title, const char* text);
 
+  // The reader of the answer, as OnHttpResult chose it.
+  void Dispatch(HTTPREQTYPES kind, long lResult, const char* data);
+
   int m_lastSmsTick = 0;
   bool m_smsSent = false;
   int m_lastAnnounceTick = 0;
   bool m_announceSent = false;
+  // An answer is being read, and one of its pictures could not be fetched.
+  bool m_inAnswer = false;
+  bool m_pictureFailed = false;
 };

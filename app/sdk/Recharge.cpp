@@ -12,6 +12,7 @@
 #include "app/bridge/MsgBoxInvoke.h"
 #include "app/bridge/SysFunc.h"
 
+#include <climits>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -65,6 +66,14 @@ std::vector<std::string> offerParts(int group, int position) {
   std::istringstream in(text);
   for (std::string part; std::getline(in, part, '#');) parts.push_back(part);
   return parts;
+}
+
+// The saved score and the amount both come from the servers: read and added
+// held at the ends of the 64-bit range rather than wrapped.
+long long ScoreAfterCharge(const std::string& saved, int amount) {
+  long long total = 0;
+  if (!__builtin_add_overflow(std::strtoll(saved.c_str(), nullptr, 10), amount, &total)) return total;
+  return amount > 0 ? LLONG_MAX : LLONG_MIN;
 }
 
 }  // namespace
@@ -154,8 +163,7 @@ void Recharge::OnReqServerPurchaseInfomation(bool ok, int amount, int kind) {
     } else if (list == PRODUCT_LIST_STORE) {
       std::string score;
       if (SysFunc::LoadStringData(CUR_SCORE_SETTING, score)) {
-        const long long total = std::atoll(score.c_str()) + amount;
-        SysFunc::SaveStringData(CUR_SCORE_SETTING, std::to_string(total).c_str());
+        SysFunc::SaveStringData(CUR_SCORE_SETTING, std::to_string(ScoreAfterCharge(score, amount)).c_str());
       }
     }
   }

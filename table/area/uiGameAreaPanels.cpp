@@ -3,6 +3,8 @@
 // button.
 #include "table/area/uiGameArea.h"
 
+#include "GUI/Source/Saturate.h"
+
 #include "app/bridge/SysFunc.h"
 #include "client/CCMahLogicEx.h"
 #include "client/ConsolePlayerInfo.h"
@@ -86,8 +88,8 @@ void uiGameArea::ShowRobotScroll(long position) {
   GUI* crop = FindWidget("CropRobot");
   GUI* back = FindWidget("RobotScrollBack");
   if (crop == nullptr || back == nullptr) return;
-  crop->SetSize(static_cast<LONG>(back->GetGuiW() * static_cast<float>(position) / static_cast<float>(range)),
-                static_cast<LONG>(back->GetGuiH()));
+  crop->SetSize(TruncateToLong(back->GetGuiW() * static_cast<float>(position) / static_cast<float>(range)),
+                TruncateToLong(back->GetGuiH()));
   back->SetRender(position != 0);
 }
 

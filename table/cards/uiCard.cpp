@@ -9,6 +9,7 @@
 
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/ResAniInfo.h"
+#include "GUI/Source/Saturate.h"
 
 #include "platform/engine/core/Files.h"
 #include "platform/engine/core/XmlInput.h"
@@ -219,7 +220,7 @@ BOOL uiCard::UpdateCard(BOOL instant) {
     SlowHideGlow(instant);
   }
   const Size size = m_lpSurface ? m_lpSurface->GetSize() : Size{0, 0};
-  SetSize(static_cast<LONG>(size.cx), static_cast<LONG>(size.cy));
+  SetSize(TruncateToLong(size.cx), TruncateToLong(size.cy));
   if (changed) AnchorLayers();
   return TRUE;
 }

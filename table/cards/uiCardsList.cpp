@@ -5,6 +5,7 @@
 #include "GUI/Source/WidgetCodes.h"
 
 #include "GUI/Source/uiBMText.h"
+#include "GUI/Source/Saturate.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ BOOL uiCardsList::BuildItem(PlayCardsItem& item) {
   if (uiBMText* label = GetLPNameText()) {
     const Size dims = label->GetDimensions();
     name = new uiBMText();
-    if (!name->Create("TypeName", static_cast<LONG>(dims.cx), static_cast<LONG>(dims.cy), nullptr, nullptr)) {
+    if (!name->Create("TypeName", TruncateToLong(dims.cx), TruncateToLong(dims.cy), nullptr, nullptr)) {
       delete name;
       RemoveChild(cards, TRUE);
       return FALSE;
@@ -114,7 +115,7 @@ void uiCardsList::ArrangePossition() {
   if (m_vctShow.empty()) return;
   const FLOAT lastHeight = m_vctShow.back().lpCards->GetGuiH();
   const FLOAT height = m_fDisY * static_cast<FLOAT>(m_vctShow.size() - 1) + lastHeight + 2 * m_fStartY;
-  SetSize(static_cast<LONG>(widest + 2 * m_fStartX), static_cast<LONG>(height));
+  SetSize(TruncateToLong(widest + 2 * m_fStartX), TruncateToLong(height));
 }
 
 void uiCardsList::OnMouseLButton(FLOAT, FLOAT, UINT state) {

@@ -1,5 +1,7 @@
 #include "table/cards/uiDragCards.h"
 
+#include "GUI/Source/Saturate.h"
+
 #include "table/cards/CardCodes.h"
 #include "table/cards/uiBaseLayer.h"
 #include "table/cards/uiCard.h"
@@ -69,7 +71,7 @@ void uiDragCards::ArrangePositionByCards() {
     ++shown;
   }
   const FLOAT total = shown == 0 ? 0 : static_cast<FLOAT>(m_nColsSpacing) * static_cast<FLOAT>(shown - 1) + width;
-  SetSize(static_cast<LONG>(total), static_cast<LONG>(height));
+  SetSize(TruncateToLong(total), TruncateToLong(height));
 }
 
 UINT uiDragCards::GetCards(TCARDS& list) const {

@@ -5,6 +5,7 @@
 #include "table/cards/uiCard.h"
 
 #include "GUI/Source/GuiHelpers.h"
+#include "GUI/Source/Saturate.h"
 
 #include <algorithm>
 #include <numeric>
@@ -104,7 +105,7 @@ void uiPlayCards::ResizeByCards(UINT n) {
   CalSuitMaxSize();
   FLOAT width = GetGuiW(), height = GetGuiH();
   const UINT spacing = GetSizeByCards(width, height, n, TRUE);
-  SetSize(static_cast<LONG>(width), static_cast<LONG>(height));
+  SetSize(TruncateToLong(width), TruncateToLong(height));
   if (IsColsSelfAdaption() && spacing != 0) {
     m_nColsSpacing = n <= m_nLineLimit ? std::min(spacing, m_nMaxColsSpacing) : spacing;
   }

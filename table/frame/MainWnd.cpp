@@ -3,6 +3,7 @@
 #include "table/frame/MainWnd.h"
 
 #include "GUI/Source/GuiHelpers.h"
+#include "GUI/Source/Saturate.h"
 #include "app/flow/ISceneFactory.h"
 #include "app/caches/LobbyCodes.h"
 #include "app/caches/LobbyDataCache.h"
@@ -116,7 +117,7 @@ BOOL MainWnd::OnCreate(LONG, LONG) {
     return FALSE;
   }
   GCFW::uiGameInterface* area = GCFW::uiGameInterface::CreateGameInterface(
-      static_cast<int>(areaWidget->GetGuiW()), static_cast<int>(areaWidget->GetGuiH()),
+      TruncateToLong(areaWidget->GetGuiW()), TruncateToLong(areaWidget->GetGuiH()),
       areaWidget, this);
   if (!area) {
     WriteLog(0, "错误 : 创建游戏区失败!");

@@ -13,6 +13,7 @@
 #include "app/bridge/SysFunc.h"
 
 #include "GUI/Source/GuiHelpers.h"
+#include "GUI/Source/Saturate.h"
 
 #include <cstdio>
 #include <set>
@@ -183,7 +184,7 @@ void MainWnd::ShowBubble(short local, const std::string& text, const std::vector
     m_lpUI->SetText(textKey, text);
   if (shown && backGui) {
     const Size size = shown->GetSize();
-    backGui->SetSize(static_cast<LONG>(size.cx + BUBBLE_MARGIN), static_cast<LONG>(size.cy + BUBBLE_MARGIN));
+    backGui->SetSize(TruncateToLong(size.cx + BUBBLE_MARGIN), TruncateToLong(size.cy + BUBBLE_MARGIN));
   }
   for (GUI* gui : {shown, backGui})
     if (gui) gui->AutoFaceOut(BUBBLE_FADE_FRAMES, BUBBLE_STAY_FRAMES, TRUE, TRUE);

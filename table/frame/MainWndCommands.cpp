@@ -9,6 +9,7 @@
 #include "GUI/Source/uiBMText.h"
 #include "GUI/Source/uiEditCtrl.h"
 #include "GUI/Source/uiTextCtrl.h"
+#include "GUI/Source/Saturate.h"
 #include "app/bridge/SysFunc.h"
 #include "table/frame/FrameCodes.h"
 #include "table/frame/FrameGauges.h"
@@ -380,8 +381,8 @@ bool MainWnd::SetSrollBarPos(const std::string& key, int position) {
   GUI* picture = GetCfgGui("", volume->picture);
   if (fill && picture) {
     const Size full = picture->GetSize();
-    fill->SetSize(FrameGauges::ScaledWidth(position, static_cast<int>(full.cx), range),
-                  static_cast<LONG>(full.cy));
+    fill->SetSize(FrameGauges::ScaledWidth(position, TruncateToLong(full.cx), range),
+                  TruncateToLong(full.cy));
     ShowWidget(picture, position != 0);
   }
   return true;

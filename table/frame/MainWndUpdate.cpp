@@ -12,6 +12,7 @@
 #include "app/bridge/SysFunc.h"
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/uiTextCtrl.h"
+#include "GUI/Source/Saturate.h"
 #include "server/IConsoleClient.h"
 #include "table/frame/FrameCodes.h"
 #include "table/frame/FrameGauges.h"
@@ -220,9 +221,9 @@ bool MainWnd::InitBatteryPanel() {
     m_batteryPanelSize = panel->GetSize();
     m_bBatteryPanelSized = true;
   }
-  const int width = static_cast<int>(m_batteryPanelSize.cx);
+  const int width = TruncateToLong(m_batteryPanelSize.cx);
   fill->SetSize(FrameGauges::ScaledWidth(level, width, maximum),
-                static_cast<LONG>(m_batteryPanelSize.cy));
+                TruncateToLong(m_batteryPanelSize.cy));
   ArrangeCfgGui("", "KW_BATTERY_PANEL");
   return true;
 }

@@ -8,6 +8,7 @@
 
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/HandleRegistry.h"
+#include "GUI/Source/Saturate.h"
 
 #include <algorithm>
 
@@ -206,7 +207,7 @@ void CombMahListUI::UpdateList() {
   const FLOAT contentH = n ? bh + count * m_fDisY : kMinHeight;
   const FLOAT width = std::max(contentW + m_fStartXHor + m_fEndXHor, kMinWidth);
   const FLOAT height = std::max(contentH + m_fStartYVer + m_fEndYVer, kMinHeight);
-  SetSize(static_cast<LONG>(width), static_cast<LONG>(height));
+  SetSize(TruncateToLong(width), TruncateToLong(height));
   FLOAT x = m_fStartXHor;
   FLOAT y = m_fStartYVer - kBackRise;
   for (std::size_t i = 0; i < n; ++i) {

@@ -7,6 +7,7 @@
 #include "rules/TCOMB.h"
 
 #include "GUI/Source/uiStyleCtrl.h"
+#include "GUI/Source/Saturate.h"
 
 #include <algorithm>
 #include <iterator>
@@ -318,10 +319,10 @@ void CombMahUI::ArrangeMahjongPosition() {
     ArrangeLayers(*gather, a, b);
     const auto layers = static_cast<FLOAT>((n - 1) / MahCodes::kMeldLayer);
     if (column) {
-      SetSize(static_cast<LONG>(blockW), static_cast<LONG>(b + layers * gather->MahDisOverlap));
+      SetSize(TruncateToLong(blockW), TruncateToLong(b + layers * gather->MahDisOverlap));
     } else {
       const auto rows = static_cast<FLOAT>((n + 1) / MahCodes::kMeldLayer) - 1;
-      SetSize(static_cast<LONG>(a), static_cast<LONG>(gather->MahDisHeight * rows + blockH));
+      SetSize(TruncateToLong(a), TruncateToLong(gather->MahDisHeight * rows + blockH));
     }
   } else {
     FLOAT x = 0;
@@ -339,9 +340,9 @@ void CombMahUI::ArrangeMahjongPosition() {
       }
     }
     if (column) {
-      SetSize(static_cast<LONG>(blockW), static_cast<LONG>(b));
+      SetSize(TruncateToLong(blockW), TruncateToLong(b));
     } else {
-      SetSize(static_cast<LONG>(a), static_cast<LONG>(blockH));
+      SetSize(TruncateToLong(a), TruncateToLong(blockH));
     }
   }
   MahRowShadow::Place(m_lpShadow, *gather, GetSize());

@@ -10,6 +10,7 @@
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/uiStyleCtrl.h"
+#include "GUI/Source/Saturate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -282,11 +283,11 @@ void HandMahUI::ArrangeMahjongPosition() {
   const FLOAT p = gather->PopOffset.y;
   const auto n = static_cast<FLOAT>(m_vctMahUIs.size());
   if (m_vctMahUIs.empty()) {
-    SetSize(static_cast<LONG>(w), static_cast<LONG>(h + p));
+    SetSize(TruncateToLong(w), TruncateToLong(h + p));
   } else if (m_tParam.MahArr) {
-    SetSize(static_cast<LONG>(w), static_cast<LONG>((n - 1) * dh + h));
+    SetSize(TruncateToLong(w), TruncateToLong((n - 1) * dh + h));
   } else {
-    SetSize(static_cast<LONG>((n - 1) * dw + w), static_cast<LONG>(h + p));
+    SetSize(TruncateToLong((n - 1) * dw + w), TruncateToLong(h + p));
   }
   FLOAT x = 0;
   FLOAT y = m_tParam.MahArr ? 0 : p;

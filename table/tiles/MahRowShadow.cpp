@@ -3,6 +3,7 @@
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/ResAniInfo.h"
 #include "GUI/Source/uiStyleCtrl.h"
+#include "GUI/Source/Saturate.h"
 
 namespace {
 constexpr const char* kShadowCaption = "阴影";
@@ -34,5 +35,5 @@ void MahRowShadow::Place(uiStyleCtrl* shadow, const tagMahGatherConfig& gather, 
   const Point start = gather.ShadowStartOffset;
   const Point end = gather.ShadowEndOffset;
   shadow->SetStartPos(start);
-  shadow->SetSize(static_cast<LONG>(row.cx - start.x + end.x), static_cast<LONG>(row.cy - start.y + end.y));
+  shadow->SetSize(TruncateToLong(row.cx - start.x + end.x), TruncateToLong(row.cy - start.y + end.y));
 }

@@ -6,6 +6,7 @@
 #include "client/TableCodes.h"
 
 #include "GUI/Source/GuiHelpers.h"
+#include "GUI/Source/Saturate.h"
 
 #include <algorithm>
 #include <iterator>
@@ -264,7 +265,7 @@ void OutMahUI::ArrangeMahjongPosition() {
   const auto n = static_cast<FLOAT>(m_vctRows.size());
   const FLOAT lift = MahCodes::kDiscardRowLift;
   const HandMahUI* first = m_vctRows.front();
-  const auto toLong = [](FLOAT v) { return static_cast<LONG>(v); };
+  const auto toLong = [](FLOAT v) { return TruncateToLong(v); };
   switch (m_nLocal) {
     case MahCodes::kLocalLeft:
       for (std::size_t i = 0; i < m_vctRows.size(); ++i) {

@@ -2,6 +2,8 @@
 // deal and the sort.
 #include "table/tiles/PlayerMahUI.h"
 
+#include "GUI/Source/Saturate.h"
+
 #include "table/tiles/MahCodes.h"
 #include "table/tiles/SeatMahParams.h"
 
@@ -629,8 +631,8 @@ void PlayerMahUI::ArrangeLine(bool column, bool reversed) {
     for (auto it = m_vctCombMahUIs.rbegin(); it != m_vctCombMahUIs.rend(); ++it) place(*it, m_ptCombOffset);
   }
   if (column) {
-    SetSize(static_cast<LONG>(m_lpHandMahUI->GetGuiW()), static_cast<LONG>(e));
+    SetSize(TruncateToLong(m_lpHandMahUI->GetGuiW()), TruncateToLong(e));
   } else {
-    SetSize(static_cast<LONG>(e), static_cast<LONG>(m_lpHandMahUI->GetGuiH()));
+    SetSize(TruncateToLong(e), TruncateToLong(m_lpHandMahUI->GetGuiH()));
   }
 }

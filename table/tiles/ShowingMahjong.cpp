@@ -10,6 +10,7 @@
 #include "client/TableCodes.h"
 
 #include "GUI/Source/GuiCommand.h"
+#include "GUI/Source/Saturate.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -134,7 +135,7 @@ bool ShowingMahjong::UpdateMahUI() {
     m_lpMahjong->UpdateMahUI();
   }
   const Size size = TileSize();
-  SetSize(static_cast<LONG>(size.cx), static_cast<LONG>(size.cy));
+  SetSize(TruncateToLong(size.cx), TruncateToLong(size.cy));
   if (m_lpMahjong) m_lpMahjong->SetStartPos(0, 0);
   return true;
 }

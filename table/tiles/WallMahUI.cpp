@@ -1,6 +1,8 @@
 // WallMahUI: the split of one wall side into runs and their placing.
 #include "table/tiles/WallMahUI.h"
 
+#include "GUI/Source/Saturate.h"
+
 #include "table/tiles/MahCodes.h"
 
 #include <vector>
@@ -210,9 +212,9 @@ void WallMahUI::ArrangeMahjongPosition() {
     }
   }
   if (column) {
-    SetSize(static_cast<LONG>(a), static_cast<LONG>(d + n * c));
+    SetSize(TruncateToLong(a), TruncateToLong(d + n * c));
   } else {
     // The side's width is a 16-bit value.
-    SetSize(static_cast<LONG>(static_cast<std::uint16_t>(a * n)), static_cast<LONG>(d + c));
+    SetSize(static_cast<LONG>(static_cast<std::uint16_t>(TruncateToLong(a * n))), TruncateToLong(d + c));
   }
 }

@@ -1,6 +1,7 @@
 #include "table/widgets/uiBuffer.h"
 
 #include "GUI/Source/uiStyleCtrl.h"
+#include "GUI/Source/Saturate.h"
 
 #include <vector>
 
@@ -25,7 +26,7 @@ class Extent {
   }
   // Cut to whole units, 1 for 0.
   LONG Total() const {
-    const auto whole = static_cast<LONG>(m_fTotal);
+    const auto whole = TruncateToLong(m_fTotal);
     return whole == 0 ? 1 : whole;
   }
 

@@ -1,5 +1,7 @@
 #include "table/widgets/uiLoadBar.h"
 
+#include "GUI/Source/Saturate.h"
+
 #include <algorithm>
 
 GUI_IMPLEMENT_CLASS(uiLoadBar, uiCrop)
@@ -27,9 +29,9 @@ BOOL uiLoadBar::FromAnimate(LPCSTR caption, LPCSTR resource, BOOL vertical, HGUI
   m_bVertical = vertical ? TRUE : FALSE;
   const Size bar = m_lpBar->GetSize();
   if (m_bVertical) {
-    SetSize(0, static_cast<LONG>(bar.cy));
+    SetSize(0, TruncateToLong(bar.cy));
   } else {
-    SetSize(static_cast<LONG>(bar.cx), 0);
+    SetSize(TruncateToLong(bar.cx), 0);
   }
   return TRUE;
 }
@@ -43,8 +45,8 @@ void uiLoadBar::SetLoadPercent(FLOAT percent) {
   if (!m_lpBar) return;
   const Size bar = m_lpBar->GetSize();
   if (m_bVertical) {
-    SetSize(static_cast<LONG>(bar.cx), static_cast<LONG>(clamped * bar.cy / kFull));
+    SetSize(TruncateToLong(bar.cx), TruncateToLong(clamped * bar.cy / kFull));
   } else {
-    SetSize(static_cast<LONG>(clamped * bar.cx / kFull), static_cast<LONG>(bar.cy));
+    SetSize(TruncateToLong(clamped * bar.cx / kFull), TruncateToLong(bar.cy));
   }
 }

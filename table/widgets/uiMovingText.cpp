@@ -3,6 +3,7 @@
 #include "GUI/Source/WidgetCodes.h"
 
 #include "GUI/Source/uiBMText.h"
+#include "GUI/Source/Saturate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@ uiMovingText::~uiMovingText() = default;
 uiBMText* uiMovingText::GetOneTextUI() {
   auto* text = new uiBMText();
   const FLOAT width = GetGuiW();
-  if (!text->Create("MovingText", width >= kLeastFixedWidth ? static_cast<LONG>(width) : 0, 0, this, nullptr) ||
+  if (!text->Create("MovingText", width >= kLeastFixedWidth ? TruncateToLong(width) : 0, 0, this, nullptr) ||
       !AppendChild(text, 0, 0)) {
     delete text;
     return nullptr;

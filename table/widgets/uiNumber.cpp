@@ -1,5 +1,7 @@
 #include "table/widgets/uiNumber.h"
 
+#include "GUI/Source/Saturate.h"
+
 #include <cstdlib>
 #include <vector>
 
@@ -62,7 +64,7 @@ void uiNumber::ArrangeNumber() {
   for (HGUI position : m_lpNumber) {
     if (position && position->IsRender()) ++shown;
   }
-  SetSize(static_cast<LONG>(m_lpNumber[0]->GetGuiW() * static_cast<float>(shown)), static_cast<LONG>(GetGuiH()));
+  SetSize(TruncateToLong(m_lpNumber[0]->GetGuiW() * static_cast<float>(shown)), TruncateToLong(GetGuiH()));
   for (std::size_t i = 0; i < m_lpNumber.size(); ++i) {
     if (HGUI position = m_lpNumber[i]) position->SetStartPos(static_cast<float>(i) * position->GetGuiW(), 0);
   }

@@ -4,6 +4,7 @@
 #include "table/widgets/uiCrop.h"
 
 #include "GUI/Source/uiBMText.h"
+#include "GUI/Source/Saturate.h"
 
 #include "rules/CBaseFunc.h"
 
@@ -146,8 +147,8 @@ BOOL uiZoumadeng::OnUpdateZoumadengMsg() {
 
 BOOL uiZoumadeng::OnCreatChild() {
   if (GetChildTotal() > 0) return TRUE;
-  const LONG width = static_cast<LONG>(GetGuiW());
-  const LONG height = static_cast<LONG>(GetGuiH());
+  const LONG width = TruncateToLong(GetGuiW());
+  const LONG height = TruncateToLong(GetGuiH());
   auto* crop = new uiCrop();
   if (!crop->Create("Text_crop", width - 2 * kCropMargin, height, this, nullptr) ||
       !AppendChild(crop, kCropMargin, 0)) {

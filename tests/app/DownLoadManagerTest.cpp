@@ -5,7 +5,7 @@
 #include "app/http/DownLoadManagerLitener.h"
 #include "platform/engine/core/Director.h"
 #include "platform/engine/core/Files.h"
-#include "tests/app/WebPeerProcess.h"
+#include "tests/app/DownloadFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -108,24 +108,11 @@ int closedPort() {
 
 }  // namespace
 
-class DownLoadManagerTest : public ::testing::Test {
+class DownLoadManagerTest : public DownloadFixture {
  protected:
-  static void SetUpTestSuite() { WebPeerProcess::start(std::string(ASSETS_DIR) + "WebServices.json"); }
-  static void TearDownTestSuite() { WebPeerProcess::stop(); }
-
-  void SetUp() override {
-    ASSERT_GT(WebPeerProcess::port(), 0);
-    WebPeerProcess::control("/_reset", "");
-    char folder[] = "/tmp/downloads.XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    root = fs::path(folder) / "data";
-    fs::create_directory(root);
-    engine::Files::instance().setWritableDirectory(root.string() + "/");
-  }
-
   void TearDown() override {
     step();  // the release pool frees what the managers left
-    fs::remove_all(root.parent_path());
+    DownloadFixture::TearDown();
   }
 
   // One frame, with the listener told which.
@@ -167,13 +154,7 @@ class DownLoadManagerTest : public ::testing::Test {
     return count;
   }
 
-  static std::string read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
   RecordingListener listener;
-  fs::path root;
   int frames = 0;
 };
 
@@ -192,6 +173,7 @@ struct OutcomeCase {
 TEST_F(DownLoadManagerTest, OutcomeOfEachKindOfDownload) {
   fs::create_directories(root / "plain");
   std::ofstream(root / "file") << "a file";
+  std::ofstream(root / "settings.properties") << "mine";
   const auto zipped = [](std::vector<std::pair<std::string, std::string>> entries) {
     Json::Value value = entry("/dl");
     value["zip"] = zipEntries(entries);
@@ -222,12 +204,27 @@ TEST_F(DownLoadManagerTest, OutcomeOfEachKindOfDownload) {
        {"../up.bin", "a"}, ""},
       {"an absolute storage name", entry("/dl"), "/tmp/downloads-abs.bin", "", {"OnError(0)"}, 0, {}, {}, ""},
       {"an entry above the folder", zipped({{"good.txt", "g"}, {"../x", "x"}}), "p/e.zip", "",
-       {"OnUncompress", "OnError(3)"}, 1, {"p/e.zip"}, {"p/good.txt", "x"}, ""},
+       {"OnUncompress", "OnError(3)"}, 1, {"p"}, {"p/good.txt", "x", "p/e.zip"}, ""},
       {"an absolute entry", zipped({{"good.txt", "g"}, {"/abs", "x"}}), "p/e.zip", "",
-       {"OnUncompress", "OnError(3)"}, 1, {"p/e.zip"}, {"p/good.txt", "p/abs"}, ""},
+       {"OnUncompress", "OnError(3)"}, 1, {"p"}, {"p/good.txt", "p/abs", "p/e.zip"}, ""},
       {"an entry with a backslash", zipped({{"good.txt", "g"}, {"a\\b", "x"}}), "p/e.zip", "",
-       {"OnUncompress", "OnError(3)"}, 1, {"p/e.zip"}, {"p/good.txt", "p/a\\b"}, ""},
-      {"a corrupt zip", corrupt, "p/c.zip", "", {"OnUncompress", "OnError(3)"}, 1, {"p/c.zip"}, {}, ""},
+       {"OnUncompress", "OnError(3)"}, 1, {"p"}, {"p/good.txt", "p/a\\b", "p/e.zip"}, ""},
+      {"a corrupt zip", corrupt, "p/c.zip", "", {"OnUncompress", "OnError(3)"}, 1, {"p"}, {"p/c.zip"}, ""},
+      {"folders with no entries of their own are made",
+       zipped({{"dir/x.xml", "<x/>"}, {"dir/sub/y.txt", "y"}, {"pack.xml", "<p/>"}}), "q/f.zip", "",
+       {"OnUncompress", "OnSuccess"}, 1, {"q/dir/x.xml", "q/dir/sub/y.txt", "q/pack.xml"}, {"q/f.zip"}, "pack.xml"},
+      {"a name met twice", zipped({{"a.txt", "1"}, {"a.txt", "2"}}), "p/d.zip", "", {"OnUncompress", "OnError(3)"},
+       1, {"p"}, {"p/a.txt", "p/d.zip"}, ""},
+      {"a name holding a zero byte", zipped({{"a.txt", "1"}, {std::string("b.txt\0.xml", 11), "2"}}), "p/z.zip",
+       "", {"OnUncompress", "OnError(3)"}, 1, {"p"}, {"p/a.txt", "p/b.txt", "p/z.zip"}, ""},
+      {"a pack failing halfway leaves nothing of itself",
+       zipped({{"new/good.txt", "g"}, {"new/good.txt/x", "x"}}), "p/h.zip", "", {"OnUncompress", "OnError(3)"}, 1,
+       {"p"}, {"p/new", "p/h.zip"}, ""},
+      {"a pack unpacking to more than a hundred times its size",
+       zipped({{"small.txt", "s"}, {"bomb.txt", std::string(2000000, 'z')}}), "p/b.zip", "",
+       {"OnUncompress", "OnError(3)"}, 1, {"p"}, {"p/small.txt", "p/bomb.txt", "p/b.zip"}, ""},
+      {"a pack at the top of the writable folder", zipped({{"settings.properties", "theirs"}}), "top.zip", "",
+       {"OnError(0)"}, 0, {"settings.properties"}, {"top.zip"}, ""},
   };
   for (const OutcomeCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -247,6 +244,7 @@ TEST_F(DownLoadManagerTest, OutcomeOfEachKindOfDownload) {
   }
   EXPECT_EQ(read(root / "files/plain.bin"), bytes(50000));
   EXPECT_EQ(read(root / "packs/a/dir/sub/y.txt"), "y");
+  EXPECT_EQ(read(root / "settings.properties"), "mine");
 }
 
 TEST_F(DownLoadManagerTest, ProgressRisesByWholePercentsOneMessageAFrameInsideSteps) {

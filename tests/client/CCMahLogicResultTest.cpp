@@ -8,6 +8,7 @@
 #include "tests/client/TableFixture.h"
 
 #include <gmock/gmock.h>
+#include <climits>
 #include <gtest/gtest.h>
 
 using ::testing::Contains;
@@ -101,6 +102,38 @@ TEST_F(ResultTest, OnlineTheScoreGrowsByTheLocalResult) {
   EXPECT_STREQ(score->GetText(), "103");
   EXPECT_EQ(logic.m_nTotalScore, 7);
   EXPECT_EQ(logic.m_lpConsoleInfo[2]->llCoin, 10000);  // statistics are single-player's
+}
+
+TEST_F(ResultTest, LargeOnlineScoresAddUpWithoutWrapping) {
+  frame->online = true;
+  auto* score = frame->add<uiTextCtrl>("KW_MY_SCORE", 300, 20);
+  Records();
+  md()->set_hu_idx(2, 1);
+  struct Case {
+    const char* what;
+    long long total;
+    const char* shown;
+    long long result;  // the local seat's, its low 32 bits read
+    long long totalAfter;
+    const char* shownAfter;
+  };
+  const Case cases[] = {
+      {"past the 32-bit range", INT_MAX, "2147483647", INT_MAX, 2LL * INT_MAX, "4294967294"},
+      {"below it", INT_MIN, "-2147483648", INT_MIN, 2LL * INT_MIN, "-4294967296"},
+      {"the shown score held at the top", 0, "9223372036854775800", INT_MAX, INT_MAX, "9223372036854775807"},
+      {"held at the bottom", 0, "-9223372036854775800", INT_MIN, INT_MIN, "-9223372036854775808"},
+      {"a shown score past the range", 0, "99999999999999999999", 1, 1, "9223372036854775807"},
+      {"the total held at the top", LLONG_MAX - 1, "0", 5, LLONG_MAX, "5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    logic.m_nTotalScore = c.total;
+    score->SetText(c.shown, 0);
+    receive(Result(-1, -1, c.result, -1));
+    EXPECT_EQ(logic.m_nLastScore, static_cast<int>(c.result));
+    EXPECT_EQ(logic.m_nTotalScore, c.totalAfter);
+    EXPECT_STREQ(score->GetText(), c.shownAfter);
+  }
 }
 
 TEST_F(ResultTest, TheWinAnimationPlaysWhenItsWidgetsExist) {

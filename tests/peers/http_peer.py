@@ -8,6 +8,10 @@ and answers until it is killed:
   GET  /headers   200, the request's header lines as received, one a line
   POST /echo      200, the request body as received
   GET  /slow      200 after 0.3 s
+  GET  /sized/N   200, N bytes "x" with their length
+  GET  /unsized/N 200, N bytes "x" with no length, ended by closing
+  GET  /drip      200, 40 bytes announced, one every 0.1 s
+  GET  /moved     302 to /text
   anything else   404, "no such page"
 """
 import http.server
@@ -23,6 +27,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
+    def write_quietly(self, body):
+        """Writes, answering False once the client has gone."""
+        try:
+            self.wfile.write(body)
+            self.wfile.flush()
+            return True
+        except (BrokenPipeError, ConnectionResetError):
+            self.close_connection = True
+            return False
+
     def do_GET(self):
         if self.path == "/text":
             self.answer(200, b"hello", "text/plain")
@@ -34,6 +48,27 @@ class Handler(http.server.BaseHTTPRequestHandler):
         elif self.path == "/slow":
             time.sleep(0.3)
             self.answer(200, b"late", "text/plain")
+        elif self.path.startswith("/sized/"):
+            self.answer(200, b"x" * int(self.path[len("/sized/"):]))
+        elif self.path.startswith("/unsized/"):
+            self.send_response(200)
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.close_connection = True
+            self.write_quietly(b"x" * int(self.path[len("/unsized/"):]))
+        elif self.path == "/drip":
+            self.send_response(200)
+            self.send_header("Content-Length", "40")
+            self.end_headers()
+            for _ in range(40):
+                if not self.write_quietly(b"d"):
+                    break
+                time.sleep(0.1)
+        elif self.path == "/moved":
+            self.send_response(302)
+            self.send_header("Location", "/text")
+            self.send_header("Content-Length", "0")
+            self.end_headers()
         else:
             self.answer(404, b"no such page", "text/plain")
 
@@ -50,7 +85,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
 
 def main():
-    server = http.server.HTTPServer(("127.0.0.1", 0), Handler)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     print("port %d" % server.server_address[1], flush=True)
     server.serve_forever()
 

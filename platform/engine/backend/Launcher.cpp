@@ -4,6 +4,7 @@
 #include "platform/engine/core/Application.h"
 #include "platform/engine/core/Director.h"
 #include "platform/engine/core/Input.h"
+#include "platform/engine/render/TextureCache.h"
 
 #include <jni.h>
 
@@ -26,7 +27,12 @@ void Launcher::init(int width, int height) {
   if (initHandler()) initHandler()(width, height);
 }
 
-bool Launcher::frame() { return Director::getInstance().mainLoop(); }
+bool Launcher::frame() {
+  if (Director::getInstance().mainLoop()) return true;
+  // The launcher ends the process next; nothing may load behind its back.
+  TextureCache::instance().stopLoader();
+  return false;
+}
 
 void Launcher::pause() {
   if (Application* application = Application::getInstance()) application->didEnterBackground();

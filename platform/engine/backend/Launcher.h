@@ -32,7 +32,8 @@ class Launcher {
   static void setInitHandler(InitHandler handler);
   // Passes the surface size to the registered handler, if any.
   static void init(int width, int height);
-  // One frame (Director::mainLoop); false once the director has ended.
+  // One frame (Director::mainLoop); false once the director has ended,
+  // and then the texture loader is stopped (TextureCache::stopLoader).
   static bool frame();
   // The running application's didEnterBackground(), if there is one.
   static void pause();

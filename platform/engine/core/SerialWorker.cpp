@@ -2,13 +2,26 @@
 
 namespace engine {
 
-SerialWorker::~SerialWorker() {
+SerialWorker::~SerialWorker() { end(); }
+
+void SerialWorker::end() {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
   }
   wake_.notify_all();
   if (thread_.joinable()) thread_.join();
+  std::lock_guard<std::mutex> lock(mutex_);
+  stopping_ = false;
+}
+
+void SerialWorker::stop() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    jobs_.clear();
+  }
+  idle_.notify_all();
+  end();
 }
 
 void SerialWorker::post(Job job) {

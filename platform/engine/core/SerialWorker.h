@@ -33,8 +33,15 @@ class SerialWorker {
   // Blocks until every job posted so far has run.
   void waitForIdle();
 
+  // Drops the jobs not yet started, waits for the one running and ends the
+  // thread; a later post starts it again. For shutdown: what the jobs use
+  // may be about to go.
+  void stop();
+
  private:
   void loop();
+  // Lets the thread finish the jobs it has and joins it.
+  void end();
 
   std::mutex mutex_;
   std::condition_variable wake_;

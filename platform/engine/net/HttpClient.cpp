@@ -11,10 +11,19 @@
 namespace engine {
 namespace {
 
-std::size_t append(char* data, std::size_t size, std::size_t count, void* body) {
-  static_cast<std::vector<char>*>(body)->insert(static_cast<std::vector<char>*>(body)->end(), data,
-                                                data + size * count);
-  return size * count;
+constexpr const char* kTooLarge = "answer too large";
+
+// Keeps the block unless the answer would pass its bound; a short count
+// then ends the transfer.
+std::size_t append(char* data, std::size_t size, std::size_t count, void* answer) {
+  auto& result = *static_cast<HttpClient::Result*>(answer);
+  const std::size_t bytes = size * count;
+  if (bytes > HttpClient::kMaxAnswerBytes - result.body.size()) {
+    result.tooLarge = true;
+    return 0;
+  }
+  result.body.append(data, bytes);
+  return bytes;
 }
 
 }  // namespace
@@ -70,7 +79,8 @@ HttpClient::Result HttpClient::perform(const Job& job) {
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
   curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTransferTimeoutSeconds);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result);
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxAnswerBytes));
   if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
   if (job.post) {
     curl_easy_setopt(curl, CURLOPT_POST, 1L);
@@ -79,7 +89,10 @@ HttpClient::Result HttpClient::perform(const Job& job) {
   }
   const CURLcode code = curl_easy_perform(curl);
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.code);
-  if (code != CURLE_OK) {
+  if (code == CURLE_FILESIZE_EXCEEDED || result.tooLarge) {
+    std::string().swap(result.body);
+    result.error = kTooLarge;
+  } else if (code != CURLE_OK) {
     result.error = error[0] ? error : curl_easy_strerror(code);
   } else if (result.code < 200 || result.code > 299) {
     result.error = "HTTP status " + std::to_string(result.code);

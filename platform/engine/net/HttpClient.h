@@ -10,7 +10,8 @@
 // otherwise it fails with an error text (libcurl's, or "HTTP status 404").
 // Certificates and host names are verified; only http and https are
 // spoken; redirects are not followed. Connecting may take 30 s and the
-// whole transfer 60 s. The client retains each request, and with it the
+// whole transfer 60 s; an answer larger than 4 MiB fails ("answer too
+// large"), announced or not, before more of it is kept. The client retains each request, and with it the
 // callback's target, until the callback has run. The worker touches no
 // engine object: it copies what it needs at send() and hands plain results
 // back.
@@ -27,6 +28,16 @@ class HttpClient {
  public:
   static constexpr long kConnectTimeoutSeconds = 30;
   static constexpr long kTransferTimeoutSeconds = 60;
+  static constexpr std::size_t kMaxAnswerBytes = 4u << 20;
+
+  // What the worker hands back of one transfer.
+  struct Result {
+    bool succeeded = false;
+    bool tooLarge = false;
+    long code = 0;
+    std::string body;
+    std::string error;
+  };
 
   static HttpClient& getInstance();
 
@@ -44,13 +55,6 @@ class HttpClient {
     std::vector<std::string> headers;
     std::vector<char> body;
   };
-  struct Result {
-    bool succeeded = false;
-    long code = 0;
-    std::vector<char> body;
-    std::string error;
-  };
-
   HttpClient() = default;
   static Result perform(const Job& job);
 

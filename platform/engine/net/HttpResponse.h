@@ -1,8 +1,9 @@
 #pragma once
 // What the HttpClient hands to a request's callback: the request (retained),
 // whether it succeeded (the transfer finished with a status from 200 to
-// 299), the HTTP status (0 when no answer came), the body bytes and, on
-// failure, an error text.
+// 299), the HTTP status (0 when no answer came), the body bytes (any bytes,
+// zeros included, and a zero after the last, so that a text answer reads
+// as a C string where it stands) and, on failure, an error text.
 //
 //   void onDone(engine::HttpResponse* response) {
 //     const std::string& tag = response->getRequest()->getTag();
@@ -14,7 +15,6 @@
 #include "platform/engine/core/Ref.h"
 
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -31,8 +31,8 @@ class HttpResponse : public Ref {
   long getResponseCode() const { return code_; }
   void setResponseCode(long code) { code_ = code; }
 
-  const std::vector<char>& getResponseData() const { return data_; }
-  std::vector<char>& responseData() { return data_; }
+  const std::string& getResponseData() const { return data_; }
+  std::string& responseData() { return data_; }
 
   const std::string& getErrorBuffer() const { return error_; }
   void setErrorBuffer(const std::string& error) { error_ = error; }
@@ -41,7 +41,7 @@ class HttpResponse : public Ref {
   HttpRequest* request_;
   bool succeeded_ = false;
   long code_ = 0;
-  std::vector<char> data_;
+  std::string data_;
   std::string error_;
 };
 

@@ -3,6 +3,8 @@
 #include "platform/engine/core/Director.h"
 #include "platform/engine/core/Files.h"
 
+#include <cstdlib>
+
 namespace engine {
 namespace {
 
@@ -19,8 +21,17 @@ std::shared_ptr<Image> decode(const std::string& path) {
 }  // namespace
 
 TextureCache& TextureCache::instance() {
-  // Never destroyed: the loader thread may still wait for work at exit.
-  static TextureCache* cache = new TextureCache();
+  // Never destroyed: its textures outlive the GL context at exit.
+  static TextureCache* cache = [] {
+    // Exit handlers run in the reverse order of their registration: the
+    // file utilities the loader reads, made first, go after the loader has
+    // stopped. std::atexit in a shared library also runs when the library
+    // is unloaded.
+    Files::instance();
+    auto* made = new TextureCache();
+    std::atexit([] { instance().stopLoader(); });
+    return made;
+  }();
   return *cache;
 }
 
@@ -54,6 +65,8 @@ void TextureCache::addImageAsync(const std::string& path, Callback callback) {
 }
 
 void TextureCache::waitForPendingLoads() { loader_.waitForIdle(); }
+
+void TextureCache::stopLoader() { loader_.stop(); }
 
 std::shared_ptr<Texture2D> TextureCache::textureForKey(const std::string& path) const {
   auto found = textures_.find(path);

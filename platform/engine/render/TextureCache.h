@@ -62,6 +62,14 @@ class TextureCache {
   // callbacks then wait in the main-thread queue for the next frame start.
   void waitForPendingLoads();
 
+  // Drops the loads not yet started and waits for the one running, so that
+  // the loader touches none of the engine's services after this; their
+  // callbacks never run. A later addImageAsync starts the loader again.
+  // The launcher calls it when the director has ended, and the process's
+  // exit (the library's static destructors) runs it before the services
+  // the loader reads go.
+  void stopLoader();
+
   // The number of textures cached.
   std::size_t size() const { return textures_.size(); }
 

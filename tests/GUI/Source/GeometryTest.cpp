@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -100,6 +101,30 @@ TEST_F(GeometryTest, SizeRules) {
   m->SetSize(50, 40);  // the current size: OnSize, no move
   EXPECT_EQ(m->sizes.back(), std::make_pair(50, 40));
   EXPECT_EQ(m->moves.size(), moves);
+}
+
+TEST_F(GeometryTest, SizesBeyondTheWholeNumbersStopAtTheirEnds) {
+  Mover* m = MakeMover(100, 40);
+  root->AppendChild(m, 0, 0);
+  struct Case {
+    const char* what;
+    float w, h;
+    LONG sizingW, sizingH;
+  };
+  const Case cases[] = {
+      {"2^31", 2147483648.0f, 10, 2147483647, 10},
+      {"far past it", 1e30f, 1e30f, 2147483647, 2147483647},
+      {"infinite", INFINITY, 10, 2147483647, 10},
+      {"not a number", NAN, 10, 0, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(m->SetSize(Size(c.w, c.h)));
+    EXPECT_EQ(m->sizings.back(), std::make_pair(c.sizingW, c.sizingH));
+    EXPECT_EQ(m->sizes.back().second, c.sizingH);
+  }
+  EXPECT_TRUE(m->SetStartRect(0, 0, 3e9f, 20));
+  EXPECT_EQ(m->sizings.back(), std::make_pair(LONG{2147483647}, LONG{20}));
 }
 
 TEST_F(GeometryTest, ResizeKeepsUnalignedAndRealignsAligned) {

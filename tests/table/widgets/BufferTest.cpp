@@ -68,6 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{5, 0, {{0, 10}, {40, 12}}, {{0, 0}, {5, 0}}, {40, 10}},
                       LayoutCase{2.5f, 0, {{10, 10}, {10, 10}}, {{0, 0}, {12.5f, 0}}, {22, 10}}));
 
+// A layout's spacing far past the 32-bit range holds the size at its end.
+TEST_F(BufferTest, ARowBeyondTheWholeNumbersStopsAtTheirEnd) {
+  buffer->SetDisX(3e9f);
+  Fill({{40, 10}, {60, 10}});
+  frame();
+  EXPECT_EQ(buffer->GetSize(), (Size{2147483648.0f, 10}));
+}
+
 TEST_F(BufferTest, HidingAChildClosesTheGapInTheNextFrame) {
   buffer->SetDisX(5);
   Fill({{40, 10}, {60, 10}, {20, 10}});

@@ -2,7 +2,7 @@
 
 #include "platform/engine/core/Director.h"
 #include "platform/engine/net/HttpResponse.h"
-#include "tests/peers/PythonPeer.h"
+#include "tests/platform/engine/net/HttpPeerTest.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -17,19 +17,8 @@
 namespace engine {
 namespace {
 
-// tests/peers/http_peer.py, run by Debian's own interpreter once for the
-// suite, on a free loopback port.
-class HttpClientTest : public ::testing::Test {
+class HttpClientTest : public test::HttpPeerTest {
  protected:
-  static void SetUpTestSuite() {
-    port = peer.start("../../peers/http_peer.py");
-    ASSERT_NE(port, 0);
-  }
-
-  static void TearDownTestSuite() { peer.stop(); }
-
-  static std::string url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(port) + path; }
-
   struct Seen {
     bool called = false;
     bool succeeded = false;
@@ -64,13 +53,7 @@ class HttpClientTest : public ::testing::Test {
     Director::getInstance().step(0);
     return seen;
   }
-
-  static PythonPeer peer;
-  static int port;
 };
-
-PythonPeer HttpClientTest::peer;
-int HttpClientTest::port = 0;
 
 TEST_F(HttpClientTest, AnswersArriveInsideAStepWithTagStatusAndBody) {
   const Seen text = fetch(url("/text"));
@@ -124,6 +107,26 @@ TEST_F(HttpClientTest, StatusesOutside200To299AndRefusedConnectionsFail) {
   const Seen other = fetch("file:///etc/passwd");
   EXPECT_FALSE(other.succeeded);
   EXPECT_TRUE(other.body.empty());
+}
+
+TEST_F(HttpClientTest, AnswersPastTheirBoundFailAnnouncedOrNot) {
+  const std::string bound = std::to_string(HttpClient::kMaxAnswerBytes);
+  const std::string over = std::to_string(HttpClient::kMaxAnswerBytes + 1);
+  struct Case {
+    std::string path;
+    bool succeeded;
+  };
+  for (const Case& c : {Case{"/sized/" + bound, true}, Case{"/sized/" + over, false}, Case{"/unsized/" + bound, true},
+                        Case{"/unsized/" + over, false}}) {
+    const Seen seen = fetch(url(c.path));
+    EXPECT_EQ(seen.succeeded, c.succeeded) << c.path;
+    if (c.succeeded) {
+      EXPECT_EQ(seen.body.size(), HttpClient::kMaxAnswerBytes) << c.path;
+    } else {
+      EXPECT_EQ(seen.error, "answer too large") << c.path;
+      EXPECT_TRUE(seen.body.empty()) << c.path;
+    }
+  }
 }
 
 TEST_F(HttpClientTest, RequestsRunInOrderAndKeepTheirTargetsUntilCalledBack) {

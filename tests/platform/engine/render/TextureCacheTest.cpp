@@ -1,11 +1,14 @@
 #include "platform/engine/render/TextureCache.h"
 
+#include "platform/engine/core/Files.h"
 #include "platform/engine/render/Sprite.h"
 #include "tests/app/bridge/LogCapture.h"
 #include "tests/platform/engine/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -81,6 +84,24 @@ TEST_F(RenderTest, OnlyTexturesNothingHoldsAreDropped) {
   cache.removeUnusedTextures();
   EXPECT_EQ(cache.textureForKey(loose), nullptr);
   EXPECT_EQ(cache.textureForKey(kept), held);
+}
+
+// The process ends (as the launcher's System.exit ends it) with loads still
+// queued: the loader must not read the search paths after the exit has
+// freed them. The sanitizer build sees such a read as a use after free.
+TEST(TextureLoaderExitTest, AnExitWithLoadsQueuedEndsCleanly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Files& files = Files::instance();
+        files.setMissingFileNotice(false);
+        std::vector<std::string> paths;
+        for (int i = 0; i < 64; ++i) paths.push_back("/nonexistent/search-" + std::to_string(i));
+        files.setSearchPaths(paths);
+        for (int i = 0; i < 5000; ++i) TextureCache::instance().addImageAsync("missing-" + std::to_string(i), nullptr);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Sizes and positions from floats: cut toward zero, stopping at the ends of
 // the 32-bit range.
-#include "config/Saturate.h"
+#include "GUI/Source/Saturate.h"
 
 #include <gtest/gtest.h>
 
