@@ -22,6 +22,26 @@ namespace {
 
 LobbyDataCache& cache() { return *LobbyDataCache::sharedCache(); }
 
+// The pushes that are only logged, whose bodies are not read.
+struct Logged {
+  unsigned short command;
+  const char* line;
+};
+
+constexpr Logged LOGGED[] = {
+    {11012, "[Room] >>> 房间玩家数"},   {11014, "[Room] >>> 桌子信息"},   {11015, "[Room] >>> 桌子状态"},
+    {11020, "[Room] >>> 换位"},         {11021, "[Room] >>> 速度报告"},   {11027, "[Room] >>> 玩家状态"},
+    {11028, "[Room] >>> 玩家数字信息"}, {11054, "[Room] <<< 属性更新"},   {11055, "[Room] <<< 时效属性更新"},
+    {11079, "[Room] <<< 时效属性更新"},
+};
+
+const char* loggedLine(unsigned short command) {
+  for (const Logged& logged : LOGGED) {
+    if (logged.command == command) return logged.line;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 GameEngine::GameEngine(BNL::ISocket* socket) : srsSocket(socket) { Reset(); }
@@ -196,8 +216,17 @@ void GameEngine::OnReceivePacket(unsigned short command, char* body, unsigned sh
       case 12026: onRespFileVer(body, size); break;
       case 12028: onRespFile(body, size); break;
       case 12040: onRespPlayerLeave(body, size); break;
+      case 11051: {
+        AGProtocol::V10::Game::RoomClient::RespPlayerPropsData props;
+        ReadRecord(body, size, props);
+        EngineLog("[Room] << 用户属性");
+        EngineLog("RespPlayerPropsData flag : %d", static_cast<int>(props.Flag));
+        break;
+      }
       default:
-        if (LobbyCommands::LogName(command)) {
+        if (const char* line = loggedLine(command)) {
+          EngineLog(line);
+        } else if (LobbyCommands::LogName(command)) {
           onRoomAnswer(command);
         } else {
           OnPacketDefault(static_cast<short>(command), body, size);

@@ -419,6 +419,22 @@ TEST_F(EngineTest, PushesReachTheScreen) {
   EXPECT_THAT(screen.heard, ElementsAre("OnPacketChatMsg 3 4 5 6 hi", "onRespSrsError 2 -7", "OnRespPlayerLeaveEx"));
 }
 
+TEST_F(EngineTest, PushesWithoutABodyToReadAreLoggedByTheirLine) {
+  linkAndLogIn();
+  const std::pair<unsigned, const char*> rows[] = {
+      {11012, "[Room] >>> 房间玩家数"}, {11021, "[Room] >>> 速度报告"},   {11028, "[Room] >>> 玩家数字信息"},
+      {11055, "[Room] <<< 时效属性更新"}, {11079, "[Room] <<< 时效属性更新"},
+  };
+  for (const auto& [command, line] : rows) {
+    const std::size_t before = log.containing(line);
+    read(Keyed(command, "x"));
+    EXPECT_EQ(log.containing(line), before + 1) << command;
+  }
+  read(Keyed(11051, Bytes().u8(6).i32(0).i32(0).i32(0).u8(0).u8(0).u8(0)));
+  EXPECT_EQ(log.containing("RespPlayerPropsData flag : 6"), 1u);
+  EXPECT_THAT(screen.heard, IsEmpty());
+}
+
 TEST_F(EngineTest, APacketAfterTheEndIsNotHandled) {
   linkAndLogIn();
   engine->end();
