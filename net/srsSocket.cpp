@@ -362,6 +362,15 @@ int srsSocket::sendEnciphered(char* packet, int length) {
 
 void srsSocket::SendPacketWithEncrypt(char* packet, int length) { sendEnciphered(packet, length); }
 
+int srsSocket::SendPacketCopy(const char* packet, int length) {
+  if (!packet || length < static_cast<int>(SHORT_HEADER) || length > static_cast<int>(SEND_BUFFER_SIZE)) {
+    printLog("Send Data of %d bytes refused", length);
+    return 0;
+  }
+  std::memcpy(m_sendBuffer, packet, static_cast<std::size_t>(length));
+  return sendEnciphered(m_sendBuffer, length);
+}
+
 int srsSocket::Send(const char* bytes, int length) {
   if (!m_socket) return 0;
   return m_socket->Send(bytes, length, 0);

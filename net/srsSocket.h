@@ -155,6 +155,9 @@ class srsSocket : public BNL::ISocketListener {
   // Enciphers bytes 8 to length - 1 of a packet laid out with its 8-byte
   // header in place, then sends it whole.
   void SendPacketWithEncrypt(char* packet, int length);
+  // The same for a packet the caller keeps: copied into the send buffer
+  // first. 0, logged, with nothing sent, for a length outside 8-16384.
+  int SendPacketCopy(const char* packet, int length);
   // Hands the bytes to the socket; its answer (0 without a socket).
   int Send(const char* bytes, int length);
 

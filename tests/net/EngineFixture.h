@@ -64,13 +64,11 @@ class RecordingScreen : public ILobbyListener {
 class ScreenLobby : public ILobby {
  public:
   explicit ScreenLobby(ILobbyListener* screen) : m_screen(screen) {}
-  void SetScene(ILobbyListener* listener) override { m_screen = listener; }
+  int SetScene(ILobbyListener* listener) override {
+    m_screen = listener;
+    return 1;
+  }
   ILobbyListener* GetScene() override { return m_screen; }
-  void Login(const std::string&, const std::string&, int) override {}
-  int EnterRoom(const std::string&) override { return 0; }
-  void LeaveGame(int) override {}
-  void LoadSession() override {}
-  void LoadUserInfo() override {}
 
  private:
   ILobbyListener* m_screen;
@@ -95,10 +93,22 @@ class CacheGuard {
   LobbyDataCache m_saved;
 };
 
+// The session key the tests' relay hands out.
+inline constexpr const char* SESSION_KEY = "0123456789abcdef";
+
+// A packet under the session key (an empty body in the 10-byte form).
+inline std::string Keyed(unsigned command, const std::string& body, std::uint32_t appId = 0) {
+  CAgEncrypt cipher;
+  cipher.setAesKey(reinterpret_cast<const unsigned char*>(SESSION_KEY), 16);
+  std::string enciphered = body;
+  auto* bytes = reinterpret_cast<unsigned char*>(enciphered.data());
+  cipher.encrypt(bytes, bytes, enciphered.size(), RelayCipherSettings::get().IV.data());
+  if (body.empty()) return Bytes().u16(0).u16(0).u16(command).u32(appId);
+  return Bytes().u16(static_cast<unsigned>(body.size())).u16(command).u32(appId).put(enciphered);
+}
+
 class EngineTest : public ::testing::Test {
  protected:
-  static constexpr const char* SESSION_KEY = "0123456789abcdef";
-
   EngineTest() {
     cache().setSrsDatas({{"10.0.0.1", "4000"}});
     GameEngine::setSrsIndex(0);
@@ -120,16 +130,6 @@ class EngineTest : public ::testing::Test {
   void read(const std::string& bytes) {
     socket.script(bytes);
     socket.deliver();
-  }
-  // A packet under the session key (an empty body in the 10-byte form).
-  static std::string Keyed(unsigned command, const std::string& body, std::uint32_t appId = 0) {
-    CAgEncrypt cipher;
-    cipher.setAesKey(reinterpret_cast<const unsigned char*>(SESSION_KEY), 16);
-    std::string enciphered = body;
-    auto* bytes = reinterpret_cast<unsigned char*>(enciphered.data());
-    cipher.encrypt(bytes, bytes, enciphered.size(), RelayCipherSettings::get().IV.data());
-    if (body.empty()) return Bytes().u16(0).u16(0).u16(command).u32(appId);
-    return Bytes().u16(static_cast<unsigned>(body.size())).u16(command).u32(appId).put(enciphered);
   }
   // Every packet sent so far, deciphered with the key in force when it
   // went (the default key until the key answer's login).
