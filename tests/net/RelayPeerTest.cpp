@@ -98,12 +98,20 @@ TEST_P(RelayPeerTest, TheRoadAsTheRelayScriptsIt) {
   const Transcript t = readTranscript(transcript);
   EXPECT_TRUE(t.ended);
   EXPECT_THAT(t.bad, ::testing::IsEmpty());
-  if (std::string(road.script) == "heart_beats") EXPECT_GE(t.heartbeats, 2);
-  if (std::string(road.script) == "close_mid_session") EXPECT_EQ(t.accepted, 2) << "the next start, the same relay";
+  if (std::string(road.script) == "heart_beats") {
+    EXPECT_GE(t.heartbeats, 2);
+  }
+  if (std::string(road.script) == "close_mid_session") {
+    EXPECT_EQ(t.accepted, 2) << "the next start, the same relay";
+  }
   for (const std::string& line : log.lines) {
     EXPECT_EQ(line.find("secret"), std::string::npos) << line;
-    if (!identifier.empty()) EXPECT_EQ(line.find(identifier), std::string::npos) << line;
-    if (!session.empty()) EXPECT_EQ(line.find(session.substr(1, 8)), std::string::npos) << line;
+    if (!identifier.empty()) {
+      EXPECT_EQ(line.find(identifier), std::string::npos) << line;
+    }
+    if (!session.empty()) {
+      EXPECT_EQ(line.find(session.substr(1, 8)), std::string::npos) << line;
+    }
     EXPECT_EQ(line.find("00112233445566778899"), std::string::npos) << line;
   }
 }
