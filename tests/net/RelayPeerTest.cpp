@@ -8,6 +8,7 @@
 #include "NetFixture.h"
 
 #include "app/caches/LobbyDataCache.h"
+#include "net/engine/GameEngine.h"
 #include "tests/peers/LobbyProbe.h"
 #include "tests/peers/PythonPeer.h"
 
@@ -135,5 +136,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Road{"heart_beats", {-1}, {LIST, DONE}},
                       Road{"logout", {-1}, {LIST, DONE}}),
     [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.script); });
+
+// The system version code by the Android side's version text (device
+// information code 3), compared exactly.
+TEST(OsVersionJvmTest, TheCodeByTheSystemVersionText) {
+  TempFolder folder;
+  EmbeddedJvm::installAndRegister(folder.path());
+  const std::pair<const char*, int> rows[] = {
+      {"3", 1201}, {"4", 1202}, {"5", 1200}, {"6", 1203},  {"9", 1206},     {"10", 1207},
+      {"14", 1211}, {"15", 1212}, {"16", 1200}, {"4.4.2", 1200}, {"", 1200},
+  };
+  GameEngine engine;
+  for (const auto& [text, code] : rows) {
+    EmbeddedJvm::device(3, text);
+    EXPECT_EQ(engine.getOSVersion(), code) << text;
+  }
+}
 
 }  // namespace
