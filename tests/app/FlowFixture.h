@@ -118,13 +118,11 @@ class FlowHooks : public ILobbyScreens, public ITableScreen {
 class FlowLobby : public ILobby {
  public:
   explicit FlowLobby(Events& events) : events_(events) {}
-  void SetScene(ILobbyListener*) override {}
-  ILobbyListener* GetScene() override { return nullptr; }
-  void Login(const std::string&, const std::string&, int) override {}
   int EnterRoom(const std::string&) override { return 1; }
-  void LeaveGame(int how) override { events_.push_back("leave " + std::to_string(how)); }
-  void LoadSession() override {}
-  void LoadUserInfo() override {}
+  int LeaveGame(int how) override {
+    events_.push_back("leave " + std::to_string(how));
+    return 1;
+  }
 
  private:
   Events& events_;

@@ -36,13 +36,8 @@ class RecordingFlow final : public IFlowStep {
 class CountingLobby final : public ILobby {
  public:
   int userInfos = 0;
-  void SetScene(ILobbyListener*) override {}
-  ILobbyListener* GetScene() override { return nullptr; }
-  void Login(const std::string&, const std::string&, int) override {}
   int EnterRoom(const std::string&) override { return 1; }
-  void LeaveGame(int) override {}
-  void LoadSession() override {}
-  void LoadUserInfo() override { ++userInfos; }
+  int LoadUserInfo() override { return ++userInfos, 1; }
 };
 
 // A screen with the offer panel and its three texts, three room groups

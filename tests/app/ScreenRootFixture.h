@@ -89,13 +89,12 @@ class RecordingDefend final : public IDefend {
 class ListeningLobby final : public ILobby {
  public:
   ILobbyListener* scene = nullptr;
-  void SetScene(ILobbyListener* listener) override { scene = listener; }
+  int SetScene(ILobbyListener* listener) override {
+    scene = listener;
+    return 1;
+  }
   ILobbyListener* GetScene() override { return scene; }
-  void Login(const std::string&, const std::string&, int) override {}
   int EnterRoom(const std::string&) override { return 1; }
-  void LeaveGame(int) override {}
-  void LoadSession() override {}
-  void LoadUserInfo() override {}
 };
 
 class ScreenRootTest : public ::testing::Test {

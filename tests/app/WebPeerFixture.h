@@ -130,18 +130,16 @@ class RecordingLobby : public ILobby {
   std::vector<std::string> rooms;
   int sessions = 0;
   int userInfos = 0;
-  void SetScene(ILobbyListener*) override {}
-  ILobbyListener* GetScene() override { return nullptr; }
-  void Login(const std::string& name, const std::string& password, int type) override {
+  int Login(const std::string& name, const std::string& password, int type) override {
     logins.push_back(name + "/" + password + "/" + std::to_string(type));
+    return 1;
   }
   int EnterRoom(const std::string& room) override {
     rooms.push_back(room);
     return 1;
   }
-  void LeaveGame(int) override {}
-  void LoadSession() override { ++sessions; }
-  void LoadUserInfo() override { ++userInfos; }
+  int LoadSession() override { return ++sessions, 1; }
+  int LoadUserInfo() override { return ++userInfos, 1; }
 };
 
 class WebPeerFixture : public AppJvmFixture {

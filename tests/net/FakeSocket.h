@@ -11,6 +11,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 class FakeSocket : public BNL::ISocket {
@@ -19,6 +20,14 @@ class FakeSocket : public BNL::ISocket {
   int sendLimit = -1;     // -1: every byte is taken
   bool keepSent = true;   // false: sends are answered, not kept (benchmarks)
   std::size_t reads = 0;
+  // What Connect does: its answer, and the event it tells the listener
+  // inside the call (-1: none, else OnSocketConnect's flag), as the bridge
+  // does.
+  bool connectAnswer = true;
+  int connectEvent = -1;
+  std::vector<std::pair<std::string, unsigned short>> connects;
+  int closes = 0;
+  int releases = 0;
 
   // Queues a chunk; the listener hears of it on deliver().
   void script(std::string chunk) { m_chunks.push_back(std::move(chunk)); }
@@ -36,7 +45,7 @@ class FakeSocket : public BNL::ISocket {
     return n;
   }
 
-  void Release() override {}
+  void Release() override { ++releases; }
   void AttachListener(BNL::ISocketListener* listener) override { m_listener = listener; }
   int GetPeerIP(unsigned long&) override { return 0; }
   int GetSockIP(unsigned long&) override { return 0; }
@@ -44,11 +53,16 @@ class FakeSocket : public BNL::ISocket {
   int GetSockName(char*, unsigned short*) override { return 0; }
   bool IsValid() const override { return true; }
   bool IsConnected() const override { return true; }
-  bool Connect(unsigned short, BNL::cstr) override { return true; }
+  bool Connect(unsigned short port, BNL::cstr host) override {
+    connects.emplace_back(host, port);
+    if (connectEvent >= 0 && m_listener) m_listener->OnSocketConnect(this, connectEvent);
+    return connectAnswer;
+  }
+  BNL::ISocketListener* listener() const { return m_listener; }
   int Bind(unsigned short, BNL::cstr) override { return 0; }
   int Listen(int) override { return 0; }
   int Accept(ISocket**) override { return 0; }
-  void Close() override {}
+  void Close() override { ++closes; }
   int Send(BNL::cstr data, int length, int) override {
     const int taken = sendLimit < 0 ? length : std::min(length, sendLimit);
     if (keepSent) sent.emplace_back(data, static_cast<std::size_t>(taken));

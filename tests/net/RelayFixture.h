@@ -23,7 +23,8 @@ class TestRelay : public srsSocket {
   ~TestRelay() override { m_socket.AttachListener(nullptr); }
 
   void OnReceivePacket(unsigned short command, char* body, unsigned short length) override {
-    srsSocket::OnReceivePacket(command, body, length);
+    // The framing alone: deciphered whatever the link step.
+    OnPacketDecrypt(body, body, length);
     seen.push_back({command, std::string(body, length)});
     // Nothing of an earlier, longer body stays behind this one.
     tailClear = tailClear && std::all_of(body + length, body + PACKET::MAX_BODY, [](char c) { return c == 0; });

@@ -57,16 +57,19 @@ using Lines = std::vector<std::string>;
 class HostLobby final : public ILobby {
  public:
   explicit HostLobby(Lines& log) : m_log(log) {}
-  void SetScene(ILobbyListener* listener) override { scene = listener; }
+  int SetScene(ILobbyListener* listener) override {
+    scene = listener;
+    return 1;
+  }
   ILobbyListener* GetScene() override { return scene; }
-  void Login(const std::string&, const std::string&, int) override {}
   int EnterRoom(const std::string&) override { return 1; }
   int ChangeSeat() override { return Note("lobby ChangeSeat", 0); }
   int StartGame() override { return Note("lobby StartGame", 1); }
-  void LeaveGame(int how) override { Note("lobby LeaveGame " + std::to_string(how), 0); }
+  int LeaveGame(int how) override {
+    Note("lobby LeaveGame " + std::to_string(how), 0);
+    return 1;
+  }
   int LeaveRoom(int how) override { return Note("lobby LeaveRoom " + std::to_string(how), 1); }
-  void LoadSession() override {}
-  void LoadUserInfo() override {}
   int SendPacket(int type, const char* data, int length) override {
     return Note("lobby SendPacket " + std::to_string(type) + " " + std::string(data, data + length), 1);
   }
