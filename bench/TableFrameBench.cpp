@@ -12,7 +12,8 @@
 // The same frame in a window under a virtual display (Xvfb, started here
 // when no display is set; the rows are skipped with a line where none can
 // be had): with the window's kept frame (the path that ran is the row's
-// label) beside every frame drawn whole and swapped (aim: a quarter of its
+// label; a row of its own for the kept target's copy) beside every frame
+// drawn whole and swapped (aim: a quarter of its
 // process time), and a table left alone for ten seconds at 60 frames a
 // second, waiting between frames, in both ways (aim: under 10 % of one
 // core with the kept frame). The X server's own work is not counted.
@@ -78,9 +79,9 @@ double CpuSeconds(clockid_t clock) {
 }
 
 // Where the frame is drawn: the headless view, or a window keeping its
-// frame the best way its driver offers, or a window drawing every frame
-// whole.
-enum class Surface { kHeadless, kWindow, kWindowDrawnWhole };
+// frame the best way its driver offers or in a kept target, or a window
+// drawing every frame whole.
+enum class Surface { kHeadless, kWindow, kWindowKeptTarget, kWindowDrawnWhole };
 
 // A virtual display for the window rows: the one set, else an Xvfb of our
 // own for the process's life; false, with a printed line, when none can be
@@ -171,9 +172,11 @@ class MidHandTable {
       if (!view) return Fail("no headless GL context");
     } else {
       if (!VirtualDisplay::Have()) return Fail("no display for a window");
-      window_ = engine::WindowView::create("table", 960, 640,
-                                           surface == Surface::kWindow ? engine::WindowView::FramePath::PreservedSwap
-                                                                       : engine::WindowView::FramePath::DrawnWhole);
+      const engine::WindowView::FramePath path = surface == Surface::kWindow ? engine::WindowView::FramePath::PreservedSwap
+                                                 : surface == Surface::kWindowKeptTarget
+                                                     ? engine::WindowView::FramePath::KeptTarget
+                                                     : engine::WindowView::FramePath::DrawnWhole;
+      window_ = engine::WindowView::create("table", 960, 640, path);
       if (!window_) return Fail("no window");
       view = window_;
     }
@@ -324,6 +327,7 @@ void IdleWindow(benchmark::State& state, Surface surface) {
 void BM_TableFrame(benchmark::State& state) { TableFrames(state, Surface::kHeadless, false); }
 void BM_TableFrameDrawnWhole(benchmark::State& state) { TableFrames(state, Surface::kHeadless, true); }
 void BM_WindowTableFrame(benchmark::State& state) { TableFrames(state, Surface::kWindow, false); }
+void BM_WindowTableFrameKeptTarget(benchmark::State& state) { TableFrames(state, Surface::kWindowKeptTarget, false); }
 void BM_WindowTableFrameDrawnWhole(benchmark::State& state) { TableFrames(state, Surface::kWindowDrawnWhole, false); }
 void BM_WindowIdleTable(benchmark::State& state) { IdleWindow(state, Surface::kWindow); }
 void BM_WindowIdleTableDrawnWhole(benchmark::State& state) { IdleWindow(state, Surface::kWindowDrawnWhole); }
@@ -331,6 +335,7 @@ void BM_WindowIdleTableDrawnWhole(benchmark::State& state) { IdleWindow(state, S
 BENCHMARK(BM_TableFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableFrameDrawnWhole)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowTableFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowTableFrameKeptTarget)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowTableFrameDrawnWhole)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowIdleTable)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowIdleTableDrawnWhole)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -2,9 +2,11 @@
 // single-player table (scene 14), drawn headless at 960 x 640 on the fake
 // clock, and the own seat is handed to its robot (the trust button) in
 // every hand, the touch player starting each next hand, for the frames of
-// an hour at 60 a second (216,000; the argument). Resident memory is read
-// after the first minute and at the end; the growth between them is the
-// figure (aim: within 10 MB). Where it grew, the sites whose live
+// an hour at 60 a second (216,000; the argument, or MAHJONG_SOAK_FRAMES
+// when set above a minute's). Resident memory is read after the first
+// minute and at the end, each time once the drawing has finished and
+// malloc has given back its free pages; the growth between them is the
+// figure (aim: within 10 MB), with malloc's blocks in use beside it. Where it grew, the sites whose live
 // allocations grew most are printed from counts kept by this program's
 // operator new.
 
@@ -24,9 +26,11 @@
 #include "platform/engine/core/Files.h"
 #include "platform/engine/core/ReleasePool.h"
 
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 #include <cxxabi.h>
 #include <execinfo.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -136,6 +140,26 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// What malloc's main arena hands out now, whoever asked (C libraries and
+// the GL driver included).
+double MallocMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+
+// Resident memory once the drawing has finished and malloc has given its
+// free pages back: the rasteriser's frame-to-frame memory and what malloc
+// keeps of freed blocks swing the plain reading by tens of MB either way.
+double SettledResidentMegabytes() {
+  glFinish();
+  malloc_trim(0);
+  return ResidentMegabytes();
+}
+
+// Frames of play: an hour's, or MAHJONG_SOAK_FRAMES for a shorter look.
+int SoakFrames(int hour) {
+  const char* asked = std::getenv("MAHJONG_SOAK_FRAMES");
+  const int frames = asked ? std::atoi(asked) : 0;
+  return frames > 3600 ? frames : hour;
+}
+
 std::string Name(void* address) {
   char** symbols = backtrace_symbols(&address, 1);
   std::string text = symbols ? symbols[0] : "?";
@@ -167,7 +191,7 @@ GUI* Find(const std::string& key) {
 }
 
 void BM_TableSoak(benchmark::State& state) {
-  const auto frames = static_cast<int>(state.range(0));
+  const int frames = SoakFrames(static_cast<int>(state.range(0)));
   engine::Files::instance().addSearchPathInFront(ASSETS_SOURCE_DIR);
   engine::Files::instance().addSearchPathInFront(ASSETS_BUILD_DIR);
   engine::HeadlessView* view = engine::HeadlessView::create(960, 640);
@@ -181,6 +205,7 @@ void BM_TableSoak(benchmark::State& state) {
   ISceneFlow::setStartScene(14);
   ISceneFlow::init();
   double firstMinute = 0;
+  double mallocFirstMinute = 0;
   std::vector<Site> atFirstMinute;
   int hands = 0;
   bool panel = false;
@@ -189,7 +214,8 @@ void BM_TableSoak(benchmark::State& state) {
     player->PlayUntil(
         [&] {
           if (++played == kMinute) {
-            firstMinute = ResidentMegabytes();
+            firstMinute = SettledResidentMegabytes();
+            mallocFirstMinute = MallocMegabytes();
             g_counting = true;
           }
           // The own seat is handed to its robot whenever it is not.
@@ -203,13 +229,16 @@ void BM_TableSoak(benchmark::State& state) {
         frames);
   }
   g_counting = false;
-  const double end = ResidentMegabytes();
+  const double end = SettledResidentMegabytes();
   state.counters["first_minute_mb"] = firstMinute;
   state.counters["end_mb"] = end;
   state.counters["growth_mb"] = end - firstMinute;
   state.counters["hands"] = hands;
+  const double mallocEnd = MallocMegabytes();
   std::printf("soak: %d frames, %d hands; resident %.1f MB after the first minute, %.1f MB at the end (%+.1f MB)\n",
               frames, hands, firstMinute, end, end - firstMinute);
+  std::printf("soak: malloc's blocks in use %.1f MB after the first minute, %.1f MB at the end (%+.1f MB)\n",
+              mallocFirstMinute, mallocEnd, mallocEnd - mallocFirstMinute);
   std::vector<Grown> grown;
   while (g_lock.test_and_set(std::memory_order_acquire)) {
   }
