@@ -108,14 +108,13 @@ TEST(WindowViewTest, OpensWithoutADisplayDrawsTurnsClicksIntoTouchesAndCloses) {
   EXPECT_FALSE(box->getEditor()->isEditing());
   EXPECT_EQ(layer->keys, (std::vector<int>{21}));  // keys to the editor reach no layer
 
-  // The launcher's frames handle the events themselves: a close ends the
-  // director.
+  // A close ends the director: the next frame releases the window.
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   push(quit);
-  EXPECT_FALSE(director.mainLoop());
-  EXPECT_FALSE(window->isOpen());
   EXPECT_FALSE(window->pollEvents());
+  EXPECT_FALSE(window->isOpen());
+  EXPECT_FALSE(director.mainLoop());
   EXPECT_TRUE(director.isEnded());
   ReleasePool::instance().drain();
   TextureCache::instance().removeAllTextures();
@@ -176,6 +175,7 @@ TEST(WindowViewTest, AnUnchangedFrameIsNotPresentedAndAnExposedWindowIsDrawnWhol
     EXPECT_EQ(renderer.lastFrameStats().repaintedPixels, kWhole);
   }
 
+  // The launcher's frames handle the events themselves, stopped or not.
   director.stopAnimation();
   SDL_Event quit{};
   quit.type = SDL_QUIT;
