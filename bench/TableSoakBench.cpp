@@ -6,7 +6,10 @@
 // when set above a minute's). Resident memory is read after the first
 // minute and at the end, each time once the drawing has finished and
 // malloc has given back its free pages; the growth between them is the
-// figure (aim: within 10 MB), with malloc's blocks in use beside it. Where it grew, the sites whose live
+// figure (aim: within 10 MB), with malloc's blocks in use beside it, and
+// the same reading at the first and the last deal after the first minute
+// (the table in one state; the end's moment may hold an end panel or a
+// deal's flights). Where it grew, the sites whose live
 // allocations grew most are printed from counts kept by this program's
 // operator new.
 
@@ -206,6 +209,9 @@ void BM_TableSoak(benchmark::State& state) {
   ISceneFlow::init();
   double firstMinute = 0;
   double mallocFirstMinute = 0;
+  // The same readings at each deal after the first minute: the table in
+  // the same state, whatever the end's moment holds.
+  std::vector<double> atDeals;
   std::vector<Site> atFirstMinute;
   int hands = 0;
   bool panel = false;
@@ -223,6 +229,7 @@ void BM_TableSoak(benchmark::State& state) {
             TouchPlayer::Tap(trust);
           const bool shown = TouchPlayer::Shown(Find("KW_END_PANEL"));
           hands += shown && !panel;
+          if (panel && !shown && played > kMinute) atDeals.push_back(SettledResidentMegabytes());
           panel = shown;
           return false;
         },
@@ -237,6 +244,11 @@ void BM_TableSoak(benchmark::State& state) {
   const double mallocEnd = MallocMegabytes();
   std::printf("soak: %d frames, %d hands; resident %.1f MB after the first minute, %.1f MB at the end (%+.1f MB)\n",
               frames, hands, firstMinute, end, end - firstMinute);
+  if (atDeals.size() >= 2) {
+    std::printf("soak: resident at the first deal after the first minute %.1f MB, at the last deal %.1f MB (%+.1f MB)\n",
+                atDeals.front(), atDeals.back(), atDeals.back() - atDeals.front());
+    state.counters["deal_growth_mb"] = atDeals.back() - atDeals.front();
+  }
   std::printf("soak: malloc's blocks in use %.1f MB after the first minute, %.1f MB at the end (%+.1f MB)\n",
               mallocFirstMinute, mallocEnd, mallocEnd - mallocFirstMinute);
   std::vector<Grown> grown;
