@@ -18,12 +18,12 @@
 // second, waiting between frames, in both ways (aim: under 10 % of one
 // core with the kept frame). The X server's own work is not counted.
 
-#include "table/MahCodes.h"
-#include "table/MahUI.h"
-#include "table/OutMahUI.h"
-#include "table/PlayerMahUI.h"
+#include "table/tiles/MahCodes.h"
+#include "table/tiles/MahUI.h"
+#include "table/tiles/OutMahUI.h"
+#include "table/tiles/PlayerMahUI.h"
 #include "table/TableRegistrar.h"
-#include "table/WallMahUI.h"
+#include "table/tiles/WallMahUI.h"
 #include "table/widgets/uiClock.h"
 
 #include "client/TCOMB_C.h"

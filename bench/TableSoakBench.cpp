@@ -15,11 +15,11 @@
 
 #include "tests/peers/TouchPlayer.h"
 
-#include "app/CSceneFlow.h"
-#include "app/ISceneFlow.h"
-#include "table/MainWnd.h"
-#include "table/SceneMainView.h"
-#include "table/uiMainView.h"
+#include "app/flow/CSceneFlow.h"
+#include "app/flow/ISceneFlow.h"
+#include "table/frame/MainWnd.h"
+#include "table/scene/SceneMainView.h"
+#include "table/scene/uiMainView.h"
 
 #include "GUI/Source/CGAtr.h"
 #include "GUI/Source/GUI.h"
