@@ -13,6 +13,7 @@
 #include "tests/platform/engine/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -254,6 +255,23 @@ TEST_P(FrameRepaintTest, RandomChangesShowTheWholeFramesPixels) {
     if (HasFailure()) return;
   }
   EXPECT_LT(repainted, kWhole * kFrames / 2);
+}
+
+// Frames that each repaint a little, for long: the driver is handed each
+// frame's drawing, so it lets go of the vertex stores and textures that the
+// frames replaced, and memory stays flat.
+TEST_P(FrameRepaintTest, ManySmallFramesKeepMemoryFlat) {
+  if (GetParam() != BackEnd::kHeadless) GTEST_SKIP() << "a window's swap hands its frame over";
+  Build();
+  const auto inUse = [] { return static_cast<long long>(mallinfo2().uordblks); };
+  long long settled = 0;
+  constexpr int kFrames = 4000;
+  for (int i = 0; i < kFrames; ++i) {
+    tiles[static_cast<std::size_t>(i % 6)]->setPosition({60.0f + 40 * static_cast<float>(i % 6), 100.0f + static_cast<float>(i % 7)});
+    frame();
+    if (i == kFrames / 4) settled = inUse();
+  }
+  EXPECT_LT(inUse() - settled, 1 << 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, FrameRepaintTest,
