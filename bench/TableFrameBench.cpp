@@ -6,8 +6,17 @@
 // (llvmpipe's rasterising threads included) and the main thread's alone;
 // the draw calls and the pixels repainted a frame beside them. The headless
 // view draws a frame again only where it changed; the second benchmark
-// draws every frame whole, as a window does. Aims: the main thread under
-// 1 ms, the finished frame under 4 ms.
+// draws every frame whole, as a window without a kept frame does. Aims:
+// the main thread under 1 ms, the finished frame under 4 ms.
+//
+// The same frame in a window under a virtual display (Xvfb, started here
+// when no display is set; the rows are skipped with a line where none can
+// be had): with the window's kept frame (the path that ran is the row's
+// label; a row of its own for the kept target's copy) beside every frame
+// drawn whole and swapped (aim: a quarter of its
+// process time), and a table left alone for ten seconds at 60 frames a
+// second, waiting between frames, in both ways (aim: under 10 % of one
+// core with the kept frame). The X server's own work is not counted.
 
 #include "table/tiles/MahCodes.h"
 #include "table/tiles/MahUI.h"
@@ -36,6 +45,7 @@
 #include "tests/table/MidHandTiles.h"
 
 #include "platform/engine/backend/HeadlessView.h"
+#include "platform/engine/backend/WindowView.h"
 #include "platform/engine/core/Create.h"
 #include "platform/engine/core/Director.h"
 #include "platform/engine/core/Files.h"
@@ -46,10 +56,18 @@
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -62,6 +80,58 @@ double CpuSeconds(clockid_t clock) {
   clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+
+// Where the frame is drawn: the headless view, or a window keeping its
+// frame the best way its driver offers or in a kept target, or a window
+// drawing every frame whole.
+enum class Surface { kHeadless, kWindow, kWindowKeptTarget, kWindowDrawnWhole };
+
+// A virtual display for the window rows: the one set, else an Xvfb of our
+// own for the process's life; false, with a printed line, when none can be
+// had.
+class VirtualDisplay {
+ public:
+  static bool Have() {
+    static VirtualDisplay display;
+    return display.ready_;
+  }
+  ~VirtualDisplay() {
+    if (server_ <= 0) return;
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+
+ private:
+  VirtualDisplay() {
+    if (std::getenv("DISPLAY")) {
+      ready_ = true;
+      return;
+    }
+    int ends[2];
+    if (pipe(ends) != 0) return;
+    server_ = fork();
+    if (server_ == 0) {
+      close(ends[0]);
+      const std::string fd = std::to_string(ends[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(ends[1]);
+    char number[16] = {};
+    const ssize_t got = server_ > 0 ? read(ends[0], number, sizeof number - 1) : -1;
+    close(ends[0]);
+    if (got <= 0) {
+      std::printf("window rows skipped: no display, and no Xvfb could be started\n");
+      return;
+    }
+    setenv("DISPLAY", (":" + std::to_string(std::atoi(number))).c_str(), 1);
+    ready_ = true;
+  }
+
+  pid_t server_ = -1;
+  bool ready_ = false;
+};
 
 using midhand::Backs;
 using midhand::Meld;
@@ -98,10 +168,22 @@ class MidHandTable {
   MidHandTable& operator=(const MidHandTable&) = delete;
 
   // Opens the view, the layout and fills the table; false with error() set.
-  bool Build() {
-    view_ = engine::HeadlessView::create(960, 640);
-    if (!view_) return Fail("no headless GL context");
-    director().setView(view_);
+  bool Build(Surface surface) {
+    engine::GLView* view = nullptr;
+    if (surface == Surface::kHeadless) {
+      view = engine::HeadlessView::create(960, 640);
+      if (!view) return Fail("no headless GL context");
+    } else {
+      if (!VirtualDisplay::Have()) return Fail("no display for a window");
+      const engine::WindowView::FramePath path = surface == Surface::kWindow ? engine::WindowView::FramePath::PreservedSwap
+                                                 : surface == Surface::kWindowKeptTarget
+                                                     ? engine::WindowView::FramePath::KeptTarget
+                                                     : engine::WindowView::FramePath::DrawnWhole;
+      window_ = engine::WindowView::create("table", 960, 640, path);
+      if (!window_) return Fail("no window");
+      view = window_;
+    }
+    director().setView(view);
     engine::Scene* scene = engine::create<engine::Scene>();
     director().runWithScene(scene);
     auto* layer = engine::create<CBaseScene>();
@@ -133,6 +215,7 @@ class MidHandTable {
   }
 
   const std::string& error() const { return error_; }
+  engine::WindowView* window() const { return window_; }
 
  private:
   static engine::Director& director() { return engine::Director::getInstance(); }
@@ -173,7 +256,7 @@ class MidHandTable {
     return true;
   }
 
-  engine::HeadlessView* view_ = nullptr;
+  engine::WindowView* window_ = nullptr;
   std::unique_ptr<CCfgUIEx> ui_;
   uiClock* clock_ = nullptr;
   TickClock previousClock_ = nullptr;
@@ -182,9 +265,9 @@ class MidHandTable {
 
 // The frame as the headless view draws it (again only where it changed
 // since the last), or drawn whole every time as a window's is.
-void TableFrames(benchmark::State& state, bool whole) {
+void TableFrames(benchmark::State& state, Surface surface, bool whole) {
   MidHandTable table;
-  if (!table.Build()) {
+  if (!table.Build(surface)) {
     state.SkipWithError(table.error().c_str());
     return;
   }
@@ -209,12 +292,55 @@ void TableFrames(benchmark::State& state, bool whole) {
   state.counters["draw_calls"] = drawCalls / frames;
   state.counters["repainted_px"] = repainted / frames;
   state.counters["quads"] = renderer.lastFrameStats().quads;
+  if (engine::WindowView* window = table.window())
+    state.SetLabel(engine::WindowView::nameOf(window->framePath()));
 }
 
-void BM_TableFrame(benchmark::State& state) { TableFrames(state, false); }
-void BM_TableFrameDrawnWhole(benchmark::State& state) { TableFrames(state, true); }
+// Ten seconds of a table nobody touches, in a window at 60 frames a
+// second: each frame handles the window's events, steps, and the loop
+// sleeps until the next frame is due. The share of one core the process
+// used.
+void IdleWindow(benchmark::State& state, Surface surface) {
+  MidHandTable table;
+  if (!table.Build(surface)) {
+    state.SkipWithError(table.error().c_str());
+    return;
+  }
+  constexpr int kFrames = 600;
+  const auto period = std::chrono::nanoseconds(1'000'000'000 / 60);
+  double busy = 0;
+  double wall = 0;
+  for (auto _ : state) {
+    const double processBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const auto start = std::chrono::steady_clock::now();
+    auto next = start;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      table.window()->handleEvents();
+      table.Frame();
+      next += period;
+      std::this_thread::sleep_until(next);
+    }
+    busy += CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["core_percent"] = 100 * busy / wall;
+  state.SetLabel(engine::WindowView::nameOf(table.window()->framePath()));
+}
+
+void BM_TableFrame(benchmark::State& state) { TableFrames(state, Surface::kHeadless, false); }
+void BM_TableFrameDrawnWhole(benchmark::State& state) { TableFrames(state, Surface::kHeadless, true); }
+void BM_WindowTableFrame(benchmark::State& state) { TableFrames(state, Surface::kWindow, false); }
+void BM_WindowTableFrameKeptTarget(benchmark::State& state) { TableFrames(state, Surface::kWindowKeptTarget, false); }
+void BM_WindowTableFrameDrawnWhole(benchmark::State& state) { TableFrames(state, Surface::kWindowDrawnWhole, false); }
+void BM_WindowIdleTable(benchmark::State& state) { IdleWindow(state, Surface::kWindow); }
+void BM_WindowIdleTableDrawnWhole(benchmark::State& state) { IdleWindow(state, Surface::kWindowDrawnWhole); }
 
 BENCHMARK(BM_TableFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TableFrameDrawnWhole)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowTableFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowTableFrameKeptTarget)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowTableFrameDrawnWhole)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowIdleTable)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowIdleTableDrawnWhole)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

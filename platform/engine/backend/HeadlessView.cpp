@@ -1,5 +1,7 @@
 #include "platform/engine/backend/HeadlessView.h"
 
+#include <GLES2/gl2.h>
+
 namespace engine {
 
 HeadlessView* HeadlessView::create(int width, int height) {
@@ -14,5 +16,7 @@ HeadlessView* HeadlessView::create(int width, int height) {
 }
 
 void HeadlessView::bindFrameTarget() { surface_.bind(); }
+
+void HeadlessView::present() { glFlush(); }
 
 }  // namespace engine

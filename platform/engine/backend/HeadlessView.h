@@ -32,6 +32,10 @@ class HeadlessView : public GLView {
   void bindFrameTarget() override;
   // The offscreen framebuffer keeps its pixels between frames.
   bool keepsFrame() const override { return true; }
+  // Hands the frame's drawing to the driver (glFlush), as a window's swap
+  // does: until then the driver keeps every buffer and texture that the
+  // pending drawing used, those already replaced or deleted included.
+  void present() override;
 
   // The framebuffer as it is now (after a step: the last frame), top row
   // first, premultiplied.

@@ -10,6 +10,7 @@
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/core/Utf16.h"
 
+#include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 
@@ -25,6 +26,9 @@ namespace {
 
 bool startVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  // A GL ES context on X11 through EGL: Mesa's GLX makes none on some
+  // servers (Xvfb), and EGL is what can keep the back buffer over a swap.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
   // No display: draw offscreen, unless a driver was asked for by name.
   if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
@@ -80,7 +84,26 @@ int WindowView::androidKeyCode(int sdlKey) {
   }
 }
 
-WindowView* WindowView::create(const std::string& title, int width, int height) {
+const char* WindowView::nameOf(FramePath path) {
+  switch (path) {
+    case FramePath::DrawnWhole: return "drawn whole";
+    case FramePath::PreservedSwap: return "preserved swap";
+    case FramePath::KeptTarget: return "kept target";
+  }
+  return "";
+}
+
+bool WindowView::preserveSwaps() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+  EGLint behaviour = 0;
+  return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+         eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+         behaviour == EGL_BUFFER_PRESERVED;
+}
+
+WindowView* WindowView::create(const std::string& title, int width, int height, FramePath wanted) {
   if (GLContext::isCurrent()) {
     Log::print("Window: another back end's context is current");
     return nullptr;
@@ -111,12 +134,17 @@ WindowView* WindowView::create(const std::string& title, int width, int height) 
   view->open_ = true;
   GLContext::contextCreated();
   view->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+  view->path_ = wanted;
+  if (view->path_ == FramePath::PreservedSwap && !preserveSwaps()) view->path_ = FramePath::KeptTarget;
+  if (view->path_ == FramePath::KeptTarget && !view->target_.prepare(width, height))
+    view->path_ = FramePath::DrawnWhole;
   view->autorelease();
   return view;
 }
 
 WindowView::~WindowView() {
   if (textInput_) SDL_StopTextInput();
+  target_.release();
   GLContext::contextDestroyed();
   SDL_GL_MakeCurrent(static_cast<SDL_Window*>(window_), nullptr);
   SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -126,14 +154,34 @@ WindowView::~WindowView() {
   // unreadable to leak checkers, and the next window needs it again.
 }
 
-void WindowView::bindFrameTarget() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+void WindowView::bindFrameTarget() {
+  if (path_ == FramePath::KeptTarget) {
+    const int width = static_cast<int>(getFrameSize().width);
+    const int height = static_cast<int>(getFrameSize().height);
+    const bool kept = target_.isReady() && target_.width() == width && target_.height() == height;
+    if (target_.prepare(width, height)) {
+      // A new target holds nothing of the last frame.
+      if (!kept) Renderer::instance().repaintAll();
+      target_.bind();
+      return;
+    }
+    path_ = FramePath::DrawnWhole;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
 void WindowView::present() {
+  if (path_ == FramePath::KeptTarget) target_.copyToBackBuffer();
   SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
-  pollEvents();
 }
 
 Image WindowView::readPixels() const {
+  const unsigned framebuffer = path_ == FramePath::KeptTarget ? target_.framebuffer() : 0;
+  return Renderer::readFramebuffer(framebuffer, static_cast<int>(getFrameSize().width),
+                                   static_cast<int>(getFrameSize().height));
+}
+
+Image WindowView::readBackBuffer() const {
   return Renderer::readFramebuffer(0, static_cast<int>(getFrameSize().width), static_cast<int>(getFrameSize().height));
 }
 
@@ -155,7 +203,13 @@ bool WindowView::pollEvents() {
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
           open_ = false;
           Director::getInstance().end();
-        } else if (Application* app = Application::getInstance()) {
+          break;
+        }
+        // What the window showed may be lost: the next frame is drawn whole.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+            event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          Renderer::instance().repaintAll();
+        if (Application* app = Application::getInstance()) {
           if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) app->didEnterBackground();
           if (event.window.event == SDL_WINDOWEVENT_RESTORED) app->willEnterForeground();
         }

@@ -123,11 +123,13 @@ void Director::step(float dt) {
 
 bool Director::mainLoop() {
   if (ended_) return false;
+  if (view_) view_->handleEvents();
   const auto now = std::chrono::steady_clock::now();
   const float dt = lastFrame_ ? std::chrono::duration<float>(now - *lastFrame_).count()
                               : static_cast<float>(animationInterval_);
   lastFrame_ = now;
-  if (animating_) step(dt);
+  // An end asked for while frames are stopped still ends.
+  if (animating_ || endRequested_) step(dt);
   return !ended_;
 }
 

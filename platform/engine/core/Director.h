@@ -93,9 +93,10 @@ class Director {
 
   // Runs one frame of dt seconds (the numbered steps above).
   void step(float dt);
-  // One frame of the launcher's loop: unless frames are stopped, a step
-  // with the time since the last call (the animation interval for the
-  // first). Answers false once the director has ended.
+  // One frame of the launcher's loop: the view's waiting events handled,
+  // then, unless frames are stopped, a step with the time since the last
+  // call (the animation interval for the first). Answers false once the
+  // director has ended.
   bool mainLoop();
 
   // Called around the drawing of each frame (a back end clears, then

@@ -49,6 +49,12 @@ class View : public Ref {
   Vec2 frameToDesign(const Vec2& pixel) const;
   Vec2 designToGL(const Vec2& point) const;
 
+  // Handles what the platform has waiting for the view (a window's input
+  // and its own events); nothing by default. The director's mainLoop()
+  // calls it each frame, frames stopped or not, so a window minimised with
+  // its frames stopped still hears that it was restored.
+  virtual void handleEvents() {}
+
  private:
   void update();
 

@@ -22,7 +22,9 @@ class GLView : public View {
   // sets the viewport from getViewport().
   virtual void bindFrameTarget() = 0;
 
-  // Shows the finished frame; nothing by default.
+  // Shows the finished frame; nothing by default. The renderer calls it
+  // only for a frame that drew something: a frame like the last one, on a
+  // view that keeps its frame, draws nothing and is not presented.
   virtual void present() {}
 
   // Whether the frame target still holds the last frame's pixels when the

@@ -223,7 +223,8 @@ void Renderer::endFrame() {
     else
       flush();
     glDisable(GL_SCISSOR_TEST);
-    if (GLView* view = backEnd()) view->present();
+    GLView* view = backEnd();
+    if (view && stats_.repaintedPixels > 0) view->present();
     framing_ = false;
   }
   lastStats_ = stats_;

@@ -19,7 +19,8 @@
 //   ... visit children ...
 //   renderer.disableScissor();
 //
-// When the view keepsFrame() (the headless back end's framebuffer), a frame
+// When the view keepsFrame() (the headless back end's framebuffer, a window
+// with a preserved back buffer or a kept offscreen target), a frame
 // is gathered whole, scissor changes included, and compared quad by quad
 // with what the last frame drew: only the pixel boxes where the two differ
 // are cleared and drawn again, each with the quads that reach into it,
@@ -29,7 +30,8 @@
 // was and where it is. A frame under another view, viewport, design size,
 // clear colour or context, a frame after repaintAll(), a frame in which
 // others draw with GL (the draw node, a render texture, a read-back), and
-// a frame that changed over half its area are drawn whole.
+// a frame that changed over half its area are drawn whole. A frame that
+// repaints nothing is not presented.
 //
 // The projection maps the design resolution (points, origin bottom-left)
 // onto the view's viewport. A batch of an opaque texture whose quads are

@@ -8,6 +8,7 @@
 #include "platform/engine/render/Texture2D.h"
 #include "platform/engine/render/TextureCache.h"
 
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -84,7 +85,11 @@ void Sprite::setTextureRect(const Rect& rect) {
 }
 
 std::shared_ptr<GLProgram> Sprite::getProgram() const {
-  return program_ ? program_ : ProgramCache::instance().program(ProgramCache::kPositionTextureColor);
+  if (program_) return program_;
+  // Made once: a key made for every sprite drawn is a heap block a sprite
+  // a frame.
+  static const std::string key = ProgramCache::kPositionTextureColor;
+  return ProgramCache::instance().program(key);
 }
 
 Quad Sprite::getQuad() const {

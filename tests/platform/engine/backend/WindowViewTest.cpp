@@ -12,9 +12,11 @@
 #include "platform/engine/render/TextureCache.h"
 #include "tests/platform/engine/render/RenderFixture.h"
 
+#include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -106,15 +108,81 @@ TEST(WindowViewTest, OpensWithoutADisplayDrawsTurnsClicksIntoTouchesAndCloses) {
   EXPECT_FALSE(box->getEditor()->isEditing());
   EXPECT_EQ(layer->keys, (std::vector<int>{21}));  // keys to the editor reach no layer
 
-  // Frames handle the events themselves: a close ends the director.
+  // A close ends the director: the next frame releases the window.
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   push(quit);
-  director.step(1.0f / 60);
-  EXPECT_FALSE(window->isOpen());
   EXPECT_FALSE(window->pollEvents());
-  director.step(0);
+  EXPECT_FALSE(window->isOpen());
+  EXPECT_FALSE(director.mainLoop());
   EXPECT_TRUE(director.isEnded());
+  ReleasePool::instance().drain();
+  TextureCache::instance().removeAllTextures();
+}
+
+// The kept frame's window presents a frame only when it changed, and draws
+// it whole after the window was exposed or restored; a minimised window
+// whose frames stopped still hears that it was restored, and closes.
+TEST(WindowViewTest, AnUnchangedFrameIsNotPresentedAndAnExposedWindowIsDrawnWhole) {
+  if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  Director& director = Director::getInstance();
+  WindowView* window = WindowView::create("kept", 320, 200, WindowView::FramePath::KeptTarget);
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->framePath(), WindowView::FramePath::KeptTarget);
+  director.setView(window);
+  Scene* scene = create<Scene>();
+  Sprite* sprite = Sprite::create(test::plainPng("red.png", 40, 40, {255, 0, 0, 255}));
+  sprite->setAnchorPoint({0, 0});
+  sprite->setPosition({100, 100});
+  scene->addChild(sprite);
+  director.runWithScene(scene);
+  Renderer& renderer = Renderer::instance();
+  constexpr std::uint64_t kWhole = 320 * 200;
+  director.mainLoop();
+  EXPECT_EQ(renderer.lastFrameStats().repaintedPixels, kWhole);
+  EXPECT_EQ(window->readBackBuffer().pixel(110, 200 - 110), (Image::Color{255, 0, 0, 255}));
+  // A display's window is exposed once it is mapped, a little later.
+  for (int frame = 0; frame < 50; ++frame) {
+    SDL_Delay(5);
+    director.mainLoop();
+    if (frame > 3 && renderer.lastFrameStats().repaintedPixels == 0) break;
+  }
+
+  // A mark on the back buffer stays while nothing changes: no copy, no swap.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(0, 0, 1, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  director.mainLoop();
+  EXPECT_EQ(renderer.lastFrameStats().repaintedPixels, 0u);
+  EXPECT_EQ(window->readBackBuffer().pixel(10, 10), (Image::Color{0, 0, 255, 255}));
+
+  // A change is copied whole from the kept target.
+  sprite->setPosition({120, 100});
+  director.mainLoop();
+  const std::uint64_t moved = renderer.lastFrameStats().repaintedPixels;
+  EXPECT_GT(moved, 0u);
+  EXPECT_LT(moved, kWhole / 4);
+  EXPECT_EQ(window->readBackBuffer().pixels(), window->readPixels().pixels());
+  EXPECT_EQ(window->readBackBuffer().pixel(10, 10), (Image::Color{0, 0, 0, 255}));
+
+  for (const Uint8 kind : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_RESTORED}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = kind;
+    push(event);
+    director.mainLoop();
+    EXPECT_EQ(renderer.lastFrameStats().repaintedPixels, kWhole);
+  }
+
+  // The launcher's frames handle the events themselves, stopped or not.
+  director.stopAnimation();
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+  EXPECT_FALSE(director.mainLoop());
+  EXPECT_TRUE(director.isEnded());
+  director.startAnimation();
   ReleasePool::instance().drain();
   TextureCache::instance().removeAllTextures();
 }

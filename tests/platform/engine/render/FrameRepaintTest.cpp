@@ -1,17 +1,22 @@
 // A view that keeps its frame is drawn again only where the frame changed:
 // every frame must show the pixels that drawing it whole shows, and a
-// frame that changed a little must repaint a little.
+// frame that changed a little must repaint a little. Each test runs on the
+// headless view and on the window, whose frame shown is its back buffer
+// (kept there by a preserved swap, or copied from its kept target).
 
 #include "platform/engine/render/Renderer.h"
 
+#include "platform/engine/backend/WindowView.h"
 #include "platform/engine/render/DrawNode.h"
 #include "platform/engine/render/Sprite.h"
 #include "platform/engine/render/Texture2D.h"
 #include "tests/platform/engine/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <vector>
@@ -35,8 +40,29 @@ struct Clip : Node {
   Rect box{300, 300, 200, 120};
 };
 
-class FrameRepaintTest : public RenderTest {
+enum class BackEnd { kHeadless, kWindowKeptTarget, kWindowBestPath };
+
+class FrameRepaintTest : public RenderTest, public ::testing::WithParamInterface<BackEnd> {
  public:
+  void SetUp() override {
+    if (GetParam() == BackEnd::kHeadless) {
+      RenderTest::SetUp();
+      return;
+    }
+    if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    window = WindowView::create("repaint", kWidth, kHeight,
+                                GetParam() == BackEnd::kWindowKeptTarget ? WindowView::FramePath::KeptTarget
+                                                                         : WindowView::FramePath::PreservedSwap);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->keepsFrame()) << WindowView::nameOf(window->framePath());
+    director().setView(window);
+    scene = create<Scene>();
+    director().runWithScene(scene);
+  }
+
+  // The frame as it is shown.
+  Image Shown() const { return window ? window->readBackBuffer() : view->readPixels(); }
+
   // A table of overlapping pictures: a stretched background, opaque and
   // half-transparent sprites, a rotated one and two inside a clip.
   void Build() {
@@ -76,11 +102,11 @@ class FrameRepaintTest : public RenderTest {
   std::uint64_t FrameMatchesWholeFrame() {
     frame();
     const std::uint64_t repainted = Renderer::instance().lastFrameStats().repaintedPixels;
-    const Image changed = view->readPixels();
+    const Image changed = Shown();
     Renderer::instance().repaintAll();
     frame();
     EXPECT_EQ(Renderer::instance().lastFrameStats().repaintedPixels, kWhole);
-    const Image whole = view->readPixels();
+    const Image whole = Shown();
     EXPECT_TRUE(changed.pixels() == whole.pixels()) << FirstDifference(changed, whole);
     return repainted;
   }
@@ -99,9 +125,10 @@ class FrameRepaintTest : public RenderTest {
   Sprite* turned = nullptr;
   Clip* clip = nullptr;
   std::vector<Sprite*> inside;
+  WindowView* window = nullptr;
 };
 
-TEST_F(FrameRepaintTest, AFrameLikeTheLastRepaintsNothing) {
+TEST_P(FrameRepaintTest, AFrameLikeTheLastRepaintsNothing) {
   Build();
   frame();
   EXPECT_EQ(Renderer::instance().lastFrameStats().repaintedPixels, kWhole);
@@ -111,7 +138,7 @@ TEST_F(FrameRepaintTest, AFrameLikeTheLastRepaintsNothing) {
   EXPECT_GT(Renderer::instance().lastFrameStats().quads, 0u);
 }
 
-TEST_F(FrameRepaintTest, EachChangeRepaintsWhereItWasAndIsWithTheWholeFramesPixels) {
+TEST_P(FrameRepaintTest, EachChangeRepaintsWhereItWasAndIsWithTheWholeFramesPixels) {
   enum Extent { kPart, kWholeFrame };
   const struct {
     const char* what;
@@ -171,7 +198,7 @@ TEST_F(FrameRepaintTest, EachChangeRepaintsWhereItWasAndIsWithTheWholeFramesPixe
   }
 }
 
-TEST_F(FrameRepaintTest, AFrameAfterADrawNodesIsDrawnWhole) {
+TEST_P(FrameRepaintTest, AFrameAfterADrawNodesIsDrawnWhole) {
   Build();
   auto* pen = create<DrawNode>();
   pen->drawDot({800, 100}, 20, {1, 1, 0, 1});
@@ -185,7 +212,7 @@ TEST_F(FrameRepaintTest, AFrameAfterADrawNodesIsDrawnWhole) {
 
 // Seeded runs of small changes of every kind, each frame compared with the
 // same frame drawn whole.
-TEST_F(FrameRepaintTest, RandomChangesShowTheWholeFramesPixels) {
+TEST_P(FrameRepaintTest, RandomChangesShowTheWholeFramesPixels) {
   Build();
   for (int i = 0; i < 12; ++i) {
     Sprite* tile = Add(Sprite::create(quadrants), i % 3 == 0 ? static_cast<Node*>(clip) : scene,
@@ -229,6 +256,34 @@ TEST_F(FrameRepaintTest, RandomChangesShowTheWholeFramesPixels) {
   }
   EXPECT_LT(repainted, kWhole * kFrames / 2);
 }
+
+// Frames that each repaint a little, for long: the driver is handed each
+// frame's drawing, so it lets go of the vertex stores and textures that the
+// frames replaced, and memory stays flat.
+TEST_P(FrameRepaintTest, ManySmallFramesKeepMemoryFlat) {
+  if (GetParam() != BackEnd::kHeadless) GTEST_SKIP() << "a window's swap hands its frame over";
+  Build();
+  const auto inUse = [] { return static_cast<long long>(mallinfo2().uordblks); };
+  long long settled = 0;
+  constexpr int kFrames = 4000;
+  for (int i = 0; i < kFrames; ++i) {
+    tiles[static_cast<std::size_t>(i % 6)]->setPosition({60.0f + 40 * static_cast<float>(i % 6), 100.0f + static_cast<float>(i % 7)});
+    frame();
+    if (i == kFrames / 4) settled = inUse();
+  }
+  EXPECT_LT(inUse() - settled, 1 << 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, FrameRepaintTest,
+                         ::testing::Values(BackEnd::kHeadless, BackEnd::kWindowKeptTarget, BackEnd::kWindowBestPath),
+                         [](const ::testing::TestParamInfo<BackEnd>& info) {
+                           switch (info.param) {
+                             case BackEnd::kHeadless: return "Headless";
+                             case BackEnd::kWindowKeptTarget: return "WindowKeptTarget";
+                             case BackEnd::kWindowBestPath: return "WindowBestPath";
+                           }
+                           return "";
+                         });
 
 }  // namespace
 }  // namespace engine

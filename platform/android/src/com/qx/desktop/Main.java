@@ -210,7 +210,9 @@ public final class Main {
   /**
    * Renders frames until the library has ended or the limit is reached (0:
    * no limit), draining the queue before each and taking the snapshots
-   * asked for after it.
+   * asked for after it. Between frames it waits on the queue, asleep, and
+   * runs the tasks that fall due meanwhile; each frame handles the window's
+   * input first, and a frame like the last draws nothing.
    */
   private static void runFrames(MainQueue queue, Options options) throws InterruptedException {
     long next = System.nanoTime();
@@ -221,8 +223,18 @@ public final class Main {
         snapshot(numbered(options.snapshot, frame));
       }
       next += FRAME_NANOS;
-      final long wait = next - System.nanoTime();
-      if (wait > 0) Thread.sleep(wait / 1_000_000L, (int) (wait % 1_000_000L));
+      waitFor(queue, next);
+    }
+  }
+
+  /** Sleeps until the nanoTime deadline, running the tasks that fall due. */
+  private static void waitFor(MainQueue queue, long deadline) throws InterruptedException {
+    for (long wait = deadline - System.nanoTime(); wait > 0; wait = deadline - System.nanoTime()) {
+      if (wait < 1_000_000L) {
+        Thread.sleep(0, (int) wait);
+      } else if (queue.awaitDue(wait / 1_000_000L)) {
+        queue.drain();
+      }
     }
   }
 }
