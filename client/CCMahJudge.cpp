@@ -67,27 +67,7 @@ void CCMahJudge::resetquan() {
 }
 
 void CCMahJudge::resetpan() {
-  if (md == nullptr) return;
-  md->clearchips();
-  md->clearstates();
-  md->clearwalls();
-  md->setasc(0);
-  md->setdesc(1);
-  md->set_first_asc(0);
-  md->set_first_desc(1);
-  md->set_first_seat(0);
-  md->clearopens();
-  md->clearinvlds();
-  for (short seat = 0; seat < md->get_max_player(); ++seat) md->settrust(seat, false);
-  md->clear_all_playeds();
-  md->clear_joker_data();
-  md->set_who_play(0);
-  md->set_just_replaced(0);
-  md->set_just_played(0);
-  md->set_just_seat(0);
-  md->set_just_took(0);
-  md->set_just_kong(0);
-  md->set_just_index(0);
+  if (md != nullptr) MahJudgeCore::resetpan(*md);
 }
 
 void CCMahJudge::initpan() {

@@ -394,6 +394,18 @@ bool MahJudgeCore::has_power(short seat, long bits) {
   return (word & bits) != 0;
 }
 
+// The steps that carry an action out.
+
+bool MahJudgeCore::take_from(MAHS& hand, const MAHS& tiles, Moves moves) {
+  return moves == Moves::REPLAYED ? CMahBaseFunc::del_mahs_forc(hand, tiles)
+                                  : CMahBaseFunc::delmahs(hand, tiles);
+}
+
+bool MahJudgeCore::take_from(MAHS& hand, unsigned char mah, Moves moves) {
+  return moves == Moves::REPLAYED ? CMahBaseFunc::del_mah_forc(hand, mah)
+                                  : CMahBaseFunc::delmah(hand, mah);
+}
+
 void MahJudgeCore::lay_unclaimed_discard() {
   if (md.getstate(0) != STATE_PLAYED) return;
   md.addout(md.get_just_seat(), md.get_just_played());
@@ -409,6 +421,148 @@ void MahJudgeCore::start_waiting(short seat, Judge& judge) {
   MAHS waits;
   judge.testtwait(seat, waits);
   md.setwaits(seat, waits);
+}
+
+void MahJudgeCore::finish_turn(short seat, unsigned char state) {
+  md.addstate(state);
+  md.set_who_play(seat);
+  md.clear_all_cancel();
+}
+
+// Step 2 changes the seat's tiles where they lie: a draw and a discard
+// come after every turn.
+
+int MahJudgeCore::take2(short seat, unsigned char mah) {
+  TPLAYERMAHDATA& player = md.getgdd()->make_player(seat);
+  MAHS& hands = player.hands;
+  CMahBaseFunc::addmahs(hands, player.danfang);
+  player.danfang.clear();
+  if (hands.size() % 3 == 1) {
+    player.danfang.assign(1, mah);
+  } else {
+    hands.push_back(mah);
+  }
+  lay_unclaimed_discard();
+  return RES_OK;
+}
+
+int MahJudgeCore::take_out(short seat, unsigned char mah, Moves moves) {
+  TPLAYERMAHDATA* const player = md.getgdd()->find_player(seat);
+  if (player == nullptr) return RES_NOT_HELD;
+  MAHS& danfang = player->danfang;
+  if (danfang.size() == 1 && danfang.front() == mah) {
+    danfang.clear();
+    return RES_OK;
+  }
+  if (!take_from(player->hands, mah, moves)) return RES_NOT_HELD;
+  CMahBaseFunc::addmahs(player->hands, danfang);
+  danfang.clear();
+  return RES_OK;
+}
+
+int MahJudgeCore::layclaim(short seat, const TCOMB& comb, Moves moves) {
+  MAHS own = comb.mahs;
+  if (!CMahBaseFunc::delmahs(own, comb.outmahs)) return RES_BAD_SEAT;
+  if (!take_from(md.getgdd()->make_player(seat).hands, own, moves)) return RES_NOT_HELD;
+  md.addcomb(seat, comb);
+  return RES_OK;
+}
+
+int MahJudgeCore::ckong2(short seat, const TCOMB& comb, Moves moves) {
+  if (comb.mahs.empty()) return RES_BAD_SEAT;
+  TPLAYERMAHDATA& player = md.getgdd()->make_player(seat);
+  MAHS& danfang = player.danfang;
+  // The tile held apart, when it is the kong's, is one of the four.
+  const bool aside = danfang.size() == 1 && danfang.front() == comb.mahs.front();
+  MAHS own = comb.mahs;
+  if (aside) own.erase(own.begin());
+  if (!take_from(player.hands, own, moves)) return RES_NOT_HELD;
+  if (!aside) CMahBaseFunc::addmahs(player.hands, danfang);
+  danfang.clear();
+  md.addcomb(seat, comb);
+  return RES_OK;
+}
+
+int MahJudgeCore::tkong2(short seat, const TCOMB& comb, Moves moves) {
+  if (comb.mahs.empty()) return RES_BAD_SEAT;
+  const unsigned char added = comb.mahs.front();
+  TPLAYERMAHDATA& player = md.getgdd()->make_player(seat);
+  const auto pung = std::find_if(player.combs.begin(), player.combs.end(), [added](const TCOMB& c) {
+    return c.kind == TCOMB::KIND_PUNG && !c.mahs.empty() && c.mahs.front() == added;
+  });
+  const bool found = pung != player.combs.end();
+  if (!found && moves == Moves::HELD) return RES_BAD_SEAT;
+  MAHS& danfang = player.danfang;
+  if (danfang.size() != 1 || danfang.front() != added) {
+    if (!take_from(player.hands, added, moves)) return RES_NOT_HELD;
+    CMahBaseFunc::addmahs(player.hands, danfang);
+  }
+  danfang.clear();
+  if (found) {
+    pung->kind = TCOMB::KIND_TKONG;
+    pung->mahs.push_back(added);
+    pung->valmahs.push_back(added);
+    pung->outmahs = comb.outmahs;
+  }
+  return RES_OK;
+}
+
+void MahJudgeCore::replace3(short seat, unsigned char mah) {
+  md.set_just_replaced(mah);
+  md.addflower(seat, mah);
+  finish_turn(seat, STATE_REPLACED);
+}
+
+void MahJudgeCore::take3(short seat, unsigned char mah, Moves moves) {
+  md.addtook(seat, mah);
+  finish_turn(seat, STATE_TOOK);
+  if (moves == Moves::REPLAYED) md.set_just_took(mah);
+}
+
+void MahJudgeCore::play3(short seat, unsigned char mah, Judge& judge) {
+  md.set_just_played(mah);
+  md.set_just_seat(seat);
+  md.addplayed(seat, mah);
+  finish_turn(judge.nextplaying(md.get_who_play()), STATE_PLAYED);
+  if (md.isjoker(mah)) {
+    md.add_played_joker(seat, mah);
+  } else {
+    md.clear_played_jokers(seat);
+  }
+  if (md.is_just_waiting(seat)) start_waiting(seat, judge);
+}
+
+void MahJudgeCore::claim3(short seat, const TCOMB& comb, unsigned char state, unsigned char kong,
+                          Judge& judge) {
+  if (kong != 0) md.set_just_kong(kong);
+  finish_turn(seat, state);
+  // A kong of the seat's own tiles takes nothing from anybody.
+  if (state == STATE_CKONG || state == STATE_TKONG) return;
+  judge.countchengbao(seat, comb.seat);
+  judge.countfchengbao(comb.seat, seat);
+}
+
+void MahJudgeCore::resetpan(CMahData& md) {
+  md.clearchips();
+  md.clearstates();
+  md.clearwalls();
+  md.setasc(0);
+  md.setdesc(1);
+  md.set_first_asc(0);
+  md.set_first_desc(1);
+  md.set_first_seat(0);
+  md.clearopens();
+  md.clearinvlds();
+  for (short seat = 0; seat < md.get_max_player(); ++seat) md.settrust(seat, false);
+  md.clear_all_playeds();
+  md.clear_joker_data();
+  md.set_who_play(0);
+  md.set_just_replaced(0);
+  md.set_just_played(0);
+  md.set_just_seat(0);
+  md.set_just_took(0);
+  md.set_just_kong(0);
+  md.set_just_index(0);
 }
 
 // First steps.

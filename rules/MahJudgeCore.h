@@ -47,6 +47,8 @@ class MahJudgeCore {
     virtual bool fixtwait(short seat) = 0;
     virtual short nextplaying(short seat) = 0;
     virtual int testtwait(short seat, MAHS& waits) = 0;
+    virtual void countchengbao(short seat, short from) = 0;
+    virtual void countfchengbao(short from, short seat) = 0;
 
    protected:
     ~Judge() = default;
@@ -62,6 +64,8 @@ class MahJudgeCore {
     bool fixtwait(short seat) override { return judge.fixtwait(seat); }
     short nextplaying(short seat) override { return judge.nextplaying(seat); }
     int testtwait(short seat, MAHS& waits) override { return judge.testtwait(seat, waits); }
+    void countchengbao(short seat, short from) override { judge.countchengbao(seat, from); }
+    void countfchengbao(short from, short seat) override { judge.countfchengbao(from, seat); }
 
    private:
     J& judge;
@@ -166,12 +170,46 @@ class MahJudgeCore {
 
   // The seat's own power word holds one of the bits.
   bool has_power(short seat, long bits);
-  // A draw after a discard nobody claimed: the discard lies on the table.
-  void lay_unclaimed_discard();
-  // A declared wait takes effect with the seat's discard: the seat waits,
-  // may discard only the tiles it now holds, and its winning tiles are
-  // found.
-  void start_waiting(short seat, Judge& judge);
+
+  // How a judge moves the tiles. The server moves only tiles that are
+  // there. The client replays the server's moves on hands it partly cannot
+  // see (the other seats' hands hold face-down placeholders): a tile that
+  // is not in the hand takes the hand's last tile, an added kong goes
+  // through without a pung the client knows of, and the drawn tile is
+  // recorded with the draw, as the client has no wall that records it.
+  enum class Moves { HELD, REPLAYED };
+
+  // Step 2 of the actions: the tiles. Each answers RES_OK, or its refusal
+  // with nothing changed.
+  // A draw: a tile held apart joins the hand, and the new tile is held
+  // apart when the hand then counts one more than a multiple of three; a
+  // discard nobody claimed goes to the table.
+  int take2(short seat, unsigned char mah);
+  // A discard or a flower put aside: the tile leaves the standing tiles,
+  // and a tile held apart that is not the one joins the hand.
+  int take_out(short seat, unsigned char mah, Moves moves);
+  // A chow, pung or kong on a discard: the meld's tiles but the claimed
+  // one leave the hand, and the meld is laid down.
+  int layclaim(short seat, const TCOMB& comb, Moves moves);
+  // A concealed kong: its four tiles leave the standing tiles.
+  int ckong2(short seat, const TCOMB& comb, Moves moves);
+  // An added kong: its tile leaves the standing tiles and the pung of that
+  // tile becomes the kong.
+  int tkong2(short seat, const TCOMB& comb, Moves moves);
+
+  // Step 3: the turn recorded.
+  void replace3(short seat, unsigned char mah);
+  void take3(short seat, unsigned char mah, Moves moves);
+  // The discard; a declared wait takes effect with it.
+  void play3(short seat, unsigned char mah, Judge& judge);
+  // A claim or a kong in `state`, the seat to play next; `kong` is the
+  // tile konged (MAH_NONE for a chow or a pung). A meld taken from another seat
+  // counts for the liable payers.
+  void claim3(short seat, const TCOMB& comb, unsigned char state, unsigned char kong,
+              Judge& judge);
+
+  // The hand's turn, wall and dice back to their start.
+  static void resetpan(CMahData& md);
 
   // First steps that only read the turn.
   int take1();
@@ -394,6 +432,13 @@ class MahJudgeCore {
   bool has_ready_discard(const MAHS& tiles, Order order, ReadySearch& search);
 
  private:
+  // The one way tiles leave a hand in step 2: all of them or none.
+  static bool take_from(MAHS& hand, const MAHS& tiles, Moves moves);
+  static bool take_from(MAHS& hand, unsigned char mah, Moves moves);
+  void lay_unclaimed_discard();
+  void start_waiting(short seat, Judge& judge);
+  // The turn moves to the seat in `state`; nobody has passed on it yet.
+  void finish_turn(short seat, unsigned char state);
   // The seat's tiles counted as the rule object counts them.
   void counts_of(const MAHS& mahs, unsigned char (&counts)[MAH_COUNT_SIZE],
                  unsigned char& jokercnt);

@@ -31,6 +31,8 @@ class FixedJudge : public MahJudgeCore::Judge {
     waits.clear();
     return RES_OK;
   }
+  void countchengbao(short, short) override {}
+  void countfchengbao(short, short) override {}
 };
 
 constexpr MahJudgeCore::SeatChecks kServer{true, true};
@@ -157,5 +159,68 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{";", "17'20'23'34'37'40'51'54'57'65'66'67'83'68", ""},
                       WaitCase{"37;83", "17'18'19'33'34'35'49'50'51'65'65'37'83'66", "66'83"},
                       WaitCase{"83;83", "17'20'23'34'37'40'51'54'57'65'66'67'83'68", ""}));
+
+
+// The two ways of moving tiles: the server's only tiles that are there,
+// the client's also on hands of face-down placeholders (114).
+struct MovesCase {
+  const char* what;
+  const char* hand;
+  std::function<int(MahJudgeCore&, MahJudgeCore::Moves)> step;
+  int held;
+  const char* held_hand;
+  int replayed;
+  const char* replayed_hand;
+};
+
+class MovesTest : public ::testing::TestWithParam<MovesCase> {};
+
+TEST_P(MovesTest, OnlyTheReplayedMovesStandInForTilesNotThere) {
+  const MovesCase& c = GetParam();
+  for (const auto moves : {MahJudgeCore::Moves::HELD, MahJudgeCore::Moves::REPLAYED}) {
+    const bool held = moves == MahJudgeCore::Moves::HELD;
+    RulesTable t(";");
+    t.seat(1, c.hand);
+    MahJudgeCore core(*t.md, *t.mr, t.mf);
+    EXPECT_EQ(c.step(core, moves), held ? c.held : c.replayed) << c.what;
+    MAHS hands;
+    t.md->gethands(1, hands);
+    EXPECT_EQ(CMahBaseFunc::mahs_s(hands), held ? c.held_hand : c.replayed_hand) << c.what;
+  }
+}
+
+TCOMB meld_of(const std::string& text) {
+  TCOMB meld;
+  CMahBaseFunc::s_comb(text, meld);
+  return meld;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MovesTest,
+    ::testing::Values(
+        MovesCase{"discard", "17'18", [](MahJudgeCore& c, auto m) { return c.take_out(1, 18, m); },
+                  RES_OK, "17", RES_OK, "17"},
+        MovesCase{"discard not held", "17'18",
+                  [](MahJudgeCore& c, auto m) { return c.take_out(1, 25, m); }, RES_NOT_HELD,
+                  "17'18", RES_OK, "17"},
+        MovesCase{"discard from an empty hand", "",
+                  [](MahJudgeCore& c, auto m) { return c.take_out(1, 25, m); }, RES_NOT_HELD, "",
+                  RES_NOT_HELD, ""},
+        MovesCase{"chow from placeholders", "114'114'114",
+                  [](MahJudgeCore& c, auto m) { return c.layclaim(1, meld_of("17'18'19.17.0.1"), m); },
+                  RES_NOT_HELD, "114'114'114", RES_OK, "114"},
+        MovesCase{"concealed kong from placeholders", "114'114'114'114'114",
+                  [](MahJudgeCore& c, auto m) { return c.ckong2(1, meld_of("33'33'33'33..1.4"), m); },
+                  RES_NOT_HELD, "114'114'114'114'114", RES_OK, "114"},
+        MovesCase{"added kong without its pung", "114'114",
+                  [](MahJudgeCore& c, auto m) {
+                    return c.tkong2(1, meld_of("33'33'33'33.33'33'33.0.5"), m);
+                  },
+                  RES_BAD_SEAT, "114'114", RES_OK, "114"}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
 
 }  // namespace
