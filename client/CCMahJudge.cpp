@@ -14,16 +14,26 @@ constexpr unsigned char kNorth = 0x44;
 
 }  // namespace
 
-CCMahJudge::~CCMahJudge() {
+CCMahJudge::~CCMahJudge() { release(); }
+
+void CCMahJudge::release() {
   CMahData::release_mah_data(md);
   CMahRule::release_mah_rule(mr);
   // The engine gives its evaluators back to the pool, so it goes before the
   // pool reference.
   CMahFan::release_mah_fan(mf);
   if (pool_held) done_mft_recyc();
+  md = nullptr;
+  mr = nullptr;
+  mf = nullptr;
+  pool_held = false;
 }
 
 bool CCMahJudge::oncreate() {
+  // Made again, the judge starts from new objects: the searches kept were
+  // made over the rule object given back.
+  release();
+  searches = MahJudgeCore::KeptSearch{MahJudgeCore::Order::ASCENDING};
   md = CMahData::create_mah_data();
   mr = CMahRule::create_mah_rule();
   pool_held = init_mft_recyc() > 0;

@@ -45,7 +45,7 @@ class CCMahJudge : public CMahBaseFunc {
   virtual ~CCMahJudge();
   // Makes the three objects through the rules engine's factories, binds the
   // fan engine and resets the match counters; false when an object could
-  // not be made.
+  // not be made. Called again, it first releases the objects it made.
   virtual bool oncreate();
   // On the table data and the rule object; nothing without them.
   virtual void set_max_player(short n);
@@ -225,6 +225,9 @@ class CCMahJudge : public CMahBaseFunc {
   int finishclaim(short seat, const TCOMB& comb, unsigned char state);
 
  private:
+  // Gives the three objects and the pool reference back.
+  void release();
+
   CMahData* md = nullptr;
   CMahRule* mr = nullptr;
   CMahFan* mf = nullptr;
