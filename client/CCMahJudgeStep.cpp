@@ -264,8 +264,10 @@ int CCMahJudge::finishclaim(short seat, const TCOMB& comb, unsigned char state) 
   if (const int r = seatguard(seat)) return r;
   const MAHS& konged = state == STATE_MKONG ? comb.outmahs : comb.mahs;
   const bool kong = state == STATE_MKONG || state == STATE_CKONG || state == STATE_TKONG;
+  unsigned char tile = MAH_NONE;
+  if (kong && !konged.empty()) tile = konged.front();
   MahJudgeCore::SlotsOf<CCMahJudge> slots(*this);
-  core().claim3(seat, comb, state, kong && !konged.empty() ? konged.front() : MAH_NONE, slots);
+  core().claim3(seat, comb, state, tile, slots);
   return RES_OK;
 }
 

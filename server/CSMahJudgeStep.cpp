@@ -198,10 +198,13 @@ int CSMahJudge::play3(short seat, unsigned char mah) {
 // A kong's tile is the first of its tiles.
 int CSMahJudge::claim3(short seat, const TCOMB& comb, unsigned char state) {
   if (const int code = opening(seat)) return code;
-  const bool kong = state == STATE_MKONG || state == STATE_CKONG || state == STATE_TKONG;
-  if (kong && comb.mahs.empty()) return RES_BAD_SEAT;
+  unsigned char tile = MAH_NONE;
+  if (state == STATE_MKONG || state == STATE_CKONG || state == STATE_TKONG) {
+    if (comb.mahs.empty()) return RES_BAD_SEAT;
+    tile = comb.mahs.front();
+  }
   MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
-  core().claim3(seat, comb, state, kong ? comb.mahs.front() : MAH_NONE, slots);
+  core().claim3(seat, comb, state, tile, slots);
   return RES_OK;
 }
 
