@@ -33,7 +33,7 @@ bool CCMahJudge::oncreate() {
   // Made again, the judge starts from new objects: the searches kept were
   // made over the rule object given back.
   release();
-  searches = MahJudgeCore::KeptSearch{MahJudgeCore::Order::ASCENDING};
+  searches = KeptSearch{ReadySearch::Order::ASCENDING};
   md = CMahData::create_mah_data();
   mr = CMahRule::create_mah_rule();
   pool_held = init_mft_recyc() > 0;

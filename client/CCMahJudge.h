@@ -234,5 +234,5 @@ class CCMahJudge : public CMahBaseFunc {
   bool pool_held = false;
   // The ready searches' set-up, kept while the table's jokers, hand types
   // and groups stay as they are.
-  MahJudgeCore::KeptSearch searches{MahJudgeCore::Order::ASCENDING};
+  KeptSearch searches{ReadySearch::Order::ASCENDING};
 };

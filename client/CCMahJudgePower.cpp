@@ -140,14 +140,13 @@ int CCMahJudge::testkong(short seat, COMBS& out) {
 // The ready searches try tiles in ascending order.
 
 namespace {
-constexpr MahJudgeCore::Order kAscending = MahJudgeCore::Order::ASCENDING;
+constexpr ReadySearch::Order kAscending = ReadySearch::Order::ASCENDING;
 }  // namespace
 
 int CCMahJudge::test_twait_outs(short seat, MAHS& outs) {
   outs.clear();
   if (seatguard(seat) != RES_OK) return RES_OK;
-  MahJudgeCore judge = core();
-  outs = judge.ready_discards(stands(seat), kAscending, searches.of(judge));
+  outs = searches.of(*md, *mr).ready_discards(stands(seat), kAscending);
   return RES_OK;
 }
 
@@ -156,15 +155,13 @@ int CCMahJudge::testtwait(short seat, MAHS& waits) {
   if (seatguard(seat) != RES_OK) return RES_OK;
   MAHS hand;
   md->gethands(seat, hand);
-  MahJudgeCore judge = core();
-  if (const unsigned char wait = searches.of(judge).first_wait(hand)) waits.push_back(wait);
+  if (const unsigned char wait = searches.of(*md, *mr).first_wait(hand)) waits.push_back(wait);
   return RES_OK;
 }
 
 bool CCMahJudge::fixtwait(short seat) {
   if (seatguard(seat) != RES_OK) return false;
-  MahJudgeCore judge = core();
-  return judge.has_ready_discard(stands(seat), kAscending, searches.of(judge));
+  return searches.of(*md, *mr).has_ready_discard(stands(seat), kAscending);
 }
 
 // Win forms.

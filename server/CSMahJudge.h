@@ -253,7 +253,7 @@ class CSMahJudge : public CMahBaseFunc {
   CMahFan* mf = nullptr;
   bool client = false;
   // The win tests of each seat's hand, asked again after every action.
-  MahJudgeCore::WinMemo wins;
+  WinMemo wins;
   // Working lists of the kong tests, which read the seat's tiles after
   // every action.
   struct {

@@ -173,7 +173,7 @@ bool CSMahJudge::make_act_power() {
   if (!check()) return false;
   const short players = get_max_player();
   const PowerPass pass(*this, players);
-  const MahJudgeCore::WinMemo::Hold held(wins);
+  const WinMemo::Hold held(wins);
   const Turn turn(*md);
   for (short seat = 0; seat < players; ++seat) {
     const bool own = turn.own(seat);

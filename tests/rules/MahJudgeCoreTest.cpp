@@ -114,20 +114,20 @@ TEST_P(ReadySearchOrderTest, BothOrdersFindTheSameTiles) {
   MAHS stands;
   CMahBaseFunc::s_mahs(c.stands, stands);
   MahJudgeCore core(*t.md, *t.mr, t.mf);
-  MAHS rule = core.ready_discards(stands, MahJudgeCore::Order::RULE);
-  const MAHS ascending = core.ready_discards(stands, MahJudgeCore::Order::ASCENDING);
+  MAHS rule = core.ready_discards(stands, ReadySearch::Order::RULE);
+  const MAHS ascending = core.ready_discards(stands, ReadySearch::Order::ASCENDING);
   EXPECT_EQ(CMahBaseFunc::mahs_s(ascending), c.discards);
   std::sort(rule.begin(), rule.end());
   EXPECT_EQ(rule, ascending);
-  EXPECT_EQ(core.has_ready_discard(stands, MahJudgeCore::Order::RULE), !ascending.empty());
+  EXPECT_EQ(core.has_ready_discard(stands, ReadySearch::Order::RULE), !ascending.empty());
   // The lowest winning tile of a hand without its first ready discard.
   if (ascending.empty()) return;
   MAHS hand = stands;
   hand.erase(std::find(hand.begin(), hand.end(), ascending.front()));
-  MahJudgeCore::ReadySearch search(core, MahJudgeCore::Order::ASCENDING);
+  ReadySearch search(*t.md, *t.mr, ReadySearch::Order::ASCENDING);
   const unsigned char wait = search.first_wait(hand);
   ASSERT_NE(wait, MAH_NONE);
-  MahJudgeCore::ReadySearch by_rule(core, MahJudgeCore::Order::RULE);
+  ReadySearch by_rule(*t.md, *t.mr, ReadySearch::Order::RULE);
   EXPECT_NE(by_rule.first_wait(hand), MAH_NONE);
   // Without shortcuts: the lowest tile with which the ordered hand wins
   // as one of the table's hand types.
