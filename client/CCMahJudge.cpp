@@ -99,12 +99,7 @@ bool CCMahJudge::initgroups() {
 
 bool CCMahJudge::init_joker_groups() {
   if (!check()) return false;
-  init_joker_chows();
-  init_joker_pungs();
-  init_joker_mkongs();
-  init_joker_ckongs();
-  init_joker_tkongs();
-  init_instd_chows();
+  MahJudgeCore::init_joker_groups(*this);
   return true;
 }
 

@@ -4,9 +4,9 @@
 // table server announces, so that the client's copy of the game stays equal
 // to the server's. It decides nothing: the server's judge grants the action
 // powers and the course of the game; the client applies an action in two
-// steps (step 2 moves the tiles, step 3 records the turn) and removes tiles
-// with the table data's forced removal, because other seats' hands hold
-// face-down placeholders.
+// steps (step 2 moves the tiles, step 3 records the turn) through the rules
+// core's replayed moves, because other seats' hands hold face-down
+// placeholders.
 //
 //   CCMahJudge* mj = CCMahJudge::create_mah_judge();
 //   init_mah_cfg(...);                 // the client logic configures it

@@ -19,16 +19,7 @@ bool CCMahJudge::can_act_power(short seat, long bits) const {
 }
 
 int CCMahJudge::test_act_power(short seat, long bit, COMBS& out) {
-  out.clear();
-  switch (bit) {
-    case POWER_CHOW: return testchow(seat, out);
-    case POWER_PUNG: return testpung(seat, out);
-    case POWER_MKONG: return testmkong(seat, out);
-    case POWER_CKONG: return testckong(seat, out);
-    case POWER_TKONG: return testtkong(seat, out);
-    case POWER_KONG: return testkong(seat, out);
-    default: return 0;
-  }
+  return MahJudgeCore::test_act_power(*this, seat, bit, out);
 }
 
 int CCMahJudge::make_act_power() { return 1; }

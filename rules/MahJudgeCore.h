@@ -129,6 +129,22 @@ class MahJudgeCore {
   // test that follows is each judge's own.
   int judgeownkong(short seat, bool on, bool barred, bool after, SeatChecks checks);
 
+  // The meld test behind one power bit through the judge's own slots, into
+  // out (cleared first); the judge's "no" for any other bit.
+  template <class J>
+  static auto test_act_power(J& judge, short seat, long bit, COMBS& out) {
+    out.clear();
+    switch (bit) {
+      case POWER_CHOW: return judge.testchow(seat, out);
+      case POWER_PUNG: return judge.testpung(seat, out);
+      case POWER_MKONG: return judge.testmkong(seat, out);
+      case POWER_CKONG: return judge.testckong(seat, out);
+      case POWER_TKONG: return judge.testtkong(seat, out);
+      case POWER_KONG: return judge.testkong(seat, out);
+      default: return decltype(judge.testchow(seat, out)){};
+    }
+  }
+
   // The melds a claim could form on the discard now on the table.
   void claim_offers(short seat, Claim claim, COMBS& out);
   void ckong_offers(short seat, COMBS& out);
@@ -157,6 +173,17 @@ class MahJudgeCore {
   bool joker_step(JokerStep step);
   // Every step in order.
   void init_joker_groups();
+  // Every step in order through the judge's own slots, which it may
+  // override one by one.
+  template <class J>
+  static void init_joker_groups(J& judge) {
+    judge.init_joker_chows();
+    judge.init_joker_pungs();
+    judge.init_joker_mkongs();
+    judge.init_joker_ckongs();
+    judge.init_joker_tkongs();
+    judge.init_instd_chows();
+  }
   // Sorts the seat's standing tiles in the rule object's order.
   void orderhand(short seat);
   // The seat's melds taken from `from` (chows, pungs, kongs on a discard

@@ -264,12 +264,7 @@ bool CSMahJudge::initgroups() {
 }
 
 bool CSMahJudge::init_joker_groups() {
-  init_joker_chows();
-  init_joker_pungs();
-  init_joker_mkongs();
-  init_joker_ckongs();
-  init_joker_tkongs();
-  init_instd_chows();
+  MahJudgeCore::init_joker_groups(*this);
   return true;
 }
 

@@ -78,16 +78,7 @@ bool CSMahJudge::can_act_power(short seat, int bits) {
 }
 
 bool CSMahJudge::test_act_power(short seat, int type, COMBS& out) {
-  out.clear();
-  switch (type) {
-    case POWER_CHOW: return testchow(seat, out);
-    case POWER_PUNG: return testpung(seat, out);
-    case POWER_MKONG: return testmkong(seat, out);
-    case POWER_CKONG: return testckong(seat, out);
-    case POWER_TKONG: return testtkong(seat, out);
-    case POWER_KONG: return testkong(seat, out);
-    default: return false;
-  }
+  return MahJudgeCore::test_act_power(*this, seat, type, out);
 }
 
 int CSMahJudge::judgeclaim(short seat, MahJudgeCore::Claim claim) {
