@@ -215,8 +215,6 @@ class CCMahJudge : public CMahBaseFunc {
   // The rules core over this judge's table.
   MahJudgeCore core() const;
   int judgeclaim(short seat, MahJudgeCore::Claim claim);
-  // The melds that the claim offers the seat, when it has the power.
-  int testclaim(short seat, MahJudgeCore::Claim claim, COMBS& out);
   // One change of the groups for the jokers; true whenever the judge
   // exists, also when the table's switch leaves the groups as they are.
   bool joker_step(MahJudgeCore::JokerStep step);

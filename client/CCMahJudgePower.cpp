@@ -89,42 +89,24 @@ int CCMahJudge::judgepwait(short) { return RES_SWITCHED_OFF; }
 
 // Meld lists.
 
-int CCMahJudge::testclaim(short seat, MahJudgeCore::Claim claim, COMBS& out) {
-  out.clear();
-  if (!can_act_power(seat, MahJudgeCore::claim_rule(claim).power)) return 0;
-  core().claim_offers(seat, claim, out);
-  return 1;
+int CCMahJudge::testchow(short seat, COMBS& out) {
+  return MahJudgeCore::test_offers(*this, seat, POWER_CHOW, out);
 }
-
-int CCMahJudge::testchow(short seat, COMBS& out) { return testclaim(seat, MahJudgeCore::CHOW, out); }
-int CCMahJudge::testpung(short seat, COMBS& out) { return testclaim(seat, MahJudgeCore::PUNG, out); }
+int CCMahJudge::testpung(short seat, COMBS& out) {
+  return MahJudgeCore::test_offers(*this, seat, POWER_PUNG, out);
+}
 int CCMahJudge::testmkong(short seat, COMBS& out) {
-  return testclaim(seat, MahJudgeCore::MKONG, out);
+  return MahJudgeCore::test_offers(*this, seat, POWER_MKONG, out);
 }
-
 int CCMahJudge::testckong(short seat, COMBS& out) {
-  out.clear();
-  if (!can_act_power(seat, POWER_CKONG)) return 0;
-  core().ckong_offers(seat, out);
-  return 1;
+  return MahJudgeCore::test_offers(*this, seat, POWER_CKONG, out);
 }
-
 int CCMahJudge::testtkong(short seat, COMBS& out) {
-  out.clear();
-  if (!can_act_power(seat, POWER_TKONG)) return 0;
-  core().tkong_offers(seat, out);
-  return 1;
+  return MahJudgeCore::test_offers(*this, seat, POWER_TKONG, out);
 }
 
 int CCMahJudge::testkong(short seat, COMBS& out) {
-  out.clear();
-  COMBS part;
-  testmkong(seat, part);
-  addcombs(out, part);
-  testckong(seat, part);
-  addcombs(out, part);
-  testtkong(seat, part);
-  addcombs(out, part);
+  MahJudgeCore::kong_offers(*this, seat, out);
   return 1;
 }
 

@@ -6,8 +6,6 @@
 #include "rules/CMahRule.h"
 #include "rules/HuType.h"
 
-#include <utility>
-
 int CCMahJudge::replace(short seat, unsigned char mah) {
   if (const int r = replace2(seat, mah)) return r;
   const int r = replace3(seat, mah);
@@ -56,8 +54,7 @@ int CCMahJudge::tkong(short seat, const TCOMB& comb) {
 
 int CCMahJudge::cancel(short seat) {
   if (const int r = seatguard(seat)) return r;
-  md->setcancel(seat, true);
-  md->set_act_power(seat, POWER_NONE);
+  core().cancel(seat);
   return RES_OK;
 }
 
@@ -97,15 +94,8 @@ int CCMahJudge::mahjong(short seat) {
     default: return RES_BAD_STATE;
   }
   md->set_hu_type(seat, hutype);
-  COMBS groups;
-  FANCNTS fans;
-  countfan(seat, groups, fans);
-  COMBS hucombs;
-  md->getcombs(seat, hucombs);
-  addcombs(hucombs, groups);
-  md->set_hu_combs(seat, hucombs);
-  md->set_hu_fancnts(seat, fans);
-  md->set_hu_ftpoint(seat, mf != nullptr ? mf->count_fan_point(fans) : 0);
+  MahJudgeCore::SlotsOf<CCMahJudge> slots(*this);
+  core().count_win(seat, slots);
   md->set_end_type(hutype);
   return RES_OK;
 }
@@ -127,38 +117,15 @@ int CCMahJudge::twait(short seat, bool own) {
 int CCMahJudge::huwait(short seat) {
   if (const int r = seatguard(seat)) return r;
   if (!md->iswaiting(seat)) return RES_BAD_STATE;
-  MAHS waits;
-  md->getwaits(seat, waits);
-  int best = 0;
-  COMBS best_groups;
-  FANCNTS best_fans;
-  for (const unsigned char wait : waits) {
-    md->setdanfang(seat, wait);
-    COMBS groups;
-    FANCNTS fans;
-    countfan(seat, groups, fans);
-    const int points = mf != nullptr ? mf->count_fan_point(fans) : 0;
-    if (points > best) {
-      best = points;
-      best_groups = std::move(groups);
-      best_fans = std::move(fans);
-    }
-  }
-  md->set_hu_type(seat, HU_WAIT_DRAWN);
-  COMBS hucombs;
-  md->getcombs(seat, hucombs);
-  addcombs(hucombs, best_groups);
-  md->set_hu_combs(seat, hucombs);
-  md->set_hu_fancnts(seat, best_fans);
-  md->set_hu_ftpoint(seat, best);
+  MahJudgeCore::SlotsOf<CCMahJudge> slots(*this);
+  core().huwait(seat, slots);
   return RES_OK;
 }
 
 int CCMahJudge::hu_all_wait() {
   if (!check()) return RES_NO_TABLE;
-  for (short seat = 0; seat < get_max_player(); ++seat) {
-    if (md->iswaiting(seat)) huwait(seat);
-  }
+  MahJudgeCore::SlotsOf<CCMahJudge> slots(*this);
+  core().hu_all_wait(get_max_player(), slots);
   return RES_OK;
 }
 

@@ -7,10 +7,13 @@
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
 #include "rules/HandType.h"
+#include "rules/HuType.h"
 #include "rules/MahJokerGroups.h"
 #include "rules/TurnState.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -222,24 +225,23 @@ int MahJudgeCore::judgeownkong(short seat, bool on, bool barred, bool after,
 
 // Meld lists.
 
-void MahJudgeCore::claim_offers(short seat, Claim claim, COMBS& out) {
-  MAHS hands;
-  md.gethands(seat, hands);
-  (mr.*claim_rule(claim).offers)(hands, md.get_just_played(), md.get_just_seat(), out);
-}
-
-void MahJudgeCore::ckong_offers(short seat, COMBS& out) {
-  MAHS stands;
-  md.getstands(seat, stands);
-  mr.testckong(stands, seat, out);
-}
-
-void MahJudgeCore::tkong_offers(short seat, COMBS& out) {
-  COMBS combs;
-  MAHS stands;
-  md.getcombs(seat, combs);
-  md.getstands(seat, stands);
-  mr.testtkong(combs, stands, out);
+void MahJudgeCore::offers(short seat, long power, COMBS& out) {
+  MAHS tiles;
+  if (power == POWER_CKONG) {
+    md.getstands(seat, tiles);
+    mr.testckong(tiles, seat, out);
+  } else if (power == POWER_TKONG) {
+    COMBS melds;
+    md.getcombs(seat, melds);
+    md.getstands(seat, tiles);
+    mr.testtkong(melds, tiles, out);
+  } else {
+    for (const Claim claim : {CHOW, PUNG, MKONG}) {
+      if (claim_rule(claim).power != power) continue;
+      md.gethands(seat, tiles);
+      (mr.*claim_rule(claim).offers)(tiles, md.get_just_played(), md.get_just_seat(), out);
+    }
+  }
 }
 
 // Win forms.
@@ -535,6 +537,57 @@ void MahJudgeCore::claim3(short seat, const TCOMB& comb, unsigned char state, un
   if (state == STATE_CKONG || state == STATE_TKONG) return;
   judge.countchengbao(seat, comb.seat);
   judge.countfchengbao(comb.seat, seat);
+}
+
+void MahJudgeCore::cancel(short seat) {
+  md.setcancel(seat, true);
+  md.set_act_power(seat, POWER_NONE);
+}
+
+// The win recorded.
+
+void MahJudgeCore::record_win(short seat, const COMBS& groups, const std::vector<TFANCNT>& fans,
+                              int points) {
+  COMBS hu_combs;
+  md.getcombs(seat, hu_combs);
+  CMahBaseFunc::addcombs(hu_combs, groups);
+  md.set_hu_combs(seat, hu_combs);
+  md.set_hu_fancnts(seat, fans);
+  md.set_hu_ftpoint(seat, points);
+}
+
+void MahJudgeCore::count_win(short seat, Judge& judge) {
+  COMBS groups;
+  std::vector<TFANCNT> fans;
+  judge.countfan(seat, groups, fans);
+  record_win(seat, groups, fans, mf != nullptr ? mf->count_fan_point(fans) : 0);
+}
+
+void MahJudgeCore::huwait(short seat, Judge& judge) {
+  MAHS waits;
+  md.getwaits(seat, waits);
+  struct Best {
+    COMBS groups;
+    std::vector<TFANCNT> fans;
+    int points = 0;
+  };
+  std::optional<Best> best;
+  for (const unsigned char wait : waits) {
+    md.setdanfang(seat, wait);
+    Best tried;
+    judge.countfan(seat, tried.groups, tried.fans);
+    tried.points = mf != nullptr ? mf->count_fan_point(tried.fans) : 0;
+    if (!best || tried.points > best->points) best = std::move(tried);
+  }
+  md.set_hu_type(seat, HU_WAIT_DRAWN);
+  if (!best) best.emplace();
+  record_win(seat, best->groups, best->fans, best->points);
+}
+
+void MahJudgeCore::hu_all_wait(short players, Judge& judge) {
+  for (short seat = 0; seat < players; ++seat) {
+    if (md.iswaiting(seat)) judge.huwait(seat);
+  }
 }
 
 void MahJudgeCore::resetpan(CMahData& md) {

@@ -12,10 +12,10 @@
 //   - the steps that carry an action out: the tiles moved and the turn
 //     recorded, the server's moves and the client's replayed ones told
 //     apart by Moves;
-//   - the groups of a hand, the order of a hand, the liable payers.
+//   - a hand's groups and order, its buttons' melds, a pass, a win, the liable payers.
 // What a judge may override (the win and ready tests, the next seat, the
-// liable payers) it hands in as a Judge, so that an override is still
-// called.
+// liable payers, the fans, the drawn end's score) it hands in as a Judge,
+// so that an override is still called.
 //
 //   MahJudgeCore core(*md, *mr, mf);
 //   MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
@@ -23,10 +23,12 @@
 
 #include "rules/ActionPower.h"
 #include "rules/CLMR.h"
+#include "rules/CMahBaseFunc.h"
 #include "rules/JudgeResult.h"
 #include "rules/MahTile.h"
 #include "rules/ReadySearch.h"
 #include "rules/TCOMB.h"
+#include "rules/TFANCNT.h"
 #include "rules/TJOKERDATA.h"
 
 #include <array>
@@ -49,6 +51,8 @@ class MahJudgeCore {
     virtual int testtwait(short seat, MAHS& waits) = 0;
     virtual void countchengbao(short seat, short from) = 0;
     virtual void countfchengbao(short from, short seat) = 0;
+    virtual bool countfan(short seat, COMBS& combs, std::vector<TFANCNT>& fans) = 0;
+    virtual int huwait(short seat) = 0;
 
    protected:
     ~Judge() = default;
@@ -66,6 +70,10 @@ class MahJudgeCore {
     int testtwait(short seat, MAHS& waits) override { return judge.testtwait(seat, waits); }
     void countchengbao(short seat, short from) override { judge.countchengbao(seat, from); }
     void countfchengbao(short from, short seat) override { judge.countfchengbao(from, seat); }
+    bool countfan(short seat, COMBS& combs, std::vector<TFANCNT>& fans) override {
+      return judge.countfan(seat, combs, fans);
+    }
+    int huwait(short seat) override { return judge.huwait(seat); }
 
    private:
     J& judge;
@@ -145,10 +153,32 @@ class MahJudgeCore {
     }
   }
 
-  // The melds a claim could form on the discard now on the table.
-  void claim_offers(short seat, Claim claim, COMBS& out);
-  void ckong_offers(short seat, COMBS& out);
-  void tkong_offers(short seat, COMBS& out);
+  // The melds behind the button of one power (a claim on the discard now
+  // on the table, a concealed or an added kong), listed into out; nothing
+  // for any other power.
+  void offers(short seat, long power, COMBS& out);
+  // The same through the judge's own can_act_power, into out (cleared
+  // first): whether the seat has the power.
+  template <class J>
+  static bool test_offers(J& judge, short seat, long power, COMBS& out) {
+    out.clear();
+    if (!judge.can_act_power(seat, power)) return false;
+    MahJudgeCore(*judge.getmd(), *judge.getmr(), judge.getmf()).offers(seat, power, out);
+    return true;
+  }
+  // Kongs on a discard, concealed kongs and added kongs, in that order,
+  // through the judge's own tests, into out (cleared first).
+  template <class J>
+  static void kong_offers(J& judge, short seat, COMBS& out) {
+    out.clear();
+    COMBS part;
+    judge.testmkong(seat, part);
+    CMahBaseFunc::addcombs(out, part);
+    judge.testckong(seat, part);
+    CMahBaseFunc::addcombs(out, part);
+    judge.testtkong(seat, part);
+    CMahBaseFunc::addcombs(out, part);
+  }
 
   // Win forms. fixhu asks only whether the fan engine would find a
   // decomposition of the winning hand; false without a fan engine.
@@ -234,6 +264,22 @@ class MahJudgeCore {
   // counts for the liable payers.
   void claim3(short seat, const TCOMB& comb, unsigned char state, unsigned char kong,
               Judge& judge);
+
+  // The seat passes: its passed flag on, its powers none.
+  void cancel(short seat);
+
+  // The seat's win as recorded: its melds with the groups the fans were
+  // counted on, the fans and their points.
+  void record_win(short seat, const COMBS& groups, const std::vector<TFANCNT>& fans, int points);
+  // The fans of the seat's winning hand counted through the judge's own
+  // countfan and recorded as its win.
+  void count_win(short seat, Judge& judge);
+  // A ready seat at a drawn end scored on its best winning tile through the
+  // judge's own countfan: strictly better only, so that of equal tiles the
+  // first stays.
+  void huwait(short seat, Judge& judge);
+  // Every ready seat of the table scored through the judge's own huwait.
+  void hu_all_wait(short players, Judge& judge);
 
   // The hand's turn, wall and dice back to their start.
   static void resetpan(CMahData& md);

@@ -228,16 +228,12 @@ class CSMahJudge : public CMahBaseFunc {
   // The rules core over this judge's table.
   MahJudgeCore core();
   int judgeclaim(short seat, MahJudgeCore::Claim claim);
-  // The melds that the claim offers the seat on the discard now on the
-  // table, when the seat has the power.
-  bool test_claim(short seat, MahJudgeCore::Claim claim, COMBS& out);
   int claim1(short seat, const TCOMB& comb, int judged, unsigned char kind);
   int claim2(short seat, const TCOMB& comb);
   int claim3(short seat, const TCOMB& comb, unsigned char state);
   // Takes the tile out of the seat's standing tiles, merging the held-apart
   // tile into the hand when it was not the tile itself.
   int take_out_stand(short seat, unsigned char mah);
-  void record_win(short seat, const COMBS& combs, const std::vector<TFANCNT>& fans, int points);
 
   // The seat count while make_act_power runs, 0 otherwise: the table does
   // not change while the powers are made, so the seat range of every test

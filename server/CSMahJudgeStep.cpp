@@ -3,11 +3,9 @@
 
 #include "rules/CLMD.h"
 #include "rules/CMahData.h"
-#include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
 #include "rules/HuType.h"
 
-#include <optional>
 
 namespace {
 
@@ -277,8 +275,7 @@ int CSMahJudge::tkong(short seat, TCOMB comb) {
 
 int CSMahJudge::cancel(short seat) {
   if (const int code = opening(seat)) return code;
-  md->setcancel(seat, true);
-  md->set_act_power(seat, POWER_NONE);
+  core().cancel(seat);
   return RES_OK;
 }
 
@@ -294,16 +291,6 @@ int CSMahJudge::twait(short seat) {
   md->set_just_waiting(seat, true);
   make_act_power();
   return RES_OK;
-}
-
-void CSMahJudge::record_win(short seat, const COMBS& combs, const std::vector<TFANCNT>& fans,
-                            int points) {
-  COMBS hu_combs;
-  md->getcombs(seat, hu_combs);
-  addcombs(hu_combs, combs);
-  md->set_hu_combs(seat, hu_combs);
-  md->set_hu_fancnts(seat, fans);
-  md->set_hu_ftpoint(seat, points);
 }
 
 int CSMahJudge::mahjong(short seat) {
@@ -332,10 +319,8 @@ int CSMahJudge::mahjong(short seat) {
       break;
     default: return RES_BAD_STATE;
   }
-  COMBS combs;
-  std::vector<TFANCNT> fans;
-  countfan(seat, combs, fans);
-  record_win(seat, combs, fans, mf != nullptr ? mf->count_fan_point(fans) : 0);
+  MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
+  core().count_win(seat, slots);
   md->set_end_type(md->get_hu_type(seat));
   return RES_OK;
 }
@@ -343,34 +328,15 @@ int CSMahJudge::mahjong(short seat) {
 int CSMahJudge::huwait(short seat) {
   if (const int code = opening(seat)) return code;
   if (!md->iswaiting(seat)) return RES_BAD_STATE;
-  MAHS waits;
-  md->getwaits(seat, waits);
-  struct Best {
-    COMBS combs;
-    std::vector<TFANCNT> fans;
-    int points;
-  };
-  std::optional<Best> best;
-  for (const unsigned char w : waits) {
-    md->setdanfang(seat, w);
-    COMBS combs;
-    std::vector<TFANCNT> fans;
-    countfan(seat, combs, fans);
-    const int points = mf != nullptr ? mf->count_fan_point(fans) : 0;
-    // Strictly better only: of equal waits the first stays.
-    if (!best || points > best->points) best = Best{combs, fans, points};
-  }
-  md->set_hu_type(seat, HU_WAIT_DRAWN);
-  if (!best) best = Best{{}, {}, 0};
-  record_win(seat, best->combs, best->fans, best->points);
+  MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
+  core().huwait(seat, slots);
   return RES_OK;
 }
 
 int CSMahJudge::hu_all_wait() {
   if (!check()) return RES_OK;
-  for (short seat = 0; seat < get_max_player(); ++seat) {
-    if (md->iswaiting(seat)) huwait(seat);
-  }
+  MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
+  core().hu_all_wait(get_max_player(), slots);
   return RES_OK;
 }
 

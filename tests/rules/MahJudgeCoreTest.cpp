@@ -33,6 +33,8 @@ class FixedJudge : public MahJudgeCore::Judge {
   }
   void countchengbao(short, short) override {}
   void countfchengbao(short, short) override {}
+  bool countfan(short, COMBS&, std::vector<TFANCNT>&) override { return false; }
+  int huwait(short) override { return RES_OK; }
 };
 
 constexpr MahJudgeCore::SeatChecks kServer{true, true};
