@@ -106,7 +106,7 @@ BENCHMARK(BM_HuTest_3n2)->Arg(0)->Arg(4)->ArgName("jokers");
 void BM_WaitSet13(benchmark::State& state) {
   RulesTable t(";");
   MahJudgeCore core(*t.md, *t.mr, t.mf);
-  MahJudgeCore::ReadySearch search(core, MahJudgeCore::Order::ASCENDING);
+  ReadySearch search(*t.md, *t.mr, ReadySearch::Order::ASCENDING);
   SuitTableReference reference;
   const std::vector<MAHS> hands = SeededHands(23).hands(500, 13, 0, 0);
   for (const MAHS& hand : hands) {

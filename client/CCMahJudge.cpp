@@ -14,16 +14,26 @@ constexpr unsigned char kNorth = 0x44;
 
 }  // namespace
 
-CCMahJudge::~CCMahJudge() {
+CCMahJudge::~CCMahJudge() { release(); }
+
+void CCMahJudge::release() {
   CMahData::release_mah_data(md);
   CMahRule::release_mah_rule(mr);
   // The engine gives its evaluators back to the pool, so it goes before the
   // pool reference.
   CMahFan::release_mah_fan(mf);
   if (pool_held) done_mft_recyc();
+  md = nullptr;
+  mr = nullptr;
+  mf = nullptr;
+  pool_held = false;
 }
 
 bool CCMahJudge::oncreate() {
+  // Made again, the judge starts from new objects: the searches kept were
+  // made over the rule object given back.
+  release();
+  searches = KeptSearch{ReadySearch::Order::ASCENDING};
   md = CMahData::create_mah_data();
   mr = CMahRule::create_mah_rule();
   pool_held = init_mft_recyc() > 0;
@@ -67,27 +77,7 @@ void CCMahJudge::resetquan() {
 }
 
 void CCMahJudge::resetpan() {
-  if (md == nullptr) return;
-  md->clearchips();
-  md->clearstates();
-  md->clearwalls();
-  md->setasc(0);
-  md->setdesc(1);
-  md->set_first_asc(0);
-  md->set_first_desc(1);
-  md->set_first_seat(0);
-  md->clearopens();
-  md->clearinvlds();
-  for (short seat = 0; seat < md->get_max_player(); ++seat) md->settrust(seat, false);
-  md->clear_all_playeds();
-  md->clear_joker_data();
-  md->set_who_play(0);
-  md->set_just_replaced(0);
-  md->set_just_played(0);
-  md->set_just_seat(0);
-  md->set_just_took(0);
-  md->set_just_kong(0);
-  md->set_just_index(0);
+  if (md != nullptr) MahJudgeCore::resetpan(*md);
 }
 
 void CCMahJudge::initpan() {
@@ -109,12 +99,7 @@ bool CCMahJudge::initgroups() {
 
 bool CCMahJudge::init_joker_groups() {
   if (!check()) return false;
-  init_joker_chows();
-  init_joker_pungs();
-  init_joker_mkongs();
-  init_joker_ckongs();
-  init_joker_tkongs();
-  init_instd_chows();
+  MahJudgeCore::init_joker_groups(*this);
   return true;
 }
 

@@ -4,9 +4,9 @@
 // table server announces, so that the client's copy of the game stays equal
 // to the server's. It decides nothing: the server's judge grants the action
 // powers and the course of the game; the client applies an action in two
-// steps (step 2 moves the tiles, step 3 records the turn) and removes tiles
-// with the table data's forced removal, because other seats' hands hold
-// face-down placeholders.
+// steps (step 2 moves the tiles, step 3 records the turn) through the rules
+// core's replayed moves, because other seats' hands hold face-down
+// placeholders.
 //
 //   CCMahJudge* mj = CCMahJudge::create_mah_judge();
 //   init_mah_cfg(...);                 // the client logic configures it
@@ -45,7 +45,7 @@ class CCMahJudge : public CMahBaseFunc {
   virtual ~CCMahJudge();
   // Makes the three objects through the rules engine's factories, binds the
   // fan engine and resets the match counters; false when an object could
-  // not be made.
+  // not be made. Called again, it first releases the objects it made.
   virtual bool oncreate();
   // On the table data and the rule object; nothing without them.
   virtual void set_max_player(short n);
@@ -215,8 +215,6 @@ class CCMahJudge : public CMahBaseFunc {
   // The rules core over this judge's table.
   MahJudgeCore core() const;
   int judgeclaim(short seat, MahJudgeCore::Claim claim);
-  // The melds that the claim offers the seat, when it has the power.
-  int testclaim(short seat, MahJudgeCore::Claim claim, COMBS& out);
   // One change of the groups for the jokers; true whenever the judge
   // exists, also when the table's switch leaves the groups as they are.
   bool joker_step(MahJudgeCore::JokerStep step);
@@ -225,11 +223,14 @@ class CCMahJudge : public CMahBaseFunc {
   int finishclaim(short seat, const TCOMB& comb, unsigned char state);
 
  private:
+  // Gives the three objects and the pool reference back.
+  void release();
+
   CMahData* md = nullptr;
   CMahRule* mr = nullptr;
   CMahFan* mf = nullptr;
   bool pool_held = false;
   // The ready searches' set-up, kept while the table's jokers, hand types
   // and groups stay as they are.
-  MahJudgeCore::KeptSearch searches{MahJudgeCore::Order::ASCENDING};
+  KeptSearch searches{ReadySearch::Order::ASCENDING};
 };

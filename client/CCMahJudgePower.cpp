@@ -19,16 +19,7 @@ bool CCMahJudge::can_act_power(short seat, long bits) const {
 }
 
 int CCMahJudge::test_act_power(short seat, long bit, COMBS& out) {
-  out.clear();
-  switch (bit) {
-    case POWER_CHOW: return testchow(seat, out);
-    case POWER_PUNG: return testpung(seat, out);
-    case POWER_MKONG: return testmkong(seat, out);
-    case POWER_CKONG: return testckong(seat, out);
-    case POWER_TKONG: return testtkong(seat, out);
-    case POWER_KONG: return testkong(seat, out);
-    default: return 0;
-  }
+  return MahJudgeCore::test_act_power(*this, seat, bit, out);
 }
 
 int CCMahJudge::make_act_power() { return 1; }
@@ -98,56 +89,37 @@ int CCMahJudge::judgepwait(short) { return RES_SWITCHED_OFF; }
 
 // Meld lists.
 
-int CCMahJudge::testclaim(short seat, MahJudgeCore::Claim claim, COMBS& out) {
-  out.clear();
-  if (!can_act_power(seat, MahJudgeCore::claim_rule(claim).power)) return 0;
-  core().claim_offers(seat, claim, out);
-  return 1;
+int CCMahJudge::testchow(short seat, COMBS& out) {
+  return MahJudgeCore::test_offers(*this, seat, POWER_CHOW, out);
 }
-
-int CCMahJudge::testchow(short seat, COMBS& out) { return testclaim(seat, MahJudgeCore::CHOW, out); }
-int CCMahJudge::testpung(short seat, COMBS& out) { return testclaim(seat, MahJudgeCore::PUNG, out); }
+int CCMahJudge::testpung(short seat, COMBS& out) {
+  return MahJudgeCore::test_offers(*this, seat, POWER_PUNG, out);
+}
 int CCMahJudge::testmkong(short seat, COMBS& out) {
-  return testclaim(seat, MahJudgeCore::MKONG, out);
+  return MahJudgeCore::test_offers(*this, seat, POWER_MKONG, out);
 }
-
 int CCMahJudge::testckong(short seat, COMBS& out) {
-  out.clear();
-  if (!can_act_power(seat, POWER_CKONG)) return 0;
-  core().ckong_offers(seat, out);
-  return 1;
+  return MahJudgeCore::test_offers(*this, seat, POWER_CKONG, out);
 }
-
 int CCMahJudge::testtkong(short seat, COMBS& out) {
-  out.clear();
-  if (!can_act_power(seat, POWER_TKONG)) return 0;
-  core().tkong_offers(seat, out);
-  return 1;
+  return MahJudgeCore::test_offers(*this, seat, POWER_TKONG, out);
 }
 
 int CCMahJudge::testkong(short seat, COMBS& out) {
-  out.clear();
-  COMBS part;
-  testmkong(seat, part);
-  addcombs(out, part);
-  testckong(seat, part);
-  addcombs(out, part);
-  testtkong(seat, part);
-  addcombs(out, part);
+  MahJudgeCore::kong_offers(*this, seat, out);
   return 1;
 }
 
 // The ready searches try tiles in ascending order.
 
 namespace {
-constexpr MahJudgeCore::Order kAscending = MahJudgeCore::Order::ASCENDING;
+constexpr ReadySearch::Order kAscending = ReadySearch::Order::ASCENDING;
 }  // namespace
 
 int CCMahJudge::test_twait_outs(short seat, MAHS& outs) {
   outs.clear();
   if (seatguard(seat) != RES_OK) return RES_OK;
-  MahJudgeCore judge = core();
-  outs = judge.ready_discards(stands(seat), kAscending, searches.of(judge));
+  outs = searches.of(*md, *mr).ready_discards(stands(seat), kAscending);
   return RES_OK;
 }
 
@@ -156,15 +128,13 @@ int CCMahJudge::testtwait(short seat, MAHS& waits) {
   if (seatguard(seat) != RES_OK) return RES_OK;
   MAHS hand;
   md->gethands(seat, hand);
-  MahJudgeCore judge = core();
-  if (const unsigned char wait = searches.of(judge).first_wait(hand)) waits.push_back(wait);
+  if (const unsigned char wait = searches.of(*md, *mr).first_wait(hand)) waits.push_back(wait);
   return RES_OK;
 }
 
 bool CCMahJudge::fixtwait(short seat) {
   if (seatguard(seat) != RES_OK) return false;
-  MahJudgeCore judge = core();
-  return judge.has_ready_discard(stands(seat), kAscending, searches.of(judge));
+  return searches.of(*md, *mr).has_ready_discard(stands(seat), kAscending);
 }
 
 // Win forms.

@@ -6,8 +6,6 @@
 #include "rules/CMahRule.h"
 #include "rules/HuType.h"
 
-#include <algorithm>
-
 int CCMahJudge::replace(short seat, unsigned char mah) {
   if (const int r = replace2(seat, mah)) return r;
   const int r = replace3(seat, mah);
@@ -56,8 +54,7 @@ int CCMahJudge::tkong(short seat, const TCOMB& comb) {
 
 int CCMahJudge::cancel(short seat) {
   if (const int r = seatguard(seat)) return r;
-  md->setcancel(seat, true);
-  md->set_act_power(seat, POWER_NONE);
+  core().cancel(seat);
   return RES_OK;
 }
 
@@ -97,15 +94,8 @@ int CCMahJudge::mahjong(short seat) {
     default: return RES_BAD_STATE;
   }
   md->set_hu_type(seat, hutype);
-  COMBS groups;
-  FANCNTS fans;
-  countfan(seat, groups, fans);
-  COMBS hucombs;
-  md->getcombs(seat, hucombs);
-  addcombs(hucombs, groups);
-  md->set_hu_combs(seat, hucombs);
-  md->set_hu_fancnts(seat, fans);
-  md->set_hu_ftpoint(seat, mf != nullptr ? mf->count_fan_point(fans) : 0);
+  MahJudgeCore::SlotsOf<CCMahJudge> slots(*this);
+  core().count_win(seat, slots);
   md->set_end_type(hutype);
   return RES_OK;
 }
@@ -127,38 +117,15 @@ int CCMahJudge::twait(short seat, bool own) {
 int CCMahJudge::huwait(short seat) {
   if (const int r = seatguard(seat)) return r;
   if (!md->iswaiting(seat)) return RES_BAD_STATE;
-  MAHS waits;
-  md->getwaits(seat, waits);
-  int best = 0;
-  COMBS best_groups;
-  FANCNTS best_fans;
-  for (const unsigned char wait : waits) {
-    md->setdanfang(seat, wait);
-    COMBS groups;
-    FANCNTS fans;
-    countfan(seat, groups, fans);
-    const int points = mf != nullptr ? mf->count_fan_point(fans) : 0;
-    if (points > best) {
-      best = points;
-      best_groups = std::move(groups);
-      best_fans = std::move(fans);
-    }
-  }
-  md->set_hu_type(seat, HU_WAIT_DRAWN);
-  COMBS hucombs;
-  md->getcombs(seat, hucombs);
-  addcombs(hucombs, best_groups);
-  md->set_hu_combs(seat, hucombs);
-  md->set_hu_fancnts(seat, best_fans);
-  md->set_hu_ftpoint(seat, best);
+  MahJudgeCore::SlotsOf<CCMahJudge> slots(*this);
+  core().huwait(seat, slots);
   return RES_OK;
 }
 
 int CCMahJudge::hu_all_wait() {
   if (!check()) return RES_NO_TABLE;
-  for (short seat = 0; seat < get_max_player(); ++seat) {
-    if (md->iswaiting(seat)) huwait(seat);
-  }
+  MahJudgeCore::SlotsOf<CCMahJudge> slots(*this);
+  core().hu_all_wait(get_max_player(), slots);
   return RES_OK;
 }
 
@@ -175,16 +142,19 @@ int CCMahJudge::waiting(short seat, bool own) {
   return RES_OK;
 }
 
+namespace {
+
+// The client replays the server's moves on hands that hold placeholders.
+constexpr MahJudgeCore::Moves kMoves = MahJudgeCore::Moves::REPLAYED;
+
+}  // namespace
+
 int CCMahJudge::replace1(short seat, unsigned char) { return judgereplace(seat); }
 int CCMahJudge::replace2(short seat, unsigned char mah) { return play2(seat, mah); }
 
 int CCMahJudge::replace3(short seat, unsigned char mah) {
   if (const int r = seatguard(seat)) return r;
-  md->set_just_replaced(mah);
-  md->addflower(seat, mah);
-  md->addstate(STATE_REPLACED);
-  md->set_who_play(seat);
-  md->clear_all_cancel();
+  core().replace3(seat, mah);
   return RES_OK;
 }
 
@@ -195,28 +165,12 @@ int CCMahJudge::take1(short seat, unsigned char) {
 
 int CCMahJudge::take2(short seat, unsigned char mah) {
   if (const int r = seatguard(seat)) return r;
-  MAHS danfang;
-  md->getdanfang(seat, danfang);
-  if (danfang.size() == 1) {
-    md->addhand(seat, danfang.front());
-    md->cleardanfang(seat);
-  }
-  if (md->counthands(seat) % 3 == 1) {
-    md->setdanfang(seat, mah);
-  } else {
-    md->addhand(seat, mah);
-  }
-  core().lay_unclaimed_discard();
-  return RES_OK;
+  return core().take2(seat, mah);
 }
 
 int CCMahJudge::take3(short seat, unsigned char mah) {
   if (const int r = seatguard(seat)) return r;
-  md->addtook(seat, mah);
-  md->addstate(STATE_TOOK);
-  md->set_who_play(seat);
-  md->clear_all_cancel();
-  md->set_just_took(mah);
+  core().take3(seat, mah, kMoves);
   return RES_OK;
 }
 
@@ -227,34 +181,13 @@ int CCMahJudge::play1(short seat, unsigned char mah) {
 
 int CCMahJudge::play2(short seat, unsigned char mah) {
   if (const int r = seatguard(seat)) return r;
-  MAHS danfang;
-  md->getdanfang(seat, danfang);
-  if (danfang.size() != 1) return md->del_hand_forc(seat, mah) ? RES_OK : RES_NOT_HELD;
-  if (danfang.front() != mah) {
-    if (!md->del_hand_forc(seat, mah)) return RES_NOT_HELD;
-    md->addhand(seat, danfang.front());
-  }
-  md->cleardanfang(seat);
-  return RES_OK;
+  return core().take_out(seat, mah, kMoves);
 }
 
 int CCMahJudge::play3(short seat, unsigned char mah) {
   if (const int r = seatguard(seat)) return r;
-  md->set_just_played(mah);
-  md->set_just_seat(seat);
-  md->addplayed(seat, mah);
-  md->addstate(STATE_PLAYED);
-  md->set_who_play(nextplaying(md->get_who_play()));
-  md->clear_all_cancel();
-  if (mr->isjoker(mah, jokerdata())) {
-    md->add_played_joker(seat, mah);
-  } else {
-    md->clear_played_jokers(seat);
-  }
-  if (md->is_just_waiting(seat)) {
-    MahJudgeCore::SlotsOf<CCMahJudge> slots(*this);
-    core().start_waiting(seat, slots);
-  }
+  MahJudgeCore::SlotsOf<CCMahJudge> slots(*this);
+  core().play3(seat, mah, slots);
   return RES_OK;
 }
 
@@ -276,11 +209,7 @@ int CCMahJudge::tkong1(short seat, const TCOMB& comb) {
 
 int CCMahJudge::layclaim(short seat, const TCOMB& comb) {
   if (const int r = seatguard(seat)) return r;
-  MAHS taken = comb.mahs;
-  if (!delmahs(taken, comb.outmahs)) return RES_BAD_SEAT;
-  if (!md->del_hands_forc(seat, taken)) return RES_NOT_HELD;
-  md->addcomb(seat, comb);
-  return RES_OK;
+  return core().layclaim(seat, comb, kMoves);
 }
 
 int CCMahJudge::chow2(short seat, const TCOMB& comb) { return layclaim(seat, comb); }
@@ -289,68 +218,23 @@ int CCMahJudge::mkong2(short seat, const TCOMB& comb) { return layclaim(seat, co
 
 int CCMahJudge::ckong2(short seat, const TCOMB& comb) {
   if (const int r = seatguard(seat)) return r;
-  if (comb.mahs.empty()) return RES_BAD_SEAT;
-  MAHS danfang;
-  md->getdanfang(seat, danfang);
-  if (danfang.size() != 1) {
-    if (!md->del_hands_forc(seat, comb.mahs)) return RES_NOT_HELD;
-  } else if (danfang.front() == comb.mahs.front()) {
-    MAHS rest = comb.mahs;
-    delmah(rest, danfang.front());
-    if (!md->del_hands_forc(seat, rest)) return RES_NOT_HELD;
-    md->cleardanfang(seat);
-  } else {
-    if (!md->del_hands_forc(seat, comb.mahs)) return RES_NOT_HELD;
-    md->addhand(seat, danfang.front());
-    md->cleardanfang(seat);
-  }
-  md->addcomb(seat, comb);
-  return RES_OK;
+  return core().ckong2(seat, comb, kMoves);
 }
 
 int CCMahJudge::tkong2(short seat, const TCOMB& comb) {
   if (const int r = seatguard(seat)) return r;
-  if (comb.mahs.empty()) return RES_BAD_SEAT;
-  const unsigned char added = comb.mahs.front();
-  MAHS danfang;
-  md->getdanfang(seat, danfang);
-  if (danfang.size() == 1) {
-    if (danfang.front() != added) {
-      if (!md->del_hand_forc(seat, added)) return RES_NOT_HELD;
-      md->addhand(seat, danfang.front());
-    }
-    md->cleardanfang(seat);
-  } else if (!md->del_hand_forc(seat, added)) {
-    return RES_NOT_HELD;
-  }
-  COMBS melds;
-  md->getcombs(seat, melds);
-  const auto pung = std::find_if(melds.begin(), melds.end(), [&](const TCOMB& meld) {
-    return meld.kind == TCOMB::KIND_PUNG && !meld.mahs.empty() && meld.mahs.front() == added;
-  });
-  if (pung != melds.end()) {
-    pung->kind = TCOMB::KIND_TKONG;
-    pung->mahs.push_back(added);
-    pung->valmahs.push_back(added);
-    pung->outmahs = comb.outmahs;
-  }
-  md->setcombs(seat, melds);
-  return RES_OK;
+  return core().tkong2(seat, comb, kMoves);
 }
 
+// The kong tile of a kong on a discard is the claimed discard.
 int CCMahJudge::finishclaim(short seat, const TCOMB& comb, unsigned char state) {
   if (const int r = seatguard(seat)) return r;
-  md->addstate(state);
-  md->set_who_play(seat);
-  if (state == STATE_MKONG && !comb.outmahs.empty()) md->set_just_kong(comb.outmahs.front());
-  if ((state == STATE_CKONG || state == STATE_TKONG) && !comb.mahs.empty())
-    md->set_just_kong(comb.mahs.front());
-  md->clear_all_cancel();
-  // A kong of the turn seat's own tiles takes nothing from anybody.
-  if (state == STATE_CHOW || state == STATE_PUNG || state == STATE_MKONG) {
-    countchengbao(seat, comb.seat);
-    countfchengbao(comb.seat, seat);
-  }
+  const MAHS& konged = state == STATE_MKONG ? comb.outmahs : comb.mahs;
+  const bool kong = state == STATE_MKONG || state == STATE_CKONG || state == STATE_TKONG;
+  unsigned char tile = MAH_NONE;
+  if (kong && !konged.empty()) tile = konged.front();
+  MahJudgeCore::SlotsOf<CCMahJudge> slots(*this);
+  core().claim3(seat, comb, state, tile, slots);
   return RES_OK;
 }
 

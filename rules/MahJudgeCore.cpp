@@ -7,17 +7,15 @@
 #include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
 #include "rules/HandType.h"
+#include "rules/HuType.h"
 #include "rules/MahJokerGroups.h"
 #include "rules/TurnState.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
-
-// The hand types a ready hand can be read as: the joker hand never is one.
-bool ready_type(short type) {
-  return (type >= HAND_3N2 && type <= HAND_ZUHELONG) || type == HAND_13YAO;
-}
 
 // The claim tests read a seat's hand after every action: read where it
 // lies, an empty hand for a seat without a record.
@@ -227,24 +225,23 @@ int MahJudgeCore::judgeownkong(short seat, bool on, bool barred, bool after,
 
 // Meld lists.
 
-void MahJudgeCore::claim_offers(short seat, Claim claim, COMBS& out) {
-  MAHS hands;
-  md.gethands(seat, hands);
-  (mr.*claim_rule(claim).offers)(hands, md.get_just_played(), md.get_just_seat(), out);
-}
-
-void MahJudgeCore::ckong_offers(short seat, COMBS& out) {
-  MAHS stands;
-  md.getstands(seat, stands);
-  mr.testckong(stands, seat, out);
-}
-
-void MahJudgeCore::tkong_offers(short seat, COMBS& out) {
-  COMBS combs;
-  MAHS stands;
-  md.getcombs(seat, combs);
-  md.getstands(seat, stands);
-  mr.testtkong(combs, stands, out);
+void MahJudgeCore::offers(short seat, long power, COMBS& out) {
+  MAHS tiles;
+  if (power == POWER_CKONG) {
+    md.getstands(seat, tiles);
+    mr.testckong(tiles, seat, out);
+  } else if (power == POWER_TKONG) {
+    COMBS melds;
+    md.getcombs(seat, melds);
+    md.getstands(seat, tiles);
+    mr.testtkong(melds, tiles, out);
+  } else {
+    for (const Claim claim : {CHOW, PUNG, MKONG}) {
+      if (claim_rule(claim).power != power) continue;
+      md.gethands(seat, tiles);
+      (mr.*claim_rule(claim).offers)(tiles, md.get_just_played(), md.get_just_seat(), out);
+    }
+  }
 }
 
 // Win forms.
@@ -394,6 +391,18 @@ bool MahJudgeCore::has_power(short seat, long bits) {
   return (word & bits) != 0;
 }
 
+// The steps that carry an action out.
+
+bool MahJudgeCore::take_from(MAHS& hand, const MAHS& tiles, Moves moves) {
+  return moves == Moves::REPLAYED ? CMahBaseFunc::del_mahs_forc(hand, tiles)
+                                  : CMahBaseFunc::delmahs(hand, tiles);
+}
+
+bool MahJudgeCore::take_from(MAHS& hand, unsigned char mah, Moves moves) {
+  return moves == Moves::REPLAYED ? CMahBaseFunc::del_mah_forc(hand, mah)
+                                  : CMahBaseFunc::delmah(hand, mah);
+}
+
 void MahJudgeCore::lay_unclaimed_discard() {
   if (md.getstate(0) != STATE_PLAYED) return;
   md.addout(md.get_just_seat(), md.get_just_played());
@@ -411,6 +420,199 @@ void MahJudgeCore::start_waiting(short seat, Judge& judge) {
   md.setwaits(seat, waits);
 }
 
+void MahJudgeCore::finish_turn(short seat, unsigned char state) {
+  md.addstate(state);
+  md.set_who_play(seat);
+  md.clear_all_cancel();
+}
+
+// Step 2 changes the seat's tiles where they lie: a draw and a discard
+// come after every turn.
+
+int MahJudgeCore::take2(short seat, unsigned char mah) {
+  TPLAYERMAHDATA& player = md.getgdd()->make_player(seat);
+  MAHS& hands = player.hands;
+  CMahBaseFunc::addmahs(hands, player.danfang);
+  player.danfang.clear();
+  if (hands.size() % 3 == 1) {
+    player.danfang.assign(1, mah);
+  } else {
+    hands.push_back(mah);
+  }
+  lay_unclaimed_discard();
+  return RES_OK;
+}
+
+int MahJudgeCore::take_out(short seat, unsigned char mah, Moves moves) {
+  TPLAYERMAHDATA* const player = md.getgdd()->find_player(seat);
+  if (player == nullptr) return RES_NOT_HELD;
+  MAHS& danfang = player->danfang;
+  if (danfang.size() == 1 && danfang.front() == mah) {
+    danfang.clear();
+    return RES_OK;
+  }
+  if (!take_from(player->hands, mah, moves)) return RES_NOT_HELD;
+  CMahBaseFunc::addmahs(player->hands, danfang);
+  danfang.clear();
+  return RES_OK;
+}
+
+int MahJudgeCore::layclaim(short seat, const TCOMB& comb, Moves moves) {
+  MAHS own = comb.mahs;
+  if (!CMahBaseFunc::delmahs(own, comb.outmahs)) return RES_BAD_SEAT;
+  if (!take_from(md.getgdd()->make_player(seat).hands, own, moves)) return RES_NOT_HELD;
+  md.addcomb(seat, comb);
+  return RES_OK;
+}
+
+int MahJudgeCore::ckong2(short seat, const TCOMB& comb, Moves moves) {
+  if (comb.mahs.empty()) return RES_BAD_SEAT;
+  TPLAYERMAHDATA& player = md.getgdd()->make_player(seat);
+  MAHS& danfang = player.danfang;
+  // The tile held apart, when it is the kong's, is one of the four.
+  const bool aside = danfang.size() == 1 && danfang.front() == comb.mahs.front();
+  MAHS own = comb.mahs;
+  if (aside) own.erase(own.begin());
+  if (!take_from(player.hands, own, moves)) return RES_NOT_HELD;
+  if (!aside) CMahBaseFunc::addmahs(player.hands, danfang);
+  danfang.clear();
+  md.addcomb(seat, comb);
+  return RES_OK;
+}
+
+int MahJudgeCore::tkong2(short seat, const TCOMB& comb, Moves moves) {
+  if (comb.mahs.empty()) return RES_BAD_SEAT;
+  const unsigned char added = comb.mahs.front();
+  TPLAYERMAHDATA& player = md.getgdd()->make_player(seat);
+  const auto pung = std::find_if(player.combs.begin(), player.combs.end(), [added](const TCOMB& c) {
+    return c.kind == TCOMB::KIND_PUNG && !c.mahs.empty() && c.mahs.front() == added;
+  });
+  const bool found = pung != player.combs.end();
+  if (!found && moves == Moves::HELD) return RES_BAD_SEAT;
+  MAHS& danfang = player.danfang;
+  if (danfang.size() != 1 || danfang.front() != added) {
+    if (!take_from(player.hands, added, moves)) return RES_NOT_HELD;
+    CMahBaseFunc::addmahs(player.hands, danfang);
+  }
+  danfang.clear();
+  if (found) {
+    pung->kind = TCOMB::KIND_TKONG;
+    pung->mahs.push_back(added);
+    pung->valmahs.push_back(added);
+    pung->outmahs = comb.outmahs;
+  }
+  return RES_OK;
+}
+
+void MahJudgeCore::replace3(short seat, unsigned char mah) {
+  md.set_just_replaced(mah);
+  md.addflower(seat, mah);
+  finish_turn(seat, STATE_REPLACED);
+}
+
+void MahJudgeCore::take3(short seat, unsigned char mah, Moves moves) {
+  md.addtook(seat, mah);
+  finish_turn(seat, STATE_TOOK);
+  if (moves == Moves::REPLAYED) md.set_just_took(mah);
+}
+
+void MahJudgeCore::play3(short seat, unsigned char mah, Judge& judge) {
+  md.set_just_played(mah);
+  md.set_just_seat(seat);
+  md.addplayed(seat, mah);
+  finish_turn(judge.nextplaying(md.get_who_play()), STATE_PLAYED);
+  if (md.isjoker(mah)) {
+    md.add_played_joker(seat, mah);
+  } else {
+    md.clear_played_jokers(seat);
+  }
+  if (md.is_just_waiting(seat)) start_waiting(seat, judge);
+}
+
+void MahJudgeCore::claim3(short seat, const TCOMB& comb, unsigned char state, unsigned char kong,
+                          Judge& judge) {
+  if (kong != 0) md.set_just_kong(kong);
+  finish_turn(seat, state);
+  // A kong of the seat's own tiles takes nothing from anybody.
+  if (state == STATE_CKONG || state == STATE_TKONG) return;
+  judge.countchengbao(seat, comb.seat);
+  judge.countfchengbao(comb.seat, seat);
+}
+
+void MahJudgeCore::cancel(short seat) {
+  md.setcancel(seat, true);
+  md.set_act_power(seat, POWER_NONE);
+}
+
+// The win recorded.
+
+void MahJudgeCore::record_win(short seat, const COMBS& groups, const std::vector<TFANCNT>& fans,
+                              int points) {
+  COMBS hu_combs;
+  md.getcombs(seat, hu_combs);
+  CMahBaseFunc::addcombs(hu_combs, groups);
+  md.set_hu_combs(seat, hu_combs);
+  md.set_hu_fancnts(seat, fans);
+  md.set_hu_ftpoint(seat, points);
+}
+
+void MahJudgeCore::count_win(short seat, Judge& judge) {
+  COMBS groups;
+  std::vector<TFANCNT> fans;
+  judge.countfan(seat, groups, fans);
+  record_win(seat, groups, fans, mf != nullptr ? mf->count_fan_point(fans) : 0);
+}
+
+void MahJudgeCore::huwait(short seat, Judge& judge) {
+  MAHS waits;
+  md.getwaits(seat, waits);
+  struct Best {
+    COMBS groups;
+    std::vector<TFANCNT> fans;
+    int points = 0;
+  };
+  std::optional<Best> best;
+  for (const unsigned char wait : waits) {
+    md.setdanfang(seat, wait);
+    Best tried;
+    judge.countfan(seat, tried.groups, tried.fans);
+    tried.points = mf != nullptr ? mf->count_fan_point(tried.fans) : 0;
+    if (!best || tried.points > best->points) best = std::move(tried);
+  }
+  md.set_hu_type(seat, HU_WAIT_DRAWN);
+  if (!best) best.emplace();
+  record_win(seat, best->groups, best->fans, best->points);
+}
+
+void MahJudgeCore::hu_all_wait(short players, Judge& judge) {
+  for (short seat = 0; seat < players; ++seat) {
+    if (md.iswaiting(seat)) judge.huwait(seat);
+  }
+}
+
+void MahJudgeCore::resetpan(CMahData& md) {
+  md.clearchips();
+  md.clearstates();
+  md.clearwalls();
+  md.setasc(0);
+  md.setdesc(1);
+  md.set_first_asc(0);
+  md.set_first_desc(1);
+  md.set_first_seat(0);
+  md.clearopens();
+  md.clearinvlds();
+  for (short seat = 0; seat < md.get_max_player(); ++seat) md.settrust(seat, false);
+  md.clear_all_playeds();
+  md.clear_joker_data();
+  md.set_who_play(0);
+  md.set_just_replaced(0);
+  md.set_just_played(0);
+  md.set_just_seat(0);
+  md.set_just_took(0);
+  md.set_just_kong(0);
+  md.set_just_index(0);
+}
+
 // First steps.
 
 int MahJudgeCore::take1() {
@@ -426,400 +628,29 @@ int MahJudgeCore::play1(short seat, unsigned char mah) {
   return RES_OK;
 }
 
-// The ready searches.
-
-MahJudgeCore::ReadySearch::ReadySearch(MahJudgeCore& core, Order order) : mr(core.mr) {
-  jokers = core.jokerdata();
-  core.md.get_sep_types(types);
-  std::erase_if(types, [](short type) { return !ready_type(type); });
-  MAHS all;
-  mr.get_all_mahs(all);
-  if (order == Order::ASCENDING) {
-    CMahBaseFunc::somes_ones(all, distinct);
-  } else {
-    // In the order first met; the set holds well over a hundred tiles.
-    std::bitset<256> met;
-    for (const unsigned char k : all) {
-      if (!met[k]) distinct.push_back(k);
-      met[k] = true;
-    }
-  }
-  MAHS ordered = distinct;
-  mr.ordermahs(ordered, jokers);
-  rank.fill(-1);
-  for (std::size_t i = 0; i < ordered.size(); ++i) rank[ordered[i]] = static_cast<short>(i);
-  // Only the standard and the pairs hands are known to treat alike every
-  // tile that a joker could also be, and every lone tile.
-  plain = std::all_of(types.begin(), types.end(),
-                      [](short type) { return type == HAND_3N2 || type == HAND_2N; });
-  if (plain && !jokers.jokers.empty()) wild = jokers.jokers.front();
-  wild_kind.mah = wild;
-  wild_kind.joker = wild != 0 && mr.isjoker(wild, jokers);
-  with_3n2 = std::find(types.begin(), types.end(), HAND_3N2) != types.end();
-  with_2n = std::find(types.begin(), types.end(), HAND_2N) != types.end();
-  grd = mr.getgrd();
-  if (plain && grd != nullptr) {
-    // Only the suits of the tile set: a hand holding a tile of another one
-    // is searched in full, with the same answer.
-    unsigned suits = 0;
-    for (const unsigned char mah : distinct) suits |= 1u << (mah >> 4);
-    for (unsigned char suit = 0; suit < tables.size(); ++suit) {
-      if ((suits & 1u << suit) != 0) tables[suit] = grd->suit_table(suit);
-      if (tables[suit] == nullptr) continue;
-      for (int rank = 1; rank <= MahSuitTable::kRanks; ++rank) {
-        const unsigned char mah = static_cast<unsigned char>(suit << 4 | rank);
-        on_table[mah] = !mr.isjoker(mah, jokers);
-      }
-    }
-  }
+MAHS MahJudgeCore::ready_discards(const MAHS& tiles, ReadySearch::Order order) {
+  return ReadySearch(md, mr, order).ready_discards(tiles, order);
 }
 
-bool MahJudgeCore::ReadySearch::count_by_suit(const MAHS& ordered, BySuit& by_suit) {
-  unsigned char counts[256] = {};
-  for (const unsigned char mah : ordered) {
-    if (!tabled(mah) || counts[mah] == MahSuitTable::kMaxCount) return false;
-    const int held = ++counts[mah];
-    const unsigned suit = mah >> 4;
-    by_suit.key[suit] += MahSuitTable::kPower[(mah & 0x0f) - 1];
-    ++by_suit.size[suit];
-    by_suit.present |= 1u << suit;
-    by_suit.odd += held % 2 != 0 ? 1 : -1;
-  }
-  by_suit.tiles = static_cast<int>(ordered.size());
-  return true;
-}
-
-bool MahJudgeCore::ReadySearch::wins_counted(CLMR::CountedHand& held, const Kind& kind, int odd) {
-  const int tiles = held.plain + held.jokers + 1;
-  if (with_2n && tiles == 14) {
-    // Every plain kind held an odd number of times takes a joker.
-    if (!kind.joker) odd += held.counts[kind.mah] % 2 == 0 ? 1 : -1;
-    if (odd <= held.jokers + (kind.joker ? 1 : 0)) return true;
-  }
-  if (!with_3n2) return false;
-  held.add(kind.mah, kind.joker);
-  const bool wins = grd->exists_3n2(held);
-  held.remove(kind.mah, kind.joker);
-  return wins;
-}
-
-bool MahJudgeCore::ReadySearch::wins_by_suit(const BySuit& by_suit, unsigned char mah,
-                                             int held) const {
-  const int tiles = by_suit.tiles + 1;
-  // Seven pairs: without jokers no kind may be held an odd number of times.
-  if (with_2n && tiles == 14 && by_suit.odd + (held % 2 == 0 ? 1 : -1) == 0) return true;
-  if (!with_3n2 || tiles % 3 != 2) return false;
-  const unsigned added = mah >> 4;
-  int pairs = 0;
-  for (unsigned present = by_suit.present | 1u << added; present != 0; present &= present - 1) {
-    const unsigned suit = static_cast<unsigned>(__builtin_ctz(present));
-    int key = by_suit.key[suit];
-    int size = by_suit.size[suit];
-    if (suit == added) {
-      key += MahSuitTable::kPower[(mah & 0x0f) - 1];
-      ++size;
-    }
-    if (size % 3 == 1) return false;
-    const bool pair = size % 3 == 2;
-    if (pair && ++pairs > 1) return false;
-    if (!tables[suit]->fits(key, pair)) return false;
-  }
-  return pairs == 1;
-}
-
-const std::vector<MahJudgeCore::ReadySearch::Kind>& MahJudgeCore::ReadySearch::tried_kinds() {
-  if (!kinds.empty() || distinct.empty()) return kinds;
-  kind_at.fill(-1);
-  kinds.reserve(distinct.size());
-  // Remade with every game's joker: the partners of all kinds share one
-  // list rather than each growing its own.
-  partners.clear();
-  partners.reserve(distinct.size() * 6);
-  const CLMR* grd = mr.getgrd();
-  for (const unsigned char mah : distinct) {
-    Kind kind{mah, true};
-    kind.joker = mr.isjoker(mah, jokers);
-    kind.first = static_cast<std::uint32_t>(partners.size());
-    if (plain && grd != nullptr && !kind.joker && !mr.isinstd(mah, jokers)) {
-      const auto pungs = grd->pungs.find(mah);
-      kind.always = pungs == grd->pungs.end() ||
-                    std::none_of(pungs->second.begin(), pungs->second.end(),
-                                 [&](const MAHS& g) {
-                                   return g.size() == 3 && g[0] == mah && g[1] == mah && g[2] == mah;
-                                 });
-      if (const auto chows = grd->chows.find(mah); chows != grd->chows.end()) {
-        for (const MAHS& chow : chows->second) {
-          for (const unsigned char other : chow) {
-            if (other != mah) partners.push_back(other);
-          }
-        }
-      }
-    }
-    kind.last = static_cast<std::uint32_t>(partners.size());
-    kind.tabled = tabled(mah);
-    kind_at[mah] = static_cast<short>(kinds.size());
-    kinds.push_back(kind);
-  }
-  return kinds;
-}
-
-void MahJudgeCore::ReadySearch::put_in_order(MAHS& tiles, unsigned char mah) const {
-  const auto unranked = [&](unsigned char m) { return rank[m] < 0; };
-  if (unranked(mah) || std::any_of(tiles.begin(), tiles.end(), unranked)) {
-    tiles.push_back(mah);
-    mr.ordermahs(tiles, jokers);
-    return;
-  }
-  const auto after = std::find_if(tiles.begin(), tiles.end(),
-                                  [&](unsigned char m) { return rank[m] > rank[mah]; });
-  tiles.insert(after, mah);
-}
-
-bool MahJudgeCore::ReadySearch::wins_with(const MAHS& hand, unsigned char mah) {
-  tiles = hand;
-  put_in_order(tiles, mah);
-  return std::any_of(types.begin(), types.end(),
-                     [&](short type) { return mr.has_sep_hu_stands(type, tiles, jokers); });
-}
-
-unsigned char MahJudgeCore::ReadySearch::first_wait(const MAHS& hand) {
-  MAHS ordered = hand;
-  mr.ordermahs(ordered, jokers);
-  return first_wait_ordered(ordered);
-}
-
-void MahJudgeCore::ReadySearch::count(const MAHS& ordered, Counted& hand) {
-  std::fill(std::begin(hand.counts), std::end(hand.counts), 0);
-  for (const unsigned char mah : ordered) ++hand.counts[mah];
-  hand.by_suit = BySuit{};
-  hand.counted = count_by_suit(ordered, hand.by_suit);
-  // Otherwise, with jokers say, the standard hand's query runs on the hand
-  // counted once, each candidate added and taken away again.
-  hand.by_counts = !hand.counted && plain && grd != nullptr && grd->counted_groups();
-  hand.odd = 0;
-  if (hand.by_counts) {
-    grd->count_hand(ordered, jokers, hand.held);
-    for (int i = 0; i < hand.held.nkinds; ++i) hand.odd += hand.held.counts[hand.held.kinds[i]] % 2;
-  }
-}
-
-bool MahJudgeCore::ReadySearch::decide(Counted& hand, const MAHS& ordered, const Kind& kind) {
-  const int held = hand.counts[kind.mah];
-  if (hand.counted && kind.tabled && held < MahSuitTable::kMaxCount)
-    return wins_by_suit(hand.by_suit, kind.mah, held);
-  return hand.by_counts ? wins_counted(hand.held, kind, hand.odd) : wins_with(ordered, kind.mah);
-}
-
-bool MahJudgeCore::ReadySearch::wins_adding(Counted& hand, const MAHS& ordered, unsigned char mah) {
-  tried_kinds();
-  if (kinds.empty() || kind_at[mah] < 0) return wins_with(ordered, mah);
-  return decide(hand, ordered, kinds[static_cast<std::size_t>(kind_at[mah])]);
-}
-
-template <class Found>
-void MahJudgeCore::ReadySearch::each_wait(const MAHS& ordered, Found found) {
-  // Whatever tile wins in a place, the wild joker wins there too.
-  if (wild != 0 && !wins_with(ordered, wild)) return;
-  count(ordered, mine);
-  each_counted_wait(mine, ordered, found);
-}
-
-template <class Found>
-void MahJudgeCore::ReadySearch::each_counted_wait(Counted& hand, const MAHS& ordered, Found found) {
-  // A kind that the hand neither holds nor meets in a filed chow can only
-  // stand in a pair or a set with jokers, where its pung does as well as
-  // any chow: all such lone kinds win alike, so the first one answers for
-  // the rest.
-  int lone = -1;
-  for (const Kind& kind : tried_kinds()) {
-    const bool alone = !kind.always && hand.counts[kind.mah] == 0 &&
-                       std::none_of(partners.begin() + kind.first, partners.begin() + kind.last,
-                                    [&](unsigned char other) { return hand.counts[other] != 0; });
-    bool wins = false;
-    if (alone && lone >= 0) {
-      wins = lone != 0;
-    } else {
-      wins = decide(hand, ordered, kind);
-      if (alone) lone = wins ? 1 : 0;
-    }
-    if (wins && !found(kind.mah)) return;
-  }
-}
-
-bool MahJudgeCore::ReadySearch::waits_without(Counted& hand, unsigned char out) {
-  const bool joker = kind_at[out] >= 0 ? kinds[static_cast<std::size_t>(kind_at[out])].joker
-                                       : mr.isjoker(out, jokers);
-  const int odd = hand.odd;
-  if (!joker) hand.odd += hand.held.counts[out] % 2 != 0 ? -1 : 1;
-  --hand.counts[out];
-  hand.held.remove(out, joker);
-  // Whatever tile wins in a place, the wild joker wins there too.
-  bool waits = wild == 0 || wins_counted(hand.held, wild_kind, hand.odd);
-  if (waits) {
-    waits = false;
-    each_counted_wait(hand, rest, [&](unsigned char) {
-      waits = true;
-      return false;
-    });
-  }
-  hand.held.add(out, joker);
-  ++hand.counts[out];
-  hand.odd = odd;
-  return waits;
-}
-
-template <class Found>
-void MahJudgeCore::ReadySearch::each_ready_discard(const MAHS& tiles, Order order, Found found) {
-  count(tiles, whole);
-  tried_kinds();
-  // Counted apart from the suit tables, each discard is taken from the
-  // counts and put back, and the order of the tiles plays no part.
-  const bool by_counts = whole.by_counts && !kinds.empty();
-  MAHS& outs = tiles_out;
-  if (by_counts && order == Order::ASCENDING) {
-    CMahBaseFunc::somes_ones(tiles, outs);
-  } else {
-    ordered_tiles = tiles;
-    mr.ordermahs(ordered_tiles, jokers);
-    outs.clear();
-    if (order == Order::ASCENDING) {
-      CMahBaseFunc::somes_ones(tiles, outs);
-    } else {
-      for (const unsigned char d : ordered_tiles) {
-        if (std::find(outs.begin(), outs.end(), d) == outs.end()) outs.push_back(d);
-      }
-    }
-  }
-  for (const unsigned char out : outs) {
-    const bool waits = by_counts ? waits_without(whole, out) : waits_without(ordered_tiles, out);
-    if (waits && !found(out)) return;
-  }
-}
-
-unsigned char MahJudgeCore::ReadySearch::first_wait_ordered(const MAHS& ordered) {
-  unsigned char first = MAH_NONE;
-  each_wait(ordered, [&](unsigned char mah) {
-    first = mah;
-    return false;
-  });
-  return first;
-}
-
-MAHS MahJudgeCore::ReadySearch::waits(const MAHS& hand) {
-  MAHS ordered = hand;
-  mr.ordermahs(ordered, jokers);
-  MAHS out;
-  each_wait(ordered, [&](unsigned char mah) {
-    out.push_back(mah);
-    return true;
-  });
-  return out;
-}
-
-bool MahJudgeCore::ReadySearch::waits_without(const MAHS& ordered, unsigned char out) {
-  rest = ordered;
-  rest.erase(std::find(rest.begin(), rest.end(), out));
-  return first_wait_ordered(rest) != MAH_NONE;
-}
-
-MAHS MahJudgeCore::ready_discards(const MAHS& tiles, Order order) {
-  ReadySearch search(*this, order);
-  return ready_discards(tiles, order, search);
-}
-
-MAHS MahJudgeCore::ready_discards(const MAHS& tiles, Order order, ReadySearch& search) {
-  MAHS outs;
-  search.each_ready_discard(tiles, order, [&](unsigned char out) {
-    outs.push_back(out);
-    return true;
-  });
-  return outs;
-}
-
-bool MahJudgeCore::has_ready_discard(const MAHS& tiles, Order order) {
-  ReadySearch search(*this, order);
-  return has_ready_discard(tiles, order, search);
-}
-
-bool MahJudgeCore::has_ready_discard(const MAHS& tiles, Order order, ReadySearch& search) {
-  bool any = false;
-  search.each_ready_discard(tiles, order, [&](unsigned char) {
-    any = true;
-    return false;
-  });
-  return any;
+bool MahJudgeCore::has_ready_discard(const MAHS& tiles, ReadySearch::Order order) {
+  return ReadySearch(md, mr, order).has_ready_discard(tiles, order);
 }
 
 MAHS MahJudgeCore::ready_discards(const MAHS& tiles, WinMemo& memo) {
-  return ready_discards(tiles, Order::RULE, memo.search_of(*this));
+  return memo.search_of(md, mr).ready_discards(tiles, ReadySearch::Order::RULE);
 }
 
 bool MahJudgeCore::has_ready_discard(const MAHS& tiles, WinMemo& memo) {
-  return has_ready_discard(tiles, Order::RULE, memo.search_of(*this));
+  return memo.search_of(md, mr).has_ready_discard(tiles, ReadySearch::Order::RULE);
 }
 
 unsigned char MahJudgeCore::first_wait(const MAHS& hand, WinMemo& memo) {
-  return memo.search_of(*this).first_wait(hand);
-}
-
-// The kept search.
-
-MahJudgeCore::ReadySearch& MahJudgeCore::KeptSearch::of(MahJudgeCore& core, bool* remade) {
-  // Asked twice for every seat after every action: the table's lists are
-  // compared where they lie, and copied only when a search is made.
-  const CLMD& data = *core.md.getgdd();
-  const CLMR* grd = core.mr.getgrd();
-  const std::uint64_t now = grd != nullptr ? grd->changes : 0;
-  const auto fits = [&](const Made& m) {
-    return m.rule == &core.mr && m.changes == now && data.sep_types == m.types &&
-           data.jokers == m.jokers.jokers && data.instds == m.jokers.instds;
-  };
-  const bool same = !made.empty() && fits(made.front());
-  if (!same) {
-    const auto kept = std::find_if(made.begin(), made.end(), fits);
-    if (kept != made.end()) {
-      std::rotate(made.begin(), kept, kept + 1);
-    } else {
-      if (made.size() == kKept) made.pop_back();
-      Made fresh;
-      fresh.rule = &core.mr;
-      core.md.get_joker_data(fresh.jokers);
-      core.md.get_sep_types(fresh.types);
-      fresh.changes = now;
-      fresh.search = std::make_unique<ReadySearch>(core, order);
-      made.insert(made.begin(), std::move(fresh));
-    }
-  }
-  if (remade != nullptr) *remade = !same;
-  return *made.front().search;
-}
-
-// The memo of the win tests.
-
-MahJudgeCore::ReadySearch& MahJudgeCore::WinMemo::search_of(MahJudgeCore& core) {
-  if (held && checked) return kept.last();
-  checked = held;
-  bool remade = false;
-  ReadySearch& search = kept.of(core, &remade);
-  if (remade) {
-    plain = core.mr.getgrd() != nullptr &&
-            std::all_of(kept.types().begin(), kept.types().end(),
-                        [](short type) { return type == HAND_3N2 || type == HAND_2N; });
-    seats.clear();
-  }
-  return search;
-}
-
-MahJudgeCore::WinMemo::Seat& MahJudgeCore::WinMemo::seat_of(MahJudgeCore& core, short seat) {
-  search_of(core);
-  const std::size_t at = static_cast<std::size_t>(seat);
-  if (seats.size() <= at) seats.resize(at + 1);
-  return seats[at];
+  return memo.search_of(md, mr).first_wait(hand);
 }
 
 bool MahJudgeCore::fixhu(short seat, WinMemo& memo) {
   if (mf == nullptr) return false;
-  WinMemo::Seat& entry = memo.seat_of(*this, seat);
+  WinMemo::Seat& entry = memo.seat_of(md, mr, seat);
   if (!memo.plain) return fixhu(seat);
   // A seat the table holds nothing for leaves the list as it was.
   MAHS& tiles = memo.tiles;
@@ -843,7 +674,7 @@ bool MahJudgeCore::fixhu(short seat, WinMemo& memo) {
 }
 
 bool MahJudgeCore::iscaidiao(short seat, WinMemo& memo) {
-  WinMemo::Seat& entry = memo.seat_of(*this, seat);
+  WinMemo::Seat& entry = memo.seat_of(md, mr, seat);
   MAHS& tiles = memo.tiles;
   tiles.clear();
   md.gethands(seat, tiles);

@@ -119,26 +119,7 @@ bool CSMahJudge::resetquan() {
 
 bool CSMahJudge::resetpan() {
   if (!check()) return false;
-  md->clearchips();
-  md->clearstates();
-  md->clearwalls();
-  md->setasc(0);
-  md->setdesc(1);
-  md->set_first_asc(0);
-  md->set_first_desc(1);
-  md->set_first_seat(0);
-  md->clearopens();
-  md->clearinvlds();
-  for (short seat = 0; seat < get_max_player(); ++seat) md->settrust(seat, false);
-  md->clear_all_playeds();
-  md->clear_joker_data();
-  md->set_who_play(0);
-  md->set_just_replaced(0);
-  md->set_just_played(0);
-  md->set_just_took(0);
-  md->set_just_kong(0);
-  md->set_just_seat(0);
-  md->set_just_index(0);
+  MahJudgeCore::resetpan(*md);
   md->setresult("");
   return true;
 }
@@ -283,12 +264,7 @@ bool CSMahJudge::initgroups() {
 }
 
 bool CSMahJudge::init_joker_groups() {
-  init_joker_chows();
-  init_joker_pungs();
-  init_joker_mkongs();
-  init_joker_ckongs();
-  init_joker_tkongs();
-  init_instd_chows();
+  MahJudgeCore::init_joker_groups(*this);
   return true;
 }
 

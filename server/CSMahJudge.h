@@ -228,17 +228,12 @@ class CSMahJudge : public CMahBaseFunc {
   // The rules core over this judge's table.
   MahJudgeCore core();
   int judgeclaim(short seat, MahJudgeCore::Claim claim);
-  // The melds that the claim offers the seat on the discard now on the
-  // table, when the seat has the power.
-  bool test_claim(short seat, MahJudgeCore::Claim claim, COMBS& out);
   int claim1(short seat, const TCOMB& comb, int judged, unsigned char kind);
   int claim2(short seat, const TCOMB& comb);
-  void claim3(short seat, const TCOMB& comb, unsigned char state);
+  int claim3(short seat, const TCOMB& comb, unsigned char state);
   // Takes the tile out of the seat's standing tiles, merging the held-apart
   // tile into the hand when it was not the tile itself.
   int take_out_stand(short seat, unsigned char mah);
-  void finish_turn(short seat, unsigned char state);
-  void record_win(short seat, const COMBS& combs, const std::vector<TFANCNT>& fans, int points);
 
   // The seat count while make_act_power runs, 0 otherwise: the table does
   // not change while the powers are made, so the seat range of every test
@@ -254,7 +249,7 @@ class CSMahJudge : public CMahBaseFunc {
   CMahFan* mf = nullptr;
   bool client = false;
   // The win tests of each seat's hand, asked again after every action.
-  MahJudgeCore::WinMemo wins;
+  WinMemo wins;
   // Working lists of the kong tests, which read the seat's tiles after
   // every action.
   struct {

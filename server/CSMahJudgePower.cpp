@@ -78,16 +78,7 @@ bool CSMahJudge::can_act_power(short seat, int bits) {
 }
 
 bool CSMahJudge::test_act_power(short seat, int type, COMBS& out) {
-  out.clear();
-  switch (type) {
-    case POWER_CHOW: return testchow(seat, out);
-    case POWER_PUNG: return testpung(seat, out);
-    case POWER_MKONG: return testmkong(seat, out);
-    case POWER_CKONG: return testckong(seat, out);
-    case POWER_TKONG: return testtkong(seat, out);
-    case POWER_KONG: return testkong(seat, out);
-    default: return false;
-  }
+  return MahJudgeCore::test_act_power(*this, seat, type, out);
 }
 
 int CSMahJudge::judgeclaim(short seat, MahJudgeCore::Claim claim) {
@@ -173,7 +164,7 @@ bool CSMahJudge::make_act_power() {
   if (!check()) return false;
   const short players = get_max_player();
   const PowerPass pass(*this, players);
-  const MahJudgeCore::WinMemo::Hold held(wins);
+  const WinMemo::Hold held(wins);
   const Turn turn(*md);
   for (short seat = 0; seat < players; ++seat) {
     const bool own = turn.own(seat);
@@ -197,42 +188,24 @@ bool CSMahJudge::make_act_power() {
 
 // Meld lists.
 
-bool CSMahJudge::test_claim(short seat, MahJudgeCore::Claim claim, COMBS& out) {
-  out.clear();
-  if (!can_act_power(seat, MahJudgeCore::claim_rule(claim).power)) return false;
-  core().claim_offers(seat, claim, out);
-  return true;
+bool CSMahJudge::testchow(short seat, COMBS& out) {
+  return MahJudgeCore::test_offers(*this, seat, POWER_CHOW, out);
 }
-
-bool CSMahJudge::testchow(short seat, COMBS& out) { return test_claim(seat, MahJudgeCore::CHOW, out); }
-bool CSMahJudge::testpung(short seat, COMBS& out) { return test_claim(seat, MahJudgeCore::PUNG, out); }
+bool CSMahJudge::testpung(short seat, COMBS& out) {
+  return MahJudgeCore::test_offers(*this, seat, POWER_PUNG, out);
+}
 bool CSMahJudge::testmkong(short seat, COMBS& out) {
-  return test_claim(seat, MahJudgeCore::MKONG, out);
+  return MahJudgeCore::test_offers(*this, seat, POWER_MKONG, out);
 }
-
 bool CSMahJudge::testckong(short seat, COMBS& out) {
-  out.clear();
-  if (!can_act_power(seat, POWER_CKONG)) return false;
-  core().ckong_offers(seat, out);
-  return true;
+  return MahJudgeCore::test_offers(*this, seat, POWER_CKONG, out);
 }
-
 bool CSMahJudge::testtkong(short seat, COMBS& out) {
-  out.clear();
-  if (!can_act_power(seat, POWER_TKONG)) return false;
-  core().tkong_offers(seat, out);
-  return true;
+  return MahJudgeCore::test_offers(*this, seat, POWER_TKONG, out);
 }
 
 bool CSMahJudge::testkong(short seat, COMBS& out) {
-  out.clear();
-  COMBS found;
-  testmkong(seat, found);
-  addcombs(out, found);
-  testckong(seat, found);
-  addcombs(out, found);
-  testtkong(seat, found);
-  addcombs(out, found);
+  MahJudgeCore::kong_offers(*this, seat, out);
   return can_act_power(seat, POWER_KONG);
 }
 

@@ -3,12 +3,9 @@
 
 #include "rules/CLMD.h"
 #include "rules/CMahData.h"
-#include "rules/CMahFan.h"
 #include "rules/CMahRule.h"
 #include "rules/HuType.h"
 
-#include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -136,38 +133,23 @@ int CSMahJudge::tkong1(short seat, const TCOMB& comb) {
   return md->havestands(seat, rest) ? RES_OK : RES_NOT_HELD;
 }
 
-// Step 2. Each works on copies and writes only once nothing can fail.
+// Steps 2 and 3.
 
-// A draw and a discard, after every turn: the seat's tiles are changed
-// where they lie.
+namespace {
+
+// The server moves only tiles that are there.
+constexpr MahJudgeCore::Moves kMoves = MahJudgeCore::Moves::HELD;
+
+}  // namespace
+
 int CSMahJudge::take2(short seat, unsigned char mah) {
   if (const int code = opening(seat)) return code;
-  TPLAYERMAHDATA& player = md->getgdd()->make_player(seat);
-  MAHS& hands = player.hands;
-  addmahs(hands, player.danfang);
-  player.danfang.clear();
-  if (hands.size() % 3 == 1) {
-    player.danfang.assign(1, mah);
-  } else {
-    hands.push_back(mah);
-  }
-  core().lay_unclaimed_discard();
-  return RES_OK;
+  return core().take2(seat, mah);
 }
 
 int CSMahJudge::take_out_stand(short seat, unsigned char mah) {
   if (const int code = opening(seat)) return code;
-  TPLAYERMAHDATA* const player = md->getgdd()->find_player(seat);
-  if (player == nullptr) return RES_NOT_HELD;
-  MAHS& danfang = player->danfang;
-  if (danfang.size() == 1 && danfang.front() == mah) {
-    danfang.clear();
-    return RES_OK;
-  }
-  if (!delmah(player->hands, mah)) return RES_NOT_HELD;
-  addmahs(player->hands, danfang);
-  danfang.clear();
-  return RES_OK;
+  return core().take_out(seat, mah, kMoves);
 }
 
 int CSMahJudge::replace2(short seat, unsigned char mah) { return take_out_stand(seat, mah); }
@@ -175,14 +157,7 @@ int CSMahJudge::play2(short seat, unsigned char mah) { return take_out_stand(sea
 
 int CSMahJudge::claim2(short seat, const TCOMB& comb) {
   if (const int code = opening(seat)) return code;
-  MAHS rest;
-  if (!hand_part(comb, rest)) return RES_BAD_SEAT;
-  MAHS hands;
-  md->gethands(seat, hands);
-  if (!delmahs(hands, rest)) return RES_NOT_HELD;
-  md->sethands(seat, hands);
-  md->addcomb(seat, comb);
-  return RES_OK;
+  return core().layclaim(seat, comb, kMoves);
 }
 
 int CSMahJudge::chow2(short seat, const TCOMB& comb) { return claim2(seat, comb); }
@@ -191,136 +166,51 @@ int CSMahJudge::mkong2(short seat, const TCOMB& comb) { return claim2(seat, comb
 
 int CSMahJudge::ckong2(short seat, const TCOMB& comb) {
   if (const int code = opening(seat)) return code;
-  if (comb.mahs.empty()) return RES_BAD_SEAT;
-  MAHS hands;
-  MAHS danfang;
-  md->gethands(seat, hands);
-  md->getdanfang(seat, danfang);
-  MAHS gone = comb.mahs;
-  if (danfang.size() == 1 && danfang.front() == comb.mahs.front()) {
-    gone.erase(gone.begin());
-    danfang.clear();
-  }
-  if (!delmahs(hands, gone)) return RES_NOT_HELD;
-  addmahs(hands, danfang);
-  md->sethands(seat, hands);
-  md->cleardanfang(seat);
-  md->addcomb(seat, comb);
-  return RES_OK;
+  return core().ckong2(seat, comb, kMoves);
 }
 
 int CSMahJudge::tkong2(short seat, const TCOMB& comb) {
   if (const int code = opening(seat)) return code;
-  if (comb.mahs.empty()) return RES_BAD_SEAT;
-  const unsigned char added = comb.mahs.front();
-  COMBS combs;
-  md->getcombs(seat, combs);
-  auto pung = std::find_if(combs.begin(), combs.end(), [added](const TCOMB& c) {
-    return c.kind == TCOMB::KIND_PUNG && !c.mahs.empty() && c.mahs.front() == added;
-  });
-  if (pung == combs.end()) return RES_BAD_SEAT;
-  MAHS hands;
-  MAHS danfang;
-  md->gethands(seat, hands);
-  md->getdanfang(seat, danfang);
-  if (danfang.size() == 1 && danfang.front() == added) {
-    danfang.clear();
-  } else if (!delmah(hands, added)) {
-    return RES_NOT_HELD;
-  }
-  addmahs(hands, danfang);
-  md->sethands(seat, hands);
-  md->cleardanfang(seat);
-  pung->kind = TCOMB::KIND_TKONG;
-  pung->mahs.push_back(added);
-  pung->valmahs.push_back(added);
-  pung->outmahs = comb.outmahs;
-  md->setcombs(seat, combs);
-  return RES_OK;
-}
-
-// Step 3.
-
-void CSMahJudge::finish_turn(short seat, unsigned char state) {
-  md->addstate(state);
-  md->set_who_play(seat);
-  md->clear_all_cancel();
+  return core().tkong2(seat, comb, kMoves);
 }
 
 int CSMahJudge::replace3(short seat, unsigned char mah) {
   if (const int code = opening(seat)) return code;
-  md->set_just_replaced(mah);
-  md->addflower(seat, mah);
-  finish_turn(seat, STATE_REPLACED);
+  core().replace3(seat, mah);
   return RES_OK;
 }
 
 int CSMahJudge::take3(short seat, unsigned char mah) {
   if (const int code = opening(seat)) return code;
-  md->addtook(seat, mah);
-  finish_turn(seat, STATE_TOOK);
+  core().take3(seat, mah, kMoves);
   return RES_OK;
 }
 
 int CSMahJudge::play3(short seat, unsigned char mah) {
   if (const int code = opening(seat)) return code;
-  md->set_just_played(mah);
-  md->set_just_seat(seat);
-  md->addplayed(seat, mah);
-  finish_turn(nextplaying(md->get_who_play()), STATE_PLAYED);
-  if (md->isjoker(mah)) {
-    md->add_played_joker(seat, mah);
-  } else {
-    md->clear_played_jokers(seat);
+  MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
+  core().play3(seat, mah, slots);
+  return RES_OK;
+}
+
+// A kong's tile is the first of its tiles.
+int CSMahJudge::claim3(short seat, const TCOMB& comb, unsigned char state) {
+  if (const int code = opening(seat)) return code;
+  unsigned char tile = MAH_NONE;
+  if (state == STATE_MKONG || state == STATE_CKONG || state == STATE_TKONG) {
+    if (comb.mahs.empty()) return RES_BAD_SEAT;
+    tile = comb.mahs.front();
   }
-  if (md->is_just_waiting(seat)) {
-    MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
-    core().start_waiting(seat, slots);
-  }
+  MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
+  core().claim3(seat, comb, state, tile, slots);
   return RES_OK;
 }
 
-void CSMahJudge::claim3(short seat, const TCOMB& comb, unsigned char state) {
-  if (state == STATE_MKONG || state == STATE_CKONG || state == STATE_TKONG)
-    md->set_just_kong(comb.mahs.front());
-  finish_turn(seat, state);
-  if (state == STATE_CKONG || state == STATE_TKONG) return;
-  countchengbao(seat, comb.seat);
-  countfchengbao(comb.seat, seat);
-}
-
-int CSMahJudge::chow3(short seat, const TCOMB& comb) {
-  if (const int code = opening(seat)) return code;
-  claim3(seat, comb, STATE_CHOW);
-  return RES_OK;
-}
-
-int CSMahJudge::pung3(short seat, const TCOMB& comb) {
-  if (const int code = opening(seat)) return code;
-  claim3(seat, comb, STATE_PUNG);
-  return RES_OK;
-}
-
-int CSMahJudge::mkong3(short seat, const TCOMB& comb) {
-  if (const int code = opening(seat)) return code;
-  if (comb.mahs.empty()) return RES_BAD_SEAT;
-  claim3(seat, comb, STATE_MKONG);
-  return RES_OK;
-}
-
-int CSMahJudge::ckong3(short seat, const TCOMB& comb) {
-  if (const int code = opening(seat)) return code;
-  if (comb.mahs.empty()) return RES_BAD_SEAT;
-  claim3(seat, comb, STATE_CKONG);
-  return RES_OK;
-}
-
-int CSMahJudge::tkong3(short seat, const TCOMB& comb) {
-  if (const int code = opening(seat)) return code;
-  if (comb.mahs.empty()) return RES_BAD_SEAT;
-  claim3(seat, comb, STATE_TKONG);
-  return RES_OK;
-}
+int CSMahJudge::chow3(short seat, const TCOMB& comb) { return claim3(seat, comb, STATE_CHOW); }
+int CSMahJudge::pung3(short seat, const TCOMB& comb) { return claim3(seat, comb, STATE_PUNG); }
+int CSMahJudge::mkong3(short seat, const TCOMB& comb) { return claim3(seat, comb, STATE_MKONG); }
+int CSMahJudge::ckong3(short seat, const TCOMB& comb) { return claim3(seat, comb, STATE_CKONG); }
+int CSMahJudge::tkong3(short seat, const TCOMB& comb) { return claim3(seat, comb, STATE_TKONG); }
 
 // The actions.
 
@@ -385,8 +275,7 @@ int CSMahJudge::tkong(short seat, TCOMB comb) {
 
 int CSMahJudge::cancel(short seat) {
   if (const int code = opening(seat)) return code;
-  md->setcancel(seat, true);
-  md->set_act_power(seat, POWER_NONE);
+  core().cancel(seat);
   return RES_OK;
 }
 
@@ -402,16 +291,6 @@ int CSMahJudge::twait(short seat) {
   md->set_just_waiting(seat, true);
   make_act_power();
   return RES_OK;
-}
-
-void CSMahJudge::record_win(short seat, const COMBS& combs, const std::vector<TFANCNT>& fans,
-                            int points) {
-  COMBS hu_combs;
-  md->getcombs(seat, hu_combs);
-  addcombs(hu_combs, combs);
-  md->set_hu_combs(seat, hu_combs);
-  md->set_hu_fancnts(seat, fans);
-  md->set_hu_ftpoint(seat, points);
 }
 
 int CSMahJudge::mahjong(short seat) {
@@ -440,10 +319,8 @@ int CSMahJudge::mahjong(short seat) {
       break;
     default: return RES_BAD_STATE;
   }
-  COMBS combs;
-  std::vector<TFANCNT> fans;
-  countfan(seat, combs, fans);
-  record_win(seat, combs, fans, mf != nullptr ? mf->count_fan_point(fans) : 0);
+  MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
+  core().count_win(seat, slots);
   md->set_end_type(md->get_hu_type(seat));
   return RES_OK;
 }
@@ -451,34 +328,15 @@ int CSMahJudge::mahjong(short seat) {
 int CSMahJudge::huwait(short seat) {
   if (const int code = opening(seat)) return code;
   if (!md->iswaiting(seat)) return RES_BAD_STATE;
-  MAHS waits;
-  md->getwaits(seat, waits);
-  struct Best {
-    COMBS combs;
-    std::vector<TFANCNT> fans;
-    int points;
-  };
-  std::optional<Best> best;
-  for (const unsigned char w : waits) {
-    md->setdanfang(seat, w);
-    COMBS combs;
-    std::vector<TFANCNT> fans;
-    countfan(seat, combs, fans);
-    const int points = mf != nullptr ? mf->count_fan_point(fans) : 0;
-    // Strictly better only: of equal waits the first stays.
-    if (!best || points > best->points) best = Best{combs, fans, points};
-  }
-  md->set_hu_type(seat, HU_WAIT_DRAWN);
-  if (!best) best = Best{{}, {}, 0};
-  record_win(seat, best->combs, best->fans, best->points);
+  MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
+  core().huwait(seat, slots);
   return RES_OK;
 }
 
 int CSMahJudge::hu_all_wait() {
   if (!check()) return RES_OK;
-  for (short seat = 0; seat < get_max_player(); ++seat) {
-    if (md->iswaiting(seat)) huwait(seat);
-  }
+  MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
+  core().hu_all_wait(get_max_player(), slots);
   return RES_OK;
 }
 

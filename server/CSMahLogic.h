@@ -396,6 +396,11 @@ class CSMahLogic : public CMahBaseFunc {
   int Claim(short seat, int power, short msgID, const char* record, int size);
   bool StartAction(int power, int (CSMahJudge::*action)(short, TCOMB));
   long Elapsed();
+  // Every other seat pays the winning seat its share (0 for a seat that
+  // does not pay), times banker_won when the winner is the banker, else
+  // times banker_paid when the payer is.
+  void PayShares(short seat, const std::vector<long>& shares, long banker_won, long banker_paid,
+                 std::vector<long>& out);
 
  private:
   CBaseLogic* m_pBaseLogic = nullptr;

@@ -206,19 +206,15 @@ void CSMahLogicEx::result_self(short seat, long a, long b, long c, long d,
   if (md->get_hu_type(seat) != HU_SELF_DRAWN) return;
   long points = d * md->get_hu_ftpoint(seat);
   if (md->iswaiting(seat)) points *= md->get_twait_mult();
-  const short banker = md->getbanker();
+  // A seat that won before the winner does not pay.
+  std::vector<long> shares(static_cast<std::size_t>(n), 0);
   for (short other = 0; other < n; ++other) {
-    if (other == seat) continue;
     const unsigned char type = md->get_hu_type(other);
     const bool pays =
         type == HU_NONE || type == HU_DRAWN || md->get_hu_idx(other) >= md->get_hu_idx(seat);
-    if (!pays) continue;
-    long pay = points;
-    if (seat == banker) pay = a * points * b;
-    else if (other == banker) pay = c * points;
-    out[other] -= pay;
-    out[seat] += pay;
+    if (pays) shares[other] = points;
   }
+  PayShares(seat, shares, a * b, c, out);
 }
 
 void CSMahLogicEx::resultfan(long a, long e, long f, long b, long c, long d,

@@ -11,6 +11,19 @@ void CSMahLogic::result_self(short, long, long, long, long, std::vector<long>& o
   out.assign(static_cast<std::size_t>(get_max_player()), 0);
 }
 
+void CSMahLogic::PayShares(short seat, const std::vector<long>& shares, long banker_won,
+                           long banker_paid, std::vector<long>& out) {
+  const short banker = getmd()->getbanker();
+  for (short other = 0; other < get_max_player(); ++other) {
+    if (other == seat) continue;
+    long pay = shares[other];
+    if (seat == banker) pay *= banker_won;
+    else if (other == banker) pay *= banker_paid;
+    out[other] -= pay;
+    out[seat] += pay;
+  }
+}
+
 void CSMahLogic::result_hu_wait(short seat, long a, long b, long c, long d,
                                 std::vector<long>& out) {
   const short n = get_max_player();
@@ -19,15 +32,12 @@ void CSMahLogic::result_hu_wait(short seat, long a, long b, long c, long d,
   CMahData* md = getmd();
   if (md->get_hu_type(seat) != HU_WAIT_DRAWN) return;
   const long w = d * md->get_hu_ftpoint(seat);
-  const short banker = md->getbanker();
+  // Only the seats left drawn pay.
+  std::vector<long> shares(static_cast<std::size_t>(n), 0);
   for (short other = 0; other < n; ++other) {
-    if (other == seat || md->get_hu_type(other) != HU_DRAWN) continue;
-    long pay = w;
-    if (seat == banker) pay = a * b * w;
-    else if (other == banker) pay = c * w;
-    out[other] -= pay;
-    out[seat] += pay;
+    if (md->get_hu_type(other) == HU_DRAWN) shares[other] = w;
   }
+  PayShares(seat, shares, a * b, c, out);
 }
 
 void CSMahLogic::result_discard(short seat, long a, long b, long c, long d, long e,
@@ -40,16 +50,10 @@ void CSMahLogic::result_discard(short seat, long a, long b, long c, long d, long
   if (type != HU_DISCARD && type != HU_ROB_KONG && type != HU_ROB_FLOWER) return;
   long w = e * md->get_hu_ftpoint(seat);
   if (md->iswaiting(seat)) w *= md->get_twait_mult();
-  const short banker = md->getbanker();
   const short from = md->getdiscard(seat);
-  for (short other = 0; other < n; ++other) {
-    if (other == seat) continue;
-    long pay = (other == from ? a : b) * w;
-    if (seat == banker) pay *= c;
-    else if (other == banker) pay *= d;
-    out[other] -= pay;
-    out[seat] += pay;
-  }
+  std::vector<long> shares(static_cast<std::size_t>(n), 0);
+  for (short other = 0; other < n; ++other) shares[other] = (other == from ? a : b) * w;
+  PayShares(seat, shares, c, d, out);
 }
 
 void CSMahLogic::resultfan(long, long, long, long, long, long, const std::string&) {}

@@ -1,5 +1,6 @@
 // The client judge's state and action steps on the real rules engine.
 
+#include "rules/CMFTRecycMng.h"
 #include "tests/client/JudgeTestFixture.h"
 #include "tests/rules/RulesPrinters.h"
 
@@ -25,6 +26,22 @@ TEST_F(JudgeTest, CreationSetsTheMatchCountersAndANewJudgeWithoutObjectsRefuses)
   EXPECT_FALSE(bare.can_act_power(0, 2));
   EXPECT_FALSE(bare.fixhu(0));
   CCMahJudge::release_mah_judge(nullptr);
+}
+
+// Made again, the judge gives back what it made first: its objects (the
+// sanitizer build sees a leak) and its reference on the evaluator pool.
+TEST(JudgeCreationTest, CreatingAgainReleasesTheFirstObjects) {
+  const int before = g_nmftrecyccounter;
+  CCMahJudge* mj = CCMahJudge::create_mah_judge();
+  EXPECT_EQ(g_nmftrecyccounter, before + 1);
+  ASSERT_TRUE(mj->oncreate());
+  EXPECT_EQ(g_nmftrecyccounter, before + 1);
+  ASSERT_TRUE(mj->check());
+  // The new objects work as the first did.
+  mj->startgame();
+  EXPECT_EQ(mj->getmd()->getdesc(), 1);
+  CCMahJudge::release_mah_judge(mj);
+  EXPECT_EQ(g_nmftrecyccounter, before);
 }
 
 TEST_F(JudgeTest, BadSeatsAnswerTwo) {

@@ -188,6 +188,36 @@ TEST_P(JudgeAgreementTest, BothJudgesAnswerAlike) {
   }
 }
 
+// A ready seat scored at a drawn end: the same tile, melds, fans and points
+// from both judges, among waits that win and waits that do not.
+std::string drawn_score(CMahData& md, short seat) {
+  COMBS combs;
+  FANCNTS fans;
+  MAHS danfang;
+  md.get_hu_combs(seat, combs);
+  md.get_hu_fancnts(seat, fans);
+  md.getdanfang(seat, danfang);
+  std::ostringstream out;
+  out << "type " << int(md.get_hu_type(seat)) << " tile " << CMahBaseFunc::mahs_s(danfang)
+      << " melds " << CMahBaseFunc::combs_s(combs) << " fans " << fans.size() << " points "
+      << md.get_hu_ftpoint(seat);
+  return out.str();
+}
+
+TEST(JudgeAgreementDrawnTest, BothJudgesScoreAReadySeatAlike) {
+  for (const MAHS& waits : {MAHS{0x41, 0x42}, MAHS{0x42, 0x41}, MAHS{0x11}, MAHS{}}) {
+    Both both(kScripts[0]);
+    for (CMahData* md : {both.server->getmd(), both.client->getmd()}) {
+      md->setwaiting(0, true);
+      md->setwaits(0, waits);
+    }
+    EXPECT_EQ(both.server->huwait(0), RES_OK);
+    EXPECT_EQ(both.client->huwait(0), RES_OK);
+    EXPECT_EQ(drawn_score(*both.client->getmd(), 0), drawn_score(*both.server->getmd(), 0))
+        << "waits " << CMahBaseFunc::mahs_s(waits);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scripts, JudgeAgreementTest, ::testing::ValuesIn(kScripts),
                          [](const auto& info) {
                            std::string name = info.param.what;

@@ -300,8 +300,8 @@ TEST_P(SearchDifferentialTest, FastAnswersAreTheStraightforwardOnes) {
   const TJOKERDATA jokerdata = server.jokerdata();
   Straightforward& reference = server.reference;
   MahJudgeCore core(*server.judge->getmd(), rule, server.judge->getmf());
-  MahJudgeCore::ReadySearch by_rule(core, MahJudgeCore::Order::RULE);
-  MahJudgeCore::ReadySearch by_code(core, MahJudgeCore::Order::ASCENDING);
+  ReadySearch by_rule(*server.judge->getmd(), rule, ReadySearch::Order::RULE);
+  ReadySearch by_code(*server.judge->getmd(), rule, ReadySearch::Order::ASCENDING);
   const MAHS codes = ascending(reference.kinds);
 
   SeededHands source(static_cast<std::uint32_t>(1000 + row.joker * 8 + row.held));

@@ -31,6 +31,10 @@ class FixedJudge : public MahJudgeCore::Judge {
     waits.clear();
     return RES_OK;
   }
+  void countchengbao(short, short) override {}
+  void countfchengbao(short, short) override {}
+  bool countfan(short, COMBS&, std::vector<TFANCNT>&) override { return false; }
+  int huwait(short) override { return RES_OK; }
 };
 
 constexpr MahJudgeCore::SeatChecks kServer{true, true};
@@ -112,20 +116,20 @@ TEST_P(ReadySearchOrderTest, BothOrdersFindTheSameTiles) {
   MAHS stands;
   CMahBaseFunc::s_mahs(c.stands, stands);
   MahJudgeCore core(*t.md, *t.mr, t.mf);
-  MAHS rule = core.ready_discards(stands, MahJudgeCore::Order::RULE);
-  const MAHS ascending = core.ready_discards(stands, MahJudgeCore::Order::ASCENDING);
+  MAHS rule = core.ready_discards(stands, ReadySearch::Order::RULE);
+  const MAHS ascending = core.ready_discards(stands, ReadySearch::Order::ASCENDING);
   EXPECT_EQ(CMahBaseFunc::mahs_s(ascending), c.discards);
   std::sort(rule.begin(), rule.end());
   EXPECT_EQ(rule, ascending);
-  EXPECT_EQ(core.has_ready_discard(stands, MahJudgeCore::Order::RULE), !ascending.empty());
+  EXPECT_EQ(core.has_ready_discard(stands, ReadySearch::Order::RULE), !ascending.empty());
   // The lowest winning tile of a hand without its first ready discard.
   if (ascending.empty()) return;
   MAHS hand = stands;
   hand.erase(std::find(hand.begin(), hand.end(), ascending.front()));
-  MahJudgeCore::ReadySearch search(core, MahJudgeCore::Order::ASCENDING);
+  ReadySearch search(*t.md, *t.mr, ReadySearch::Order::ASCENDING);
   const unsigned char wait = search.first_wait(hand);
   ASSERT_NE(wait, MAH_NONE);
-  MahJudgeCore::ReadySearch by_rule(core, MahJudgeCore::Order::RULE);
+  ReadySearch by_rule(*t.md, *t.mr, ReadySearch::Order::RULE);
   EXPECT_NE(by_rule.first_wait(hand), MAH_NONE);
   // Without shortcuts: the lowest tile with which the ordered hand wins
   // as one of the table's hand types.
@@ -157,5 +161,68 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{";", "17'20'23'34'37'40'51'54'57'65'66'67'83'68", ""},
                       WaitCase{"37;83", "17'18'19'33'34'35'49'50'51'65'65'37'83'66", "66'83"},
                       WaitCase{"83;83", "17'20'23'34'37'40'51'54'57'65'66'67'83'68", ""}));
+
+
+// The two ways of moving tiles: the server's only tiles that are there,
+// the client's also on hands of face-down placeholders (114).
+struct MovesCase {
+  const char* what;
+  const char* hand;
+  std::function<int(MahJudgeCore&, MahJudgeCore::Moves)> step;
+  int held;
+  const char* held_hand;
+  int replayed;
+  const char* replayed_hand;
+};
+
+class MovesTest : public ::testing::TestWithParam<MovesCase> {};
+
+TEST_P(MovesTest, OnlyTheReplayedMovesStandInForTilesNotThere) {
+  const MovesCase& c = GetParam();
+  for (const auto moves : {MahJudgeCore::Moves::HELD, MahJudgeCore::Moves::REPLAYED}) {
+    const bool held = moves == MahJudgeCore::Moves::HELD;
+    RulesTable t(";");
+    t.seat(1, c.hand);
+    MahJudgeCore core(*t.md, *t.mr, t.mf);
+    EXPECT_EQ(c.step(core, moves), held ? c.held : c.replayed) << c.what;
+    MAHS hands;
+    t.md->gethands(1, hands);
+    EXPECT_EQ(CMahBaseFunc::mahs_s(hands), held ? c.held_hand : c.replayed_hand) << c.what;
+  }
+}
+
+TCOMB meld_of(const std::string& text) {
+  TCOMB meld;
+  CMahBaseFunc::s_comb(text, meld);
+  return meld;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MovesTest,
+    ::testing::Values(
+        MovesCase{"discard", "17'18", [](MahJudgeCore& c, auto m) { return c.take_out(1, 18, m); },
+                  RES_OK, "17", RES_OK, "17"},
+        MovesCase{"discard not held", "17'18",
+                  [](MahJudgeCore& c, auto m) { return c.take_out(1, 25, m); }, RES_NOT_HELD,
+                  "17'18", RES_OK, "17"},
+        MovesCase{"discard from an empty hand", "",
+                  [](MahJudgeCore& c, auto m) { return c.take_out(1, 25, m); }, RES_NOT_HELD, "",
+                  RES_NOT_HELD, ""},
+        MovesCase{"chow from placeholders", "114'114'114",
+                  [](MahJudgeCore& c, auto m) { return c.layclaim(1, meld_of("17'18'19.17.0.1"), m); },
+                  RES_NOT_HELD, "114'114'114", RES_OK, "114"},
+        MovesCase{"concealed kong from placeholders", "114'114'114'114'114",
+                  [](MahJudgeCore& c, auto m) { return c.ckong2(1, meld_of("33'33'33'33..1.4"), m); },
+                  RES_NOT_HELD, "114'114'114'114'114", RES_OK, "114"},
+        MovesCase{"added kong without its pung", "114'114",
+                  [](MahJudgeCore& c, auto m) {
+                    return c.tkong2(1, meld_of("33'33'33'33.33'33'33.0.5"), m);
+                  },
+                  RES_BAD_SEAT, "114'114", RES_OK, "114"}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      std::replace(name.begin(), name.end(), ' ', '_');
+      return name;
+    });
 
 }  // namespace
