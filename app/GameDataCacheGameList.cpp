@@ -113,6 +113,8 @@ void GameDataCache::clearMobileGameListInfo() {
   m_groupExts.clear();
   m_roomExts.clear();
   m_roomExtsOfGroups.clear();
+  // The sign-card addresses are numbered by this list's entries.
+  m_signCardUrls.clear();
 }
 
 bool GameDataCache::getRoomInfo(int i, RoomInfoX& out) const {
