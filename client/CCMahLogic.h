@@ -373,6 +373,8 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
   void ShowSeatMark(const char* prefix, short local, signed char show, bool named);
   // Melds as the views show them: a concealed kong shows three backs.
   static COMBS MaskConcealedKongs(COMBS combs);
+  // GetNickName's answer.
+  std::string NickName(short seat);
   // The seat's melds, hand and set-aside tiles on the end panel's key,
   // with the extra tiles marked apart, laid out again.
   void ShowEndMahs(const std::string& key, short seat, const MAHS& extra);

@@ -30,16 +30,28 @@ std::vector<std::string> SplitAt(const std::string& text, char separator) {
 // The way a seat won as the panel names it; empty for a seat that did not.
 const char* WinKind(unsigned char type) {
   switch (type) {
-    case HU_SELF_DRAWN: return "自摸";
-    case HU_DISCARD: return "点炮";
-    case HU_ROB_KONG: return "抢杠";
-    case HU_ROB_FLOWER: return "抢花";
-    case HU_WAIT_DRAWN: return "查叫";
-    default: return "";
+    case HU_SELF_DRAWN:
+      return "自摸";
+    case HU_DISCARD:
+      return "点炮";
+    case HU_ROB_KONG:
+      return "抢杠";
+    case HU_ROB_FLOWER:
+      return "抢花";
+    case HU_WAIT_DRAWN:
+      return "查叫";
+    default:
+      return "";
   }
 }
 
 }  // namespace
+
+std::string CCMahLogic::NickName(short seat) {
+  std::string name;
+  GetNickName(seat, name);
+  return name;
+}
 
 void CCMahLogic::ShowEndPanel(signed char show) {
   if (show == 0) {
@@ -86,25 +98,12 @@ void CCMahLogic::SetEndInfo(short seat) {
   SetEndPlaneItemRest(list, 1);
   CMahData* md = getmd();
   const unsigned char type = md->get_hu_type(seat);
-  std::vector<std::pair<const char*, std::string>> rows{{"类型", WinKind(type)}};
-  std::string name;
-  GetNickName(seat, name);
-  rows.emplace_back("胡牌", name);
-  switch (type) {
-    case HU_SELF_DRAWN:
-    case HU_WAIT_DRAWN:
-      break;
-    case HU_DISCARD:
-    case HU_ROB_KONG:
-    case HU_ROB_FLOWER:
-      GetNickName(md->getdiscard(seat), name);
-      rows.emplace_back("点炮", name);
-      break;
-    default:
-      return;
-  }
-  GetNickName(md->getbanker(), name);
-  rows.emplace_back("庄家", name);
+  const char* const kind = WinKind(type);
+  if (*kind == '\0') return;
+  std::vector<std::pair<const char*, std::string>> rows{{"类型", kind}, {"胡牌", NickName(seat)}};
+  if (type != HU_SELF_DRAWN && type != HU_WAIT_DRAWN)
+    rows.emplace_back("点炮", NickName(md->getdiscard(seat)));
+  rows.emplace_back("庄家", NickName(md->getbanker()));
   rows.emplace_back("连庄", std::to_string(md->get_lao_zhuang()));
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string row = std::to_string(i + 1);
@@ -133,11 +132,8 @@ void CCMahLogic::SetEndResult() {
   const std::string list = "KW_END_RESULT";
   SetEndPlaneItemRest(list, 1);
   const short seats = get_max_player();
-  for (short seat = 0; seat < seats; ++seat) {
-    std::string name;
-    GetNickName(seat, name);
-    SetEndPlaneItem(list, std::to_string(seat), {"NM", name, "", 0});
-  }
+  for (short seat = 0; seat < seats; ++seat)
+    SetEndPlaneItem(list, std::to_string(seat), {"NM", NickName(seat), "", 0});
   for (short seat = 0; seat < seats; ++seat)
     SetEndPlaneItem(list, std::to_string(seat),
                     {"WL", std::to_string(getmd()->get_win_lost(seat)), "", 0});

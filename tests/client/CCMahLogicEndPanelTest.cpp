@@ -46,28 +46,25 @@ class EndPanelTest : public TableTest {
 TEST_F(EndPanelTest, AWinnerGetsTilesFactsAndFansBeforeItsRowShows) {
   OneWinner();
   logic.ShowEndPanel(1);
-  EXPECT_THAT(panelSteps(),
-              ElementsAre("render KW_END_PLAYER_0 0", "player KW_END_MAH_1 0",
-                          "render KW_END_MAH_1 1", "arrange KW_END_MAH_1",
-                          "arrangeex KW_END_MAH_1", "reset KW_END_INFO_1 1",
-                          "reset KW_FAN_INFO_1 1", "arrangeex KW_FAN_INFO_1",
-                          "render KW_END_PLAYER_1 1", "render KW_END_PLAYER_2 0",
-                          "render KW_END_PLAYER_3 0", "render KW_END_DRAWN 0",
-                          "reset KW_END_RESULT 1", "arrangeex KW_END_RESULT",
-                          "render KW_END_PANEL 1", "arrange KW_END_BUFFER",
-                          "arrange KW_END_PANEL"));
+  EXPECT_THAT(
+      panelSteps(),
+      ElementsAre("render KW_END_PLAYER_0 0", "player KW_END_MAH_1 0", "render KW_END_MAH_1 1",
+                  "arrange KW_END_MAH_1", "arrangeex KW_END_MAH_1", "reset KW_END_INFO_1 1",
+                  "reset KW_FAN_INFO_1 1", "arrangeex KW_FAN_INFO_1", "render KW_END_PLAYER_1 1",
+                  "render KW_END_PLAYER_2 0", "render KW_END_PLAYER_3 0", "render KW_END_DRAWN 0",
+                  "reset KW_END_RESULT 1", "arrangeex KW_END_RESULT", "render KW_END_PANEL 1",
+                  "arrange KW_END_BUFFER", "arrange KW_END_PANEL"));
   EXPECT_EQ(Faces(at("KW_END_MAH_1").hand), (std::vector<int>{0x11, 0x12, 0x13, 0x15, 0x15}));
   EXPECT_EQ(at("KW_FAN_INFO_1").cells, (Cells{{"1001", {{"1", "爆头"}, {"2", "2"}, {"3", "3"}}}}));
 }
 
 TEST_F(EndPanelTest, ADrawnHandShowsTheSignAndOnlyTheResult) {
   logic.ShowEndPanel(1);
-  EXPECT_THAT(panelSteps(),
-              ElementsAre("render KW_END_PLAYER_0 0", "render KW_END_PLAYER_1 0",
-                          "render KW_END_PLAYER_2 0", "render KW_END_PLAYER_3 0",
-                          "render KW_END_DRAWN 1", "reset KW_END_RESULT 1",
-                          "arrangeex KW_END_RESULT", "render KW_END_PANEL 1",
-                          "arrange KW_END_BUFFER", "arrange KW_END_PANEL"));
+  EXPECT_THAT(panelSteps(), ElementsAre("render KW_END_PLAYER_0 0", "render KW_END_PLAYER_1 0",
+                                        "render KW_END_PLAYER_2 0", "render KW_END_PLAYER_3 0",
+                                        "render KW_END_DRAWN 1", "reset KW_END_RESULT 1",
+                                        "arrangeex KW_END_RESULT", "render KW_END_PANEL 1",
+                                        "arrange KW_END_BUFFER", "arrange KW_END_PANEL"));
 }
 
 TEST_F(EndPanelTest, HidingTouchesOnlyThePanel) {
@@ -82,19 +79,34 @@ TEST_F(EndPanelTest, EachKindOfWinWritesItsFacts) {
     unsigned char type;
     Cells cells;
   } cases[] = {
-      {1, {{"1", {{"1", "类型"}, {"2", "自摸"}}}, {"2", {{"1", "胡牌"}, {"2", "p1"}}},
-           {"3", {{"1", "庄家"}, {"2", "p3"}}}, {"4", {{"1", "连庄"}, {"2", "2"}}}}},
-      {6, {{"1", {{"1", "类型"}, {"2", "查叫"}}}, {"2", {{"1", "胡牌"}, {"2", "p1"}}},
-           {"3", {{"1", "庄家"}, {"2", "p3"}}}, {"4", {{"1", "连庄"}, {"2", "2"}}}}},
-      {2, {{"1", {{"1", "类型"}, {"2", "点炮"}}}, {"2", {{"1", "胡牌"}, {"2", "p1"}}},
-           {"3", {{"1", "点炮"}, {"2", "p0"}}}, {"4", {{"1", "庄家"}, {"2", "p3"}}},
-           {"5", {{"1", "连庄"}, {"2", "2"}}}}},
-      {3, {{"1", {{"1", "类型"}, {"2", "抢杠"}}}, {"2", {{"1", "胡牌"}, {"2", "p1"}}},
-           {"3", {{"1", "点炮"}, {"2", "p0"}}}, {"4", {{"1", "庄家"}, {"2", "p3"}}},
-           {"5", {{"1", "连庄"}, {"2", "2"}}}}},
-      {4, {{"1", {{"1", "类型"}, {"2", "抢花"}}}, {"2", {{"1", "胡牌"}, {"2", "p1"}}},
-           {"3", {{"1", "点炮"}, {"2", "p0"}}}, {"4", {{"1", "庄家"}, {"2", "p3"}}},
-           {"5", {{"1", "连庄"}, {"2", "2"}}}}},
+      {1,
+       {{"1", {{"1", "类型"}, {"2", "自摸"}}},
+        {"2", {{"1", "胡牌"}, {"2", "p1"}}},
+        {"3", {{"1", "庄家"}, {"2", "p3"}}},
+        {"4", {{"1", "连庄"}, {"2", "2"}}}}},
+      {6,
+       {{"1", {{"1", "类型"}, {"2", "查叫"}}},
+        {"2", {{"1", "胡牌"}, {"2", "p1"}}},
+        {"3", {{"1", "庄家"}, {"2", "p3"}}},
+        {"4", {{"1", "连庄"}, {"2", "2"}}}}},
+      {2,
+       {{"1", {{"1", "类型"}, {"2", "点炮"}}},
+        {"2", {{"1", "胡牌"}, {"2", "p1"}}},
+        {"3", {{"1", "点炮"}, {"2", "p0"}}},
+        {"4", {{"1", "庄家"}, {"2", "p3"}}},
+        {"5", {{"1", "连庄"}, {"2", "2"}}}}},
+      {3,
+       {{"1", {{"1", "类型"}, {"2", "抢杠"}}},
+        {"2", {{"1", "胡牌"}, {"2", "p1"}}},
+        {"3", {{"1", "点炮"}, {"2", "p0"}}},
+        {"4", {{"1", "庄家"}, {"2", "p3"}}},
+        {"5", {{"1", "连庄"}, {"2", "2"}}}}},
+      {4,
+       {{"1", {{"1", "类型"}, {"2", "抢花"}}},
+        {"2", {{"1", "胡牌"}, {"2", "p1"}}},
+        {"3", {{"1", "点炮"}, {"2", "p0"}}},
+        {"4", {{"1", "庄家"}, {"2", "p3"}}},
+        {"5", {{"1", "连庄"}, {"2", "2"}}}}},
       {5, {}},
       {0, {}},
   };
@@ -113,14 +125,13 @@ TEST_F(EndPanelTest, TheResultListHoldsNamesScoresAndTheResultText) {
   frame->players.erase(1002);  // seat 2 has left: its name is empty
   md()->setresult("门清,a'b;;不完整;平胡,c");
   logic.SetEndResult();
-  EXPECT_EQ(at("KW_END_RESULT").cells,
-            (Cells{{"0", {{"NM", "p0"}, {"WL", "-5"}}},
-                   {"1", {{"NM", "p1"}, {"WL", "10"}}},
-                   {"2", {{"NM", ""}, {"WL", "0"}}},
-                   {"3", {{"NM", "p3"}, {"WL", "-5"}}},
-                   {"a", {{"门清", "a"}}},
-                   {"b", {{"门清", "b"}}},
-                   {"c", {{"平胡", "c"}}}}));
+  EXPECT_EQ(at("KW_END_RESULT").cells, (Cells{{"0", {{"NM", "p0"}, {"WL", "-5"}}},
+                                              {"1", {{"NM", "p1"}, {"WL", "10"}}},
+                                              {"2", {{"NM", ""}, {"WL", "0"}}},
+                                              {"3", {{"NM", "p3"}, {"WL", "-5"}}},
+                                              {"a", {{"门清", "a"}}},
+                                              {"b", {{"门清", "b"}}},
+                                              {"c", {{"平胡", "c"}}}}));
 }
 
 TEST_F(EndPanelTest, ASeatWithoutFansGetsAnEmptyList) {
