@@ -403,7 +403,8 @@ void CSceneFlow::preloadNode(int id, ILoadedTextureAsync& listener) {
   // update, which a running scene without that base (the splash) never
   // has; the flow tells itself at the next frame instead.
   if (!CResMgr::instance()->preloadAllTextureAsync(textures, &listener))
-    director().getScheduler().performInMainThread([&listener] { listener.textureLoadedCallback(1.0f); });
+    director().getScheduler().performInMainThread(
+        [&listener] { listener.textureLoadedCallback(1.0f); });
 }
 
 // The running screen -----------------------------------------------------------------------

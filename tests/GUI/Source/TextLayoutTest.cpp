@@ -34,7 +34,7 @@ TEST(TextLayoutTest, AnInsertInsideACharacterGoesBeforeIt) {
     std::size_t pos;
     const char* expected;
   } cases[] = {
-      {0, "|a中b文é"}, {1, "a|中b文é"}, {2, "a|中b文é"}, {3, "a|中b文é"},
+      {0, "|a中b文é"}, {1, "a|中b文é"}, {2, "a|中b文é"},  {3, "a|中b文é"},
       {4, "a中|b文é"}, {9, "a中b文|é"}, {10, "a中b文é|"}, {50, "a中b文é|"},
   };
   for (const auto& c : cases) EXPECT_EQ(utf8Insert(kMixed, c.pos, "|"), c.expected) << c.pos;
@@ -53,12 +53,14 @@ TEST(TextLayoutTest, AnOverlongFormatIsCutBeforeAHalfCharacter) {
   const struct {
     std::size_t pad;  // ASCII bytes before the Chinese run
     std::size_t kept;
-  } cases[] = {{0, 1023}, {1, 1021}, {2, 1022}, {3, 1023}, {1020, 1023}, {1021, 1021}, {1022, 1022}};
+  } cases[] = {{0, 1023},    {1, 1021},    {2, 1022},   {3, 1023},
+               {1020, 1023}, {1021, 1021}, {1022, 1022}};
   for (const auto& c : cases) {
     std::string chinese;
     for (int i = 0; i < 400; ++i) chinese += "中";
     char buffer[1024];
-    const std::string text = Format(buffer, "%s%s", std::string(c.pad, 'x').c_str(), chinese.c_str());
+    const std::string text =
+        Format(buffer, "%s%s", std::string(c.pad, 'x').c_str(), chinese.c_str());
     EXPECT_EQ(text.size(), c.kept) << c.pad;
     EXPECT_EQ((text.size() - std::min(c.pad, text.size())) % 3, 0u) << c.pad;
   }
