@@ -2,7 +2,7 @@
 // robots through the console, on the fake clock. Aim: 2,000 per core.
 #include <benchmark/benchmark.h>
 
-#include "tests/peers/GameHarness.h"
+#include "tools/harness/GameHarness.h"
 
 namespace {
 

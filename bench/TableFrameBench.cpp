@@ -9,12 +9,12 @@
 // draws every frame whole, as a window does. Aims: the main thread under
 // 1 ms, the finished frame under 4 ms.
 
-#include "table/MahCodes.h"
-#include "table/MahUI.h"
-#include "table/OutMahUI.h"
-#include "table/PlayerMahUI.h"
+#include "table/tiles/MahCodes.h"
+#include "table/tiles/MahUI.h"
+#include "table/tiles/OutMahUI.h"
+#include "table/tiles/PlayerMahUI.h"
 #include "table/TableRegistrar.h"
-#include "table/WallMahUI.h"
+#include "table/tiles/WallMahUI.h"
 #include "table/widgets/uiClock.h"
 
 #include "client/TCOMB_C.h"

@@ -3,6 +3,7 @@
 #include "config/CCfg.h"
 
 #include "platform/engine/core/Files.h"
+#include "platform/engine/core/XmlInput.h"
 
 #include <tinyxml.h>
 
@@ -12,8 +13,7 @@ bool ReadLayoutDocument(const std::string& file, TiXmlDocument& document) {
   std::string text;
   bool parsed = engine::Files::instance().readFile(file, text);
   if (parsed) {
-    document.Parse(text.c_str());
-    parsed = !document.Error();
+    parsed = engine::ParseXml(document, text);
   }
   if (!parsed) {
     CCfg::WriteBinderLog("[" + file + "] Load XML Failed ! ");

@@ -4,9 +4,9 @@
 #include "lobby/CCfgButton.h"
 #include "lobby/SceneFactory.h"
 
-#include "table/SceneMainView.h"
+#include "table/scene/SceneMainView.h"
 
-#include "app/SceneIds.h"
+#include "app/flow/SceneIds.h"
 #include "config/GuiTypeTable.h"
 
 bool RegisterLobbyTypes() {

@@ -1,6 +1,6 @@
 #include "lobby/SceneFactory.h"
 
-#include "app/SceneIds.h"
+#include "app/flow/SceneIds.h"
 #include "app/bridge/SysFunc.h"
 
 #include "GUI/Source/GuiHelpers.h"

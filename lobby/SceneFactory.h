@@ -11,7 +11,7 @@
 // The factory keeps no state besides the registration table; every call
 // makes a new scene. Main thread only.
 
-#include "app/ISceneFactory.h"
+#include "app/flow/ISceneFactory.h"
 
 #include <string>
 

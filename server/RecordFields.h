@@ -26,6 +26,13 @@
 //   ar.optional_tail();
 //       the fields behind it are read only while the body still holds them;
 //       the first one missing ends the record, the rest stay cleared.
+//   ar.if_more();
+//       the same, but a field is missing only when no byte is left: a field
+//       that the body cuts short throws.
+//
+// A count may be signed: a negative count carries no entries. A field type
+// may carry a wire form of its own (SelfWiredField: the lobby's bounded
+// texts); the archives then leave its reading and writing to it.
 //
 // Field lists are forced inline (RECORD_INLINE): only then do the archive's
 // steps fold into the record's operator, and the stream keeps its cursor in
@@ -43,6 +50,7 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 // The next number of the stream, of type T.
 template <typename T>
@@ -125,6 +133,21 @@ concept FieldRecord = std::is_class_v<R> && requires(FieldWriter<R>& ar) {
   fields(ar);
 };
 
+// A field that reads and writes itself and shows as the text it holds.
+template <class T>
+concept SelfWiredField = requires(T& field, const T& shown, bistream& in, bostream& out) {
+  field.read(in);
+  shown.write(out);
+  shown.text;
+};
+
+// The entries a count announces, for an array of N: none for a count below
+// one; a count above N is the caller's to refuse.
+template <class C>
+std::size_t CountedEntries(C n, std::size_t N) {
+  return n <= 0 ? 0 : std::min(static_cast<std::size_t>(n), N);
+}
+
 // Numbers go through the stream's own operators; a signed byte travels as
 // the unsigned byte of the same bits.
 template <class T>
@@ -172,17 +195,20 @@ class FieldWriter {
   template <class C, class T, std::size_t N>
   void counted(const char*, C R::*count, const char*, T (R::*items)[N]) {
     const C n = LoadAt<C>(&(rec_.*count));
-    if (n > N) throw biosexception(biosexception::BIOS_BOUND_ERROR);
+    if (std::cmp_greater(n, N)) throw biosexception(biosexception::BIOS_BOUND_ERROR);
     put<C>(&n);
     const char* first = reinterpret_cast<const char*>(&(rec_.*items));
     for (C i = 0; i < n; ++i) put<T>(first + i * sizeof(T));
   }
   void optional_tail() {}
+  void if_more() {}
 
  private:
   template <class T>
   void put(const void* at) {
-    if constexpr (std::is_arithmetic_v<T>) {
+    if constexpr (SelfWiredField<T>) {
+      static_cast<const T*>(at)->write(out_);
+    } else if constexpr (std::is_arithmetic_v<T>) {
       out_ << static_cast<WireNumber<T>>(LoadAt<T>(at));
     } else if constexpr (kNumberArray<T>) {
       using E = std::remove_extent_t<T>;
@@ -217,27 +243,36 @@ class FieldReader {
   }
   template <class C, class T, std::size_t N>
   void counted(const char*, C R::*count, const char*, T (R::*items)[N]) {
+    if (ended<C>()) return;
     const C n = Pull<C>(in_);
-    if (n > N) throw biosexception(biosexception::BIOS_BOUND_ERROR);
+    if (std::cmp_greater(n, N)) throw biosexception(biosexception::BIOS_BOUND_ERROR);
     StoreAt(&(rec_.*count), n);
     char* first = reinterpret_cast<char*>(&(rec_.*items));
     for (C i = 0; i < n; ++i) get<T>(first + i * sizeof(T));
   }
   void optional_tail() { optional_ = true; }
+  void if_more() {
+    optional_ = true;
+    whole_ = false;
+  }
 
  private:
   // Behind optional_tail: true once a field finds fewer bytes than its
-  // smallest form (a number's width, a string's length byte).
+  // smallest form (a number's width, a string's length byte); behind
+  // if_more, once no byte is left.
   template <class T>
   bool ended() {
     if (!optional_) return false;
-    constexpr long least = std::is_array_v<T> ? 1 : static_cast<long>(sizeof(T));
+    constexpr bool single = std::is_array_v<T> || SelfWiredField<T>;
+    const long least = whole_ && !single ? static_cast<long>(sizeof(T)) : 1;
     if (in_.avail() < least) ended_ = true;
     return ended_;
   }
   template <class T>
   void get(void* at) {
-    if constexpr (std::is_arithmetic_v<T>) {
+    if constexpr (SelfWiredField<T>) {
+      static_cast<T*>(at)->read(in_);
+    } else if constexpr (std::is_arithmetic_v<T>) {
       StoreAt(at, static_cast<T>(Pull<WireNumber<T>>(in_)));
     } else if constexpr (kNumberArray<T>) {
       using E = std::remove_extent_t<T>;
@@ -254,6 +289,7 @@ class FieldReader {
   bistream& in_;
   R& rec_;
   bool optional_ = false;
+  bool whole_ = true;
   bool ended_ = false;
 };
 
@@ -282,13 +318,14 @@ class FieldPrinter {
     label(itemsName);
     text_ += '[';
     const char* first = reinterpret_cast<const char*>(&(rec_.*items));
-    for (std::size_t i = 0; i < std::min<std::size_t>(n, N); ++i) {
+    for (std::size_t i = 0; i < CountedEntries(n, N); ++i) {
       if (i > 0) text_ += ' ';
       show<T>(first + i * sizeof(T));
     }
     text_ += ']';
   }
   void optional_tail() {}
+  void if_more() {}
 
  private:
   void label(const char* name) {
@@ -298,7 +335,9 @@ class FieldPrinter {
   }
   template <class T>
   void show(const void* at) {
-    if constexpr (std::is_arithmetic_v<T>) {
+    if constexpr (SelfWiredField<T>) {
+      text(static_cast<const T*>(at)->text);
+    } else if constexpr (std::is_arithmetic_v<T>) {
       const T value = LoadAt<T>(at);
       if constexpr (sizeof(T) == 1) {
         text_ += std::to_string(static_cast<int>(value));

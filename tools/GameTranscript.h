@@ -11,7 +11,7 @@
 //   for (const std::string& line : printer.Print(game.sender.Received(), seed)) puts(line.c_str());
 
 #include "server/CSMahJudge.h"
-#include "tests/peers/ScriptedSender.h"
+#include "tools/harness/ScriptedSender.h"
 
 #include <memory>
 #include <string>

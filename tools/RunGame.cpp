@@ -1,7 +1,7 @@
 // One headless single-player game, printed: run_game [seed]. The seed picks
 // the start time of the fake clock, which decides the whole game.
 
-#include "tests/peers/GameHarness.h"
+#include "tools/harness/GameHarness.h"
 #include "tools/GameTranscript.h"
 
 #include <cerrno>

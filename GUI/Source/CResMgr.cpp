@@ -6,10 +6,11 @@
 #include "GUI/Source/RectStruct.h"
 #include "GUI/Source/SizeStruct.h"
 
-#include "platform/engine/media/AudioEngine.h"
 #include "platform/engine/core/Files.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/NumberText.h"
+#include "platform/engine/core/XmlInput.h"
+#include "platform/engine/media/AudioEngine.h"
 #include "platform/engine/render/TextureCache.h"
 
 #include <tinyxml.h>
@@ -26,8 +27,7 @@ namespace {
 bool loadDocument(const std::string& file, TiXmlDocument& document) {
   std::string text;
   if (!engine::Files::instance().readFile(file, text)) return false;
-  document.Parse(text.c_str());
-  if (document.Error()) {
+  if (!engine::ParseXml(document, text)) {
     engine::Log::print("CResMgr: %s: %s", file.c_str(), document.ErrorDesc());
     return false;
   }

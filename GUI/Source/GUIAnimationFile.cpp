@@ -9,6 +9,7 @@
 #include "platform/engine/core/Files.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/NumberText.h"
+#include "platform/engine/core/XmlInput.h"
 
 #include <tinyxml.h>
 
@@ -166,8 +167,7 @@ bool GUIAnimation::LoadFile(LPCSTR file) {
   std::string text;
   if (!file || !engine::Files::instance().readFile(file, text)) return false;
   TiXmlDocument document;
-  document.Parse(text.c_str());
-  if (document.Error()) {
+  if (!engine::ParseXml(document, text)) {
     engine::Log::print("GUIAnimation: %s: %s", file, document.ErrorDesc());
     return false;
   }

@@ -3,9 +3,9 @@
 // folder, bundle version "1.0.0"), an asset folder the engine searches
 // first, the file parser made, and the data caches reset to their defaults.
 
-#include "app/FileParseCenter.h"
-#include "app/GameDataCache.h"
-#include "app/LobbyDataCache.h"
+#include "app/caches/FileParseCenter.h"
+#include "app/caches/GameDataCache.h"
+#include "app/caches/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
 #include "platform/engine/core/Files.h"
 #include "tests/app/bridge/EmbeddedJvm.h"

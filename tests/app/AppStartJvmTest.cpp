@@ -7,12 +7,12 @@
 // key's exit prompt and its answer, which ends the engine.
 #include "tests/app/ScreenRootFixture.h"
 
-#include "app/AppRegistrar.h"
-#include "app/CSceneFlow.h"
-#include "app/DesktopOptions.h"
-#include "app/ILobbyScreens.h"
-#include "app/ISceneFactory.h"
-#include "app/NativeInit.h"
+#include "app/start/AppRegistrar.h"
+#include "app/flow/CSceneFlow.h"
+#include "app/start/DesktopOptions.h"
+#include "app/flow/ILobbyScreens.h"
+#include "app/flow/ISceneFactory.h"
+#include "app/start/NativeInit.h"
 #include "app/bridge/SysFunc.h"
 #include "config/EventChildCmd.h"
 #include "table/widgets/WidgetCodes.h"

@@ -1,5 +1,5 @@
 // The lobby configuration file and the channel it settles.
-#include "app/FileParseCenter.h"
+#include "app/caches/FileParseCenter.h"
 #include "tests/app/AppJvmFixture.h"
 
 #include <json/json.h>
@@ -178,6 +178,8 @@ TEST_F(ConfigFileTest, EmptyAbsentOrNonTextValuesKeepWhatWasThere) {
 }
 
 TEST_F(ConfigFileTest, TheFirstChannelSeenOnTheDeviceWins) {
+  const std::string deep = std::string(R"({"KEYWORD":"kw","CHANNEL_TYPE":"10029","x":)") + std::string(1000, '[') +
+                           std::string(1000, ']') + "}";
   const struct {
     const char* what;
     const char* file;  // null: no configuration file
@@ -191,6 +193,7 @@ TEST_F(ConfigFileTest, TheFirstChannelSeenOnTheDeviceWins) {
       {"a missing file settles from storage", nullptr, "60023", nullptr, "60023"},
       {"a malformed file settles from the setting", R"({"KEYWORD":"kw",)", nullptr, "10030", "10030"},
       {"neither: empty", "[1, 2]", nullptr, nullptr, ""},
+      {"a file nested 1,000 deep is malformed", deep.c_str(), nullptr, "10030", "10030"},
   };
   for (const auto& c : cases) {
     TempFolder folder;

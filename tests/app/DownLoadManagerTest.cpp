@@ -1,8 +1,8 @@
 // Resource downloads against the scripted web services: what the listener
 // hears, frame by frame, and what ends up below the writable directory.
 
-#include "app/DownLoadManager.h"
-#include "app/DownLoadManagerLitener.h"
+#include "app/http/DownLoadManager.h"
+#include "app/http/DownLoadManagerLitener.h"
 #include "platform/engine/core/Director.h"
 #include "platform/engine/core/Files.h"
 #include "tests/app/WebPeerProcess.h"

@@ -12,13 +12,13 @@
 //   settle();
 //   EXPECT_EQ(runningId(), 4);
 
-#include "app/CSceneFlow.h"
-#include "app/IDataCollect.h"
-#include "app/IFlowScreen.h"
-#include "app/ILobby.h"
-#include "app/ILobbyScreens.h"
-#include "app/ISceneFactory.h"
-#include "app/ITableScreen.h"
+#include "app/flow/CSceneFlow.h"
+#include "app/start/IDataCollect.h"
+#include "app/flow/IFlowScreen.h"
+#include "app/start/ILobby.h"
+#include "app/flow/ILobbyScreens.h"
+#include "app/flow/ISceneFactory.h"
+#include "app/flow/ITableScreen.h"
 
 #include "GUI/Source/CBaseScene.h"
 #include "config/ConfigRegistrar.h"

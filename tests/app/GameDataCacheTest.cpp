@@ -1,5 +1,5 @@
-#include "app/GameDataCache.h"
-#include "app/LobbyDataCache.h"
+#include "app/caches/GameDataCache.h"
+#include "app/caches/LobbyDataCache.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The game list the lobby sends: zlib-compressed XML of relay servers, room
 // groups, rooms and their extension pairs, for one keyword and version.
-#include "app/FileParseCenter.h"
+#include "app/caches/FileParseCenter.h"
 #include "tests/app/bridge/LogCapture.h"
 #include "tests/app/AppJvmFixture.h"
 
@@ -278,6 +278,11 @@ TEST_F(GameListTest, ListsThatDoNotUnpackOrParseLeaveTheListEmpty) {
   const std::vector<unsigned char> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
   const std::vector<unsigned char> overCap = compressed(
       list(srs() + site() + gameSection()) + "<!--" + std::string((16u << 20) + 1, ' ') + "-->");
+  const auto repeated = [](const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+  };
   const struct {
     const char* what;
     std::vector<unsigned char> bytes;
@@ -289,6 +294,7 @@ TEST_F(GameListTest, ListsThatDoNotUnpackOrParseLeaveTheListEmpty) {
       {"malformed XML", compressed("<gamelist><srs keyword=\"kw\" version=\"1.0.0\"></gamelist>")},
       {"a childless root", compressed("<gamelist>text only</gamelist>")},
       {"no element", compressed("<?xml version=\"1.0\"?>")},
+      {"100,000 nested elements", compressed("<gamelist>" + repeated("<srs>", 100000))},
       {"nothing", {}},
   };
   for (const auto& c : cases) {

@@ -1,4 +1,5 @@
 #include "tests/app/WebPeerFixture.h"
+#include "tests/app/bridge/LogCapture.h"
 
 #include <gmock/gmock.h>
 
@@ -185,8 +186,10 @@ TEST_F(LogSiteFixture, GameInformationNamesTheDevice) {
   };
   for (const Case& c : {Case{"60001", unique}, Case{"70005", mac}}) {
     game().setConfigText(GameConfigText::ChannelType, c.channel);
+    LogCapture log;
     const Json::Value seen = sendOne([] { return http().ObtainGameInfo(); });
     EXPECT_EQ(seen["query"]["u"].asString(), c.id) << c.channel;
+    for (const std::string& line : log.texts()) EXPECT_EQ(line.find(c.id), std::string::npos) << line;
     EXPECT_EQ(seen["query"]["t"].asString(), "1005");
     EXPECT_EQ(seen["query"]["c"].asString(), c.channel);
   }

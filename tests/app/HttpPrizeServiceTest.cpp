@@ -1,5 +1,5 @@
-#include "app/IDataCollect.h"
-#include "app/IDefend.h"
+#include "app/start/IDataCollect.h"
+#include "app/start/IDefend.h"
 #include "tests/app/WebPeerFixture.h"
 
 #include <gmock/gmock.h>
@@ -177,6 +177,22 @@ TEST_F(PrizeServiceFixture, LotteryTextAndTheDayCounter) {
   EXPECT_EQ(stored("TDKEY_DUIHUAN_HUANWEI_DAY_99"), "202612272");
   EXPECT_EQ(SysFunc::LoadIntData("TDKEY_DUIHUAN_HUANWEI_99"), 1);
   EXPECT_EQ(std::count(analytics.times.begin(), analytics.times.end(), "单次事件:话费兑换人数"), 1);
+}
+
+// The box clock turns the time into whole seconds in an int.
+TEST_F(PrizeServiceFixture, TheOlderBoxTimeReadsAsNoneOutsideAYear) {
+  game().setConfigText(GameConfigText::LineTimeBoxUrl, url("/oldbox?a=%s&b=%ld&n=%ld&g=%s"));
+  const struct {
+    const char* time;
+    float seconds;
+  } cases[] = {{"3725", 3725.0f}, {"2.5", 2.5f}, {"-1", -1.0f}, {"1e300", 0.0f}, {"-1e300", 0.0f},
+               {"3e9", 0.0f},     {"\"5\"", 0.0f}};
+  for (const auto& c : cases) {
+    script("/oldbox", std::string(R"({"code":0,"data":{"func":"starttiming","effect":1,"r":{"tonextleveltime":)") +
+                          c.time + "}}}");
+    sendOne([] { return http().ObtainLogBOxInfo("starttiming"); });
+    EXPECT_FLOAT_EQ(game().getTreasureBox().secondsToNextLevel, c.seconds) << c.time;
+  }
 }
 
 TEST_F(PrizeServiceFixture, PlayTimeAnswersReachThePlayTimeControl) {

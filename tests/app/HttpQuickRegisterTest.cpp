@@ -1,5 +1,5 @@
-#include "app/QuickRegScheme.h"
-#include "app/WebTextHelpers.h"
+#include "app/http/QuickRegScheme.h"
+#include "app/http/WebTextHelpers.h"
 #include "GUI/Source/GuiHelpers.h"
 #include "tests/app/WebPeerFixture.h"
 

@@ -1,6 +1,7 @@
-#include "app/IStoreInvoke.h"
-#include "app/PayCodes.h"
-#include "app/WebTextHelpers.h"
+#include "app/sdk/IStoreInvoke.h"
+#include "app/sdk/PayCodes.h"
+#include "app/http/WebTextHelpers.h"
+#include "app/bridge/SysFunc.h"
 #include "tests/app/StoreFixture.h"
 #include "tests/app/bridge/LogCapture.h"
 
@@ -162,10 +163,36 @@ TEST_F(StoreFixture, ProductPicturesAreFetchedOnceForEachNewPicture) {
   int pictures = 0;
   for (const Json::Value& request : requests()) pictures += request["path"].asString() == "/pic";
   EXPECT_EQ(pictures, 1);
-  EXPECT_EQ(stored("p8"), url("/pic"));
+  EXPECT_EQ(stored("KW_PICTURE_p8"), url("/pic"));
+  EXPECT_EQ(stored("p8"), "");
   std::string bytes;
   ASSERT_TRUE(engine::Files::instance().readFile(data.path() + "/p8.png", bytes));
   EXPECT_EQ(bytes, "PNGDATA");
+}
+
+// An answer's ids are the server's to choose: one that names a setting of
+// the program (the registration address override, the first relay, the
+// channel), or a path, stores and fetches nothing.
+TEST_F(StoreFixture, PictureIdsThatAreNoPlainNameChangeNoSetting) {
+  game().setProductPictureSwitch(1);
+  script("/pic", "PNGDATA");
+  const char* const keys[] = {"KW_DATA_URL_REGISTER_kw", "SRS_DATA_IP_0", "KW_DATA_CHANNEL_TYPE"};
+  std::string items;
+  for (const char* key : keys) {
+    SysFunc::SaveStringData(key, "kept");
+    items += std::string(items.empty() ? "" : ",") + R"({"id":"1","propid":")" + key + R"(","pic":")" + url("/pic") + R"("})";
+  }
+  for (const char* id : {"../up", "", "a b", "x\u00e9", "123456789012345678901234567890123"}) {
+    items += std::string(R"(,{"id":"2","propid":")") + id + R"(","pic":")" + url("/pic") + R"("})";
+  }
+  script("/store", R"({"error":0,"data":[)" + items + "]}");
+  ASSERT_TRUE(http().ObtainProductsList());
+  deliver();
+  for (const char* key : keys) {
+    EXPECT_EQ(stored(key), "kept") << key;
+    EXPECT_FALSE(std::filesystem::exists(data.path() + "/" + key + ".png")) << key;
+  }
+  for (const Json::Value& request : requests()) EXPECT_NE(request["path"].asString(), "/pic");
 }
 
 TEST_F(StoreFixture, ChargeCarriesTheSignedReceipt) {

@@ -1,5 +1,5 @@
-#include "app/LobbyCodes.h"
-#include "app/LobbyDataCache.h"
+#include "app/caches/LobbyCodes.h"
+#include "app/caches/LobbyDataCache.h"
 #include "platform/engine/core/Files.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The Android side's two payment calls: the choice of payment interface at
 // start and the result of a payment, with the requests they lead to.
 
-#include "app/IStoreInvoke.h"
-#include "app/PayCodes.h"
+#include "app/sdk/IStoreInvoke.h"
+#include "app/sdk/PayCodes.h"
 #include "tests/app/StoreFixture.h"
 #include "tests/app/bridge/LogCapture.h"
 

@@ -1,7 +1,7 @@
 // Push registration: the ids from the Android side, a registration on every
 // position answer, and the binding to the account after a login.
 
-#include "app/QXPush.h"
+#include "app/sdk/QXPush.h"
 #include "tests/app/WebPeerFixture.h"
 #include "tests/app/bridge/LogCapture.h"
 
@@ -15,7 +15,8 @@ extern "C" void Java_com_qx_sysfunc_SysFunc_onUpdateGeography(JNIEnv*, jclass, j
 
 namespace {
 
-using ::testing::Contains;
+using ::testing::AllOf;
+using ::testing::Each;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -71,8 +72,8 @@ TEST_F(PushFixture, EachPositionAnswerRegistersWithEachCoordinateInItsOwnField) 
   EmbeddedJvm::position(22.5, 114.25);
   LogCapture log;
   initPushIds(1.5, 2.5);
-  EXPECT_THAT(log.texts(), Contains("setLatitudeAndLongitude1: 1.500000"));
-  EXPECT_THAT(log.texts(), Contains("setLatitudeAndLongitude2: 2.500000"));
+  // The position is the person's: it goes to the push service, never to the log.
+  EXPECT_THAT(log.texts(), Each(AllOf(Not(HasSubstr("1.5")), Not(HasSubstr("2.5")))));
   const int index = geographyIndex();
   ASSERT_GE(index, 0);
   EmbeddedJvm::drain();

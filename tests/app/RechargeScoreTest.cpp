@@ -2,9 +2,9 @@
 // and a screen without the offer panel tells the player in a message box:
 // both through the Android side.
 
-#include "app/Recharge.h"
+#include "app/sdk/Recharge.h"
 #include "GUI/Source/GUI.h"
-#include "app/PayCodes.h"
+#include "app/sdk/PayCodes.h"
 #include "app/bridge/SysFunc.h"
 #include "platform/engine/core/ReleasePool.h"
 #include "tests/app/AppJvmFixture.h"

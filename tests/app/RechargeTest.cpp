@@ -3,13 +3,13 @@
 // configuration, the new-player and money rules, the quick recharge's
 // purchase and the server's confirmation.
 
-#include "app/Recharge.h"
+#include "app/sdk/Recharge.h"
 #include "GUI/Source/GUI.h"
-#include "app/GameDataCache.h"
-#include "app/IFlowStep.h"
-#include "app/ILobby.h"
-#include "app/LobbyDataCache.h"
-#include "app/PayCodes.h"
+#include "app/caches/GameDataCache.h"
+#include "app/flow/IFlowStep.h"
+#include "app/start/ILobby.h"
+#include "app/caches/LobbyDataCache.h"
+#include "app/sdk/PayCodes.h"
 #include "platform/engine/core/ReleasePool.h"
 #include "tests/client/RecordingView.h"
 

@@ -1,5 +1,5 @@
 // The relay-server list: the servers kept in the settings, else the asset.
-#include "app/FileParseCenter.h"
+#include "app/caches/FileParseCenter.h"
 #include "tests/app/AppJvmFixture.h"
 
 #include <fstream>

@@ -6,8 +6,8 @@
 
 #include "tests/app/ScreenRootFixture.h"
 
-#include "app/CSceneFlow.h"
-#include "app/ScreenCodes.h"
+#include "app/flow/CSceneFlow.h"
+#include "app/flow/ScreenCodes.h"
 #include "app/bridge/MsgBoxInvoke.h"
 
 #include "GUI/Source/CControlManager.h"

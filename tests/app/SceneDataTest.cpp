@@ -1,5 +1,5 @@
-#include "app/CSceneFlow.h"
-#include "app/LobbyDataCache.h"
+#include "app/flow/CSceneFlow.h"
+#include "app/caches/LobbyDataCache.h"
 
 #include "tests/app/bridge/LogCapture.h"
 

@@ -2,7 +2,7 @@
 
 #include "tests/app/bridge/LogCapture.h"
 
-#include "app/GameDataCache.h"
+#include "app/caches/GameDataCache.h"
 #include "GUI/Source/CResMgr.h"
 #include "config/CCfg.h"
 

@@ -8,8 +8,8 @@
 //   runScene(lobby);
 //   lobby->root()->ShowMessageBox("", "hi", TRUE, 0);
 
-#include "app/SceneCommon.h"
-#include "app/uiRoot.h"
+#include "app/flow/SceneCommon.h"
+#include "app/flow/uiRoot.h"
 
 #include <string>
 #include <utility>

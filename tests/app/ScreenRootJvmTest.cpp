@@ -4,8 +4,8 @@
 
 #include "tests/app/ScreenRootFixture.h"
 
-#include "app/CSceneFlow.h"
-#include "app/ScreenCodes.h"
+#include "app/flow/CSceneFlow.h"
+#include "app/flow/ScreenCodes.h"
 #include "tests/app/bridge/EmbeddedJvm.h"
 
 #include "GUI/Source/uiTextCtrl.h"

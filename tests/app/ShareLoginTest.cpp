@@ -1,11 +1,11 @@
 // The share bridge and the logins through other firms' accounts: what the
 // Android side is asked, and where the SDKs' answers go.
 
-#include "app/IShareListener.h"
-#include "app/IThrid_360.h"
-#include "app/IThrid_Open.h"
-#include "app/IUmengSDKInvoke.h"
-#include "app/IYRSDKInvoke.h"
+#include "app/sdk/IShareListener.h"
+#include "app/sdk/IThrid_360.h"
+#include "app/sdk/IThrid_Open.h"
+#include "app/sdk/IUmengSDKInvoke.h"
+#include "app/sdk/IYRSDKInvoke.h"
 #include "tests/app/WebPeerFixture.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 // The web peer with a store configured: one product ("prop6", 6.00), the
 // default payment interface, and a logged-in account.
 
-#include "app/PayCodes.h"
+#include "app/sdk/PayCodes.h"
 #include "tests/app/WebPeerFixture.h"
 
 class StoreFixture : public WebPeerFixture {

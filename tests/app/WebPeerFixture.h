@@ -10,11 +10,11 @@
 //   deliver();
 //   Json::Value seen = requests();      // what the peer received and checked
 
-#include "app/HttpManager.h"
-#include "app/ILobby.h"
-#include "app/IStoreInvoke.h"
+#include "app/http/HttpManager.h"
+#include "app/start/ILobby.h"
+#include "app/sdk/IStoreInvoke.h"
 #include "GUI/Source/GuiHelpers.h"
-#include "app/WebServiceSettings.h"
+#include "app/http/WebServiceSettings.h"
 #include "platform/engine/core/Director.h"
 #include "platform/engine/net/HttpClient.h"
 #include "tests/app/AppJvmFixture.h"

@@ -1,6 +1,9 @@
-#include "app/HttpManager.h"
-#include "app/QuickRegScheme.h"
-#include "app/WebRequestText.h"
+#include "app/http/HttpManager.h"
+#include "app/http/JsonInput.h"
+#include "app/http/QuickRegScheme.h"
+#include "app/http/WebRequestText.h"
+#include "app/http/WebServiceSettings.h"
+#include "platform/engine/core/Files.h"
 #include "platform/engine/net/HttpRequest.h"
 #include "platform/engine/net/HttpResponse.h"
 #include "tests/app/bridge/LogCapture.h"
@@ -9,10 +12,14 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 TEST(QuickRegSchemeTest, ToUpperCaseSwapsTheCaseOfAsciiLetters) {
   struct Case {
@@ -77,6 +84,74 @@ TEST(WebRequestTextTest, AnswersReadMissingOrMistypedMembersAsDefaults) {
   EXPECT_FALSE(ParseAnswer(nullptr, root));
 }
 
+std::string nested(int depth, const char* open, const char* close, const char* inner) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += open;
+  text += inner;
+  for (int i = 0; i < depth; ++i) text += close;
+  return text;
+}
+
+TEST(JsonInputTest, RefusedTextsLogOneLineAndLeaveTheValueAsItWas) {
+  const struct {
+    const char* what;
+    std::string text;
+    bool allowComments;
+  } cases[] = {
+      {"arrays 1,000 deep", "{\"a\":" + nested(1000, "[", "]", "1") + "}", false},
+      {"objects 1,000 deep", nested(1000, "{\"a\":", "}", "1"), false},
+      {"one past the limit", nested(kJsonDepthLimit + 1, "{\"a\":", "}", "1"), false},
+      {"cut short", R"({"a":)", false},
+      {"an array at the top", "[1]", false},
+      {"empty", "", true},
+  };
+  for (const auto& c : cases) {
+    LogCapture log;
+    Json::Value root("kept");
+    EXPECT_FALSE(ReadJsonObject(c.text, root, "answer", c.allowComments)) << c.what;
+    EXPECT_EQ(root, Json::Value("kept")) << c.what;
+    ASSERT_EQ(log.texts().size(), 1u) << c.what;
+    EXPECT_EQ(log.texts()[0].rfind("answer: JSON refused: ", 0), 0u) << log.texts()[0];
+  }
+}
+
+TEST(JsonInputTest, ObjectsUpToTheLimitParse) {
+  Json::Value root;
+  ASSERT_TRUE(ReadJsonObject(nested(kJsonDepthLimit - 1, "{\"a\":", "}", "{}"), root, "answer"));
+  EXPECT_TRUE(root["a"].isObject());
+  ASSERT_TRUE(ReadJsonObject(R"({/* c */ "a":1})", root, "answer", true));
+  EXPECT_EQ(root["a"], 1);
+}
+
+TEST(JsonInputTest, WebServiceSettingsNestedTooDeepLeaveEverySettingEmpty) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "json_input_settings";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "WebServices.json") << R"({"StoreSalt":"s","x":)" << nested(1000, "[", "]", "") << "}";
+  engine::Files& files = engine::Files::instance();
+  const std::vector<std::string> before = files.getSearchPaths();
+  files.setSearchPaths({folder.string() + "/"});
+  {
+    LogCapture log;
+    WebServiceSettings::load();
+    EXPECT_EQ(WebServiceSettings::get().StoreSalt, "");
+    EXPECT_EQ(log.texts().size(), 1u);
+  }
+  files.setSearchPaths(before);
+  WebServiceSettings::load();
+  std::filesystem::remove_all(folder);
+}
+
+TEST(WebRequestTextTest, NumbersOutOfRangeReadAsZero) {
+  Json::Value root;
+  ASSERT_TRUE(ParseAnswer(R"({"big":1e300,"small":-1e300,"edge":9223372036854775808.0,"in":-4.5e18,"frac":2.75})", root));
+  EXPECT_EQ(JsonInt(root["big"]), 0);
+  EXPECT_EQ(JsonInt(root["small"]), 0);
+  EXPECT_EQ(JsonUInt(root["big"]), 0u);
+  EXPECT_EQ(JsonFlag(root["big"]), false);
+  EXPECT_EQ(JsonInt(root["in"]), -4500000000000000000LL);
+  EXPECT_EQ(JsonInt(root["frac"]), 2);
+}
+
 TEST(WebRequestTextTest, CompactJsonSortsMembersAndEndsWithALineFeed) {
   Json::Value value(Json::objectValue);
   value["userid"] = "张 三";
@@ -95,6 +170,23 @@ class AnyAnswer : public ISceneListener {
   int OnRespFillUpExist(const std::string&) override { return ++calls; }
   void OnReqServerTransaction(bool, int, int) override { ++calls; }
 };
+
+// Every reader takes an answer nested too deep as it takes one cut short.
+TEST(HttpManagerDispatchTest, AnswersNestedTooDeepReadAsMalformed) {
+  const std::string deep = nested(1000, "{\"data\":", "}", "1");
+  for (int kind = HTTP_REQ_NONE; kind <= HTTP_REQ_ALIPAY_INFO; ++kind) {
+    const std::string texts[] = {deep, "{\"data\":"};
+    int calls[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      HttpManager manager;
+      AnyAnswer screen;
+      manager.m_pSceneListener = &screen;
+      manager.OnHttpResult(static_cast<HTTPREQTYPES>(kind), 0, texts[i].c_str());
+      calls[i] = screen.calls;
+    }
+    EXPECT_EQ(calls[0], calls[1]) << kind;
+  }
+}
 
 TEST(HttpManagerDispatchTest, KindsWithoutAReaderAreIgnored) {
   HttpManager manager;
@@ -130,7 +222,8 @@ TEST(HttpManagerDispatchTest, AcknowledgedAnswersChangeNothingAndAMalformedOneIs
     manager.OnHttpResult(c.kind, 1, "timed out");  // a failed request is not an answer
     EXPECT_THAT(log.texts(), IsEmpty()) << c.reader;
     manager.OnHttpResult(c.kind, 0, "<html>busy</html>");
-    EXPECT_THAT(log.texts(), ElementsAre(std::string(c.reader) + ": malformed answer dropped"));
+    EXPECT_THAT(log.texts(), ElementsAre(StartsWith(std::string(c.reader) + ": JSON refused")))
+        << c.reader;
   }
   EXPECT_EQ(screen.calls, 0);
 }

@@ -1,4 +1,4 @@
-#include "app/WebTextHelpers.h"
+#include "app/http/WebTextHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "client/IClientServices.h"
 #include "rules/CMahData.h"
 #include "tests/client/FakeFrameWindow.h"
-#include "tests/server/ServerBytes.h"
+#include "tools/harness/ServerBytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -16,7 +16,7 @@
 #include "tests/GUI/Source/WidgetFixture.h"
 #include "GUI/Source/uiTextCtrl.h"
 #include "tests/client/FakeFrameWindow.h"
-#include "tests/server/ServerBytes.h"
+#include "tools/harness/ServerBytes.h"
 
 #include <map>
 #include <string>

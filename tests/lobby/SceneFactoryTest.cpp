@@ -6,11 +6,11 @@
 
 #include "tests/app/bridge/LogCapture.h"
 
-#include "app/ISceneFlow.h"
+#include "app/flow/ISceneFlow.h"
 #include "app/bridge/SysFunc.h"
-#include "table/IMainView.h"
-#include "table/SceneMainView.h"
-#include "table/uiMainView.h"
+#include "table/frame/IMainView.h"
+#include "table/scene/SceneMainView.h"
+#include "table/scene/uiMainView.h"
 
 #include "GUI/Source/CGAtr.h"
 #include "config/ConfigRegistrar.h"

@@ -1,8 +1,8 @@
 #include "tests/peers/TouchPlayer.h"
 
-#include "table/HandMahUI.h"
-#include "table/MahUI.h"
-#include "table/PlayerMahUI.h"
+#include "table/tiles/HandMahUI.h"
+#include "table/tiles/MahUI.h"
+#include "table/tiles/PlayerMahUI.h"
 #include "table/widgets/uiButton.h"
 
 #include "GUI/Source/GUI.h"

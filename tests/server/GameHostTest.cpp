@@ -10,7 +10,7 @@
 #include "server/MahMessages.h"
 #include "server/RobotsInfo.h"
 #include "server/ServerClock.h"
-#include "tests/peers/GameHarness.h"
+#include "tools/harness/GameHarness.h"
 
 #include <gtest/gtest.h>
 

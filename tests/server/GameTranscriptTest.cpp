@@ -11,7 +11,7 @@
 // with MAHJONG_RECORD_GAMES=1 in the environment and review the diff.
 
 #include "app/bridge/AndroidLog.h"
-#include "tests/peers/GameHarness.h"
+#include "tools/harness/GameHarness.h"
 #include "tests/server/MahTable.h"
 
 #include <gtest/gtest.h>

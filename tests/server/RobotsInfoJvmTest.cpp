@@ -9,7 +9,7 @@
 #include "server/RobotsInfo.h"
 #include "server/ServerClock.h"
 #include "tests/app/bridge/EmbeddedJvm.h"
-#include "tests/peers/GameHarness.h"
+#include "tools/harness/GameHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "server/CTestServer.h"
 #include "server/FrameworkRecords.h"
 #include "server/MahMessages.h"
-#include "tests/peers/GameHarness.h"
+#include "tools/harness/GameHarness.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // list's attributes, the list's close button and label template.
 #include "CardsScreenTest.h"
 
-#include "table/CardCodes.h"
-#include "table/CPlayCardsCfg.h"
-#include "table/uiSlowLayer.h"
+#include "table/cards/CardCodes.h"
+#include "table/cards/CPlayCardsCfg.h"
+#include "table/cards/uiSlowLayer.h"
 
 #include "config/TVKeys.h"
 

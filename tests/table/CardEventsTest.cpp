@@ -3,7 +3,7 @@
 // hand, and the counts that do not fit their lists.
 #include "CardsScreenTest.h"
 
-#include "table/CardCodes.h"
+#include "table/cards/CardCodes.h"
 
 #include "client/UIEvents.h"
 

@@ -1,10 +1,10 @@
 // The card faces file, the card widget (frames, layers, pool, queued moves,
 // position marks, pointer commands) and the gliding layer.
 
-#include "table/CardCodes.h"
-#include "table/uiBaseLayer.h"
-#include "table/uiCard.h"
-#include "table/uiSlowLayer.h"
+#include "table/cards/CardCodes.h"
+#include "table/cards/uiBaseLayer.h"
+#include "table/cards/uiCard.h"
+#include "table/cards/uiSlowLayer.h"
 
 #include "CardsTest.h"
 

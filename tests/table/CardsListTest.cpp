@@ -1,9 +1,9 @@
 // The card-group list: its layout, pooled items, a press on an item's
 // cards, the close button and the label template.
 
-#include "table/CardCodes.h"
-#include "table/uiCardsList.h"
-#include "table/uiDragCards.h"
+#include "table/cards/CardCodes.h"
+#include "table/cards/uiCardsList.h"
+#include "table/cards/uiDragCards.h"
 #include "table/widgets/WidgetCodes.h"
 
 #include "CardsTest.h"

@@ -5,9 +5,9 @@
 #include "CardsTest.h"
 #include "LayoutScreenTest.h"
 
-#include "table/CCfgCardsList.h"
-#include "table/CCfgDragCards.h"
-#include "table/CCfgPlayCards.h"
+#include "table/cards/CCfgCardsList.h"
+#include "table/cards/CCfgDragCards.h"
+#include "table/cards/CCfgPlayCards.h"
 
 #include "config/uiTVTool.h"
 

@@ -4,11 +4,11 @@
 // picture goes to the build folder; probes show the raised cards, the
 // flying card between the hands and the list's cards.
 
-#include "table/TFLYCARDDATA.h"
-#include "table/uiCard.h"
-#include "table/uiCardsList.h"
-#include "table/uiDragCards.h"
-#include "table/uiPlayCards.h"
+#include "table/cards/TFLYCARDDATA.h"
+#include "table/cards/uiCard.h"
+#include "table/cards/uiCardsList.h"
+#include "table/cards/uiDragCards.h"
+#include "table/cards/uiPlayCards.h"
 
 #include "tests/table/widgets/TableWidgetTest.h"
 

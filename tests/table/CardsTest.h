@@ -10,8 +10,8 @@
 //     hand->SetCards({1, 2, 3}, TRUE);
 //   }
 
-#include "table/uiCard.h"
-#include "table/uiPlayCards.h"
+#include "table/cards/uiCard.h"
+#include "table/cards/uiPlayCards.h"
 
 #include "tests/table/widgets/TableWidgetTest.h"
 

@@ -8,9 +8,9 @@
 
 #include "tests/config/RecordingShell.h"
 
-#include "table/CCfgCombMahListUI.h"
-#include "table/CCfgOutMahUI.h"
-#include "table/CCfgShowingMahUI.h"
+#include "table/tiles/CCfgCombMahListUI.h"
+#include "table/tiles/CCfgOutMahUI.h"
+#include "table/tiles/CCfgShowingMahUI.h"
 
 #include "client/TableCodes.h"
 

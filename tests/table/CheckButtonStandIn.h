@@ -7,8 +7,8 @@
 #include "config/CCfgBinder.h"
 #include "config/CPushButtonCfg.h"
 #include "config/GuiTypeTable.h"
-#include "table/FrameCodes.h"
-#include "table/ICheckControl.h"
+#include "table/frame/FrameCodes.h"
+#include "table/frame/ICheckControl.h"
 
 class CheckButtonStandIn : public GUI, public ICheckControl {
  public:

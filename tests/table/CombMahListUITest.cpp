@@ -5,7 +5,7 @@
 
 #include "tests/table/ShownMahTest.h"
 
-#include "table/CombMahListUI.h"
+#include "table/tiles/CombMahListUI.h"
 
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/HandleRegistry.h"

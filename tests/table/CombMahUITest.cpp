@@ -4,8 +4,8 @@
 
 #include "tests/table/MahTest.h"
 
-#include "table/CombMahUI.h"
-#include "table/MahCodes.h"
+#include "table/tiles/CombMahUI.h"
+#include "table/tiles/MahCodes.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // The dialog hint's cycle on a panel that this test moves: hints in order,
 // each for a whole cycle, and the kinds a hint accepts.
 
-#include "table/DialogHintQueue.h"
+#include "table/frame/DialogHintQueue.h"
 
 #include <gtest/gtest.h>
 

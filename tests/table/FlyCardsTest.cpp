@@ -2,10 +2,10 @@
 // random speeds under a fixed seed, the null target and the style lists
 // that fly nothing.
 
-#include "table/CardCodes.h"
-#include "table/TFLYCARDDATA.h"
-#include "table/uiCard.h"
-#include "table/uiPlayCards.h"
+#include "table/cards/CardCodes.h"
+#include "table/cards/TFLYCARDDATA.h"
+#include "table/cards/uiCard.h"
+#include "table/cards/uiPlayCards.h"
 
 #include "CardsTest.h"
 

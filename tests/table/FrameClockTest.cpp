@@ -1,8 +1,8 @@
 // The table frame's clocks: the once-a-second gates and the user tick
 // timers, driven with explicit ticks; and the arithmetic of its gauges.
-#include "table/FrameGauges.h"
-#include "table/GameTimers.h"
-#include "table/TickGate.h"
+#include "table/frame/FrameGauges.h"
+#include "table/frame/GameTimers.h"
+#include "table/frame/TickGate.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 //
 //   SendFrameCommand(*table, "KW_BTN_START_GAME", WidgetCodes::kClick);
 #include "config/EventChildCmd.h"
-#include "table/MainWnd.h"
+#include "table/frame/MainWnd.h"
 
 inline int SendFrameCommand(MainWnd& table, const char* key, unsigned command, unsigned wparam = 0,
                             unsigned lparam = 0) {

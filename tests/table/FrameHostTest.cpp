@@ -10,12 +10,12 @@
 
 #include "tests/app/bridge/LogCapture.h"
 
-#include "app/ISceneFactory.h"
-#include "app/LobbyDataCache.h"
+#include "app/flow/ISceneFactory.h"
+#include "app/caches/LobbyDataCache.h"
 #include "lobby/LobbyRegistrar.h"
 #include "server/FrameworkRecords.h"
-#include "table/MainWnd.h"
-#include "table/uiGameInterface.h"
+#include "table/frame/MainWnd.h"
+#include "table/area/uiGameInterface.h"
 #include "table/widgets/uiPlayerFace.h"
 
 #include "GUI/Source/uiBMText.h"

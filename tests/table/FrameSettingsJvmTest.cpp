@@ -3,10 +3,10 @@
 // indicators, and the close with the network up.
 #include "tests/table/FrameTest.h"
 
-#include "app/CSceneFlow.h"
-#include "app/LobbyDataCache.h"
+#include "app/flow/CSceneFlow.h"
+#include "app/caches/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
-#include "table/FrameCodes.h"
+#include "table/frame/FrameCodes.h"
 #include "table/widgets/WidgetCodes.h"
 #include "table/widgets/uiScrollBar.h"
 #include "tests/app/bridge/EmbeddedJvm.h"

@@ -16,14 +16,14 @@
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/uiEditCtrl.h"
 #include "GUI/Source/uiTextCtrl.h"
-#include "app/ISceneFactory.h"
+#include "app/flow/ISceneFactory.h"
 #include "config/ConfigRegistrar.h"
 #include "config/EventChildCmd.h"
 #include "config/GUIConfig.h"
 #include "server/IConsoleClient.h"
-#include "table/MainWnd.h"
+#include "table/frame/MainWnd.h"
 #include "table/TableRegistrar.h"
-#include "table/uiGameInterface.h"
+#include "table/area/uiGameInterface.h"
 
 #include <cstring>
 #include <set>

@@ -5,8 +5,8 @@
 #include "tests/table/FrameTest.h"
 
 #include "GUI/Source/GuiCommand.h"
-#include "app/CSceneFlow.h"
-#include "table/FrameCodes.h"
+#include "app/flow/CSceneFlow.h"
+#include "table/frame/FrameCodes.h"
 #include "table/widgets/WidgetCodes.h"
 
 #include <gtest/gtest.h>

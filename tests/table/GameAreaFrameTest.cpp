@@ -2,7 +2,7 @@
 #include "tests/table/MainWndFixture.h"
 
 #include "client/CCMahLogicEx.h"
-#include "table/uiGameArea.h"
+#include "table/area/uiGameArea.h"
 
 namespace {
 

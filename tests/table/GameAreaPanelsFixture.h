@@ -15,11 +15,11 @@
 #include "tests/GUI/Source/WidgetFixture.h"
 #include "tests/table/ButtonStandIn.h"
 #include "tests/table/LayoutSceneFactory.h"
-#include "tests/server/ServerBytes.h"
+#include "tools/harness/ServerBytes.h"
 
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/uiTextCtrl.h"
-#include "app/ISceneFactory.h"
+#include "app/flow/ISceneFactory.h"
 #include "client/CCMahJudgeEx.h"
 #include "client/CCMahLogicEx.h"
 #include "client/ConsolePlayerInfo.h"
@@ -29,12 +29,12 @@
 #include "server/FrameworkRecords.h"
 #include "server/IConsoleClient.h"
 #include "server/bostream.h"
-#include "table/IMainScene.h"
-#include "table/IMainSender.h"
-#include "table/MainWnd.h"
+#include "table/frame/IMainScene.h"
+#include "table/frame/IMainSender.h"
+#include "table/frame/MainWnd.h"
 #include "table/TableRegistrar.h"
-#include "table/uiGameArea.h"
-#include "table/uiGameInterface.h"
+#include "table/area/uiGameArea.h"
+#include "table/area/uiGameInterface.h"
 
 #include <cstring>
 #include <memory>

@@ -4,7 +4,7 @@
 // cache's keyword.
 #include "tests/table/GameAreaPanelsFixture.h"
 
-#include "app/GameDataCache.h"
+#include "app/caches/GameDataCache.h"
 #include "app/bridge/SysFunc.h"
 #include "tests/app/bridge/EmbeddedJvm.h"
 

@@ -2,7 +2,7 @@
 // seats, leaving, the info box, the clock, the loading overlay, the start
 // buttons, the turn vibration, the chat throttle, the game messages it
 // reads and the delayed widget shows it drains.
-#include "table/uiGameArea.h"
+#include "table/area/uiGameArea.h"
 
 #include "client/CCMahJudgeEx.h"
 #include "client/CCMahLogicEx.h"
@@ -10,16 +10,16 @@
 #include "client/IClientServices.h"
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/GuiHelpers.h"
-#include "app/LobbyDataCache.h"
+#include "app/caches/LobbyDataCache.h"
 #include "client/TableCodes.h"
-#include "table/GameAreaCodes.h"
+#include "table/area/GameAreaCodes.h"
 #include "rules/CMahData.h"
 #include "server/MahMessages.h"
 #include "server/bostream.h"
 #include "table/TableRegistrar.h"
 #include "tests/GUI/Source/WidgetFixture.h"
 #include "tests/client/FakeFrameWindow.h"
-#include "tests/server/ServerBytes.h"
+#include "tools/harness/ServerBytes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

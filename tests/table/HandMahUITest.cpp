@@ -4,8 +4,8 @@
 
 #include "tests/table/MahTest.h"
 
-#include "table/HandMahUI.h"
-#include "table/MahCodes.h"
+#include "table/tiles/HandMahUI.h"
+#include "table/tiles/MahCodes.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // node of one layout file at 960-640, and no scene is made. It keeps the
 // ids it was asked for.
 
-#include "app/ISceneFactory.h"
+#include "app/flow/ISceneFactory.h"
 
 #include <string>
 #include <utility>

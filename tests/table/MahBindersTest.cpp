@@ -4,13 +4,13 @@
 
 #include "tests/table/MahScreenTest.h"
 
-#include "table/CCfgCombMahUI.h"
-#include "table/CCfgHandMahUI.h"
-#include "table/CCfgMahUI.h"
-#include "table/CCfgPlayerMahUI.h"
-#include "table/CCfgWallMahUI.h"
-#include "table/CPlayerMahUICfg.h"
-#include "table/MahCodes.h"
+#include "table/tiles/CCfgCombMahUI.h"
+#include "table/tiles/CCfgHandMahUI.h"
+#include "table/tiles/CCfgMahUI.h"
+#include "table/tiles/CCfgPlayerMahUI.h"
+#include "table/tiles/CCfgWallMahUI.h"
+#include "table/tiles/CPlayerMahUICfg.h"
+#include "table/tiles/MahCodes.h"
 
 #include "config/TVKeys.h"
 #include "config/uiTVTool.h"

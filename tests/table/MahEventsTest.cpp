@@ -5,14 +5,14 @@
 
 #include "tests/table/MahScreenTest.h"
 
-#include "table/CCfgCombMahUI.h"
-#include "table/CCfgHandMahUI.h"
-#include "table/CCfgPlayerMahUI.h"
-#include "table/CCfgWallMahUI.h"
-#include "table/CombMahListUI.h"
-#include "table/OutMahUI.h"
-#include "table/ShowingMahjong.h"
-#include "table/MahCodes.h"
+#include "table/tiles/CCfgCombMahUI.h"
+#include "table/tiles/CCfgHandMahUI.h"
+#include "table/tiles/CCfgPlayerMahUI.h"
+#include "table/tiles/CCfgWallMahUI.h"
+#include "table/tiles/CombMahListUI.h"
+#include "table/tiles/OutMahUI.h"
+#include "table/tiles/ShowingMahjong.h"
+#include "table/tiles/MahCodes.h"
 
 #include "client/UIEvents.h"
 

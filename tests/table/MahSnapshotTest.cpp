@@ -4,16 +4,16 @@
 // list open. The picture goes to the build folder; probes find each view's
 // tiles inside the rectangle the layout gives it and drawn over the cloth.
 
-#include "table/CombMahListUI.h"
-#include "table/CombMahUI.h"
-#include "table/HandMahUI.h"
-#include "table/MahCodes.h"
-#include "table/MahUI.h"
-#include "table/OutMahUI.h"
-#include "table/PlayerMahUI.h"
-#include "table/ShowingMahjong.h"
+#include "table/tiles/CombMahListUI.h"
+#include "table/tiles/CombMahUI.h"
+#include "table/tiles/HandMahUI.h"
+#include "table/tiles/MahCodes.h"
+#include "table/tiles/MahUI.h"
+#include "table/tiles/OutMahUI.h"
+#include "table/tiles/PlayerMahUI.h"
+#include "table/tiles/ShowingMahjong.h"
 #include "table/TableRegistrar.h"
-#include "table/WallMahUI.h"
+#include "table/tiles/WallMahUI.h"
 
 #include "tests/table/MidHandTiles.h"
 #include "tests/table/ShippedTableTest.h"

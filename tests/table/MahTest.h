@@ -11,8 +11,8 @@
 //   }
 
 #include "client/TMAH_C.h"
-#include "table/MahUI.h"
-#include "table/OutMahUI.h"
+#include "table/tiles/MahUI.h"
+#include "table/tiles/OutMahUI.h"
 
 #include "tests/table/MidHandTiles.h"
 #include "tests/table/widgets/TableWidgetTest.h"

@@ -3,7 +3,7 @@
 
 #include "tests/table/MahTest.h"
 
-#include "table/MahCodes.h"
+#include "table/tiles/MahCodes.h"
 
 #include "GUI/Source/GuiCommand.h"
 

@@ -4,20 +4,20 @@
 // manager to the scripted web services, which record them.
 #include "tests/table/FrameTest.h"
 #include "tests/table/LayoutSceneFactory.h"
-#include "tests/server/ServerBytes.h"
+#include "tools/harness/ServerBytes.h"
 
 #include "tests/app/WebPeerProcess.h"
 
 #include "GUI/Source/CResMgr.h"
-#include "app/GameDataCache.h"
-#include "app/HttpManager.h"
-#include "app/IFlowStep.h"
-#include "app/LobbyDataCache.h"
+#include "app/caches/GameDataCache.h"
+#include "app/http/HttpManager.h"
+#include "app/flow/IFlowStep.h"
+#include "app/caches/LobbyDataCache.h"
 #include "platform/engine/core/Director.h"
 #include "platform/engine/core/Files.h"
 #include "platform/engine/net/HttpClient.h"
 #include "server/FrameworkRecords.h"
-#include "table/FrameCodes.h"
+#include "table/frame/FrameCodes.h"
 #include "table/widgets/WidgetCodes.h"
 
 #include <gtest/gtest.h>

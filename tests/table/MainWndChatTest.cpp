@@ -2,7 +2,7 @@
 // texts become dialog hints, which become chat lines, the emotion numbers,
 // the rate count per kind and the city asked once per id.
 
-#include "table/MainWnd.h"
+#include "table/frame/MainWnd.h"
 
 #include "app/bridge/SysFunc.h"
 

@@ -14,17 +14,17 @@
 
 #include "tests/GUI/Source/WidgetFixture.h"
 #include "tests/table/LayoutSceneFactory.h"
-#include "tests/server/ServerBytes.h"
+#include "tools/harness/ServerBytes.h"
 
-#include "app/ISceneFactory.h"
-#include "app/LobbyDataCache.h"
+#include "app/flow/ISceneFactory.h"
+#include "app/caches/LobbyDataCache.h"
 #include "config/CLCFG.h"
 #include "config/ConfigRegistrar.h"
 #include "config/GUIConfig.h"
 #include "server/FrameworkRecords.h"
-#include "table/MainWnd.h"
+#include "table/frame/MainWnd.h"
 #include "table/TableRegistrar.h"
-#include "table/uiGameInterface.h"
+#include "table/area/uiGameInterface.h"
 
 #include <functional>
 #include <map>

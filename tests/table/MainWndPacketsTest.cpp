@@ -2,8 +2,8 @@
 // and a frame on the real single-player host.
 #include "tests/table/MainWndFixture.h"
 
-#include "app/IDefend.h"
-#include "app/IFlowStep.h"
+#include "app/start/IDefend.h"
+#include "app/flow/IFlowStep.h"
 #include "tests/app/bridge/LogCapture.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // the stored score and the first finished game counted once.
 #include "tests/table/MainWndFixture.h"
 
-#include "app/ITKSwitch.h"
+#include "app/start/ITKSwitch.h"
 #include "app/bridge/SysFunc.h"
 #include "GUI/Source/uiTextCtrl.h"
 #include "tests/app/bridge/EmbeddedJvm.h"

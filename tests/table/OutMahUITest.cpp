@@ -3,8 +3,8 @@
 
 #include "tests/table/MahTest.h"
 
-#include "table/MahCodes.h"
-#include "table/OutMahUI.h"
+#include "table/tiles/MahCodes.h"
+#include "table/tiles/OutMahUI.h"
 
 #include "tests/app/bridge/LogCapture.h"
 

@@ -2,12 +2,12 @@
 // cards out and dropping them; completion reports, the move-up on the
 // toolkit's clock and sort orders.
 
-#include "table/CardCodes.h"
-#include "table/uiBaseLayer.h"
-#include "table/uiCard.h"
-#include "table/uiDragCards.h"
-#include "table/uiPlayCards.h"
-#include "table/uiSlowLayer.h"
+#include "table/cards/CardCodes.h"
+#include "table/cards/uiBaseLayer.h"
+#include "table/cards/uiCard.h"
+#include "table/cards/uiDragCards.h"
+#include "table/cards/uiPlayCards.h"
+#include "table/cards/uiSlowLayer.h"
 
 #include "CardsTest.h"
 

@@ -2,10 +2,10 @@
 // the add and remove forms, picking cards for a flight, spreading around
 // the pointer and the derived positions.
 
-#include "table/uiBaseLayer.h"
-#include "table/uiCard.h"
-#include "table/uiSlowLayer.h"
-#include "table/uiPlayCards.h"
+#include "table/cards/uiBaseLayer.h"
+#include "table/cards/uiCard.h"
+#include "table/cards/uiSlowLayer.h"
+#include "table/cards/uiPlayCards.h"
 
 #include "CardsTest.h"
 

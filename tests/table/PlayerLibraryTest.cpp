@@ -2,8 +2,8 @@
 // server's writer and the client's reader, the ratios, the title tables
 // and the sex asked of the table area.
 
-#include "table/PlayerLibrary.h"
-#include "table/uiGameInterface.h"
+#include "table/frame/PlayerLibrary.h"
+#include "table/area/uiGameInterface.h"
 
 #include "app/bridge/SysFunc.h"
 

@@ -5,8 +5,8 @@
 
 #include "tests/table/MahTest.h"
 
-#include "table/MahCodes.h"
-#include "table/PlayerMahUI.h"
+#include "table/tiles/MahCodes.h"
+#include "table/tiles/PlayerMahUI.h"
 
 #include <vector>
 

@@ -2,10 +2,10 @@
 // store: the own score of the user-information answer, and the province
 // and city of the extended user-information answer under keys made from
 // the numeric id (only a numeric id of one to ten digits forms a key).
-#include "app/LobbyCacheRecords.h"
-#include "app/LobbyDataCache.h"
+#include "app/caches/LobbyCacheRecords.h"
+#include "app/caches/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
-#include "table/uiMainView.h"
+#include "table/scene/uiMainView.h"
 #include "tests/app/bridge/EmbeddedJvm.h"
 
 #include <gtest/gtest.h>

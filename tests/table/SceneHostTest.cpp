@@ -6,9 +6,9 @@
 
 #include "tests/app/bridge/LogCapture.h"
 
-#include "app/GameCacheRecords.h"
-#include "app/LobbyCacheRecords.h"
-#include "app/ScreenCodes.h"
+#include "app/caches/GameCacheRecords.h"
+#include "app/caches/LobbyCacheRecords.h"
+#include "app/flow/ScreenCodes.h"
 
 #include "GUI/Source/uiTextCtrl.h"
 #include "config/EventChildCmd.h"

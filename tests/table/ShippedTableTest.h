@@ -11,7 +11,7 @@
 #include "config/CLCFG.h"
 #include "config/ConfigRegistrar.h"
 #include "config/GUIConfig.h"
-#include "table/MahUI.h"
+#include "table/tiles/MahUI.h"
 #include "table/TableRegistrar.h"
 
 #include "platform/engine/backend/HeadlessView.h"

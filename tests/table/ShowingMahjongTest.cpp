@@ -4,8 +4,8 @@
 
 #include "tests/table/ShownMahTest.h"
 
-#include "table/PlayerMahUI.h"
-#include "table/ShowingMahjong.h"
+#include "table/tiles/PlayerMahUI.h"
+#include "table/tiles/ShowingMahjong.h"
 
 #include "client/TableCodes.h"
 

@@ -6,8 +6,8 @@
 
 #include "tests/table/MahTest.h"
 
-#include "table/MahCodes.h"
-#include "table/OutMahUI.h"
+#include "table/tiles/MahCodes.h"
+#include "table/tiles/OutMahUI.h"
 
 #include "client/TCOMB_C.h"
 

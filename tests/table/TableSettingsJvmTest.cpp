@@ -1,7 +1,7 @@
 // The table's settings over the Android side's settings store: a fresh
 // install takes and keeps the defaults, a stored value wins.
 #include "app/bridge/SysFunc.h"
-#include "table/TableSettings.h"
+#include "table/frame/TableSettings.h"
 #include "tests/app/bridge/EmbeddedJvm.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The phrase file reader, the phrase voices and the chat texts: emotion
 // codes, hints carried by the chat, marquee entries and the rate count.
 
-#include "table/ChatCounter.h"
-#include "table/ChatTexts.h"
-#include "table/Talk.h"
+#include "table/frame/ChatCounter.h"
+#include "table/frame/ChatTexts.h"
+#include "table/frame/Talk.h"
 
 #include <gtest/gtest.h>
 
@@ -53,8 +53,15 @@ TEST(TalkTest, ElementsLackingTextOrAVoiceAreSkipped) {
 }
 
 TEST(TalkTest, BrokenFilesGiveNoPhrases) {
-  for (const char* xml : {"", "<TalkList>", "not xml at all", "<TalkList></TalkList>"}) {
-    EXPECT_TRUE(Talk::ParseList(xml).empty()) << xml;
+  std::string deep;
+  for (int i = 0; i < 40000; ++i) deep += "<TalkList>";
+  // Texts that end inside a UTF-8 character: each owns exactly its bytes
+  // (longer than a string holds in place), so a read past the end is seen.
+  const std::string cut = "<?xml version=\"1.0\"?><TalkList><talklist Text=\"";
+  for (const std::string& xml : {std::string(), std::string("<TalkList>"), std::string("not xml at all"),
+                                 std::string("<TalkList></TalkList>"), deep, cut + "\xF0", cut + "\xE4\xB8",
+                                 std::string("<?xml ?><T>\xF4") + std::string(20, ' ') + "\xF0"}) {
+    EXPECT_TRUE(Talk::ParseList(xml).empty()) << xml.substr(0, 40);
   }
 }
 

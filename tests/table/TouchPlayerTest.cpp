@@ -4,10 +4,10 @@
 
 #include "tests/peers/TouchPlayer.h"
 
-#include "table/HandMahUI.h"
-#include "table/MahCodes.h"
-#include "table/MahUI.h"
-#include "table/PlayerMahUI.h"
+#include "table/tiles/HandMahUI.h"
+#include "table/tiles/MahCodes.h"
+#include "table/tiles/MahUI.h"
+#include "table/tiles/PlayerMahUI.h"
 #include "table/TableRegistrar.h"
 #include "table/widgets/WidgetCodes.h"
 

@@ -4,8 +4,8 @@
 
 #include "tests/table/MahTest.h"
 
-#include "table/MahCodes.h"
-#include "table/WallMahUI.h"
+#include "table/tiles/MahCodes.h"
+#include "table/tiles/WallMahUI.h"
 
 #include <vector>
 

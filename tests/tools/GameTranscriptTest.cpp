@@ -2,7 +2,7 @@
 // every packet, tile, claim and fan, shows the winner's hand and stops at
 // the score changes.
 
-#include "tests/peers/GameHarness.h"
+#include "tools/harness/GameHarness.h"
 #include "rules/TCOMB.h"
 #include "server/CSMahJudge.h"
 #include "tools/GameTranscript.h"

@@ -5,6 +5,7 @@
 #include "platform/engine/core/Files.h"
 #include "platform/engine/core/Log.h"
 #include "platform/engine/core/NumberText.h"
+#include "platform/engine/core/XmlInput.h"
 #include "platform/engine/render/ProgramCache.h"
 #include "platform/engine/render/Renderer.h"
 #include "platform/engine/render/Texture2D.h"
@@ -91,8 +92,7 @@ const Key kKeys[] = {
 // the text is no XML or holds no dictionary.
 bool readDictionary(const std::string& xml, std::map<std::string, std::string>& values) {
   TiXmlDocument document;
-  document.Parse(xml.c_str());
-  if (document.Error()) return false;
+  if (!ParseXml(document, xml)) return false;
   const TiXmlElement* root = document.RootElement();
   const TiXmlElement* dict = root && root->ValueStr() == "dict" ? root : root ? root->FirstChildElement("dict") : nullptr;
   if (!dict) return false;

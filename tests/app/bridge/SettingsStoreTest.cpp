@@ -149,6 +149,28 @@ TEST(SettingsStoreTest, ADamagedFileKeepsEveryReadableKeyAndIsKeptBeside) {
   }
 }
 
+// Escapes can name what UTF-8 cannot hold, half of a surrogate pair, in a
+// key or a value; a rewrite keeps each as it was read. The bridge hands
+// such a half to the native side as U+FFFD, so the file itself is read.
+TEST(SettingsStoreTest, EveryValueReadOutlivesARewriteByteForByte) {
+  TempFolder folder;
+  const std::filesystem::path file = std::filesystem::path(folder.path()) / "settings.properties";
+  writeFile(file, "high=a\\uD800b\nlow=\\uDC00\nswapped=\\uDE00\\uD83D\npair=\\uD83D\\uDE00\nkey\\uD800=k\n"
+                  "name=\xe8\x80\x81\n");
+  EmbeddedJvm::installAndRegister(folder.path());
+  SysFunc::SaveStringData("added", "new");
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".bad"));
+  const std::string rewritten = readFile(file);
+  for (const char* line : {"high=a\\uD800b\n", "low=\\uDC00\n", "swapped=\\uDE00\\uD83D\n", "key\\uD800=k\n",
+                           "pair=\xf0\x9f\x98\x80\n", "name=\xe8\x80\x81\n", "added=new\n"}) {
+    EXPECT_NE(rewritten.find(line), std::string::npos) << line << " in\n" << rewritten;
+  }
+  EmbeddedJvm::installAndRegister(folder.path());
+  SysFunc::SaveStringData("added", "again");
+  EXPECT_EQ(readFile(file).find("?"), std::string::npos);
+  EXPECT_EQ(stored("pair"), "\xf0\x9f\x98\x80");
+}
+
 TEST(SettingsStoreTest, AFolderInTheFilesPlaceLeavesTheStoreInMemory) {
   TempFolder folder;
   const std::filesystem::path file = std::filesystem::path(folder.path()) / "settings.properties";

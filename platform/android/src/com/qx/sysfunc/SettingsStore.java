@@ -147,7 +147,7 @@ public final class SettingsStore {
           }
           final StringWriter text = new StringWriter();
           merged.store(text, null);
-          AtomicFile.write(file, text.toString().getBytes(StandardCharsets.UTF_8));
+          AtomicFile.write(file, escapeLoneSurrogates(text.toString()).getBytes(StandardCharsets.UTF_8));
           values = merged;
           changed.clear();
         }
@@ -155,6 +155,22 @@ public final class SettingsStore {
         report("cannot write", failure);
       }
     }
+  }
+
+  // A value read from an escape may hold half of a surrogate pair, which
+  // UTF-8 cannot carry: such a half is written back as the escape it came
+  // from, every other character as it is.
+  static String escapeLoneSurrogates(String text) {
+    final StringBuilder out = new StringBuilder(text.length());
+    for (int i = 0; i < text.length(); ++i) {
+      final char c = text.charAt(i);
+      final boolean paired = Character.isHighSurrogate(c)
+          ? i + 1 < text.length() && Character.isLowSurrogate(text.charAt(i + 1))
+          : Character.isLowSurrogate(c) && i > 0 && Character.isHighSurrogate(text.charAt(i - 1));
+      if (Character.isSurrogate(c) && !paired) out.append(String.format("\\u%04X", (int) c));
+      else out.append(c);
+    }
+    return out.toString();
   }
 
   private void report(String what, Exception failure) {

@@ -1,8 +1,0 @@
-#include "app/IUmengSDKInvoke.h"
-
-#include "app/bridge/JniCall.h"
-
-void IUmengSDKInvoke::SharePartyUmengSDK() {
-  JniCall call("sharePartyUmengSDK", "()V");
-  call.callVoid();
-}

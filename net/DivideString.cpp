@@ -1,0 +1,12 @@
+#include "net/DivideString.h"
+
+int DivideString(const std::string& text, char separator, std::vector<std::string>& pieces) {
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(separator, start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) pieces.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return 1;
+}

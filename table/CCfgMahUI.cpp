@@ -1,8 +1,0 @@
-#include "table/CCfgMahUI.h"
-
-bool CCfgMahUI::OnUpdateAttribute(const std::string& name, signed char) {
-  const CMahUICfg* cfg = GetRecord();
-  if (cfg && name == "GroupID") SetGroupID(cfg->m_nGroupID);
-  if (cfg && name == "GatherID") SetGatherID(cfg->m_nGatherID);
-  return true;
-}

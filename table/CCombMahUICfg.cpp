@@ -1,6 +1,0 @@
-#include "table/CCombMahUICfg.h"
-
-void CCombMahUICfg::Reset() {
-  CHandMahUICfg::Reset();
-  m_ptFromOffset = {0, 0};
-}

@@ -1,7 +1,0 @@
-#include "table/CMahUICfg.h"
-
-void CMahUICfg::Reset() {
-  CCfg::Reset();
-  m_nGroupID = 1;
-  m_nGatherID = 1;
-}

@@ -1,7 +1,0 @@
-#include "table/CWallMahUICfg.h"
-
-void CWallMahUICfg::Reset() {
-  CCfg::Reset();
-  m_nGroupID = 1;
-  m_nLocal = 1;
-}
