@@ -14,16 +14,27 @@ constexpr unsigned char kNorth = 0x44;
 
 }  // namespace
 
-CCMahJudge::~CCMahJudge() {
+CCMahJudge::~CCMahJudge() { release_objects(); }
+
+void CCMahJudge::release_objects() {
   CMahData::release_mah_data(md);
   CMahRule::release_mah_rule(mr);
   // The engine gives its evaluators back to the pool, so it goes before the
   // pool reference.
   CMahFan::release_mah_fan(mf);
   if (pool_held) done_mft_recyc();
+  md = nullptr;
+  mr = nullptr;
+  mf = nullptr;
+  pool_held = false;
+  // The kept searches know their rule object by address, which a new one
+  // may take again.
+  searches = MahJudgeCore::KeptSearch{MahJudgeCore::Order::ASCENDING};
 }
 
 bool CCMahJudge::oncreate() {
+  // A second creation starts over rather than leaking the first table.
+  release_objects();
   md = CMahData::create_mah_data();
   mr = CMahRule::create_mah_rule();
   pool_held = init_mft_recyc() > 0;

@@ -225,6 +225,9 @@ class CCMahJudge : public CMahBaseFunc {
   int finishclaim(short seat, const TCOMB& comb, unsigned char state);
 
  private:
+  // Gives back the table data, rule object, fan engine and pool reference.
+  void release_objects();
+
   CMahData* md = nullptr;
   CMahRule* mr = nullptr;
   CMahFan* mf = nullptr;

@@ -1,6 +1,7 @@
 // The client judge's state and action steps on the real rules engine.
 
 #include "tests/client/JudgeTestFixture.h"
+#include "rules/CMFTRecycMng.h"
 #include "tests/rules/RulesPrinters.h"
 
 #include <gmock/gmock.h>
@@ -25,6 +26,20 @@ TEST_F(JudgeTest, CreationSetsTheMatchCountersAndANewJudgeWithoutObjectsRefuses)
   EXPECT_FALSE(bare.can_act_power(0, 2));
   EXPECT_FALSE(bare.fixhu(0));
   CCMahJudge::release_mah_judge(nullptr);
+}
+
+// A second creation gives back the first table data, rule object, fan
+// engine and pool reference (the sanitizer build sees any leak) and starts
+// on a fresh table.
+TEST_F(JudgeTest, CreatingAgainReleasesTheFirstObjectsAndStartsAnew) {
+  md->sethands(1, MAHS(13, 0x11));
+  const int references = g_nmftrecyccounter;
+  ASSERT_TRUE(mj->oncreate());
+  md = mj->getmd();
+  EXPECT_EQ(g_nmftrecyccounter, references);
+  ASSERT_TRUE(mj->check());
+  EXPECT_THAT(hands(1), IsEmpty());
+  EXPECT_EQ(md->get_quan_feng(), 0x41);
 }
 
 TEST_F(JudgeTest, BadSeatsAnswerTwo) {
