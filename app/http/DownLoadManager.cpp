@@ -124,6 +124,16 @@ bool DownLoadManager::createDirectory(const char* path) {
   return errno == EEXIST && ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool DownLoadManager::createParentFolders(const std::string& target, const std::string& name) {
+  // Many zip writers leave out folder entries, so an entry's folders are
+  // made from its own name; the name was checked to stay inside the target.
+  for (std::size_t slash = name.find('/'); slash != std::string::npos && slash + 1 < name.size();
+       slash = name.find('/', slash + 1)) {
+    if (!createDirectory((target + name.substr(0, slash)).c_str())) return false;
+  }
+  return true;
+}
+
 bool DownLoadManager::checkStorageName(const char* name) {
   const std::string text = name ? name : "";
   if (!staysInside(text)) {
@@ -225,6 +235,7 @@ bool DownLoadManager::uncompress() {
   std::vector<char> chunk(CHUNK_BYTES);
   for (const engine::ZipFile::Entry& entry : zip.entries()) {
     const std::string output = target + entry.name;
+    if (!createParentFolders(target, entry.name)) return false;
     if (entry.isFolder) {
       if (!createDirectory(output.c_str())) return false;
       continue;
