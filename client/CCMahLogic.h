@@ -211,10 +211,21 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
   virtual void ShowPlayerMahs(const std::string& key, const COMBS& combs, const MAHS& hands,
                               const MAHS& danfang, const MAHS& limits, short reference);
   virtual void PushMovingMsg(const std::string& text);
-  // The result panel's; nothing until it comes.
+  // The default end panel (CCMahLogicEndPanel.cpp), built from text lists:
+  // each list is reset, then filled one cell at a time. show 0 hides it;
+  // otherwise every winner's tiles, facts and fans, the drawn sign without
+  // a winner, and the players' names and scores.
   virtual void ShowEndPanel(signed char show);
-  // The end panel's fan list; the base has none.
+  // The seat's melds, hand and set-aside tiles on "KW_END_MAH_"seat.
+  virtual void SetEndMahs(short seat);
+  // How the seat won, on its list "KW_END_INFO_"seat; no rows for a seat
+  // that did not win.
+  virtual void SetEndInfo(short seat);
+  // The seat's fans, one row each, on "KW_FAN_INFO_"seat.
   virtual void SetFanInfo(short seat);
+  // Every seat's name and score, then the table data's result text, on
+  // "KW_END_RESULT".
+  virtual void SetEndResult();
   // The nickname of the playing player at the server seat; empty for none.
   virtual void GetNickName(short seat, std::string& name);
   // The tile-specifying tool (CCMahLogicSpecf.cpp): a touch moves a tile
@@ -362,6 +373,11 @@ class CCMahLogic : public CMahBaseFunc, public LCCFunc {
   void ShowSeatMark(const char* prefix, short local, signed char show, bool named);
   // Melds as the views show them: a concealed kong shows three backs.
   static COMBS MaskConcealedKongs(COMBS combs);
+  // GetNickName's answer.
+  std::string NickName(short seat);
+  // The seat's melds, hand and set-aside tiles on the end panel's key,
+  // with the extra tiles marked apart, laid out again.
+  void ShowEndMahs(const std::string& key, short seat, const MAHS& extra);
   // Marks in the view the tiles it shares with the limits, taking them
   // out of the limits.
   void MarkLimits(const MAHS& mahs, TMAHS_C& view, MAHS& limits);

@@ -423,10 +423,6 @@ int CCMahLogic::ClearTable() {
   return 1;
 }
 
-void CCMahLogic::ShowEndPanel(signed char) {}
-
-void CCMahLogic::SetFanInfo(short) {}
-
 void CCMahLogic::HideToSpecfUIs() {
   for (const char* key : {"KW_TO_SPECF_PANEL", "KW_TO_SPECF_MAH", "KW_SPECF_MAH"})
     SetRender(key, 0);

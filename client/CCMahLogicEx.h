@@ -212,8 +212,13 @@ class CCMahLogicEx : public CCMahLogic {
   void ShowEndPanel(signed char show) override;
   // The flags of seat a against the first winner w; none for w -1.
   virtual void SetEndInfo(short seat, signed char isWinner, short firstWinner);
+  using CCMahLogic::SetEndInfo;
   // Scores, names and faces of the rows.
   virtual void SetEndResult(signed char drawn);
+  using CCMahLogic::SetEndResult;
+  // A winner's tiles with the winning tile apart and its row's circle; the
+  // ruleset's own panel does not call it.
+  void SetEndMahs(short seat) override;
   // The panel row of a seat that did not win, w the first winner.
   static int TransToClientSeat(int firstWinner, int seat);
   // 0 the local player, then 1, 2, 3 round the table.

@@ -67,7 +67,7 @@ bool CCMahLogicEx::SetHintMahExist(const std::string& key, unsigned char mah, si
     if (count <= kGuidedGlides) ShowHintExist(0, 0, 0);
     return result;
   }
-  GUI* tile = IMahViews::Get().GetOneExist(GetCfgGui(key), mah);
+  GUI* tile = IMahViews::Get().GetOneExist(FindGui("", key), mah);
   if (tile != nullptr && count <= kGuidedGlides) {
     const Centre centre = CentreOf(*tile);
     ShowHintExist(1, centre.x, centre.y);
@@ -81,7 +81,7 @@ bool CCMahLogicEx::SetHintMahAlready4(const std::string& key, const ALREADY4DATA
   if (LoadCounter("KW_DATA_HINT_MAH_ALREADY4", true) > kGuidedGlides) return result;
   // The arrow goes to the tile whatever show says: the records that reach
   // here are the ones to point at.
-  if (GUI* tile = IMahViews::Get().GetAlready4(GetCfgGui(key), data)) {
+  if (GUI* tile = IMahViews::Get().GetAlready4(FindGui("", key), data)) {
     const Centre centre = CentreOf(*tile);
     ShowHintAlready4(1, centre.x, centre.y);
   }

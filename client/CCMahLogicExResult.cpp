@@ -1,6 +1,7 @@
 // CCMahLogicEx: the result of a hand: the scores into the table data and
 // the single-player statistics, the task's prize offer, the win animation,
-// and the ruleset's end panel with its rows and flags.
+// the ruleset's end panel with its rows and flags, and a seat's tiles on
+// it.
 
 #include "client/CCMahLogicEx.h"
 
@@ -261,4 +262,13 @@ void CCMahLogicEx::SetEndResult(signed char drawn) {
     face->GoAniFrame(player->IsMale() ? 1 : 0, 0, 0);
     face->SetScale(scale);
   }
+}
+
+void CCMahLogicEx::SetEndMahs(short seat) {
+  if (!check()) return;
+  const short row = EndSeatToLocal(seat);
+  const bool winner = getmd()->get_hu_idx(seat) != 0;
+  SetRender(Numbered("KW_END_PLAYER_BACK_", row), winner ? 0 : 1);
+  SetRender(Numbered("KW_END_MAH_CIRCLE_", row), winner ? 1 : 0);
+  ShowEndMahs(Numbered("KW_END_MAH_", row), seat, winner ? MAHS{m_byHuDanFang} : MAHS{});
 }

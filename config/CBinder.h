@@ -128,10 +128,6 @@ class CBinder {
 
   // Links -----------------------------------------------------------------
 
-  // The links, the TV tool and the hidden-at-out flag to null and 0; the
-  // lists stay.
-  void Reset();
-
   void SetRoot(CBinder* root) { m_lpRoot = root; }
   CBinder* GetRoot() const { return m_lpRoot; }
   void SetParent(CBinder* parent) { m_lpParent = parent; }

@@ -16,7 +16,7 @@ CBinder* CBinderRecyc::GetObject() {
   }
   CBinder* binder = m_lstFree.front();
   m_lstFree.pop_front();
-  binder->Reset();
+  GuiTypeAt(m_nRow).rebuildBinder(binder);
   return binder;
 }
 

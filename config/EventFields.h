@@ -8,6 +8,8 @@
 //   FieldKey(record.key, sizeof record.key);    // a 64-byte key field
 //   FieldText(record.text, sizeof record.text); // UTF-8 cut to whole characters
 
+#include "app/bridge/UtfText.h"
+
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -35,15 +37,6 @@ inline std::string FieldKey(const char* field, std::size_t width) {
 // The UTF-8 text in the field; one that fills it without a terminator is
 // cut back to its last whole character.
 inline std::string FieldText(const char* field, std::size_t width) {
-  std::size_t n = strnlen(field, width);
-  if (n == width && n > 0) {
-    // Back over the continuation bytes of the last character; drop it when
-    // its lead byte promises more bytes than the field holds.
-    std::size_t lead = n - 1;
-    while (lead > 0 && (static_cast<unsigned char>(field[lead]) & 0xC0) == 0x80) --lead;
-    const unsigned char c = static_cast<unsigned char>(field[lead]);
-    const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : 4;
-    if (lead + length > n) n = lead;
-  }
-  return std::string(field, n);
+  const std::size_t n = strnlen(field, width);
+  return std::string(field, n == width ? UtfText::wholePrefixBytes({field, n}, n) : n);
 }

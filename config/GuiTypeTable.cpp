@@ -86,12 +86,13 @@ int GuiBinderRowOf(const CBinder& binder) {
 int GuiCfgRowOf(const CCfg& cfg) { return RowOfClass<&GuiTypeRow::cfgClass>(typeid(cfg)); }
 
 bool RegisterGuiBinderMaker(const std::string& name, const std::type_info& type,
-                            CBinder* (*make)()) {
+                            CBinder* (*make)(), void (*rebuild)(CBinder*)) {
   bool done = false;
   GuiTypeRow* row = RowToFill<&GuiTypeRow::binderClass>("RegisterGuiBinderType", name, type, done);
   if (!row) return done;
   row->binderClass = &type;
   row->makeBinder = make;
+  row->rebuildBinder = rebuild;
   return true;
 }
 

@@ -18,6 +18,7 @@
 // class alone. Main thread (or static initialisation) only.
 
 #include <cstddef>
+#include <new>
 #include <string>
 #include <typeinfo>
 
@@ -32,6 +33,9 @@ struct GuiTypeRow {
   const char* name;
   // Null until the owning folder registers the class.
   CBinder* (*makeBinder)() = nullptr;
+  // Builds a pooled binder of the row's class anew where it lies, so that
+  // nothing of its last use (widget state, children) is taken again.
+  void (*rebuildBinder)(CBinder*) = nullptr;
   const std::type_info* binderClass = nullptr;
   CCfg* (*makeCfg)() = nullptr;
   // Sets a pooled record of the row's class back to its defaults.
@@ -50,7 +54,7 @@ int GuiBinderRowOf(const CBinder& binder);
 int GuiCfgRowOf(const CCfg& cfg);
 
 bool RegisterGuiBinderMaker(const std::string& name, const std::type_info& type,
-                            CBinder* (*make)());
+                            CBinder* (*make)(), void (*rebuild)(CBinder*));
 bool RegisterGUICfgMaker(const std::string& name, const std::type_info& type, CCfg* (*make)(),
                          void (*reset)(CCfg*));
 
@@ -58,7 +62,14 @@ bool RegisterGUICfgMaker(const std::string& name, const std::type_info& type, CC
 // the row; false when refused.
 template <class T>
 bool RegisterGuiBinderType(const std::string& name) {
-  return RegisterGuiBinderMaker(name, typeid(T), []() -> CBinder* { return new T; });
+  return RegisterGuiBinderMaker(
+      name, typeid(T), []() -> CBinder* { return new T; },
+      [](CBinder* binder) {
+        // The pool finds the row by the object's own class: it is a T.
+        T* object = static_cast<T*>(binder);
+        object->~T();
+        ::new (static_cast<void*>(object)) T;
+      });
 }
 
 // Registers T (a record derived from CCfg, with a Reset that sets its

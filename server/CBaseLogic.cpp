@@ -1,9 +1,9 @@
 #include "server/CBaseLogic.h"
 
 #include "server/ServerClock.h"
+#include "app/bridge/SysFunc.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -139,7 +139,7 @@ int CBaseLogic::TestStartGame() {
     }
     return 0;
   }
-  std::fputs("TestStartGame(): Start Game\n", stderr);
+  SysFunc::PrintLog("TestStartGame(): Start Game");
   for (short seat = 0; seat < GetMaxPlayers(); ++seat) {
     CLogicPlayer* const player = GetLogicPlayer(seat);
     if (!player || player->GetPlayState() != PLAYER_STATE_READY) continue;

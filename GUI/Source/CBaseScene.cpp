@@ -17,15 +17,16 @@
 #include "platform/engine/render/TextureCache.h"
 #include "platform/engine/actions/Wait.h"
 
+#include <utility>
 #include <vector>
 
 BOOL CBaseScene::ms_bNotifyControl = FALSE;
 
 namespace {
 
-// Told 1.0 at the next frame update of any scene: a preload that had
-// nothing to load.
-ILoadedTextureAsync* s_lpPendingListener = nullptr;
+// Told 1.0 at the next frame update of any scene, each once and in the
+// order asked: the preloads that had nothing to load.
+std::vector<ILoadedTextureAsync*> s_vctPendingListeners;
 
 }  // namespace
 
@@ -121,10 +122,10 @@ void CBaseScene::onEnterTransitionDidFinish() {
 }
 
 void CBaseScene::update(float dt) {
-  if (ILoadedTextureAsync* pending = s_lpPendingListener) {
-    s_lpPendingListener = nullptr;
-    pending->textureLoadedCallback(1.0f);
-  }
+  // A listener told may ask for another preload: that one waits for the
+  // next update.
+  const std::vector<ILoadedTextureAsync*> pending = std::exchange(s_vctPendingListeners, {});
+  for (ILoadedTextureAsync* listener : pending) listener->textureLoadedCallback(1.0f);
   if (m_bPurge) {
     m_bPurge = FALSE;
     engine::TextureCache::instance().removeUnusedTextures();
@@ -150,7 +151,8 @@ void CBaseScene::PreloadRes(const std::set<std::string>& keys, ILoadedTextureAsy
 }
 
 void CBaseScene::PreloadResAsync(const std::set<std::string>& keys, ILoadedTextureAsync* listener) {
-  if (!CResMgr::instance()->preloadAllTextureAsync(keys, listener)) s_lpPendingListener = listener;
+  if (!CResMgr::instance()->preloadAllTextureAsync(keys, listener) && listener)
+    s_vctPendingListeners.push_back(listener);
 }
 
 UINT CBaseScene::AddControlList(const std::list<CONTROL_TYPE>& sequence) {

@@ -275,13 +275,11 @@ bool CResMgr::preloadAllTextureAsync(const std::set<std::string>& keys,
       paths.insert(path);
   }
   if (paths.empty()) return false;
-  GuiNotifier* notifier = GuiNotifier::sharedGuiNotifier();
-  notifier->SetNumberOfTexture(static_cast<int>(paths.size()));
-  notifier->SetNumberOfLoadedTexture(0);
-  notifier->SetLoadedCallBack(listener);
+  const UINT load =
+      GuiNotifier::sharedGuiNotifier()->StartTextureLoad(static_cast<int>(paths.size()), listener);
   for (const std::string& path : paths)
-    cache.addImageAsync(path, [](std::shared_ptr<engine::Texture2D> texture) {
-      GuiNotifier::sharedGuiNotifier()->TextureLoaded(texture);
+    cache.addImageAsync(path, [load](std::shared_ptr<engine::Texture2D> texture) {
+      GuiNotifier::sharedGuiNotifier()->TextureLoaded(load, texture);
     });
   return true;
 }

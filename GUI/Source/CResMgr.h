@@ -83,8 +83,9 @@ class CResMgr {
   // is not told here (CBaseScene::PreloadRes tells it 1.0).
   bool preloadAllTexture(const std::set<std::string>& keys, ILoadedTextureAsync* listener) const;
   // Starts one background load per distinct texture of frame 0 of the keys
-  // that the texture cache does not hold yet; the notifier counts them and
-  // tells the listener the progress. False when nothing needed loading.
+  // that the texture cache does not hold yet; the notifier counts them as
+  // one preload of their own and tells the listener its progress. False
+  // when nothing needed loading.
   bool preloadAllTextureAsync(const std::set<std::string>& keys,
                               ILoadedTextureAsync* listener) const;
 

@@ -109,14 +109,21 @@ void GuiNotifier::SceneOutFinished(ISceneAnimation* listener) {
   if (listener) listener->animationFinishCallback(FALSE);
 }
 
-void GuiNotifier::TextureLoaded(const std::shared_ptr<engine::Texture2D>&) {
-  ++m_nTexturesLoaded;
-  if (!m_lpLoadedCallBack) return;
-  ILoadedTextureAsync* listener = m_lpLoadedCallBack;
-  if (m_nTexturesLoaded >= m_nTexturesToLoad) m_lpLoadedCallBack = nullptr;
+UINT GuiNotifier::StartTextureLoad(int count, ILoadedTextureAsync* listener) {
+  m_listTextureLoads.push_back({++m_nLastTextureLoad, count, 0, listener});
+  return m_nLastTextureLoad;
+}
+
+void GuiNotifier::TextureLoaded(UINT load, const std::shared_ptr<engine::Texture2D>&) {
+  const auto found = std::find_if(m_listTextureLoads.begin(), m_listTextureLoads.end(),
+                                  [load](const TextureLoad& each) { return each.handle == load; });
+  if (found == m_listTextureLoads.end()) return;
+  const int loaded = ++found->loaded;
+  const int toLoad = found->toLoad;
+  ILoadedTextureAsync* listener = found->listener;
+  if (loaded >= toLoad) m_listTextureLoads.erase(found);
+  if (!listener) return;
   const float progress =
-      m_nTexturesToLoad > 0
-          ? std::min(1.0f, static_cast<float>(m_nTexturesLoaded) / static_cast<float>(m_nTexturesToLoad))
-          : 1.0f;
+      toLoad > 0 ? std::min(1.0f, static_cast<float>(loaded) / static_cast<float>(toLoad)) : 1.0f;
   listener->textureLoadedCallback(progress);
 }

@@ -2,17 +2,17 @@
 // The toolkit's per-frame service, stepped by the engine's scheduler at
 // priority -11, before the scenes (-10): it steps the tick timers, delivers
 // the queued widget commands, turns the end callbacks of the toolkit's
-// action sequences into finish commands, and counts the textures of an
-// asynchronous preload and tells the preload's listener the progress.
+// action sequences into finish commands, and counts the textures of each
+// asynchronous preload and tells that preload's listener its progress.
+// Preloads may run at once (a screen loaded ahead while another is asked
+// for): each keeps its own count and listener.
 //
 //   notifier->pushNotfiyMsg(widget, 240, widget->GetHandle(), 0);
 //   // at the next step: widget->SendChildCommand(240, handle, 0)
 //
 //   GuiNotifier* notifier = GuiNotifier::sharedGuiNotifier();
-//   notifier->SetNumberOfTexture(3);
-//   notifier->SetNumberOfLoadedTexture(0);
-//   notifier->SetLoadedCallBack(listener);
-//   ... each finished load calls notifier->TextureLoaded(texture) ...
+//   const UINT load = notifier->StartTextureLoad(3, listener);
+//   ... each finished load calls notifier->TextureLoaded(load, texture) ...
 //
 // Made at first use and kept until the process ends. Main thread only.
 
@@ -64,17 +64,16 @@ class GuiNotifier : public engine::Ref {
   void pushNotfiyMsg(HGUI widget, UINT cmd, UINT w, DWORD l);
   std::size_t GetQueuedCount() const { return m_listNotifyMsgs.size(); }
 
-  void SetNumberOfTexture(int count) { m_nTexturesToLoad = count; }
-  void SetNumberOfLoadedTexture(int count) { m_nTexturesLoaded = count; }
-  void SetLoadedCallBack(ILoadedTextureAsync* listener) { m_lpLoadedCallBack = listener; }
-  int GetNumberOfTexture() const { return m_nTexturesToLoad; }
-  int GetNumberOfLoadedTexture() const { return m_nTexturesLoaded; }
-  ILoadedTextureAsync* GetLoadedCallBack() const { return m_lpLoadedCallBack; }
-
-  // The end of one background load (a failed load, null, counts too): one
-  // more loaded; the listener hears loaded / to load; after the last one
-  // it is forgotten.
-  void TextureLoaded(const std::shared_ptr<engine::Texture2D>& texture);
+  // A preload of count textures whose progress goes to the listener (not
+  // owned; it outlives the load); the handle its texture ends carry.
+  UINT StartTextureLoad(int count, ILoadedTextureAsync* listener);
+  // The end of one background load of the preload (a failed load, null,
+  // counts too): one more loaded; its listener hears loaded / to load;
+  // after the last one the preload is forgotten. An unknown handle does
+  // nothing.
+  void TextureLoaded(UINT load, const std::shared_ptr<engine::Texture2D>& texture);
+  // The preloads still waiting for textures.
+  std::size_t GetPendingLoadCount() const { return m_listTextureLoads.size(); }
 
   // End callbacks of the automatic operations' action sequences. Each does
   // nothing for a null node or a node without widget; the effect and the
@@ -112,9 +111,14 @@ class GuiNotifier : public engine::Ref {
   // command; the widget, or null when there is none.
   HGUI Finish(engine::Node* node, UINT cmd, DWORD l);
 
-  int m_nTexturesToLoad = 0;
-  int m_nTexturesLoaded = 0;
-  ILoadedTextureAsync* m_lpLoadedCallBack = nullptr;
+  struct TextureLoad {
+    UINT handle;
+    int toLoad;
+    int loaded;
+    ILoadedTextureAsync* listener;
+  };
+  std::list<TextureLoad> m_listTextureLoads;
+  UINT m_nLastTextureLoad = 0;
   std::vector<CTickTimer*> m_vctTickTimers;
   std::list<_NotifyMsg> m_listNotifyMsgs;
 };

@@ -1,18 +1,12 @@
 #include "GUI/Source/TextLayout.h"
 
+#include "app/bridge/UtfText.h"
+
 #include <cstdio>
 
 namespace {
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// The length of a character starting with the byte (1 for a stray byte).
-std::size_t charLength(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
 
 }  // namespace
 
@@ -60,14 +54,7 @@ const char* utf8FormatInto(char (&buffer)[1024], const char* format, std::va_lis
   if (!format) return buffer;
   const int written = std::vsnprintf(buffer, sizeof buffer, format, args);
   if (written < static_cast<int>(sizeof buffer)) return buffer;
-  // Cut: drop a last character that lost its tail bytes.
-  std::size_t end = sizeof buffer - 1;
-  std::size_t start = end;
-  while (start > 0 && isContinuation(static_cast<unsigned char>(buffer[start - 1]))) --start;
-  if (start > 0) {
-    const std::size_t lead = start - 1;
-    if (lead + charLength(static_cast<unsigned char>(buffer[lead])) > end) end = lead;
-  }
-  buffer[end] = '\0';
+  const std::size_t cut = sizeof buffer - 1;
+  buffer[UtfText::wholePrefixBytes({buffer, cut}, cut)] = '\0';
   return buffer;
 }

@@ -1,10 +1,20 @@
 #include "app/bridge/UtfText.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// The bytes a character takes by its lead byte; 1 for a stray byte.
+std::size_t sequenceLength(unsigned char lead) {
+  if (lead >= 0xF0) return 4;
+  if (lead >= 0xE0) return 3;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
 
 // Decodes one character at `at`, advancing it; a bad sequence takes one byte.
 char32_t decodeUtf8(const std::string& text, std::size_t& at) {
@@ -105,4 +115,12 @@ std::string UtfText::toUtf8(const char16_t* utf16, std::size_t length) {
     }
   }
   return out;
+}
+
+std::size_t UtfText::wholePrefixBytes(std::string_view text, std::size_t limit) {
+  const std::size_t end = std::min(limit, text.size());
+  if (end == 0) return 0;
+  std::size_t lead = end - 1;
+  while (lead > 0 && isContinuation(static_cast<unsigned char>(text[lead]))) --lead;
+  return lead + sequenceLength(static_cast<unsigned char>(text[lead])) > end ? lead : end;
 }

@@ -4,9 +4,13 @@
 // outside the Basic Multilingual Plane into two three-byte halves; these
 // conversions keep real UTF-8 on the native side so such characters survive.
 // toCodePoints is the program's one UTF-8 decoder: the engine's labels and
-// text renderer read their texts through it too.
+// text renderer read their texts through it too, and wholePrefixBytes is
+// the one place where a text is cut to a byte limit.
+//
+//   field.assign(text, 0, UtfText::wholePrefixBytes(text, 63));   // never half a character
 
 #include <string>
+#include <string_view>
 
 class UtfText {
  public:
@@ -24,4 +28,11 @@ class UtfText {
   // The UTF-8 form of a UTF-16 text; an unpaired surrogate becomes U+FFFD.
   static std::string toUtf8(const std::u16string& utf16);
   static std::string toUtf8(const char16_t* utf16, std::size_t length);
+
+  // The length of the longest prefix of at most limit bytes that ends on a
+  // whole UTF-8 character: a last character that would lose bytes to the
+  // limit (or already lost them, in a text cut at the limit before) is
+  // left out whole. A text within the limit keeps its length when it ends
+  // on a whole character.
+  static std::size_t wholePrefixBytes(std::string_view text, std::size_t limit);
 };

@@ -1,6 +1,7 @@
 #include "app/bridge/WebInvoke.h"
 
 #include "app/bridge/JniCall.h"
+#include "app/bridge/UtfText.h"
 #include "app/bridge/WebOperation.h"
 
 #include <string>
@@ -14,15 +15,6 @@ void toJava(const char* a, const char* b, int i1, int i2, int i3, int i4, int i5
   call.callVoid(call.text(a), call.text(b), static_cast<jint>(i1), static_cast<jint>(i2),
                 static_cast<jint>(i3), static_cast<jint>(i4), static_cast<jint>(i5),
                 static_cast<jint>(i6), static_cast<jint>(op));
-}
-
-// The text cut to the limit, never inside a UTF-8 character.
-std::string cutToWholeCharacters(std::string text, std::size_t limit) {
-  if (text.size() <= limit) return text;
-  std::size_t end = limit;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  text.resize(end);
-  return text;
 }
 
 }  // namespace
@@ -39,7 +31,7 @@ void WebInvoke::refresh() { toJava("url", "name", 0, 0, 0, -1, 0, 0, WEB_REFRESH
 
 void WebInvoke::requestLocalWebPage(const char* base, const char* ext, const char* name, int p1,
                                     int p2, int p3, int p4, int p5, int p6, bool /*flag*/) {
-  const std::string local = cutToWholeCharacters(
-      std::string(base ? base : "") + "." + (ext ? ext : ""), LOCAL_NAME_LIMIT);
+  const std::string whole = std::string(base ? base : "") + "." + (ext ? ext : "");
+  const std::string local = whole.substr(0, UtfText::wholePrefixBytes(whole, LOCAL_NAME_LIMIT));
   toJava(local.c_str(), name, p1, p2, p3, p4, p5, p6, WEB_REQUEST_LOCAL_PAGE);
 }

@@ -3,6 +3,7 @@
 #include "app/caches/GameDataCache.h"
 
 #include "app/bridge/SysFunc.h"
+#include "app/bridge/UtfText.h"
 #include "rules/CBaseFunc.h"
 
 #include <cctype>
@@ -78,10 +79,7 @@ std::string valueOf(const GameDataCache::TextMap& ext, const char* key) {
 // would not fit whole.
 template <std::size_t N>
 void copyField(char (&field)[N], const std::string& text) {
-  std::size_t length = std::min(text.size(), N - 1);
-  if (length < text.size()) {
-    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xc0) == 0x80) --length;
-  }
+  const std::size_t length = UtfText::wholePrefixBytes(text, N - 1);
   std::memcpy(field, text.data(), length);
   field[length] = '\0';
 }
@@ -113,6 +111,8 @@ void GameDataCache::clearMobileGameListInfo() {
   m_groupExts.clear();
   m_roomExts.clear();
   m_roomExtsOfGroups.clear();
+  // The sign-card addresses are numbered by this list's entries.
+  m_signCardUrls.clear();
 }
 
 bool GameDataCache::getRoomInfo(int i, RoomInfoX& out) const {

@@ -33,6 +33,7 @@
 
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 int CSceneFlow::ms_nLastTarget = 0;
@@ -320,7 +321,7 @@ void CSceneFlow::initGoScene(int id, GoSceneType kind) {
   if (kind == POP) {
     m_bTexturesReady = true;
   } else {
-    if (id != m_nPreloadingID) preloadNode(id);
+    if (id != m_nPreloadingID) preloadNode(id, *this);
     m_nTargetID = id;
   }
   m_eGoSceneType = kind;
@@ -354,12 +355,18 @@ void CSceneFlow::checkANDgoScene() {
 void CSceneFlow::textureLoadedCallback(float progress) {
   if (progress < 1.0f) return;
   m_bTexturesReady = true;
-  if (m_nPreloadingID == 0) {
-    checkANDgoScene();
-    return;
-  }
-  if (m_nPreloadingID == m_nTargetID) checkANDgoScene();
-  m_nPreloadingID = 0;
+  checkANDgoScene();
+}
+
+void CSceneFlow::PreloadReport::textureLoadedCallback(float progress) {
+  if (progress >= 1.0f) m_flow.preloadLoaded();
+}
+
+void CSceneFlow::preloadLoaded() {
+  const int id = std::exchange(m_nPreloadingID, 0);
+  if (id == 0 || id != m_nTargetID) return;
+  m_bTexturesReady = true;
+  checkANDgoScene();
 }
 
 void CSceneFlow::animationFinishCallback(signed char kind) {
@@ -381,11 +388,11 @@ void CSceneFlow::preScene(int from, int to) {
 }
 
 void CSceneFlow::initPreScene(int id) {
-  preloadNode(id);
+  preloadNode(id, m_preloadReport);
   m_nPreloadingID = id;
 }
 
-void CSceneFlow::preloadNode(int id) {
+void CSceneFlow::preloadNode(int id, ILoadedTextureAsync& listener) {
   std::string file;
   std::string node;
   std::string resolution;
@@ -395,8 +402,9 @@ void CSceneFlow::preloadNode(int id) {
   // The screen base tells a preload with nothing to load at its next
   // update, which a running scene without that base (the splash) never
   // has; the flow tells itself at the next frame instead.
-  if (!CResMgr::instance()->preloadAllTextureAsync(textures, this))
-    director().getScheduler().performInMainThread([this] { textureLoadedCallback(1.0f); });
+  if (!CResMgr::instance()->preloadAllTextureAsync(textures, &listener))
+    director().getScheduler().performInMainThread(
+        [&listener] { listener.textureLoadedCallback(1.0f); });
 }
 
 // The running screen -----------------------------------------------------------------------

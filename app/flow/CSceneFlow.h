@@ -71,6 +71,8 @@ class CSceneFlow : public ISceneFlow, public ILoadedTextureAsync, public ISceneA
   // That screen's root widget, or null.
   static uiRoot* getCurRoot();
 
+  // The report of the pending change's own load; the preload started ahead
+  // reports apart, so that the two may run at once.
   void textureLoadedCallback(float progress) override;
   void animationFinishCallback(signed char kind) override;
 
@@ -93,8 +95,22 @@ class CSceneFlow : public ISceneFlow, public ILoadedTextureAsync, public ISceneA
   CSceneFlow();
   ~CSceneFlow() = delete;
 
-  void preloadNode(int id);
+  class PreloadReport : public ILoadedTextureAsync {
+   public:
+    explicit PreloadReport(CSceneFlow& flow) : m_flow(flow) {}
+    void textureLoadedCallback(float progress) override;
+
+   private:
+    CSceneFlow& m_flow;
+  };
+
+  // Loads the textures of the id's layout node, reported to the listener.
+  void preloadNode(int id, ILoadedTextureAsync& listener);
+  // The preload is over; a change to its screen waited for it.
+  void preloadLoaded();
   void runStartScene();
+
+  PreloadReport m_preloadReport{*this};
 
   int m_nPreloadingID = 0;
   int m_nTargetID = 0;

@@ -110,6 +110,9 @@ class DownLoadManager {
   void deleteLocalZip();
   // One directory with all permissions; true when made or already there.
   static bool createDirectory(const char* path);
+  // The folders above a zip entry, made inside `target` (which ends in
+  // "/"); false at the first that cannot be made.
+  static bool createParentFolders(const std::string& target, const std::string& name);
   // Creates writable directory + every prefix of the name that ends in "/",
   // stopping at the first failure. False, creating nothing, for a name that
   // is empty, absolute or has a ".." part.

@@ -4,6 +4,7 @@
 
 #include "app/caches/GameDataCache.h"
 #include "app/sdk/IStoreInvoke.h"
+#include "app/http/JsonInput.h"
 #include "app/bridge/AndroidLog.h"
 #include "app/bridge/MsgBoxInvoke.h"
 #include "app/bridge/WebInvoke.h"
@@ -12,6 +13,8 @@
 #include "platform/engine/net/HttpClient.h"
 #include "platform/engine/net/HttpRequest.h"
 #include "platform/engine/net/HttpResponse.h"
+
+#include <json/value.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +119,8 @@ void HttpManager::Dispatch(HTTPREQTYPES kind, long lResult, const char* data) {
     case HTTP_REQ_REGISTER_DATA: return ParseRegisterData(lResult, data);
     case HTTP_REQ_SIGN_CARD: return ParseSignCard(lResult, data);
     case HTTP_REQ_SIGN_IN: return ParseSignIn(lResult, data);
+    case HTTP_REQ_LOG_OPEN_APP: return ParseLogOpenApp(lResult, data);
+    case HTTP_REQ_LOG_LOGIN: return ParseLogLogin(lResult, data);
     case HTTP_REQ_LOG_ANNOUNCE: return ParseLogAnnounce(lResult, data);
     case HTTP_REQ_LOG_APP_VERSION: return ParseLogAppVersion(lResult, data);
     case HTTP_REQ_LOG_SUGGESTION: return ParseLogSuggestion(lResult, data);
@@ -141,6 +146,8 @@ void HttpManager::Dispatch(HTTPREQTYPES kind, long lResult, const char* data) {
     case HTTP_REQ_DEFEND_PLAYER_INFO: return ParseDefendPlayerInfo(lResult, data);
     case HTTP_REQ_DEFEND_SEND_INFO: return ParseDefendSendInfo(lResult, data);
     case HTTP_REQ_DEFEND_SUPPLY_INFO: return ParseDefendSupplyPlayerInfo(lResult, data);
+    case HTTP_REQ_PUSH_BASE_INFO: return ParsePushBaseInfo(lResult, data);
+    case HTTP_REQ_PUSH_ACCOUNT_INFO: return ParsePushAccountInfo(lResult, data);
     case HTTP_REQ_CITY_NAME: return ParseGetCityNameByGoogle(lResult, data);
     case HTTP_REQ_ALIPAY_INFO: return ParseGetALIPayInfo(lResult, data);
     default: return;
@@ -191,4 +198,10 @@ void HttpManager::onReqServerTransaction(bool ok, int amount, int kind) {
 
 void HttpManager::ShowNotice(const char* title, const char* text) {
   MsgBoxInvoke::SysMessageBox(title, text, nullptr, nullptr, HTTP_BOX_NOTICE);
+}
+
+void HttpManager::AcknowledgeAnswer(const char* reader, long lResult, const char* data) {
+  // The entry logs a refused answer once, under the reader's name.
+  Json::Value root;
+  if (lResult == 0) ReadJsonObject(data ? data : "", root, reader, true);
 }

@@ -150,6 +150,12 @@ class HttpManager : public engine::Node, public MsgBoxListern, public IStoreList
   void ParseModifyUserInfoEx(long lResult, const char* data);
   void ParseModifyUserInfo(long lResult, const char* data);
 
+  // Kinds 12, 13, 34 and 35 are only acknowledged: their answers change
+  // nothing, and one that does not read as an object is logged.
+  void ParseLogOpenApp(long lResult, const char* data);
+  void ParseLogLogin(long lResult, const char* data);
+  void ParsePushBaseInfo(long lResult, const char* data);
+  void ParsePushAccountInfo(long lResult, const char* data);
   void ParseLogAnnounce(long lResult, const char* data);
   void ParseLogAppVersion(long lResult, const char* data);
   void ParseLogSuggestion(long lResult, const char* data);
@@ -185,6 +191,9 @@ class HttpManager : public engine::Node, public MsgBoxListern, public IStoreList
   // none (message: the answer's "message").
   bool LoginFromQuickAccount(const char* data, std::string& message);
   void ShowNotice(const char* title, const char* text);
+  // An answer that changes nothing: one that does not read is dropped with
+  // one log line naming its reader.
+  static void AcknowledgeAnswer(const char* reader, long lResult, const char* data);
   // The box answers of both services (newer: kind 20).
   void ParseLineTimeBox(bool newer, long lResult, const char* data);
   // Saves the picture address under the award id and fetches it, unless

@@ -178,6 +178,14 @@ bool HttpManager::ObtainGameInfo() {
   return true;
 }
 
+void HttpManager::ParseLogOpenApp(long lResult, const char* data) {
+  AcknowledgeAnswer("ParseLogOpenApp", lResult, data);
+}
+
+void HttpManager::ParseLogLogin(long lResult, const char* data) {
+  AcknowledgeAnswer("ParseLogLogin", lResult, data);
+}
+
 void HttpManager::ParseLogAnnounce(long lResult, const char* data) {
   Json::Value root;
   if (lResult != 0 || !ParseAnswer(data, root)) return;

@@ -158,6 +158,14 @@ bool HttpManager::ObtainPushAccountInfo(const std::string& gameId, const std::st
   return true;
 }
 
+void HttpManager::ParsePushBaseInfo(long lResult, const char* data) {
+  AcknowledgeAnswer("ParsePushBaseInfo", lResult, data);
+}
+
+void HttpManager::ParsePushAccountInfo(long lResult, const char* data) {
+  AcknowledgeAnswer("ParsePushAccountInfo", lResult, data);
+}
+
 bool HttpManager::ObtainResDownloadList() {
   const std::string& url = game().getConfigText(GameConfigText::ResDownloadUrl);
   if (url.empty() || settings().ResourceSalt.empty()) return false;

@@ -9,6 +9,7 @@
 #include "app/flow/IFlowStep.h"
 #include "app/start/ITKSwitch.h"
 #include "app/bridge/SysFunc.h"
+#include "app/bridge/UtfText.h"
 #include "server/agproexception.h"
 #include "server/biosexception.h"
 #include "table/frame/FrameCodes.h"
@@ -43,15 +44,6 @@ std::string FromGB(const char* text) {
   return SysFunc::GB_18030_2000ToUTF_8(text, out) ? out : std::string();
 }
 
-// The longest prefix of at most `limit` bytes that ends on a whole UTF-8
-// character.
-std::string CutUtf8(std::string text, std::size_t limit) {
-  if (text.size() <= limit) return text;
-  std::size_t end = limit;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  text.resize(end);
-  return text;
-}
 
 // The longest prefix of at most `limit` bytes that ends on a whole GB18030
 // character (one, two or four bytes).
@@ -129,7 +121,8 @@ int MainWnd::OnPacketFramework(unsigned short type, const char* data, unsigned s
 
 int MainWnd::ON_FWXY_msgMessageBox(const msgMessageBox& rec) {
   const long long id = IdOf(rec.BrandID, rec.NumberID);
-  const std::string joined = CutUtf8(FromGB(rec.Title) + FromGB(rec.Text), JOINED_TEXT_MAX);
+  const std::string whole = FromGB(rec.Title) + FromGB(rec.Text);
+  const std::string joined = whole.substr(0, UtfText::wholePrefixBytes(whole, JOINED_TEXT_MAX));
   const unsigned char flags = rec.Method;
   if (flags & MB_HINT) {
     ShowDialogHint(true, "HINT", joined);

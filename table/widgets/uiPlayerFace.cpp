@@ -4,6 +4,7 @@
 
 #include "GUI/Source/uiBMText.h"
 #include "GUI/Source/uiStyleCtrl.h"
+#include "app/bridge/UtfText.h"
 
 GUI_IMPLEMENT_CLASS(uiPlayerFace, GUI)
 
@@ -11,12 +12,8 @@ namespace {
 
 // At most kTextBytes of the text, never ending inside a character.
 std::string cut(LPCSTR text) {
-  std::string kept(text ? text : "");
-  if (kept.size() <= uiPlayerFace::kTextBytes) return kept;
-  std::size_t end = uiPlayerFace::kTextBytes;
-  while (end > 0 && (static_cast<unsigned char>(kept[end]) & 0xC0) == 0x80) --end;
-  kept.resize(end);
-  return kept;
+  const std::string_view kept(text ? text : "");
+  return std::string(kept.substr(0, UtfText::wholePrefixBytes(kept, uiPlayerFace::kTextBytes)));
 }
 
 }  // namespace

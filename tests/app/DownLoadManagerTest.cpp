@@ -195,6 +195,16 @@ TEST_F(DownLoadManagerTest, OutcomeOfEachKindOfDownload) {
        "packs/a/b.zip", "", {"OnUncompress", "OnSuccess"}, 1,
        {"packs/a/dir/x.xml", "packs/a/pack.xml", "packs/a/dir/sub/y.txt", "packs/a/late.xml"},
        {"packs/a/b.zip"}, "pack.xml"},
+      {"a pack without folder entries makes the folders its files need",
+       zipped({{"dir/x.xml", "<x/>"}, {"dir/sub/deep/y.txt", "y"}, {"top.xml", "<t/>"}}),
+       "packs/n/p.zip", "", {"OnUncompress", "OnSuccess"}, 1,
+       {"packs/n/dir/x.xml", "packs/n/dir/sub/deep/y.txt", "packs/n/top.xml"}, {"packs/n/p.zip"},
+       "top.xml"},
+      {"a folder entry below folders without entries",
+       zipped({{"a/b/", ""}, {"a/b/c.txt", "c"}}), "packs/f/p.zip", "",
+       {"OnUncompress", "OnSuccess"}, 1, {"packs/f/a/b/c.txt"}, {"packs/f/p.zip"}, ""},
+      {"an entry whose folder is a file of the pack", zipped({{"f", "file"}, {"f/x.txt", "x"}}),
+       "p/g.zip", "", {"OnUncompress", "OnError(3)"}, 1, {"p/g.zip", "p/f"}, {"p/f/x.txt"}, ""},
       {"an error page is no file", missing, "files/missing.bin", "", {"OnError(1)"}, 1, {}, {}, ""},
       {"a refused connection", entry("/dl"), "files/none.bin", closed, {"OnError(1)"}, 0, {}, {}, ""},
       {"a folder in the file's place", entry("/dl"), "plain", "", {"OnError(0)"}, 0, {}, {}, ""},
@@ -245,6 +255,7 @@ TEST_F(DownLoadManagerTest, OutcomeOfEachKindOfDownload) {
   EXPECT_EQ(read(root / "files/plain.bin"), bytes(50000));
   EXPECT_EQ(read(root / "packs/a/dir/sub/y.txt"), "y");
   EXPECT_EQ(read(root / "settings.properties"), "mine");
+  EXPECT_EQ(read(root / "packs/n/dir/sub/deep/y.txt"), "y");
 }
 
 TEST_F(DownLoadManagerTest, ProgressRisesByWholePercentsOneMessageAFrameInsideSteps) {

@@ -235,6 +235,10 @@ TEST_F(GameDataCacheTest, SignCardUrlsKeepAPlaceForTheNumericId) {
   EXPECT_FALSE(cache().isNeedSignCard(2));
   EXPECT_FALSE(cache().isNeedSignCard(-1));
   EXPECT_EQ(cache().getRoomIdex(), 1);
+  // A new game list starts without the last one's addresses.
+  cache().clearMobileGameListInfo();
+  EXPECT_FALSE(cache().isNeedSignCard(0));
+  EXPECT_FALSE(cache().getRoomURL(0, url));
 }
 
 TEST_F(GameDataCacheTest, StoreFindsProductsByKeyPriceAndId) {

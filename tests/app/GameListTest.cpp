@@ -218,6 +218,17 @@ TEST_F(GameListTest, ExtensionKeysThatAct) {
   EXPECT_EQ(hidden, (std::vector<std::string>{"KW_BTN"}));
 }
 
+TEST_F(GameListTest, ANewListAnswersSignCardsForItsOwnRoomsOnly) {
+  const std::string signed_ =
+      R"(<room id="61" group="10"><ext key="matchsigntesturl" value="http://127.0.0.1/s?n=[NUMBERID]"/></room>)";
+  ASSERT_EQ(parse(list(srs() + site() + gameSection(MATCH, signed_))), 1);
+  EXPECT_TRUE(game().isNeedSignCard(0));
+  ASSERT_EQ(parse(list(srs() + site() + gameSection())), 1);
+  EXPECT_FALSE(game().isNeedSignCard(0));
+  std::string url;
+  EXPECT_FALSE(game().getRoomURL(0, url));
+}
+
 TEST_F(GameListTest, RelayServersAreStoredAfterAKeptServerZero) {
   const struct {
     bool serverZeroKept;

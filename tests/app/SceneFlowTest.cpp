@@ -398,6 +398,26 @@ TEST_F(GoSceneTest, PreScene) {
   }
 }
 
+// A preload ahead and a change to another screen run at once: the change
+// waits for its own textures and the preload ends on its own.
+TEST_F(GoSceneTest, APreloadAndAChangeAtOnceEachHearTheirOwnLoad) {
+  ASSERT_TRUE(GUIConfigLoadFile("FrameworkConfig.xml", {"KW_MAINMENU", "KW_HELP", "KW_SITE"}));
+  ASSERT_TRUE(CBaseScene::LoadRes("FlowRes.xml"));
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  for (const char* name : {"async_a.png", "async_b.png"})
+    cache.removeTextureForKey(engine::Files::instance().fullPathFor(name));
+  startAt(2);
+  ISceneFlow::preScene(2, 9);    // the site list ahead
+  ISceneFlow::goScene(2, 4, 0);  // the help screen now
+  EXPECT_EQ(flow_()->getPreloadingID(), 9);
+  EXPECT_FALSE(flow_()->isTexturesReady());
+  cache.waitForPendingLoads();
+  settle();
+  EXPECT_EQ(runningId(), 4);
+  EXPECT_EQ(flow_()->getPreloadingID(), 0);
+  EXPECT_FALSE(flow_()->isTexturesReady()) << "the change is made and cleared";
+}
+
 TEST_F(GoSceneTest, AChangeToThePreloadedScreenAwaitsThatLoad) {
   startAt(2);
   ISceneFlow::preScene(2, 9);

@@ -8,6 +8,7 @@
 #include "platform/engine/net/HttpResponse.h"
 #include "tests/app/bridge/LogCapture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <json/json.h>
 
@@ -15,6 +16,10 @@
 #include <fstream>
 
 namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 TEST(QuickRegSchemeTest, ToUpperCaseSwapsTheCaseOfAsciiLetters) {
   struct Case {
@@ -195,6 +200,32 @@ TEST(HttpManagerDispatchTest, KindsWithoutAReaderAreIgnored) {
   manager.OnHttpResult(HTTP_REQ_REGISTER_CHECK, 0, R"({"code":0})");
   manager.OnHttpResult(HTTP_REQ_FILL_UP_EXIST, 1, "error");
   EXPECT_EQ(screen.calls, 2);
+}
+
+TEST(HttpManagerDispatchTest, AcknowledgedAnswersChangeNothingAndAMalformedOneIsLogged) {
+  HttpManager manager;
+  AnyAnswer screen;
+  manager.m_pSceneListener = &screen;
+  struct Case {
+    HTTPREQTYPES kind;
+    const char* reader;
+  };
+  const Case cases[] = {
+      {HTTP_REQ_LOG_OPEN_APP, "ParseLogOpenApp"},
+      {HTTP_REQ_LOG_LOGIN, "ParseLogLogin"},
+      {HTTP_REQ_PUSH_BASE_INFO, "ParsePushBaseInfo"},
+      {HTTP_REQ_PUSH_ACCOUNT_INFO, "ParsePushAccountInfo"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    manager.OnHttpResult(c.kind, 0, R"({"msg":"ok","code":0,"data":{},"status":1})");
+    manager.OnHttpResult(c.kind, 1, "timed out");  // a failed request is not an answer
+    EXPECT_THAT(log.texts(), IsEmpty()) << c.reader;
+    manager.OnHttpResult(c.kind, 0, "<html>busy</html>");
+    EXPECT_THAT(log.texts(), ElementsAre(StartsWith(std::string(c.reader) + ": JSON refused")))
+        << c.reader;
+  }
+  EXPECT_EQ(screen.calls, 0);
 }
 
 TEST(HttpManagerDispatchTest, StoreResultsReachTheScreenOnlyWhenOneIsSet) {

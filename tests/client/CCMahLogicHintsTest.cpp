@@ -3,6 +3,7 @@
 // flipped, gliding and missing (without a settings store, whose counters
 // are tested with the Java side).
 
+#include "client/IMahViews.h"
 #include "tests/client/TableFixture.h"
 
 #include <gmock/gmock.h>
@@ -178,6 +179,46 @@ TEST_F(HintsTest, AMissingArrowOrBubbleLeavesTheGuideAlone) {
   logic.getgld()->m_byHintMahExist = 0x15;
   logic.ShowHintMahsExist(1, 0, 1);
   EXPECT_THAT(view().lines("exist"), ElementsAre("exist KW_OUT_MAH_1 21 0"));
+}
+
+// Views that answer every look-up with one tile and keep the view asked.
+class OneTileViews : public IMahViews {
+ public:
+  bool ShowWallStrip(GUI*, const TMAHS_C&) override { return false; }
+  bool SetNumber(GUI*, int, bool) override { return false; }
+  GUI* GetOneExist(GUI* view, unsigned char) override { return Asked(view); }
+  GUI* GetAlready4(GUI* view, const ALREADY4DATA&) override { return Asked(view); }
+  GUI* GetRowMah(GUI*, Row, unsigned) override { return nullptr; }
+  int GetMahWidth(GUI*) override { return 0; }
+
+  GUI* tile = nullptr;
+  std::vector<GUI*> asked;
+
+ private:
+  GUI* Asked(GUI* view) {
+    asked.push_back(view);
+    return view != nullptr ? tile : nullptr;
+  }
+};
+
+// The view under the key is the frame window's own widget: the screen's
+// widget look-up is not asked.
+TEST_F(HintsTest, TheGuidesFindTheirViewThroughTheFrameWindow) {
+  Guide("GuiderArrowExist", "GuiderHintMahExist");
+  frame->add("GuiderArrowAlready4", 40, 30);
+  frame->add("GuiderHintMahAlready4", 100, 20);
+  GUI* discards = frame->add("KW_OUT_MAH_1", 300, 60, 100, 300);
+  OneTileViews views;
+  views.tile = frame->add("tile", 20, 30, 200, 300);
+  IMahViews::Install(&views);
+  view().widgets = nullptr;  // the screen's look-up would find nothing
+  logic.SetHintMahExist("KW_OUT_MAH_1", 0x15, 1, 1);
+  logic.SetHintMahAlready4("KW_OUT_MAH_1", ALREADY4DATA{}, 1);
+  IMahViews::Install(nullptr);
+  EXPECT_THAT(views.asked, ElementsAre(discards, discards));
+  EXPECT_TRUE(arrow->IsRender());
+  EXPECT_TRUE(frame->widgets["GuiderArrowAlready4"]->IsRender());
+  EXPECT_THAT(view().lines("get"), IsEmpty());
 }
 
 }  // namespace

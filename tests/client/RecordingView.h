@@ -59,6 +59,7 @@ struct WidgetModel {
   std::vector<ViewMeld> combList;
   std::map<int, int> exist;                // tile -> show
   std::vector<std::vector<int>> already4;  // tile, position, meld
+  std::map<std::string, std::map<std::string, std::string>> cells;  // row -> column -> text
 };
 
 // Only the tiles' faces, or only their marks.
@@ -260,6 +261,18 @@ class RecordingView : public IGameView {
         Line("already4 " + key + " " + n(ev.mah) + " " + n(ev.position) + " " + n(ev.comb));
         break;
       }
+      case EventSetEndPlaneItem::ID: {
+        const auto& ev = As<EventSetEndPlaneItem>(record);
+        const std::string row(ev.row, strnlen(ev.row, sizeof ev.row));
+        const std::string column(ev.column, strnlen(ev.column, sizeof ev.column));
+        w.cells[row][column] = ev.text;
+        Line("cell " + key + " " + row + " " + column + " " + ev.text);
+        break;
+      }
+      case uievent::SET_END_PLANE_ITEM_REST:
+        w.cells.clear();
+        Line("reset " + key + " " + n(As<EventKeyValue>(record).value));
+        break;
       default:
         Line("event " + n(id) + " " + key);
         break;

@@ -4,7 +4,8 @@
 // its root with four seated players (the local one at seat 2), a bound and
 // configured logic whose sounds, animations, end panel, particles,
 // portraits and discard guides write their calls into the view's log
-// (the last three then run when asked), and recording services.
+// (the last three then run when asked, the end panel as the framework's
+// own), and recording services.
 //
 //   receive(msgPlay{2, 0x15});        // through OnReceivePacket
 //   EXPECT_THAT(view().log, ElementsAre("..."));
@@ -54,7 +55,18 @@ class TableLogic : public CCMahLogicEx {
   void PlayMahSound(short local, unsigned char mah) override { Stub("PlayMahSound", local, mah); }
   void PlayActSound(short local, long action) override { Stub("PlayActSound", local, action); }
   void PlayActAni(short local, long action) override { Stub("PlayActAni", local, action); }
-  void ShowEndPanel(signed char show) override { Stub("ShowEndPanel", show); }
+  void ShowEndPanel(signed char show) override {
+    if (basePanel) return CCMahLogic::ShowEndPanel(show);
+    Stub("ShowEndPanel", show);
+  }
+  void SetFanInfo(short seat) override {
+    if (basePanel) return CCMahLogic::SetFanInfo(seat);
+    CCMahLogicEx::SetFanInfo(seat);
+  }
+  void SetEndMahs(short seat) override {
+    if (basePanel) return CCMahLogic::SetEndMahs(seat);
+    CCMahLogicEx::SetEndMahs(seat);
+  }
   void MovePlayerFace(int in) override {
     Stub("MovePlayerFace", in);
     if (realGuides) CCMahLogicEx::MovePlayerFace(in);
@@ -76,6 +88,8 @@ class TableLogic : public CCMahLogicEx {
   // The built portraits and guides, or the particles, run after the record.
   bool realGuides = false;
   bool realParticles = false;
+  // The framework's own end panel, fan list and panel tiles instead.
+  bool basePanel = false;
 
  private:
   template <class... Args>

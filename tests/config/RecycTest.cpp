@@ -295,6 +295,35 @@ TEST_F(BinderPoolTest, ARecycledBinderIsHiddenOpaqueAndDetached) {
   EXPECT_EQ(ReleaseGuiBinder(again), 1);
 }
 
+// Taken again, a binder starts as a new one of its class: nothing of its
+// last screen (its scale, place, children, handle) comes along.
+TEST_F(BinderPoolTest, ABinderTakenAgainStartsAsBuiltFresh) {
+  CBinder* binder = Build("Button");
+  GUI* widget = binder->GetGui();
+  const UINT handle = widget->GetHandle();
+  widget->SetScale(2.5F);
+  widget->SetStartPos(40, 50);
+  auto* child = new GUI();
+  child->Create("shown tile", 10, 10, widget, nullptr);
+  widget->AppendChild(child, 0, 0);
+  ASSERT_EQ(ReleaseGuiBinder(binder), 1);
+
+  CBinder* again = CreateGuiBinder("Button");
+  ASSERT_EQ(again, binder);
+  auto* fresh = new TestButtonBinder();
+  GUI* taken = again->GetGui();
+  EXPECT_EQ(taken->GetScaleX(), fresh->GetScaleX());
+  EXPECT_EQ(taken->GetStartPosX(), fresh->GetStartPosX());
+  EXPECT_EQ(taken->GetStartPosY(), fresh->GetStartPosY());
+  EXPECT_EQ(taken->GetChildByIndex(0), nullptr);
+  EXPECT_EQ(GUI::FromHandle(handle), nullptr) << "the last use's handle is dead";
+  EXPECT_EQ(again->GetRoot(), nullptr);
+  EXPECT_EQ(again->GetCfg(), nullptr);
+  delete fresh;
+  EXPECT_TRUE(again->CreateSelf(node.get(), root, nullptr));
+  EXPECT_EQ(ReleaseGuiBinder(again), 1);
+}
+
 TEST_F(BinderPoolTest, BindersComeOutFirstInFirstOutPerRow) {
   CBinder* a = Build("Button");
   CBinder* b = Build("Button");

@@ -4,6 +4,7 @@
 #include "server/ServerClock.h"
 #include "tests/server/FakeTable.h"
 #include "tests/server/TestLogic.h"
+#include "tests/app/bridge/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -58,9 +59,9 @@ TEST_F(BaseLogicTest, ReadyMarksThePlayerTellsEverybodyAndTheLastReadyStartsTheG
   Ready(1);
   Ready(2);
   table.Clear();
-  ::testing::internal::CaptureStderr();
+  LogCapture log;
   Ready(3);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "TestStartGame(): Start Game\n");
+  EXPECT_EQ(log.count("TestStartGame(): Start Game"), 1);
   EXPECT_TRUE(logic.IsGameInProgress());
   EXPECT_EQ(logic.GetGameCount(), 1);
   for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(State(seat), PLAYER_STATE_PLAYING);

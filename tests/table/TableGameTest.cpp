@@ -20,6 +20,7 @@
 #include "table/scene/SceneMainView.h"
 #include "table/area/uiGameArea.h"
 #include "table/scene/uiMainView.h"
+#include "config/GuiRecyc.h"
 
 #include "GUI/Source/CGAtr.h"
 #include "GUI/Source/GUI.h"
@@ -270,8 +271,7 @@ TEST_F(TableGameTest, TheResetQuestionIsAnsweredByTheButtonsOfItsBox) {
 // hand (the deal's flights, discards, the clock, the end panel) such frames
 // show what the same frames show drawn whole. The whole frames come from a
 // copy of this process that plays the same hand from the same clock start
-// (each run the first of its process, as tables built one after another
-// share pooled widgets).
+// (each run the first of its process).
 TEST_F(TableGameTest, FramesDrawnWhereTheyChangedShowTheWholeFrames) {
   constexpr int kEvery = 10;
   constexpr int kFrames = 3600;
@@ -320,6 +320,48 @@ TEST_F(TableGameTest, FramesDrawnWhereTheyChangedShowTheWholeFrames) {
   for (std::size_t i = 0; i < changed.size(); ++i)
     ASSERT_EQ(changed[i], whole[i]) << "frame " << (i + 1) * kEvery;
   EXPECT_LT(repaintedChanged, std::uint64_t{960} * 640 * kFrames / 4);
+}
+
+// Tables built one after another take pooled widgets: the second table's
+// first frames are the first table's, pixel for pixel, not what the first
+// table was left showing (its discards, its hands, its treasure box).
+TEST_F(TableGameTest, ASecondTableDrawsTheFirstTablesFirstFrames) {
+  constexpr std::size_t kFirstFrames = 60;
+  struct Run {
+    engine::Image first;
+    std::vector<std::uint64_t> digests;  // of the first frames
+  };
+  Run runs[2];
+  // Another screen keeps the pools open, as the lobby does between tables.
+  InitGuiCfg();
+  InitGuiBinder();
+  for (Run& run : runs) {
+    Start();
+    if (HasFatalFailure()) break;
+    run.first = view->readPixels();
+    player->PlayUntil(
+        [&] {
+          run.digests.push_back(Digest(view->readPixels()));
+          return run.digests.size() >= kFirstFrames;
+        },
+        kFirstFrames);
+    // Leave the table in the middle of a hand.
+    EXPECT_GE(player->PlayUntil([this] { return player->Discards().size() >= 2; }, kHandFrames), 0);
+    TearDown();
+    SetUp();
+  }
+  DoneGuiBinder();
+  DoneGuiCfg();
+  if (HasFatalFailure()) return;
+  const std::vector<std::uint8_t>& a = runs[0].first.pixels();
+  const std::vector<std::uint8_t>& b = runs[1].first.pixels();
+  ASSERT_EQ(a.size(), b.size());
+  std::size_t differing = 0;
+  for (std::size_t p = 0; p + 4 <= a.size(); p += 4) differing += std::memcmp(&a[p], &b[p], 4) != 0;
+  EXPECT_EQ(differing, 0u) << "pixels differ in the first frame";
+  ASSERT_EQ(runs[0].digests.size(), runs[1].digests.size());
+  for (std::size_t i = 0; i < runs[0].digests.size(); ++i)
+    ASSERT_EQ(runs[0].digests[i], runs[1].digests[i]) << "frame " << i + 2;
 }
 
 TEST_F(TableGameTest, OneClockStartGivesTheSameDiscards) {

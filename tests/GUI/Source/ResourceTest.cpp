@@ -287,12 +287,11 @@ TEST_F(PreloadTest, SharedTextureLoadsOnceAndReportsProgress) {
   GuiNotifier* notifier = GuiNotifier::sharedGuiNotifier();
   ASSERT_TRUE(res->preloadAllTextureAsync({"Fx.SameA", "Fx.SameB", "Fx.SameC", "Fx.Nothing"},
                                           &progress));
-  EXPECT_EQ(notifier->GetNumberOfTexture(), 1);
-  EXPECT_EQ(notifier->GetNumberOfLoadedTexture(), 0);
+  EXPECT_EQ(notifier->GetPendingLoadCount(), 1u);
   engine::TextureCache::instance().waitForPendingLoads();
   frame();
-  EXPECT_EQ(progress.reports, (std::vector<float>{1.0f}));
-  EXPECT_EQ(notifier->GetLoadedCallBack(), nullptr);
+  EXPECT_EQ(progress.reports, (std::vector<float>{1.0f}));  // one texture to load
+  EXPECT_EQ(notifier->GetPendingLoadCount(), 0u);
 
   // Everything cached now: nothing starts.
   EXPECT_FALSE(res->preloadAllTextureAsync({"Fx.SameA"}, &progress));
@@ -301,10 +300,23 @@ TEST_F(PreloadTest, SharedTextureLoadsOnceAndReportsProgress) {
 TEST_F(PreloadTest, TwoTexturesReportHalfThenWhole) {
   Progress progress;
   ASSERT_TRUE(res->preloadAllTextureAsync({"Fx.SameA", "Fx.Async"}, &progress));
-  EXPECT_EQ(GuiNotifier::sharedGuiNotifier()->GetNumberOfTexture(), 2);
   engine::TextureCache::instance().waitForPendingLoads();
   frame();
   EXPECT_EQ(progress.reports, (std::vector<float>{0.5f, 1.0f}));
+}
+
+// A second preload started before the first ends counts its own textures
+// and tells its own listener.
+TEST_F(PreloadTest, TwoPreloadsAtOnceEachReportTheirOwnProgress) {
+  Progress first, second;
+  ASSERT_TRUE(res->preloadAllTextureAsync({"Fx.SameA", "Fx.Async"}, &first));
+  ASSERT_TRUE(res->preloadAllTextureAsync({"Fx.SameA"}, &second));  // still loading: asked again
+  EXPECT_EQ(GuiNotifier::sharedGuiNotifier()->GetPendingLoadCount(), 2u);
+  engine::TextureCache::instance().waitForPendingLoads();
+  frame();
+  EXPECT_EQ(first.reports, (std::vector<float>{0.5f, 1.0f}));
+  EXPECT_EQ(second.reports, (std::vector<float>{1.0f}));
+  EXPECT_EQ(GuiNotifier::sharedGuiNotifier()->GetPendingLoadCount(), 0u);
 }
 
 TEST_F(PreloadTest, SynchronousPreloadFillsTheCache) {

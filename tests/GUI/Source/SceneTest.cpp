@@ -217,6 +217,20 @@ TEST_F(SceneTest, APreloadWithNothingToLoadIsToldAtTheNextUpdate) {
   frame();
   EXPECT_EQ(listener.told.size(), 1u);
 
+  // Two at once are each told once, in the order asked.
+  std::vector<std::string> order;
+  struct Named : ILoadedTextureAsync {
+    Named(std::vector<std::string>& order, const char* name) : order(order), name(name) {}
+    void textureLoadedCallback(float) override { order.push_back(name); }
+    std::vector<std::string>& order;
+    const char* name;
+  } a(order, "a"), b(order, "b");
+  CBaseScene::PreloadResAsync({}, &a);
+  CBaseScene::PreloadResAsync({}, &b);
+  frame();
+  frame();
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
+
   CBaseScene::PreloadRes({}, &listener);
   EXPECT_EQ(listener.told.size(), 2u);
   EXPECT_FALSE(CBaseScene::LoadRes(nullptr));

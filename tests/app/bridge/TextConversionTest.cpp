@@ -205,3 +205,27 @@ TEST(TextConversionTest, NullCodeSetsAndANullInputWithALengthFail) {
   EXPECT_EQ(buffer[0], '\0');
   EXPECT_TRUE(SysFunc::IConvConvert("utf-8", "utf-8", nullptr, 0, buffer, sizeof buffer));
 }
+
+// Chinese takes three bytes a character, é two and the emoji four.
+TEST(TextConversionTest, APrefixCutNeverEndsInsideACharacter) {
+  const std::string mixed = "a中b" + WEN_UTF8 + "\xc3\xa9" "\xf0\x9f\x98\x80";  // a中b文é😀
+  const struct {
+    std::string text;
+    std::size_t limit;
+    std::size_t kept;
+  } cases[] = {
+      {mixed, 0, 0},   {mixed, 1, 1},   {mixed, 2, 1},   {mixed, 3, 1},   {mixed, 4, 4},
+      {mixed, 5, 5},   {mixed, 6, 5},   {mixed, 7, 5},   {mixed, 8, 8},   {mixed, 9, 8},
+      {mixed, 10, 10}, {mixed, 11, 10}, {mixed, 13, 10}, {mixed, 14, 14}, {mixed, 99, 14},
+      {"plain", 3, 3},
+      {"", 5, 0},
+      // A text cut at its limit before: the half character left is dropped.
+      {"ab\xe4\xb8", 4, 2},
+      {"ab\xe4", 3, 2},
+      // Stray continuation bytes are not characters to keep whole.
+      {"\x80\x80", 1, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UtfText::wholePrefixBytes(c.text, c.limit), c.kept) << c.text << " at " << c.limit;
+  }
+}
