@@ -197,7 +197,6 @@ void uiChatPanel::ClearChat() {
   m_vctLines.clear();
   RemoveChildByCaption("HorLine", TRUE, TRUE);
   RemoveChildByCaption("VerLine", TRUE, TRUE);
-  RemoveAllChilds(FALSE);
 }
 
 void ChatPanelLines::SetChatMaxCount(int count) {

@@ -50,8 +50,9 @@ class uiChatPanel : public uiBrowse {
   bool ArrangeButton(unsigned index);
   bool CreateHorLine(FLOAT x, FLOAT y);
   bool CreateVerLine(FLOAT x, FLOAT y);
-  // Releases the lines and the separators; the configured templates are
-  // only detached, their pool owns them.
+  // Releases the lines and the separators it made; the configured
+  // templates stay where the layout put them, hidden, for their screen to
+  // release (a detached template would outlive its screen).
   void ClearChat();
 
   IChatPanel& ChatLines() { return m_lines; }

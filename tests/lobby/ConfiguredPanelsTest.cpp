@@ -133,7 +133,7 @@ TEST_F(ConfiguredPanelsTest, TenClearsReleaseEveryLineTheyMade) {
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(chat->InsertChat("x"));
     EXPECT_GT(chat->GetChildTotal(), before);
     chat->ClearChat();
-    EXPECT_EQ(chat->GetChildTotal(), 0);
+    EXPECT_EQ(chat->GetChildTotal(), before) << "only the templates stay";
     EXPECT_EQ(chat->GetButtonCount(), 0u);
     EXPECT_EQ(chat->GetTextChat(0), nullptr);
   }
