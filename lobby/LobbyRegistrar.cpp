@@ -3,6 +3,12 @@
 #include "lobby/CButtonCfg.h"
 #include "lobby/CCfgButton.h"
 #include "lobby/SceneFactory.h"
+#include "lobby/controls/CCfgListBox.h"
+#include "lobby/controls/CCfgPushButton.h"
+#include "lobby/controls/PushButtonCheck.h"
+#include "lobby/panels/CCfgChatPanel.h"
+#include "lobby/panels/CCfgEmotionPanel.h"
+#include "lobby/panels/CCfgPanel.h"
 
 #include "table/scene/SceneMainView.h"
 
@@ -12,6 +18,16 @@
 bool RegisterLobbyTypes() {
   bool ok = RegisterGUICfgType<CButtonCfg>("Button");
   ok &= RegisterGuiBinderType<CCfgButton>("Button");
+  ok &= RegisterGuiBinderType<CCfgPushButton>("PushButton");
+  ok &= RegisterGuiBinderType<CCfgListBox>("ListBox");
+  ok &= RegisterGUICfgType<CPanelCfg>("Panel");
+  ok &= RegisterGuiBinderType<CCfgPanel>("Panel");
+  ok &= RegisterGUICfgType<CChatPanelCfg>("ChatPanel");
+  ok &= RegisterGuiBinderType<CCfgChatPanel>("ChatPanel");
+  ok &= RegisterGUICfgType<CEmotionPanelCfg>("EmotionPanel");
+  ok &= RegisterGuiBinderType<CCfgEmotionPanel>("EmotionPanel");
+  InstalledCheckControlFinder() = &PushButtonCheck::Find;
+  InstalledChatPanelFinder() = &ChatPanelLines::Find;
   SceneFactory::RegisterScene(sceneid::ONLINE_TABLE, &SceneMainView::scene);
   SceneFactory::RegisterScene(sceneid::CONSOLE_TABLE, &SceneMainView::scene);
   // A factory installed before (a test's) is kept.

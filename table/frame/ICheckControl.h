@@ -1,7 +1,7 @@
 #pragma once
 // A check box or radio button of the table's windows as the table frame
 // reads and sets it (the settings switches). The lobby's push button
-// implements it on its widget; the frame finds it on a configured widget
+// answers it through an adapter; the frame finds it on a configured widget
 // with CheckControlOf, and a widget without it has no check to read or set.
 //
 //   if (ICheckControl* box = CheckControlOf(cfgGui)) box->SetCheck(1, TRUE);
@@ -18,5 +18,18 @@ class ICheckControl {
   ~ICheckControl() = default;
 };
 
+// A widget class that answers the seam through an adapter of its own (its
+// own SetCheck differs in result and flag) installs a finder at start-up;
+// the finder answers null for widgets of other classes.
+using CheckControlFinder = ICheckControl* (*)(GUI* widget);
+inline CheckControlFinder& InstalledCheckControlFinder() {
+  static CheckControlFinder finder = nullptr;
+  return finder;
+}
+
 // The check control of the widget, or null (also for a null widget).
-inline ICheckControl* CheckControlOf(GUI* widget) { return dynamic_cast<ICheckControl*>(widget); }
+inline ICheckControl* CheckControlOf(GUI* widget) {
+  if (auto* direct = dynamic_cast<ICheckControl*>(widget)) return direct;
+  const CheckControlFinder finder = InstalledCheckControlFinder();
+  return finder && widget ? finder(widget) : nullptr;
+}

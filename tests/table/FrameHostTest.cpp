@@ -13,6 +13,9 @@
 #include "app/flow/ISceneFactory.h"
 #include "app/caches/LobbyDataCache.h"
 #include "lobby/LobbyRegistrar.h"
+#include "lobby/controls/uiPushButton.h"
+#include "table/frame/IChatPanel.h"
+#include "table/frame/ICheckControl.h"
 #include "server/FrameworkRecords.h"
 #include "table/frame/MainWnd.h"
 #include "table/area/uiGameInterface.h"
@@ -200,6 +203,28 @@ TEST_F(FrameHostTest, FourPlayersSitDownAndTheStartButtonStartsTheGame) {
   frames(2);
   EXPECT_NE(std::find(s_area->starts.begin(), s_area->starts.end(), self), s_area->starts.end());
   EXPECT_FALSE(start->IsVisible());
+}
+
+TEST_F(FrameHostTest, TheSettingsSwitchesAndChatListsAreTheLobbysWidgets) {
+  table = dynamic_cast<MainWnd*>(IMainView::createConsole(960, 640));
+  ASSERT_NE(table, nullptr);
+  top->AppendChild(table, 0, 0);
+  frames(2);
+  for (const char* key : {"KW_BTN_LOCAL_LAN", "KW_BTN_LESS_ELEC"}) {
+    SCOPED_TRACE(key);
+    auto* button = dynamic_cast<uiPushButton*>(Get(key));
+    ASSERT_NE(button, nullptr);
+    ICheckControl* check = CheckControlOf(button);
+    ASSERT_NE(check, nullptr);
+    for (UINT state : {1u, 0u, 1u}) {
+      EXPECT_TRUE(check->SetCheck(state, FALSE));
+      EXPECT_EQ(check->GetCheck(), state);
+      EXPECT_EQ(button->GetAniFrameFocus(), static_cast<int>(state));
+    }
+  }
+  for (const char* key : {"KW_CHAT_HISTORY_PANEL", "KW_CHAT_COMMON_PANEL"}) {
+    EXPECT_NE(ChatPanelOf(Get(key)), nullptr) << key;
+  }
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 #include "tests/table/FrameCommand.h"
 #include "tests/table/LayoutSceneFactory.h"
 
+#include "GUI/Source/CResMgr.h"
 #include "GUI/Source/GuiHelpers.h"
+#include "platform/engine/core/Files.h"
+#include "config/GuiTypeTable.h"
 #include "GUI/Source/uiEditCtrl.h"
 #include "GUI/Source/uiTextCtrl.h"
 #include "app/flow/ISceneFactory.h"
@@ -105,7 +108,11 @@ class FrameTest : public WidgetTest {
     previousClock = SetTickClock(&FakeClock);
     ASSERT_TRUE(RegisterConfigTypes());
     ASSERT_TRUE(RegisterTableTypes());
-    ASSERT_TRUE(RegisterCheckButtonStandIn());
+    // The switches' two-frame picture.
+    engine::Files::instance().addSearchPathInFront(TABLE_FIXTURES);
+    ASSERT_TRUE(CResMgr::instance()->parseXML("res_table.xml"));
+    // Where the whole library is linked, its own push button holds the row.
+    ASSERT_TRUE(RegisterCheckButtonStandIn() || FindGuiType("PushButton")->binderClass);
     previousFactory = ISceneFactory::Get();
     ISceneFactory::Install(&factory);
     previousCreator = GCFW::uiGameInterface::SetCreator(&MakeArea);
@@ -119,6 +126,7 @@ class FrameTest : public WidgetTest {
     WidgetTest::TearDown();
     GUIConfigRemoveCache();
     SetTickClock(previousClock);
+    engine::Files::instance().removeSearchPath(TABLE_FIXTURES);
   }
 
   // Makes the table (online or single-player without a real server) under
