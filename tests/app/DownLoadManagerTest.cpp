@@ -204,7 +204,7 @@ TEST_F(DownLoadManagerTest, OutcomeOfEachKindOfDownload) {
        zipped({{"a/b/", ""}, {"a/b/c.txt", "c"}}), "packs/f/p.zip", "",
        {"OnUncompress", "OnSuccess"}, 1, {"packs/f/a/b/c.txt"}, {"packs/f/p.zip"}, ""},
       {"an entry whose folder is a file of the pack", zipped({{"f", "file"}, {"f/x.txt", "x"}}),
-       "p/g.zip", "", {"OnUncompress", "OnError(3)"}, 1, {"p/g.zip", "p/f"}, {"p/f/x.txt"}, ""},
+       "p/g.zip", "", {"OnUncompress", "OnError(3)"}, 1, {"p"}, {"p/g.zip", "p/f", "p/f/x.txt"}, ""},
       {"an error page is no file", missing, "files/missing.bin", "", {"OnError(1)"}, 1, {}, {}, ""},
       {"a refused connection", entry("/dl"), "files/none.bin", closed, {"OnError(1)"}, 0, {}, {}, ""},
       {"a folder in the file's place", entry("/dl"), "plain", "", {"OnError(0)"}, 0, {}, {}, ""},
