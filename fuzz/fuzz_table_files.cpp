@@ -22,7 +22,8 @@ namespace {
 // input is written under the loader's file name.
 const std::string& Folder() {
   static const std::string folder = [] {
-    const std::string path = "/tmp/fuzz_table_files_" + std::to_string(getpid()) + "/";
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("fuzz_table_files_" + std::to_string(getpid()))).string() + "/";
     std::filesystem::create_directories(path);
     engine::Files::instance().addSearchPathInFront(path);
     return path;
