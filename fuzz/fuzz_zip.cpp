@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -19,7 +20,8 @@ constexpr std::size_t kReadCap = 4u << 20;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const int quiet = QuietLog();
   (void)quiet;
-  static const std::string path = "/tmp/fuzz_zip_" + std::to_string(getpid()) + ".zip";
+  static const std::string path =
+      (std::filesystem::temp_directory_path() / ("fuzz_zip_" + std::to_string(getpid()) + ".zip")).string();
   {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
