@@ -14,7 +14,6 @@ namespace {
 // The class path callers name; the class called is always the registered
 // bridge object's.
 constexpr const char* BRIDGE_CLASS = "com/qx/sysfunc/SysFunc";
-constexpr jint ANALYTICS_JNI_VERSION = 0x10004;
 
 constexpr const char* TWO_TEXTS = "(Ljava/lang/String;Ljava/lang/String;)V";
 constexpr const char* ONE_TEXT = "(Ljava/lang/String;)V";
@@ -79,19 +78,9 @@ void callTalkingData(const char* method, const char* signature, const Texts&... 
 
 }  // namespace
 
-bool getEnvRI(JNIEnv** env) {
-  JavaVM* vm = getJavaVM();
-  if (!vm) return false;
-  if (vm->GetEnv(reinterpret_cast<void**>(env), ANALYTICS_JNI_VERSION) != JNI_OK) {
-    AndroidLog::debug("Failed to get the environment using GetEnv()");
-    return false;
-  }
-  if (vm->AttachCurrentThread(reinterpret_cast<void**>(env), nullptr) < 0) {
-    AndroidLog::debug("Failed to get the environment using AttachCurrentThread");
-    return false;
-  }
-  return true;
-}
+// The same steps and log lines as the bridge's own lookup, at the same JNI
+// version (1.4).
+bool getEnvRI(JNIEnv** env) { return getEnv(env); }
 
 bool getGlobalStaticMethodInfoRI(JniMethodInfo& record, const char* /*classPath*/,
                                  const char* methodName, const char* signature) {
