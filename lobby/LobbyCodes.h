@@ -1,8 +1,8 @@
 #pragma once
 // The command codes the lobby's panels and controls send to their owners;
 // the toolkit's are GUI/Source/GuiCommand.h's, the small widgets'
-// table/widgets/WidgetCodes.h's, the check and radio changes
-// table/frame/FrameCodes.h's. First and second values in the comments.
+// GUI/Source/WidgetCodes.h's, the check and radio changes among them.
+// First and second values in the comments.
 
 #include "GUI/Source/GuiTypes.h"
 
