@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -180,10 +182,12 @@ TEST_F(RoomTest, AJoinAnsweredTwentyFourAsksForAQuickStart) {
 }
 
 TEST_F(RoomTest, SeatActionsCarryTheirActionTwice) {
-  const std::pair<int (GameEngine::*)(), unsigned> rows[] = {
-      {&GameEngine::SitDown, 1}, {&GameEngine::StandUp, 2}, {&GameEngine::changeSeat, 5}};
+  const std::pair<std::function<int(GameEngine&)>, unsigned> rows[] = {
+      {[](GameEngine& e) { return e.SitDown(); }, 1},
+      {[](GameEngine& e) { return e.StandUp(); }, 2},
+      {[](GameEngine& e) { return e.changeSeat(); }, 5}};
   for (const auto& [call, action] : rows) {
-    (engine->*call)();
+    call(*engine);
     EXPECT_EQ(last(11016).body, std::string(Bytes().u8(action).u16(0).u8(0).u8(0).i32(static_cast<int>(action))));
   }
 }
