@@ -205,7 +205,6 @@ void GameEngine::OnReceivePacket(unsigned short command, char* body, unsigned sh
       case 101: onPushPopUpMsgBox(body, size); break;
       case 106: onBatchProtocal(); break;
       case 107: onPushChatMessage(body, size); break;
-      case 114: onRespClientVer(body, size); break;
       case 118: onRespSrsError(body, size); break;
       case 11104:
         EngineLog("[Game] >>> 玩家离开Ex");
@@ -224,6 +223,7 @@ void GameEngine::OnReceivePacket(unsigned short command, char* body, unsigned sh
         break;
       }
       default:
+        if (onRoomPacket(command, body, size)) break;
         if (const char* line = loggedLine(command)) {
           EngineLog(line);
         } else if (LobbyCommands::LogName(command)) {
@@ -275,12 +275,6 @@ void GameEngine::onPushChatMessage(const char* body, int length) {
   if (ILobbyListener* listener = screen()) {
     listener->OnPacketChatMsg(chat.First, chat.Number1, chat.Number2, chat.Number3, chat.Content.c_str());
   }
-}
-
-void GameEngine::onRespClientVer(const char* body, int length) {
-  AGProtocol::V10::RespCheckClientVer answer;
-  ReadRecord(body, length, answer);
-  EngineLog("[Room] >> 客户端版本认证结果");
 }
 
 void GameEngine::onRespSrsError(const char* body, int length) {

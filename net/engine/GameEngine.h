@@ -14,7 +14,7 @@
 //
 // The split sources: GameEngine.cpp (life, servers, heart beat, dispatch),
 // GameEngineLogin.cpp (login), GameEngineFiles.cpp (file list and game
-// list), GameEngineRooms.cpp (rooms, matches and bank: logged only so far).
+// list), GameEngineRooms.cpp (rooms and tables; matches and bank logged only so far).
 //
 // Main thread only. An engine that its facade retires while one of its own
 // calls runs (a screen logging in again inside an answer) lets go of the
@@ -164,8 +164,32 @@ class GameEngine : public srsSocket, public TimerListern {
   void onRespPlayerLeave(const char* body, int length);
   void onRespFileVer(const char* body, int length);
   void onRespFile(const char* body, int length);
-  // Room, match and bank answers: logged only so far.
+  // The room and table answers (GameEngineRooms.cpp); false for any other
+  // command.
+  bool onRoomPacket(unsigned short command, const char* body, int length);
+  void onRespRoomInfo(const char* body, int length);
+  void onRespJoinRoom(const char* body, int length);
+  void onRespDispatchRoom(const char* body, int length);
+  void onPlayerInfo(const char* body, int length);
+  void onUserLeaveRoom(const char* body, int length);
+  void onEnterRoomFinish(const char* body, int length);
+  void onRespPlayerAct(const char* body, int length);
+  void onRespPlayerConnect(const char* body, int length);
+  void onStartGame();
+  void onRespLeaveRoom(const char* body, int length);
+  void onRespPlayerGameData(const char* body, int length);
+  void onRespTempSession(const char* body, int length);
+  void onRespPlayerCnt(const char* body, int length);
+  // Match and bank answers: logged only so far.
   void onRoomAnswer(unsigned short command);
+
+  // Room pieces.
+  int sendSeatAction(unsigned char action, const char* line);
+  // After a refused join during a quick start: the next dispatched room
+  // from s_nRoomIndex on.
+  void nextDispatchedRoom();
+  // A quick start without a usable room: it ends.
+  void noRoomLeft();
 
   // Login pieces.
   void sendLogin();

@@ -347,7 +347,7 @@ TEST_F(GameListTest, APreparedRoomEntryFollowsTheGameList) {
   const std::string data = GameList(10);
   list(data);
   chunks(data);
-  EXPECT_EQ(log.containing("enterRoom (not carried)"), 1u);
+  EXPECT_EQ(commands().back(), 11007) << "the prepared room is entered";
   EXPECT_FALSE(engine->prepareEnterRoom(std::string(50, '1').c_str()));
   EXPECT_STREQ(engine->getRoomIdText(), "12") << "a refused id never replaces the room";
 }

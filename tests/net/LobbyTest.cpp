@@ -77,13 +77,14 @@ struct GuardRow {
   std::function<void(CLobby&)> request;
   const char* sentLine;       // the engine's log line when sent
   bool carried;               // a room entry or a quick start
+  bool preparedWhenSent = false;  // a quick start stays prepared until it ends
 };
 
 TEST_F(LobbyTest, TheGuardByLinkStateAndLogin) {
   const GuardRow requests[] = {
-      {"EnterRoom", [](CLobby& l) { l.EnterRoom("12"); }, "enterRoom (not carried)", true},
-      {"QuickStart", [](CLobby& l) { l.QuickStart("fast"); }, "quickStart (not carried)", true},
-      {"LoadUserInfo", [](CLobby& l) { l.LoadUserInfo(); }, "loadUserInfo (not carried)", false},
+      {"EnterRoom", [](CLobby& l) { l.EnterRoom("12"); }, "[Room] << 请求加入房间", true},
+      {"QuickStart", [](CLobby& l) { l.QuickStart("fast"); }, "[Room] << 快速开始", true, true},
+      {"LoadUserInfo", [](CLobby& l) { l.LoadUserInfo(); }, "[Room] >> 请求大厅玩家信息", false},
       {"SignupZQMatch", [](CLobby& l) { l.SignupZQMatch(5); }, "SignupZQMatch (not carried)", false},
       {"CancleSignupZQMatch", [](CLobby& l) { l.CancleSignupZQMatch(5); }, "CancleSignupZQMatch (not carried)",
        false},
@@ -130,7 +131,7 @@ TEST_F(LobbyTest, TheGuardByLinkStateAndLogin) {
       EXPECT_EQ(socket.connects.size() > connects, state.did == Did::Relink);
       EXPECT_EQ(count(12013) > logins, state.did == Did::LogIn);
       EXPECT_EQ(log.containing(request.sentLine) > sentLines, state.did == Did::Send);
-      EXPECT_EQ(prepared, request.carried && state.did != Did::Send);
+      EXPECT_EQ(prepared, request.carried && (state.did != Did::Send || request.preparedWhenSent));
     }
   }
 }
