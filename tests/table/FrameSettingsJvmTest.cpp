@@ -7,7 +7,6 @@
 #include "app/caches/LobbyDataCache.h"
 #include "app/bridge/SysFunc.h"
 #include "app/flow/SceneIds.h"
-#include "table/frame/FrameCodes.h"
 #include "GUI/Source/WidgetCodes.h"
 #include "table/widgets/uiScrollBar.h"
 #include "tests/app/bridge/EmbeddedJvm.h"
