@@ -1,7 +1,7 @@
 #pragma once
 // The command codes the lobby's panels and controls send to their owners;
 // the toolkit's are GUI/Source/GuiCommand.h's, the small widgets'
-// table/widgets/WidgetCodes.h's, the check and radio changes
+// GUI/Source/WidgetCodes.h's, the check and radio changes
 // table/frame/FrameCodes.h's. First and second values in the comments.
 
 #include "GUI/Source/GuiTypes.h"

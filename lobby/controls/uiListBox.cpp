@@ -2,7 +2,7 @@
 
 #include "lobby/LobbyCodes.h"
 
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/widgets/uiButton.h"
 #include "table/widgets/uiCrop.h"
 

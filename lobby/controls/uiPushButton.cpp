@@ -1,6 +1,6 @@
 #include "lobby/controls/uiPushButton.h"
 
-#include "table/frame/FrameCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 
 #include "GUI/Source/GuiCommand.h"
 
@@ -17,7 +17,7 @@ BOOL uiPushButton::FromAnimate(LPCSTR caption, LPCSTR resource, HGUI owner) {
 }
 
 void uiPushButton::OnButtonClick() {
-  SendChildCommand(m_nRadio == kNoGroup ? FrameCodes::kCheckToggled : FrameCodes::kRadioChosen, m_nCheck,
+  SendChildCommand(m_nRadio == kNoGroup ? WidgetCodes::kCheckToggled : WidgetCodes::kRadioChosen, m_nCheck,
                    0);
 }
 

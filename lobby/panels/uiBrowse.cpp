@@ -4,7 +4,7 @@
 #include "config/CCfg.h"
 #include "config/CCfgBMText.h"
 
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/widgets/uiButton.h"
 
 #include "GUI/Source/uiBMText.h"

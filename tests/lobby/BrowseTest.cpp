@@ -4,7 +4,7 @@
 
 #include "PanelFixture.h"
 
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/widgets/uiButton.h"
 
 class BrowseTest : public PanelTest {

@@ -15,7 +15,7 @@
 #include "config/GUIConfig.h"
 
 #include "table/frame/IChatPanel.h"
-#include "table/widgets/WidgetCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/widgets/uiButton.h"
 
 #include "GUI/Source/uiBMText.h"

@@ -3,7 +3,7 @@
 #include "lobby/LobbyRegistrar.h"
 #include "lobby/controls/uiPushButton.h"
 
-#include "table/frame/FrameCodes.h"
+#include "GUI/Source/WidgetCodes.h"
 #include "table/frame/ICheckControl.h"
 
 #include "tests/table/widgets/TableWidgetTest.h"
@@ -29,8 +29,8 @@ class PushButtonTest : public TableWidgetTest {
   // The centre of the button at (x, 100).
   static void TapAt(float x) { Tap(x + 20, 110); }
   std::vector<Command> Changes() const {
-    std::vector<Command> all = group->Of(FrameCodes::kCheckToggled);
-    for (const Command& c : group->Of(FrameCodes::kRadioChosen)) all.push_back(c);
+    std::vector<Command> all = group->Of(WidgetCodes::kCheckToggled);
+    for (const Command& c : group->Of(WidgetCodes::kRadioChosen)) all.push_back(c);
     return all;
   }
 
