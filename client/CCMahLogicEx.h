@@ -223,6 +223,10 @@ class CCMahLogicEx : public CCMahLogic {
   static int TransToClientSeat(int firstWinner, int seat);
   // 0 the local player, then 1, 2, 3 round the table.
   short EndSeatToLocal(short seat);
+  // The panel row of every seat: winners share row 0, the others follow in
+  // seat order (from row 0 in a drawn hand). Shown rows and filled rows both
+  // come from here, so the rows shown are the rows that carry the texts.
+  std::vector<int> EndPanelRows(bool drawn);
   int SetHuDanFang(unsigned char mah) {
     m_byHuDanFang = mah;
     return 1;

@@ -136,6 +136,15 @@ int CCMahLogicEx::TransToClientSeat(int firstWinner, int seat) {
   return seat + 1;
 }
 
+std::vector<int> CCMahLogicEx::EndPanelRows(bool drawn) {
+  CMahData* md = getmd();
+  const short seats = get_max_player();
+  std::vector<int> rows;
+  int next = drawn ? 0 : 1;
+  for (short n = 0; n < seats; ++n) rows.push_back(md->get_hu_idx(n) != 0 ? 0 : next++);
+  return rows;
+}
+
 short CCMahLogicEx::EndSeatToLocal(short seat) {
   const short relative = static_cast<short>(GetLocalBySeat(seat) - 1);
   return relative < 0 ? static_cast<short>(relative + get_max_player()) : relative;
@@ -161,8 +170,9 @@ void CCMahLogicEx::ShowEndPanel(signed char show) {
   for (short k = 0; k < seats && first == -1; ++k)
     if (md->get_hu_idx(k) != 0) first = k;
   int winners = 0;
+  const std::vector<int> rows = EndPanelRows(first == -1);
   for (short k = 0; k < seats; ++k) {
-    const int row = TransToClientSeat(first, EndSeatToLocal(k));
+    const int row = rows[k];
     if (md->get_hu_idx(k) != 0) {
       SetFanInfo(k);
       SetEndInfo(k, 1, first);
@@ -245,10 +255,10 @@ void CCMahLogicEx::SetEndResult(signed char drawn) {
   CMahData* md = getmd();
   const bool online = getfw()->IsOnlineGame();
   static const char* const kRelative[] = {"自家", "下家", "对家", "上家"};
-  int next = drawn != 0 ? 0 : 1;
+  const std::vector<int> rows = EndPanelRows(drawn != 0);
   const short seats = get_max_player();
   for (short n = 0; n < seats && n < 4; ++n) {
-    const int row = md->get_hu_idx(n) != 0 ? 0 : next++;
+    const int row = rows[n];
     const long long score = md->get_win_lost(n);
     SetText(Numbered("KW_END_SCORE_", row), std::to_string(online ? score : score * kShownScale));
     const short relative = EndSeatToLocal(n);

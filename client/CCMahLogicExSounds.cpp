@@ -57,11 +57,11 @@ struct ParticleKind {
 };
 
 const ParticleKind kParticles[] = {
-    {"KW_PARTICLE_CPK_", "Particle.Pen", "Particles/Pen.plist"},
-    {"KW_PARTICLE_HU_", "Particle.Hu2", "Particles/Hu2.plist"},
-    {"KW_PARTICLE_PIAO_", "Particle.Piao", "Particles/Piao.plist"},
-    {"PlayerFaceParticle_", "Particle.Pin", "Particles/Pin.plist"},
-    {"PlayerFaceParticle_", "Particle.Pout", "Particles/Pout.plist"},
+    {"KW_PARTICLE_CPK_", "Particle.Pen", "Pen.plist"},
+    {"KW_PARTICLE_HU_", "Particle.Hu2", "Hu2.plist"},
+    {"KW_PARTICLE_PIAO_", "Particle.Piao", "Piao.plist"},
+    {"PlayerFaceParticle_", "Particle.Pin", "Pin.plist"},
+    {"PlayerFaceParticle_", "Particle.Pout", "Pout.plist"},
 };
 
 constexpr int kParticlesPerSeat = 6;

@@ -50,6 +50,14 @@ void copyInts(const std::vector<int>& values, std::initializer_list<int*> output
   }
 }
 
+// The status bar reads the network and the battery every few seconds: a
+// reading is logged when it differs from the last one logged, not each time.
+bool changed(std::vector<int>& last, std::vector<int> reading) {
+  if (reading == last) return false;
+  last = std::move(reading);
+  return true;
+}
+
 std::vector<int> readInts(const char* method) {
   JniCall call(method, "()[I");
   return call.callIntArray();
@@ -229,13 +237,17 @@ bool SysFunc::GetDeviceName(std::string& /*out*/) { return false; }
 
 void SysFunc::GetCurNet(int& type, int& level, int& maxLevel) {
   copyInts(readInts("GetCurNet"), {&type, &level, &maxLevel});
-  AndroidLog::debug("jqxdebug GetCurNB type:%d-level:%d-alllevel:%d", type, level, maxLevel);
+  static std::vector<int> logged;
+  if (changed(logged, {type, level, maxLevel}))
+    AndroidLog::debug("jqxdebug GetCurNB type:%d-level:%d-alllevel:%d", type, level, maxLevel);
 }
 
 void SysFunc::GetCurBattery(int& level, int& scale, int& status, int& plugged) {
   copyInts(readInts("GetCurBattery"), {&level, &scale, &status, &plugged});
-  AndroidLog::debug("jqxdebug GetCurNB level:%d-scale:%d-status:%d-plugged:%d", level, scale,
-                    status, plugged);
+  static std::vector<int> logged;
+  if (changed(logged, {level, scale, status, plugged}))
+    AndroidLog::debug("jqxdebug GetCurNB level:%d-scale:%d-status:%d-plugged:%d", level, scale,
+                      status, plugged);
 }
 
 void SysFunc::GetCurCalendar(int& year, int& month, int& day, int& hour, int& minute,

@@ -84,6 +84,7 @@ const std::vector<ButtonSpec>& WidgetArt::buttons() {
       {"ActReplace", "补", 0x2A9D9D, 76, 76, 3, true},
       {"ActCancel", "过", 0x6E7A80, 76, 76, 3, true},
       {"BtnMenu", "菜单", 0x35505E, 64, 40, 1, false},
+      {"BtnExitMenu", "退出", 0x8E3B32, 64, 40, 1, false},
       {"BtnClose", "×", 0xC8392B, 40, 40, 1, true},
       {"TabCommon", "常用语", 0x3F8FE8, 100, 38, 2, false},
       {"TabEmotion", "表情", 0x3F8FE8, 100, 38, 2, false},

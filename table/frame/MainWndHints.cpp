@@ -6,6 +6,7 @@
 #include "table/widgets/uiZoumadeng.h"
 
 #include "GUI/Source/uiBMText.h"
+#include "GUI/Source/uiTextCtrl.h"
 
 namespace {
 
@@ -70,7 +71,11 @@ bool MainWnd::ShowTipInfo(bool show, const std::string& text) {
   if (show) {
     panel->SetVisible(TRUE);
     child->SetVisible(TRUE);
-    if (auto* label = dynamic_cast<uiBMText*>(child)) label->SetText(text.c_str(), 0);
+    // The layout decides the child's kind; the tip is its text either way.
+    if (auto* label = dynamic_cast<uiBMText*>(child))
+      label->SetText(text.c_str(), 0);
+    else if (auto* line = dynamic_cast<uiTextCtrl*>(child))
+      line->SetText(text.c_str(), 0);
     m_fTipSeconds = TIP_SECONDS;
   } else {
     for (GUI* gui : {panel, child}) gui->AutoFaceOut(TIP_FADE_FRAMES, 0, TRUE, TRUE);

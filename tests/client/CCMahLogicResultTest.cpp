@@ -203,6 +203,39 @@ TEST_F(ResultTest, TwoWinnersBothWriteRowZero) {
   EXPECT_THAT(view().lines("render"), Contains("render EndFlagKe0 1"));
 }
 
+// The rows shown are the rows that carry the names: the winner's on row 0,
+// whichever seat won, and the others on the rows after it in seat order.
+TEST_F(ResultTest, TheShownRowsAreTheFilledRows) {
+  struct Case {
+    short winner;  // -1: a drawn hand
+    std::vector<std::string> names;  // the name text of rows 0 to 3
+  };
+  const Case cases[] = {
+      {-1, {"对家:a", "上家:b", "自家:c", "下家:d"}},
+      {0, {"对家:a", "上家:b", "自家:c", "下家:d"}},
+      {1, {"上家:b", "对家:a", "自家:c", "下家:d"}},
+      {2, {"自家:c", "对家:a", "上家:b", "下家:d"}},
+      {3, {"下家:d", "对家:a", "上家:b", "自家:c"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.winner);
+    view().clear();
+    for (short s = 0; s < 4; ++s) md()->set_hu_idx(s, 0);
+    logic.m_strNickName = {"a", "b", "c", "d"};
+    if (c.winner >= 0) {
+      md()->set_hu_idx(c.winner, 1);
+      md()->set_hu_type(c.winner, 1);
+    }
+    logic.CCMahLogicEx::ShowEndPanel(1);
+    const auto renders = view().lines("render");
+    for (int row = 0; row < 4; ++row) {
+      const std::string key = "KW_END_PLAYER_" + std::to_string(row);
+      EXPECT_THAT(renders, Contains("render " + key + " 1")) << key;
+      EXPECT_EQ(lastText("KW_END_NAME_" + std::to_string(row)), c.names[row]);
+    }
+  }
+}
+
 TEST_F(ResultTest, OpeningStampsTheFlagsAndEmptiesTheList) {
   GUI* panel = frame->add("KW_END_PANEL", 400, 300, 100, 600);
   GUI* flag = frame->add("KW_END_FLAG_ZM_0", 40, 40);

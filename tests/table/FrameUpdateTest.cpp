@@ -270,3 +270,14 @@ TEST_F(FrameCommandTest, TheHintPanelsMoveEndLeadsItsCycle) {
   Command("KW_GUI_DIALOG_HINT", GUICMD_MOVE_END);
   EXPECT_FALSE(panel->IsVisible()) << "nothing waits any more";
 }
+
+// The tip's text goes to the panel's first child, a text control as the
+// shipped layout has it.
+TEST_F(FrameCommandTest, TheTipIsTheTextOfThePanelsTextControl) {
+  MakeTable(false);
+  auto* text = dynamic_cast<uiTextCtrl*>(Get("KW_TIPS_TEXT"));
+  ASSERT_NE(text, nullptr);
+  ASSERT_TRUE(table->ShowTipInfo(true, "对局开始"));
+  EXPECT_TRUE(Get("KW_TIPS_BACK")->IsVisible());
+  EXPECT_STREQ(text->GetText(), "对局开始");
+}

@@ -372,6 +372,25 @@ TEST_F(SysFuncTest, ArrayReadingsFillWhatTheAnswerReaches) {
   EXPECT_TRUE(log.has("jqxdebug GetCurNB level:1-scale:2-status:12-plugged:13"));
 }
 
+// Readings taken again and again log only when they change.
+TEST_F(SysFuncTest, TheNetworkAndBatteryReadingsLogOnChange) {
+  const LogCapture log;
+  int type = 0, level = 0, maxLevel = 0;
+  for (const char* answer : {"5,6,7", "5,6,7", "5,6,7", "5,3,7", "5,6,7"}) {
+    EmbeddedJvm::script("GetCurNet", answer);
+    SysFunc::GetCurNet(type, level, maxLevel);
+  }
+  EXPECT_EQ(log.count("jqxdebug GetCurNB type:5-level:6-alllevel:7"), 2);
+  EXPECT_EQ(log.count("jqxdebug GetCurNB type:5-level:3-alllevel:7"), 1);
+  int scale = 0, status = 0, plugged = 0;
+  for (const char* answer : {"50,100,2,1", "50,100,2,1", "49,100,2,1"}) {
+    EmbeddedJvm::script("GetCurBattery", answer);
+    SysFunc::GetCurBattery(level, scale, status, plugged);
+  }
+  EXPECT_EQ(log.count("jqxdebug GetCurNB level:50-scale:100-status:2-plugged:1"), 1);
+  EXPECT_EQ(log.count("jqxdebug GetCurNB level:49-scale:100-status:2-plugged:1"), 1);
+}
+
 TEST_F(SysFuncTest, TheCalendarComesFromTheClockWithMonthsFromOne) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
