@@ -78,28 +78,13 @@ void callTalkingData(const char* method, const char* signature, const Texts&... 
 
 }  // namespace
 
-// The same steps and log lines as the bridge's own lookup, at the same JNI
-// version (1.4).
+// The same steps, log lines and JNI version (1.4) as the bridge's own
+// lookups, which these two hand the call to.
 bool getEnvRI(JNIEnv** env) { return getEnv(env); }
 
-bool getGlobalStaticMethodInfoRI(JniMethodInfo& record, const char* /*classPath*/,
-                                 const char* methodName, const char* signature) {
-  JNIEnv* env = nullptr;
-  if (!getEnvRI(&env)) return false;
-  const jobject bridge = getBridgeObject();
-  if (!bridge) return false;
-  const jclass bridgeClass = env->GetObjectClass(bridge);
-  const jmethodID method = env->GetStaticMethodID(bridgeClass, methodName, signature);
-  if (!method) {
-    env->ExceptionClear();
-    env->DeleteLocalRef(bridgeClass);
-    AndroidLog::debug("Failed to find static method id of %s", methodName);
-    return false;
-  }
-  record.env = env;
-  record.classID = bridgeClass;
-  record.methodID = method;
-  return true;
+bool getGlobalStaticMethodInfoRI(JniMethodInfo& record, const char* classPath, const char* methodName,
+                                 const char* signature) {
+  return getGlobalStaticMethodInfo(record, classPath, methodName, signature);
 }
 
 jstring str2jstringRI(JNIEnv* env, const char* text, const char* charset) {

@@ -7,37 +7,19 @@
 #include "app/flow/CSceneFlow.h"
 #include "app/flow/ISceneFlow.h"
 #include "app/http/WebServiceSettings.h"
+#include "fuzz/FuzzFolder.h"
 #include "fuzz/QuietLog.h"
-#include "platform/engine/core/Files.h"
-
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <list>
 #include <string>
 
 namespace {
 
-// A folder of this process's own, in front of the search paths and as the
-// writable folder (the channel file is written back there).
-const std::string& Folder() {
-  static const std::string folder = [] {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("fuzz_app_files_" + std::to_string(getpid()))).string() + "/";
-    std::filesystem::create_directories(path);
-    engine::Files::instance().addSearchPathInFront(path);
-    engine::Files::instance().setWritableDirectory(path);
-    return path;
-  }();
+const FuzzFolder& Folder() {
+  static const FuzzFolder folder("fuzz_app_files", true);
   return folder;
-}
-
-void Write(const char* name, const std::string& text) {
-  std::ofstream file(Folder() + name, std::ios::binary | std::ios::trunc);
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 void ReadSceneData() {
@@ -62,20 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FileParseCenter* const files = FileParseCenter::sharedFileParseCenter();
   switch (data[0] % 4) {
     case 0:
-      Write("SceneData.xml", text);
+      Folder().write("SceneData.xml", text);
       CSceneFlow::loadSceneData("SceneData.xml");
       ReadSceneData();
       break;
     case 1:
-      Write("LobbyData.json", text);
+      Folder().write("LobbyData.json", text);
       files->LoadConfigFile();
       break;
     case 2:
-      Write("SrsData.xml", text);
+      Folder().write("SrsData.xml", text);
       files->LoadSrsDataFile();
       break;
     default:
-      Write("WebServices.json", text);
+      Folder().write("WebServices.json", text);
       WebServiceSettings::load();
       break;
   }

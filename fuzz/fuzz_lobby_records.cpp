@@ -5,6 +5,7 @@
 #include "net/AGProtocol.h"
 #include "server/agproexception.h"
 #include "server/biosexception.h"
+#include "tests/net/RecordLists.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,23 +14,7 @@
 
 namespace {
 
-using namespace AGProtocol::V10;
-namespace Room = AGProtocol::V10::Game::RoomClient;
-namespace GameClient = AGProtocol::V10::Game::GameClient;
-namespace Tool = AGProtocol::V20::Tool;
-
-using Answers = std::tuple<EncryptVer, ChatMsg, MsgBox, RespCheckClientVer, ReportSRSErr, Encrypt::RespKey,
-                           GameClient::RespPlayerConnect, GameClient::ServerToClientMessage, Room::RespRoomInfo,
-                           Room::RespJoinRoom, Room::RespLeaveRoom, Room::EnterRoomFinish, Room::PlayerInfo,
-                           Room::RoomPlayerCount, Room::RespPlayerAct, Room::UserLeaveRoom, Room::RespPlayerPropsData,
-                           Room::RespHZ, Room::RespSR, Room::RespRemit, Room::RespSetBankPwd, Room::BroadMsg,
-                           Room::RespCheckTime, Room::RespJoinMatch, Room::MatchPlayerInfo, Room::MatchHint,
-                           Room::MatchInfo, Room::MMMatchInfo, Room::MMPlayerMatchInfo, Room::MMAwardPoolState,
-                           Room::MMMatchState, Room::MMMatchResult, Match::RespGetMatchList, Match::RespUserMatchInfo,
-                           Match::RespSignup, Match::RespCancelSignup, Match::UpdateMatchStatus, Match::SvrTime,
-                           Match::RespJoinMatch, Match::RespSignupPlayerInfo, RoomDispatch::RespDispatchRoom,
-                           Tool::PlayerData, Tool::PlayerPlusData, Tool::RespPlayerGameData, Tool::RespTempSessionID,
-                           Tool::RespFileVer, Tool::RespFile, Tool::RespLobbyPlayerLeave, Tool::RespPlayerCnt>;
+using LobbyRecordLists::Answers;
 
 template <class R>
 void Decode(std::vector<char>& body) {

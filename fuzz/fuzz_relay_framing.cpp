@@ -8,6 +8,7 @@
 #include "net/RelayCipherSettings.h"
 #include "net/srsSocket.h"
 #include "tests/net/FakeSocket.h"
+#include "tests/net/NetFixture.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -17,16 +18,6 @@
 #include <utility>
 
 namespace {
-
-int InstallKeys() {
-  RelayCipherSettings settings;
-  settings.Valid = true;
-  for (std::size_t i = 0; i < settings.Key.size(); ++i) settings.Key[i] = static_cast<unsigned char>(0xA0 + i);
-  for (std::size_t i = 0; i < settings.IV.size(); ++i) settings.IV[i] = static_cast<unsigned char>(0x10 * i + 3);
-  settings.LoginSalt = "s4lt!";
-  RelayCipherSettings::install(settings);
-  return 0;
-}
 
 unsigned U16(const uint8_t* at) { return at[0] | (at[1] << 8); }
 
@@ -72,7 +63,8 @@ class StreamSocket : public FakeSocket {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const int quiet = QuietLog() + InstallKeys();
+  static const int quiet = QuietLog();
+  static const TestCipher keys;
   (void)quiet;
   if (size == 0) return 0;
   StreamSocket socket(Enciphered(data + 1, size - 1), 1 + data[0] * 16);

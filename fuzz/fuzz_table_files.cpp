@@ -2,38 +2,21 @@
 // phrase list ("TalkList.xml"), the card faces ("CardConfig.xml") or the
 // tile faces and groups ("MahjongConfig.xml"); the rest is the file, read
 // by the table's own loader and then looked up as the table does.
+#include "fuzz/FuzzFolder.h"
 #include "fuzz/QuietLog.h"
-#include "platform/engine/core/Files.h"
 #include "table/cards/uiCard.h"
 #include "table/frame/Talk.h"
 #include "table/tiles/MahUI.h"
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
 
-// A folder of this process's own in front of the search paths, where each
-// input is written under the loader's file name.
-const std::string& Folder() {
-  static const std::string folder = [] {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("fuzz_table_files_" + std::to_string(getpid()))).string() + "/";
-    std::filesystem::create_directories(path);
-    engine::Files::instance().addSearchPathInFront(path);
-    return path;
-  }();
+const FuzzFolder& Folder() {
+  static const FuzzFolder folder("fuzz_table_files", false);
   return folder;
-}
-
-void Write(const char* name, const std::string& text) {
-  std::ofstream file(Folder() + name, std::ios::binary | std::ios::trunc);
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace
@@ -48,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (const Talk& phrase : Talk::ParseList(text)) (void)phrase;
       break;
     case 1: {
-      Write("CardConfig.xml", text);
+      Folder().write("CardConfig.xml", text);
       uiCard::ResetCardProp();
       uiCard::LoadCardProp();
       for (int group = 0; group < 256; ++group) {
@@ -60,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
     default:
-      Write("MahjongConfig.xml", text);
+      Folder().write("MahjongConfig.xml", text);
       MahUI::ResetMahjongConfig();
       MahUI::LoadMahjongConfig();
       for (int group = 0; group < 8; ++group) {
