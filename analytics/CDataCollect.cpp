@@ -1,5 +1,6 @@
 #include "analytics/CDataCollect.h"
 
+#include "analytics/CollectorSettings.h"
 #include "app/bridge/SysFunc.h"
 #include "app/caches/GameDataCache.h"
 #include "GUI/Source/GuiHelpers.h"
@@ -13,9 +14,7 @@
 
 namespace {
 
-constexpr const char* SCENE_SETTING = "当前场景";
 constexpr const char* FIRST_LOGIN_SETTING = "TDKEY_FIRST_LOGIN";
-constexpr const char* NEW_PLAYER_DAY_SETTING = "KW_DATA_IS_NEWPLAYER";
 constexpr const char* NEW_PLAYER_ONLY_SETTING = "KW_DATA_IS_NEWPLAYER_ONLY";
 
 constexpr const char* BEHAVIOUR = "统计行为";

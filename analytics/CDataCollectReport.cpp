@@ -1,6 +1,7 @@
 // CDataCollect: the start, the daily check and the close report.
 #include "analytics/CDataCollect.h"
 
+#include "analytics/CollectorSettings.h"
 #include "app/bridge/SysFunc.h"
 #include "app/caches/GameDataCache.h"
 #include "GUI/Source/GuiHelpers.h"
@@ -13,11 +14,9 @@ namespace {
 
 constexpr const char* FIRST_GAME_SETTING = "TDKEY_FIRST_GAME";
 constexpr const char* ABNORMAL_EXIT_SETTING = "程序异常退出";
-constexpr const char* SCENE_SETTING = "当前场景";
 constexpr const char* CLOCK_SETTING = "TDKEY_CLOCK";
 constexpr const char* DATE_SETTING = "TDKEY_DATE";
 constexpr const char* DAY_DURATION_SETTING = "TDKEY_DAY_DURATION";
-constexpr const char* NEW_PLAYER_DAY_SETTING = "KW_DATA_IS_NEWPLAYER";
 
 constexpr int RUNNING = 2;
 constexpr int CLOSED = 1;
