@@ -6,6 +6,10 @@
 #include "lobby/controls/CCfgListBox.h"
 #include "lobby/controls/CCfgPushButton.h"
 #include "lobby/controls/PushButtonCheck.h"
+#include "lobby/lists/CCfgActivityPanel.h"
+#include "lobby/lists/CCfgAnnouncePanel.h"
+#include "lobby/lists/CCfgSetSoundPanel.h"
+#include "lobby/lists/CCfgStorePanel.h"
 #include "lobby/panels/CCfgChatPanel.h"
 #include "lobby/panels/CCfgEmotionPanel.h"
 #include "lobby/panels/CCfgPanel.h"
@@ -26,6 +30,14 @@ bool RegisterLobbyTypes() {
   ok &= RegisterGuiBinderType<CCfgChatPanel>("ChatPanel");
   ok &= RegisterGUICfgType<CEmotionPanelCfg>("EmotionPanel");
   ok &= RegisterGuiBinderType<CCfgEmotionPanel>("EmotionPanel");
+  ok &= RegisterGUICfgType<CStorePanelCfg>("StorePanel");
+  ok &= RegisterGuiBinderType<CCfgStorePanel>("StorePanel");
+  ok &= RegisterGUICfgType<CAnnouncePanelCfg>("AnnouncePanel");
+  ok &= RegisterGuiBinderType<CCfgAnnouncePanel>("AnnouncePanel");
+  ok &= RegisterGUICfgType<CActivityPanelCfg>("ActivityPanel");
+  ok &= RegisterGuiBinderType<CCfgActivityPanel>("ActivityPanel");
+  ok &= RegisterGUICfgType<CSetSoundPanelCfg>("SetSoundPanel");
+  ok &= RegisterGuiBinderType<CCfgSetSoundPanel>("SetSoundPanel");
   InstalledCheckControlFinder() = &PushButtonCheck::Find;
   InstalledChatPanelFinder() = &ChatPanelLines::Find;
   SceneFactory::RegisterScene(sceneid::ONLINE_TABLE, &SceneMainView::scene);

@@ -12,13 +12,3 @@ bool CCfgChatPanel::CreateChildren() {
   SetLPEmotion(TemplateOf<CCfgGUI>("KW_CHAT_EMOTION"));
   return built;
 }
-
-void CCfgChatPanel::ApplyPanelAttributes(CChatPanelCfg& cfg) {
-  SetResHorLine(cfg.m_strResHor);
-  SetResVerLine(cfg.m_strResVer);
-}
-
-void CCfgChatPanel::OnUpdateOwnAttribute(const std::string& name, CChatPanelCfg& cfg) {
-  if (name == "ResHor") SetResHorLine(cfg.m_strResHor);
-  if (name == "ResVer") SetResVerLine(cfg.m_strResVer);
-}

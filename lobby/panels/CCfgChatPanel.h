@@ -10,8 +10,4 @@
 class CCfgChatPanel : public CCfgPanelBinder<uiChatPanel, CChatPanelCfg> {
  public:
   bool CreateChildren() override;
-
- protected:
-  void ApplyPanelAttributes(CChatPanelCfg& cfg) override;
-  void OnUpdateOwnAttribute(const std::string& name, CChatPanelCfg& cfg) override;
 };

@@ -1,11 +1,13 @@
 #pragma once
 // What every panel binder does the same way: the scroll attributes of its
-// record (and the grid numbers where the record has them) at creation and
-// on an overlay, templates looked up among the configured children by key,
-// and the binder's placement (CBinder::Arrange; the panel's own Arrange is
-// its grid layout, which a screen runs after filling the panel).
+// record (and the grid numbers and separator resources where the record
+// has them) at creation and on an overlay, templates looked up among the
+// configured children by key, and the binder's placement
+// (CBinder::Arrange; the panel's own Arrange is its grid layout, which a
+// screen runs after filling the panel).
 
 #include "lobby/panels/CGridPanelCfg.h"
+#include "lobby/panels/SeparatorFields.h"
 
 #include "config/CCfgBinder.h"
 
@@ -28,6 +30,10 @@ class CCfgPanelBinder : public CCfgBinder<Panel, Record> {
       if (name == "StartXHor") this->SetStartXHor(cfg->m_fStartXHor);
       if (name == "StartYVer") this->SetStartYVer(cfg->m_fStartYVer);
     }
+    if constexpr (std::is_base_of_v<SeparatorFields, Record>) {
+      if (name == "ResHor") this->SetResHorLine(cfg->m_strResHor);
+      if (name == "ResVer") this->SetResVerLine(cfg->m_strResVer);
+    }
     OnUpdateOwnAttribute(name, *cfg);
     return true;
   }
@@ -43,6 +49,10 @@ class CCfgPanelBinder : public CCfgBinder<Panel, Record> {
       this->SetDisY(cfg.m_fDisY);
       this->SetStartXHor(cfg.m_fStartXHor);
       this->SetStartYVer(cfg.m_fStartYVer);
+    }
+    if constexpr (std::is_base_of_v<SeparatorFields, Record>) {
+      this->SetResHorLine(cfg.m_strResHor);
+      this->SetResVerLine(cfg.m_strResVer);
     }
     ApplyPanelAttributes(cfg);
   }

@@ -3,14 +3,7 @@
 
 #include "lobby/panels/CGridPanelCfg.h"
 
-class CEmotionPanelCfg : public CCfgRecord<CEmotionPanelCfg, CPanelCfg>, public GridFields {
+class CEmotionPanelCfg : public CGridPanelRecord<CEmotionPanelCfg> {
  public:
   CEmotionPanelCfg() { Reset(); }
-  void Reset() {
-    CPanelCfg::Reset();
-    ResetGrid();
-  }
-
-  template <class Visit>
-  void VisitAttributes(Visit&& visit) { VisitGrid(visit); }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The grid numbers the list panels' records read ("DisX", "DisY",
 // "StartXHor", "StartYVer"), written once for the records that carry them
-// (the site panel's and, beside it, the emotion panel's).
+// (the site panel's and the grid-only records below).
 
 #include "lobby/panels/CPanelCfg.h"
 
@@ -20,4 +20,18 @@ struct GridFields {
     visit("StartXHor", cfg_kind::Number{m_fStartXHor});
     visit("StartYVer", cfg_kind::Number{m_fStartYVer});
   }
+};
+
+// A record whose own attributes are the grid numbers alone (the store,
+// activity and emotion panels').
+template <class Record>
+class CGridPanelRecord : public CCfgRecord<Record, CPanelCfg>, public GridFields {
+ public:
+  void Reset() {
+    CPanelCfg::Reset();
+    ResetGrid();
+  }
+
+  template <class Visit>
+  void VisitAttributes(Visit&& visit) { VisitGrid(visit); }
 };

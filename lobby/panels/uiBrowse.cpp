@@ -24,23 +24,6 @@ constexpr FLOAT kTapSlop = 4;
 // The distance between neighbouring page signs.
 constexpr FLOAT kSignStep = 40;
 
-// The next position along the growing axis after a wrap, with the page
-// rule: an item that would straddle a page boundary starts the next page.
-FLOAT nextLine(FLOAT at, FLOAT step, FLOAT first, FLOAT itemSide, int page, bool paged) {
-  const FLOAT next = at + step;
-  if (!paged || page < 1) return next;
-  const int end = static_cast<int>(next + itemSide);
-  if (static_cast<int>(at) % page > end % page)
-    return static_cast<FLOAT>(page * static_cast<int>((next + itemSide) / page)) + first;
-  return next;
-}
-
-LONG panelSide(FLOAT reach, int page, bool paged) {
-  LONG side = static_cast<LONG>(std::max(reach, static_cast<FLOAT>(page)));
-  if (paged && page >= 1 && side % page != 0) side = (side / page + 1) * page;
-  return side;
-}
-
 }  // namespace
 
 uiBrowse::~uiBrowse() {
@@ -114,6 +97,21 @@ bool uiBrowse::CreateButton() {
   return true;
 }
 
+FLOAT uiBrowse::PageRuleNext(FLOAT at, FLOAT step, FLOAT first, FLOAT itemSide, int page, bool paged) {
+  const FLOAT next = at + step;
+  if (!paged || page < 1) return next;
+  const int end = static_cast<int>(next + itemSide);
+  if (static_cast<int>(at) % page > end % page)
+    return static_cast<FLOAT>(page * static_cast<int>((next + itemSide) / page)) + first;
+  return next;
+}
+
+LONG uiBrowse::PagedSide(FLOAT reach, int page, bool paged) {
+  LONG side = static_cast<LONG>(std::max(reach, static_cast<FLOAT>(page)));
+  if (paged && page >= 1 && side % page != 0) side = (side / page + 1) * page;
+  return side;
+}
+
 void uiBrowse::ParentSide(int& w, int& h) const {
   HGUI parent = GetParent();
   w = parent ? static_cast<int>(parent->GetGuiW()) : kNoParentW;
@@ -136,21 +134,21 @@ bool uiBrowse::Arrange() {
       y += m_fDisY;
       if (y > static_cast<FLOAT>(ph) - h0) {
         y = m_fStartYVer;
-        x = nextLine(x, m_fDisX, m_fStartXHor, w0, pw, paged);
+        x = PageRuleNext(x, m_fDisX, m_fStartXHor, w0, pw, paged);
       }
     } else {
       x += m_fDisX;
       if (x > static_cast<FLOAT>(pw) - w0) {
         x = m_fStartXHor;
-        y = nextLine(y, m_fDisY, m_fStartYVer, h0, ph, paged);
+        y = PageRuleNext(y, m_fDisY, m_fStartYVer, h0, ph, paged);
       }
     }
     m_vctItems[i]->SetStartPos(x, y);
   }
   if (!m_bVertical)
-    SetSize(panelSide(x + w0, pw, paged), ph);
+    SetSize(PagedSide(x + w0, pw, paged), ph);
   else
-    SetSize(pw, panelSide(y + h0, ph, paged));
+    SetSize(pw, PagedSide(y + h0, ph, paged));
   return true;
 }
 
@@ -319,4 +317,22 @@ bool uiBrowse::PlaceAgainst(GUI* clone, GUI* item, const CCfg* tpl) {
 
 void uiBrowse::HideTemplate(CBinder* tpl) {
   if (tpl && tpl->GetGui()) tpl->GetGui()->SetVisible(FALSE);
+}
+
+FLOAT uiBrowse::AncestorScale(bool vertical) const {
+  FLOAT product = 1;
+  for (const GUI* at = this; at; at = at->GetParent()) product *= vertical ? at->GetScaleY() : at->GetScaleX();
+  return product;
+}
+
+GUI* uiBrowse::NewSeparator(const std::string& res, LPCSTR caption, FLOAT x, FLOAT y) {
+  if (res.empty()) return nullptr;
+  auto* line = new GUI();
+  if (!line->FromAnimate(caption, res.c_str(), 0, 0, nullptr, nullptr)) {
+    delete line;
+    return nullptr;
+  }
+  line->SetCapture(FALSE);
+  AppendChild(line, x, y);
+  return line;
 }

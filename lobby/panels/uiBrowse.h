@@ -19,6 +19,7 @@
 
 #include "lobby/panels/uiPanel.h"
 
+#include <string>
 #include <vector>
 
 class CBinder;
@@ -98,6 +99,49 @@ class uiBrowse : public uiPanel {
   static bool PlaceAgainst(GUI* clone, GUI* item, const CCfg* tpl);
   // Hidden templates.
   static void HideTemplate(CBinder* tpl);
+  // Places a made clone against its item and lists it; one that finds no
+  // place is deleted and skipped.
+  template <class Widget>
+  static void Dress(Widget* clone, GUI* item, const CCfg* tpl, std::vector<Widget*>& list) {
+    if (!clone) return;
+    PlaceAgainst(clone, item, tpl);
+    if (!clone->GetParent()) {
+      delete clone;
+      return;
+    }
+    list.push_back(clone);
+  }
+  // The decoration lists of the derived panels: an entry or null, and the
+  // release of every entry from the tree.
+  template <class Widget>
+  static Widget* ListAt(const std::vector<Widget*>& list, unsigned i) {
+    return i < list.size() ? list[i] : nullptr;
+  }
+  template <class Widget>
+  static void ReleaseAll(std::vector<Widget*>& list) {
+    for (Widget* widget : list) widget->RemoveSelf(TRUE);
+    list.clear();
+  }
+
+  // The grid geometry every panel's layout shares. The next place along
+  // the growing axis after a wrap: an item that would straddle a page
+  // boundary starts the next page (a page under a pixel has no rule).
+  static FLOAT PageRuleNext(FLOAT at, FLOAT step, FLOAT first, FLOAT itemSide, int page, bool paged);
+  // The panel's side for content reaching reach: never below the page, in
+  // the paged style whole pages.
+  static LONG PagedSide(FLOAT reach, int page, bool paged);
+  // The parent's size as whole pixels, 1024 x 600 without a parent.
+  void ParentSide(int& w, int& h) const;
+
+  // Separator lines: a plain widget from the resource on the panel at
+  // (x, y), touch capture off; null for an empty name or a failed
+  // creation.
+  GUI* NewSeparator(const std::string& res, LPCSTR caption, FLOAT x, FLOAT y);
+  // The product of the scales of the panel and all its ancestors.
+  FLOAT AncestorScale(bool vertical) const;
+  // The scale that undoes a product, so that a line keeps its image
+  // pixels; 1 for a zero product, which would make the line endless.
+  static FLOAT PixelScale(FLOAT product) { return product == 0 ? 1 : 1 / product; }
 
   // Shows the page of the panel's position in its sign row.
   void SetPanelSign();
@@ -108,8 +152,6 @@ class uiBrowse : public uiPanel {
  private:
   // One new item button from the template's resource; null on failure.
   uiButton* NewItemButton(LPCSTR resource) const;
-  // The parent's size as whole pixels, 1024 x 600 without a parent.
-  void ParentSide(int& w, int& h) const;
 
   FLOAT m_fDisX = 200;
   FLOAT m_fDisY = 300;

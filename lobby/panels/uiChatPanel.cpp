@@ -5,22 +5,8 @@
 
 #include "GUI/Source/uiBMText.h"
 
-#include <algorithm>
 
 GUI_IMPLEMENT_CLASS(uiChatPanel, uiBrowse)
-
-namespace {
-
-constexpr int kNoParentW = 1024;
-constexpr int kNoParentH = 600;
-
-LONG pagedSide(FLOAT reach, int page, bool paged) {
-  LONG side = static_cast<LONG>(std::max(reach, static_cast<FLOAT>(page)));
-  if (paged && page >= 1 && side % page != 0) side = (side / page + 1) * page;
-  return side;
-}
-
-}  // namespace
 
 uiChatPanel::~uiChatPanel() = default;
 
@@ -124,47 +110,26 @@ bool uiChatPanel::ArrangeButton(unsigned index) {
   return PlaceAgainst(line, GetButton(index), tpl->GetCfg());
 }
 
-FLOAT uiChatPanel::ScaleProduct(bool vertical) const {
-  FLOAT product = 1;
-  for (const GUI* at = this; at; at = at->GetParent()) product *= vertical ? at->GetScaleY() : at->GetScaleX();
-  return product;
-}
-
-GUI* uiChatPanel::CreateLine(const std::string& res, LPCSTR caption, FLOAT x, FLOAT y) {
-  if (res.empty()) return nullptr;
-  auto* line = new GUI();
-  if (!line->FromAnimate(caption, res.c_str(), 0, 0, nullptr, nullptr)) {
-    delete line;
-    return nullptr;
-  }
-  line->SetCapture(FALSE);
-  AppendChild(line, x, y);
-  return line;
-}
-
 bool uiChatPanel::CreateHorLine(FLOAT x, FLOAT y) {
-  GUI* line = CreateLine(m_strResHor, "HorLine", x, y);
+  GUI* line = NewSeparator(m_strResHor, "HorLine", x, y);
   if (!line) return false;
-  // A zero scale above would make the line endless; it keeps scale 1.
-  const FLOAT product = ScaleProduct(true);
-  line->SetScaleY(product == 0 ? 1 : 1 / product);
+  line->SetScaleY(PixelScale(AncestorScale(true)));
   return true;
 }
 
 bool uiChatPanel::CreateVerLine(FLOAT x, FLOAT y) {
-  GUI* line = CreateLine(m_strResVer, "VerLine", x, y);
+  GUI* line = NewSeparator(m_strResVer, "VerLine", x, y);
   if (!line) return false;
-  const FLOAT product = ScaleProduct(false);
-  line->SetScaleX(product == 0 ? 1 : 1 / product);
+  line->SetScaleX(PixelScale(AncestorScale(false)));
   return true;
 }
 
 bool uiChatPanel::Arrange() {
   std::vector<GUI*>& items = Items();
   if (items.empty()) return false;
-  HGUI parent = GetParent();
-  const int pw = parent ? static_cast<int>(parent->GetGuiW()) : kNoParentW;
-  const int ph = parent ? static_cast<int>(parent->GetGuiH()) : kNoParentH;
+  int pw = 0;
+  int ph = 0;
+  ParentSide(pw, ph);
   const FLOAT w0 = items.front()->GetGuiW();
   const FLOAT h0 = items.front()->GetGuiH();
   if (items.size() == 1) {
@@ -179,15 +144,12 @@ bool uiChatPanel::Arrange() {
   const bool paged = GetScrollSizeStyle() == SIZE_PAGED;
   if (x > static_cast<FLOAT>(pw) - w0) {
     x = GetStartXHor();
-    y = previous.y + GetDisY();
-    // The page rule: a row that would straddle a page starts the next one.
-    if (paged && ph >= 1 && static_cast<int>(previous.y) % ph > static_cast<int>(y + h0) % ph)
-      y = static_cast<FLOAT>(ph * static_cast<int>((y + h0) / ph)) + GetStartYVer();
+    y = PageRuleNext(previous.y, GetDisY(), GetStartYVer(), h0, ph, paged);
     CreateHorLine(GetStartXHor(), y);
   }
   items.back()->SetStartPos(x, y);
   items.back()->BringToBottom();
-  SetSize(pw, pagedSide(y + h0, ph, paged));
+  SetSize(pw, PagedSide(y + h0, ph, paged));
   return true;
 }
 

@@ -58,11 +58,6 @@ class uiChatPanel : public uiBrowse {
   IChatPanel& ChatLines() { return m_lines; }
 
  private:
-  // The separator of the resource, kept one image pixel thick on screen.
-  GUI* CreateLine(const std::string& res, LPCSTR caption, FLOAT x, FLOAT y);
-  // The product of the scales of the panel and all its ancestors.
-  FLOAT ScaleProduct(bool vertical) const;
-
   std::vector<GUI*> m_vctLines;
   UINT m_nMaxCount = 0;
   CCfgBMText* m_lpTextTpl = nullptr;
