@@ -22,6 +22,7 @@
 #include "GUI/Source/uiTextCtrl.h"
 
 #include "tests/config/RecordingShell.h"
+#include "tests/lobby/PixelProbes.h"
 
 #include "platform/engine/core/Create.h"
 #include "platform/engine/core/Director.h"
@@ -39,6 +40,9 @@
 #include <utility>
 
 namespace {
+
+using pixel_probes::Near;
+using pixel_probes::WhiteIn;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
@@ -80,19 +84,6 @@ class HeadlessScreenTest : public ::testing::Test {
 
   // The frame point of a point in reference units of the root.
   static int At(float units) { return static_cast<int>(units * kScale); }
-  static bool Near(const engine::Image::Color& c, int r, int g, int b) {
-    return std::abs(c.r - r) < 16 && std::abs(c.g - g) < 16 && std::abs(c.b - b) < 16;
-  }
-  // Whether any pixel of the rectangle is bright white.
-  static bool WhiteIn(const engine::Image& image, int left, int top, int right, int bottom) {
-    for (int y = top; y < bottom; ++y) {
-      for (int x = left; x < right; ++x) {
-        const engine::Image::Color c = image.pixel(x, y);
-        if (c.r > 200 && c.g > 200 && c.b > 200) return true;
-      }
-    }
-    return false;
-  }
 
   engine::HeadlessView* headless = nullptr;
   engine::Scene* scene = nullptr;

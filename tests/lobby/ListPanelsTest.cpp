@@ -23,11 +23,9 @@
 #include "GUI/Source/uiBMText.h"
 #include "GUI/Source/uiStyleCtrl.h"
 
+#include "tests/lobby/PixelProbes.h"
 #include "tests/table/widgets/TableWidgetTest.h"
 
-#include "platform/engine/media/Image.h"
-
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -616,23 +614,12 @@ TEST_F(StoreTVTest, AStoreOfThreeHundredProductsFocusesPastTheTwoHundredFiftyFif
 
 // The screen drawn -------------------------------------------------------------------------
 
+using pixel_probes::Near;
+using pixel_probes::WhiteIn;
+
 class ListsScreenTest : public ListPanelsTest {
  protected:
   bool Headless() const override { return true; }
-
-  static bool Near(const engine::Image::Color& c, int r, int g, int b) {
-    return std::abs(c.r - r) < 16 && std::abs(c.g - g) < 16 && std::abs(c.b - b) < 16;
-  }
-  // Whether any pixel of the rectangle is bright white (a white text).
-  static bool WhiteIn(const engine::Image& image, int left, int top, int right, int bottom) {
-    for (int y = top; y < bottom; ++y) {
-      for (int x = left; x < right; ++x) {
-        const engine::Image::Color c = image.pixel(x, y);
-        if (c.r > 200 && c.g > 200 && c.b > 200) return true;
-      }
-    }
-    return false;
-  }
 };
 
 TEST_F(ListsScreenTest, TheFilledListsAreDrawnAt960x640) {
