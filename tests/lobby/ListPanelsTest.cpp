@@ -96,7 +96,11 @@ TEST_F(ListPanelsTest, AStoreStripPagesItsColumnsAndDressesEachItem) {
   EXPECT_EQ(xs, (std::vector<float>{20, 170, 320, 500, 650}));
   EXPECT_FLOAT_EQ(strip->GetGuiW(), 960);
   EXPECT_FLOAT_EQ(strip->GetGuiH(), 300);
-  EXPECT_EQ(strip->GetSigns().size(), 2u);
+  ASSERT_EQ(strip->GetSigns().size(), 2u);
+  strip->ShowSignGuis(false);
+  EXPECT_FALSE(strip->GetSigns().back()->IsVisible());
+  strip->ShowSignGuis(true);
+  EXPECT_TRUE(strip->GetSigns().back()->IsVisible());
   for (unsigned i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     ASSERT_NE(strip->GetTextName(i), nullptr);
