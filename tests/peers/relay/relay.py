@@ -62,11 +62,13 @@ import time
 
 from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
 
+import room_records
+
 HEARTBEATS = (2, 11079)
 SESSION_KEY_COMMAND = 12
 LOGIN_COMMAND = 12013
 PLAYERDATA_COMMAND = 12002
-SECRET_FIELDS = ("password", "identifier", "session", "key", "signature")
+SECRET_FIELDS = ("password", "newPassword", "identifier", "session", "key", "signature")
 
 
 class Malformed(Exception):
@@ -242,6 +244,7 @@ RECORDS = {
     12039: ("ReqLobbyPlayerLeave", [("first", "i32"), ("session", ("bytes", 16))]),
     12040: ("RespLobbyPlayerLeave", [("value", "i32")]),
 }
+RECORDS.update(room_records.records(MSGBOX))
 
 
 def encode_fields(fields, values):
