@@ -236,6 +236,9 @@ class GameEngine : public srsSocket, public TimerListern {
   // The sign-up or the cancel of the user-data answer, by match state.
   void signupByState();
   void cancelByState();
+  // A request of the current match's run (its match id and sub id).
+  template <class Request>
+  void sendRunRequest(const char* line);
   // The end of a query's chain: the next id of the query list, or code 11
   // once every id was asked.
   void nextQuery();

@@ -423,32 +423,31 @@ void GameEngine::onRespUserMatchInfo(const char* body, int length) {
   }
 }
 
-void GameEngine::signupByState() {
-  if (m_matchState != SIGNUP_OPEN) {
-    if (const char* refusal = signupRefusal(m_matchState)) zqMatch(3, refusal);
-    return;
-  }
-  EngineLog("[Match] >> 请求报名周期赛");
-  Match::ReqSignup request;
+template <class Request>
+void GameEngine::sendRunRequest(const char* line) {
+  EngineLog(line);
+  Request request;
   request.MatchID = m_matchId;
   request.MatchSubID = m_matchSubId;
   Send(request);
 }
 
+void GameEngine::signupByState() {
+  if (m_matchState == SIGNUP_OPEN) {
+    sendRunRequest<Match::ReqSignup>("[Match] >> 请求报名周期赛");
+  } else if (const char* refusal = signupRefusal(m_matchState)) {
+    zqMatch(3, refusal);
+  }
+}
+
 void GameEngine::cancelByState() {
   if (m_ownMatchEntry.Number1 == 0) {
     zqMatch(3, "您没有报名该场比赛.");
-    return;
+  } else if (m_matchState == SIGNUP_OPEN) {
+    sendRunRequest<Match::ReqCancelSignup>("[Match] >> 请求取消报名周期赛");
+  } else if (const char* refusal = cancelRefusal(m_matchState)) {
+    zqMatch(3, refusal);
   }
-  if (m_matchState != SIGNUP_OPEN) {
-    if (const char* refusal = cancelRefusal(m_matchState)) zqMatch(3, refusal);
-    return;
-  }
-  EngineLog("[Match] >> 请求取消报名周期赛");
-  Match::ReqCancelSignup request;
-  request.MatchID = m_matchId;
-  request.MatchSubID = m_matchSubId;
-  Send(request);
 }
 
 void GameEngine::nextQuery() {

@@ -39,7 +39,8 @@ and marked bad). Steps:
   {"pause": SECONDS}
   {"close": true}    closes the connection
   {"expect_close": true, "within": SECONDS}  waits for the client to close
-Fields are given by name: numbers, texts (sent as GB18030), bytes as hex;
+Fields are given by name (the room, table, bank and match records' names
+stand in room_records.py): numbers, texts (sent as GB18030), bytes as hex;
 a file-list entry may name a file ({"file": "NAME"}) for its size and MD5.
 
 The transcript is JSON lines: "accept", "packet" (dir "in" or "out"),
