@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -572,7 +573,8 @@ void GameEngine::onMatchPlayerInfo(const char* body, int length) {
   record.flag = push.SignedByte;
   record.score = push.Numbers1[1];
   record.rank = push.Numbers2[1];
-  std::copy(std::begin(push.Shorts), std::end(push.Shorts), record.tieValues);
+  // Packed: each value is read in place, never bound to a reference.
+  for (std::size_t i = 0; i < std::size(record.tieValues); ++i) record.tieValues[i] = push.Shorts[i];
   record.rankRule = currentRankRule();
   cache().changeMatchRank(record, record.rankRule);
   zqMatch(6);
