@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Road{"matches",
                            {-1},
                            {LIST, DONE, "OnRespZQMatchInfo 4 123", "OnRespZQMatchInfo 11 ", "OnRespZQMatchInfo 1 ",
-                            "OnRespCXMatchInfo 2 "}}),
+                            "OnRespZQMatchInfo 2 ", "OnRespCXMatchInfo 2 "}}),
     [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.script); });
 
 // The system version code by the Android side's version text (device

@@ -150,6 +150,10 @@ bool LobbyProbe::run(const std::string& command) {
     int id = 0;
     words >> id;
     m_lobby->SignupZQMatch(id);
+  } else if (verb == "cancelsignup") {
+    int id = 0;
+    words >> id;
+    m_lobby->CancleSignupZQMatch(id);
   } else if (verb == "wait") {
     long ms = 0;
     std::string prefix;

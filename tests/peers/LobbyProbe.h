@@ -35,7 +35,7 @@ class LobbyProbe {
   //   enter ROOM | quick TEXT | start | sit | stand | leave HOW
   //   userinfo | session | counts ROOM...
   //   bank | move DIRECTION AMOUNT | remit A B C TEXT | bankpwd OLD|- NEW
-  //   matches ID... | signup ID
+  //   matches ID... | signup ID | cancelsignup ID
   //   wait MS [PREFIX]  drains until a new line begins with PREFIX, or MS
   //   step MS           the back end's clock moves on by MS
   bool run(const std::string& command);
