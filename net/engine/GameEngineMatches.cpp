@@ -3,6 +3,7 @@
 // next query) with the match service, its pushes and its room's join.
 #include "net/engine/GameEngine.h"
 
+#include "app/caches/LobbyCodes.h"
 #include "app/caches/LobbyDataCache.h"
 #include "app/start/ILobbyListener.h"
 #include "net/engine/EngineLog.h"
@@ -21,8 +22,6 @@ using namespace AGProtocol::V10::Game;
 
 LobbyDataCache& cache() { return *LobbyDataCache::sharedCache(); }
 
-constexpr int PERIODIC_MATCH = 300;
-constexpr int CONTINUOUS_MATCH = 1000;
 
 // Periodic-match states.
 constexpr int SIGNUP_OPEN = 1;
@@ -320,8 +319,8 @@ void GameEngine::onRespCheckTime(const char* body, int length) {
     cxMatch(3, time);
   } else if (answer.Times[0] == CHECK_REST_TIME) {
     const int mode = cache().getRoomMode();
-    if (mode == CONTINUOUS_MATCH) cxMatch(4, time);
-    if (mode == PERIODIC_MATCH) zqMatch(12, time);
+    if (mode == ROOM_MODE_CONTINUOUS_MATCH) cxMatch(4, time);
+    if (mode == ROOM_MODE_PERIODIC_MATCH) zqMatch(12, time);
   }
 }
 

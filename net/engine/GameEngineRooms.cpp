@@ -3,6 +3,7 @@
 // the own game data, the temporary session and the rooms' player counts.
 #include "net/engine/GameEngine.h"
 
+#include "app/caches/LobbyCodes.h"
 #include "app/caches/LobbyDataCache.h"
 #include "app/start/ILobbyListener.h"
 #include "net/engine/EngineLog.h"
@@ -23,8 +24,6 @@ using namespace AGProtocol::V20::Tool;
 LobbyDataCache& cache() { return *LobbyDataCache::sharedCache(); }
 
 constexpr const char* NO_ROOM = "没有满足要求的房间";
-constexpr int PERIODIC_MATCH = 300;
-constexpr int CONTINUOUS_MATCH = 1000;
 constexpr int OWN_STATE_NO_AUTO_SIT = 4;
 
 enum SeatAction : unsigned char { SIT_DOWN = 1, STAND_UP = 2, CHANGE_TABLE = 5 };
@@ -231,7 +230,7 @@ void GameEngine::onRespJoinRoom(const char* body, int length) {
     m_stoodUp = false;
     m_quickStartPrepared = false;
     cache().setRoomAppID(static_cast<int>(answer.RoomAppID));
-    if (cache().getRoomMode() == PERIODIC_MATCH) joinMatchRoom();
+    if (cache().getRoomMode() == ROOM_MODE_PERIODIC_MATCH) joinMatchRoom();
     return;
   }
   if (answer.Flag == 24) {
@@ -302,7 +301,7 @@ void GameEngine::onUserLeaveRoom(const char* body, int length) {
   RoomClient::UserLeaveRoom push;
   ReadRecord(body, length, push);
   cache().deletePlayer(push.BrandID, push.NumericID);
-  if (cache().getRoomMode() == PERIODIC_MATCH) {
+  if (cache().getRoomMode() == ROOM_MODE_PERIODIC_MATCH) {
     matchPlayerLeft(static_cast<int>(push.BrandID), static_cast<int>(push.NumericID));
   }
 }
@@ -310,7 +309,7 @@ void GameEngine::onUserLeaveRoom(const char* body, int length) {
 void GameEngine::onEnterRoomFinish(const char* body, int length) {
   RoomClient::EnterRoomFinish push;
   ReadRecord(body, length, push);
-  if (cache().getRoomMode() == CONTINUOUS_MATCH && !m_gameStarted && m_ownState != OWN_STATE_NO_AUTO_SIT) SitDown();
+  if (cache().getRoomMode() == ROOM_MODE_CONTINUOUS_MATCH && !m_gameStarted && m_ownState != OWN_STATE_NO_AUTO_SIT) SitDown();
 }
 
 void GameEngine::onRespPlayerAct(const char* body, int length) {
@@ -373,7 +372,7 @@ void GameEngine::onRespLeaveRoom(const char* body, int length) {
   ReadRecord(body, length, answer);
   const int mode = cache().getRoomMode();
   if (ILobbyListener* listener = screen()) listener->OnRespRoom(10, "");
-  if (mode == PERIODIC_MATCH || mode == CONTINUOUS_MATCH) {
+  if (mode == ROOM_MODE_PERIODIC_MATCH || mode == ROOM_MODE_CONTINUOUS_MATCH) {
     cache().cleanMatchUserInfo();
     m_matchOver = false;
   }
