@@ -68,6 +68,17 @@ void GameEngine::Reset() {
   m_received = 0;
   m_mismatches = 0;
   m_loggedIn = false;
+  m_matchQuery.clear();
+  m_queryPosition = 0;
+  m_matchId = 0;
+  m_matchOperation = MATCH_QUERY;
+  m_matchSubId = 0;
+  m_matchState = 0;
+  m_matchServerTime = 0;
+  m_matchOver = false;
+  m_matchQueryBusy = false;
+  m_matchSettings = ZQMatchInfo{};
+  m_ownMatchEntry.reset();
   cache().setRoomAppID(0);
   cache().setRoomMode(0);
   cache().setSrsState(0);
@@ -223,11 +234,12 @@ void GameEngine::OnReceivePacket(unsigned short command, char* body, unsigned sh
         break;
       }
       default:
-        if (onRoomPacket(command, body, size)) break;
+        if (onRoomPacket(command, body, size) || onMatchPacket(command, body, size) ||
+            onBankPacket(command, body, size)) {
+          break;
+        }
         if (const char* line = loggedLine(command)) {
           EngineLog(line);
-        } else if (LobbyCommands::LogName(command)) {
-          onRoomAnswer(command);
         } else {
           OnPacketDefault(static_cast<short>(command), body, size);
         }

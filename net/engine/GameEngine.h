@@ -14,7 +14,8 @@
 //
 // The split sources: GameEngine.cpp (life, servers, heart beat, dispatch),
 // GameEngineLogin.cpp (login), GameEngineFiles.cpp (file list and game
-// list), GameEngineRooms.cpp (rooms and tables; matches and bank logged only so far).
+// list), GameEngineRooms.cpp (rooms and tables), GameEngineMatches.cpp
+// (continuous and periodic matches), GameEngineBank.cpp (bank).
 //
 // Main thread only. An engine that its facade retires while one of its own
 // calls runs (a screen logging in again inside an answer) lets go of the
@@ -22,6 +23,7 @@
 // call returns.
 
 #include "app/bridge/TimerListern.h"
+#include "app/caches/LobbyCacheRecords.h"
 #include "net/AGProtocol.h"
 #include "net/srsSocket.h"
 
@@ -109,17 +111,31 @@ class GameEngine : public srsSocket, public TimerListern {
   int loadUserInfo();
   int LoadSession();
   int LoadRoomPlayerCnt(int count, int* roomIds);
-  // Matches and bank.
+  // Matches (GameEngineMatches.cpp). A periodic-match operation runs the
+  // chain join, list, user data, then the sign-up, the cancel or the next
+  // query; queries asked for while one runs wait in the query list.
   int SignupZQMatch(int matchId);
   int CancleSignupZQMatch(int matchId);
+  // 0 (nothing asked) for an empty list.
   int setZqMatchInfo(const std::vector<int>& matchIds);
-  int ReqZQMatchInfo();
+  int ReqZQMatchInfo(int matchId);
   void CalibrationZQMatchSvrTime();
+  // A time given as -1 goes out as 0.
   int CalibrationMatchTime(int kind, int value);
+  // Bank (GameEngineBank.cpp). A text over 50 bytes, a password among
+  // them, is refused with a log line that leaves it out: nothing is sent.
   int ReqBankInfo();
   void ReqHuaZhang(unsigned char direction, int amount, const std::string& text);
   void ReqRemit(int a, int b, int c, const std::string& text);
   void ReqSetBankPwd(const std::string& oldPassword, const std::string& newPassword);
+
+  // The periodic-match operation now pending: 0 sign up, 1 cancel, 2 query.
+  enum MatchOperation : int { MATCH_SIGNUP = 0, MATCH_CANCEL = 1, MATCH_QUERY = 2 };
+  int getMatchOperation() const { return m_matchOperation; }
+  bool isMatchQueryBusy() const { return m_matchQueryBusy; }
+  bool isMatchOver() const { return m_matchOver; }
+  int getMatchServerTime() const { return m_matchServerTime; }
+  const ZQMatchInfo& getMatchSettings() const { return m_matchSettings; }
 
   // The prepared requests, for the facade's guard and the tests.
   bool isEnterRoomPrepared() const { return m_enterRoomPrepared; }
@@ -180,11 +196,56 @@ class GameEngine : public srsSocket, public TimerListern {
   void onRespPlayerGameData(const char* body, int length);
   void onRespTempSession(const char* body, int length);
   void onRespPlayerCnt(const char* body, int length);
-  // Match and bank answers: logged only so far.
-  void onRoomAnswer(unsigned short command);
+  // The match answers and pushes (GameEngineMatches.cpp) and the bank
+  // answers (GameEngineBank.cpp); false for any other command.
+  bool onMatchPacket(unsigned short command, const char* body, int length);
+  bool onBankPacket(unsigned short command, const char* body, int length);
+  void onMMMatchInfo(const char* body, int length);
+  void onMMPlayerMatchInfo(const char* body, int length);
+  void onMMAwardPoolState(const char* body, int length);
+  void onMMMatchState(const char* body, int length);
+  void onMMMatchResult(const char* body, int length);
+  void onBroadMsg(const char* body, int length);
+  void onRespCheckTime(const char* body, int length);
+  void onRespJoinZQMatch(const char* body, int length);
+  void onRespGetMatchList(const char* body, int length);
+  void onRespUserMatchInfo(const char* body, int length);
+  void onRespSignup(const char* body, int length);
+  void onRespCancelSignup(const char* body, int length);
+  void onRespSignupPlayerInfo(const char* body, int length);
+  void onSvrTime(const char* body, int length);
+  void onUpdateMatchStatus(const char* body, int length);
+  void onRespJoinMatchRoom(const char* body, int length);
+  void onMatchPlayerInfo(const char* body, int length);
+  void onMatchHint(const char* body, int length);
 
   // Room pieces.
   int sendSeatAction(unsigned char action, const char* line);
+  // A confirmed join of a periodic-match room: the server time, then the
+  // match room's join.
+  void joinMatchRoom();
+  // A room player gone from a periodic-match room: out of the ranking.
+  void matchPlayerLeft(int brandId, int numericId);
+
+  // Match pieces.
+  void reqJoinZQMatch();
+  void zqMatch(int code, const std::string& text = "");
+  void cxMatch(int code, const std::string& text = "");
+  // The settings of the listed match, stored in the cache.
+  void fillMatchSettings(const AGProtocol::V10::Match::Match& match);
+  // The sign-up or the cancel of the user-data answer, by match state.
+  void signupByState();
+  void cancelByState();
+  // A request of the current match's run (its match id and sub id).
+  template <class Request>
+  void sendRunRequest(const char* line);
+  // The end of a query's chain: the next id of the query list, or code 11
+  // once every id was asked.
+  void nextQuery();
+  // The current periodic match's rank rule from the cache's settings.
+  static int currentRankRule();
+  // Whether the ids are the logged-in user's.
+  static bool isOwnUser(unsigned int brandId, unsigned int numericId);
   // After a refused join during a quick start: the next dispatched room
   // from s_nRoomIndex on.
   void nextDispatchedRoom();
@@ -226,6 +287,18 @@ class GameEngine : public srsSocket, public TimerListern {
   std::string m_startText;
   int m_ownState = 0;
   bool m_joinPending = false;
+  // Periodic matches.
+  std::vector<int> m_matchQuery;
+  std::size_t m_queryPosition = 0;
+  int m_matchId = 0;
+  int m_matchOperation = MATCH_QUERY;
+  int m_matchSubId = 0;
+  int m_matchState = 0;
+  int m_matchServerTime = 0;
+  bool m_matchOver = false;
+  bool m_matchQueryBusy = false;
+  ZQMatchInfo m_matchSettings;
+  AGProtocol::V10::Match::UserMatchEntry m_ownMatchEntry;
   bool m_loggedIn = false;
   bool m_loginSent = false;
   bool m_timerListening = false;

@@ -1,12 +1,11 @@
 // Rooms and tables: entering (chosen or dispatched by quick start), the
 // room's players, seat actions, the game start on the game server, leaving,
 // the own game data, the temporary session and the rooms' player counts.
-// Matches and the bank are only logged so far.
 #include "net/engine/GameEngine.h"
 
+#include "app/caches/LobbyCodes.h"
 #include "app/caches/LobbyDataCache.h"
 #include "app/start/ILobbyListener.h"
-#include "net/LobbyCommands.h"
 #include "net/engine/EngineLog.h"
 
 #include <algorithm>
@@ -25,17 +24,9 @@ using namespace AGProtocol::V20::Tool;
 LobbyDataCache& cache() { return *LobbyDataCache::sharedCache(); }
 
 constexpr const char* NO_ROOM = "没有满足要求的房间";
-constexpr int PERIODIC_MATCH = 300;
-constexpr int CONTINUOUS_MATCH = 1000;
 constexpr int OWN_STATE_NO_AUTO_SIT = 4;
 
 enum SeatAction : unsigned char { SIT_DOWN = 1, STAND_UP = 2, CHANGE_TABLE = 5 };
-
-// A request that is not carried yet.
-int notCarried(const char* what) {
-  EngineLog("[Room] << %s (not carried)", what);
-  return 1;
-}
 
 unsigned int number(const char* text) { return static_cast<unsigned int>(std::strtoul(text, nullptr, 10)); }
 
@@ -134,6 +125,13 @@ int GameEngine::SitDown() { return sendSeatAction(SIT_DOWN, "[Room] << 用户坐
 int GameEngine::StandUp() { return sendSeatAction(STAND_UP, "[Room] << 用户站起动作"); }
 int GameEngine::changeSeat() { return sendSeatAction(CHANGE_TABLE, "[Room] << 用户换桌动作"); }
 
+bool GameEngine::isOwnUser(unsigned int brandId, unsigned int numericId) {
+  long brand = 0;
+  long numeric = 0;
+  cache().getUserID(brand, numeric);
+  return brandId == static_cast<unsigned int>(brand) && numericId == static_cast<unsigned int>(numeric);
+}
+
 int GameEngine::StartGame() {
   EngineLog("[Game] << 游戏版本");
   ReqCheckClientVer request;
@@ -195,17 +193,6 @@ int GameEngine::LoadRoomPlayerCnt(int count, int* roomIds) {
   return 1;
 }
 
-int GameEngine::SignupZQMatch(int) { return notCarried("SignupZQMatch"); }
-int GameEngine::CancleSignupZQMatch(int) { return notCarried("CancleSignupZQMatch"); }
-int GameEngine::setZqMatchInfo(const std::vector<int>&) { return notCarried("setZqMatchInfo"); }
-int GameEngine::ReqZQMatchInfo() { return notCarried("ReqZQMatchInfo"); }
-void GameEngine::CalibrationZQMatchSvrTime() { notCarried("CalibrationZQMatchSvrTime"); }
-int GameEngine::CalibrationMatchTime(int, int) { return notCarried("CalibrationMatchTime"); }
-int GameEngine::ReqBankInfo() { return notCarried("ReqBankInfo"); }
-void GameEngine::ReqHuaZhang(unsigned char, int, const std::string&) { notCarried("ReqHuaZhang"); }
-void GameEngine::ReqRemit(int, int, int, const std::string&) { notCarried("ReqRemit"); }
-void GameEngine::ReqSetBankPwd(const std::string&, const std::string&) { notCarried("ReqSetBankPwd"); }
-
 bool GameEngine::onRoomPacket(unsigned short command, const char* body, int length) {
   switch (command) {
     case 114: onRespClientVer(body, length); return true;
@@ -226,10 +213,6 @@ bool GameEngine::onRoomPacket(unsigned short command, const char* body, int leng
   }
 }
 
-void GameEngine::onRoomAnswer(unsigned short command) {
-  EngineLog("[Room] >> %s (not carried)", LobbyCommands::LogName(command));
-}
-
 void GameEngine::onRespRoomInfo(const char* body, int length) {
   RoomClient::RespRoomInfo answer;
   ReadRecord(body, length, answer);
@@ -247,7 +230,7 @@ void GameEngine::onRespJoinRoom(const char* body, int length) {
     m_stoodUp = false;
     m_quickStartPrepared = false;
     cache().setRoomAppID(static_cast<int>(answer.RoomAppID));
-    if (cache().getRoomMode() == PERIODIC_MATCH) EngineLog("[Room] periodic match join (not carried)");
+    if (cache().getRoomMode() == ROOM_MODE_PERIODIC_MATCH) joinMatchRoom();
     return;
   }
   if (answer.Flag == 24) {
@@ -310,12 +293,7 @@ void GameEngine::onPlayerInfo(const char* body, int length) {
   player.sex = static_cast<char>(push.Sex);
   const int playType = cache().getPlayType();
   player.score = (playType == 2 || playType == 4) ? push.Score1 : push.Score2;
-  long brand = 0;
-  long numeric = 0;
-  cache().getUserID(brand, numeric);
-  if (push.BrandID == static_cast<unsigned int>(brand) && push.NumericID == static_cast<unsigned int>(numeric)) {
-    m_ownState = push.OwnValue;
-  }
+  if (isOwnUser(push.BrandID, push.NumericID)) m_ownState = push.OwnValue;
   cache().addPlayer(player);
 }
 
@@ -323,13 +301,15 @@ void GameEngine::onUserLeaveRoom(const char* body, int length) {
   RoomClient::UserLeaveRoom push;
   ReadRecord(body, length, push);
   cache().deletePlayer(push.BrandID, push.NumericID);
-  if (cache().getRoomMode() == PERIODIC_MATCH) EngineLog("[Room] periodic match leave (not carried)");
+  if (cache().getRoomMode() == ROOM_MODE_PERIODIC_MATCH) {
+    matchPlayerLeft(static_cast<int>(push.BrandID), static_cast<int>(push.NumericID));
+  }
 }
 
 void GameEngine::onEnterRoomFinish(const char* body, int length) {
   RoomClient::EnterRoomFinish push;
   ReadRecord(body, length, push);
-  if (cache().getRoomMode() == CONTINUOUS_MATCH && !m_gameStarted && m_ownState != OWN_STATE_NO_AUTO_SIT) SitDown();
+  if (cache().getRoomMode() == ROOM_MODE_CONTINUOUS_MATCH && !m_gameStarted && m_ownState != OWN_STATE_NO_AUTO_SIT) SitDown();
 }
 
 void GameEngine::onRespPlayerAct(const char* body, int length) {
@@ -392,7 +372,10 @@ void GameEngine::onRespLeaveRoom(const char* body, int length) {
   ReadRecord(body, length, answer);
   const int mode = cache().getRoomMode();
   if (ILobbyListener* listener = screen()) listener->OnRespRoom(10, "");
-  if (mode == PERIODIC_MATCH || mode == CONTINUOUS_MATCH) cache().cleanMatchUserInfo();
+  if (mode == ROOM_MODE_PERIODIC_MATCH || mode == ROOM_MODE_CONTINUOUS_MATCH) {
+    cache().cleanMatchUserInfo();
+    m_matchOver = false;
+  }
   cache().setRoomAppID(0);
   cache().setRoomMode(0);
   m_inRoom = false;

@@ -85,11 +85,10 @@ TEST_F(LobbyTest, TheGuardByLinkStateAndLogin) {
       {"EnterRoom", [](CLobby& l) { l.EnterRoom("12"); }, "[Room] << 请求加入房间", true},
       {"QuickStart", [](CLobby& l) { l.QuickStart("fast"); }, "[Room] << 快速开始", true, true},
       {"LoadUserInfo", [](CLobby& l) { l.LoadUserInfo(); }, "[Room] >> 请求大厅玩家信息", false},
-      {"SignupZQMatch", [](CLobby& l) { l.SignupZQMatch(5); }, "SignupZQMatch (not carried)", false},
-      {"CancleSignupZQMatch", [](CLobby& l) { l.CancleSignupZQMatch(5); }, "CancleSignupZQMatch (not carried)",
-       false},
-      {"ReqZQMatchInfo", [](CLobby& l) { l.ReqZQMatchInfo({1, 2}); }, "setZqMatchInfo (not carried)", false},
-      {"ReqBankInfo", [](CLobby& l) { l.ReqBankInfo(); }, "ReqBankInfo (not carried)", false},
+      {"SignupZQMatch", [](CLobby& l) { l.SignupZQMatch(5); }, "[Match] << 请求加入周期赛", false},
+      {"CancleSignupZQMatch", [](CLobby& l) { l.CancleSignupZQMatch(5); }, "[Match] << 请求加入周期赛", false},
+      {"ReqZQMatchInfo", [](CLobby& l) { l.ReqZQMatchInfo({1, 2}); }, "[Match] << 请求加入周期赛", false},
+      {"ReqBankInfo", [](CLobby& l) { l.ReqBankInfo(); }, "[Game] << 请求财富", false},
   };
   struct State {
     const char* name;

@@ -2,7 +2,9 @@
 // over the Java side's real socket: the login road and its refusals, the
 // game list download and its saved copy, packets split and joined on the
 // wire, a close and a dead relay, the leave, the heart beats on the stepped
-// clock. The relay checks what the client sends (its transcript holds no
+// clock; a room's road from the own data to the table's start and the
+// leave, a quick start without a room, a refused seat, the bank and a
+// periodic match's query and sign-up. The relay checks what the client sends (its transcript holds no
 // bad line); the screen's answers are compared here; no secret reaches the
 // log.
 #include "NetFixture.h"
@@ -107,6 +109,8 @@ TEST_P(RelayPeerTest, TheRoadAsTheRelayScriptsIt) {
   }
   for (const std::string& line : log.lines) {
     EXPECT_EQ(line.find("secret"), std::string::npos) << line;
+    EXPECT_EQ(line.find("n3w"), std::string::npos) << line;
+    EXPECT_EQ(line.find("ppppp"), std::string::npos) << line;
     if (!identifier.empty()) {
       EXPECT_EQ(line.find(identifier), std::string::npos) << line;
     }
@@ -134,7 +138,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Road{"close_mid_session", {-1}, {LIST, DONE, LOST, LIST, DONE}},
                       Road{"dead_first", {0, -1}, {LOST, LIST, DONE}},
                       Road{"heart_beats", {-1}, {LIST, DONE}},
-                      Road{"logout", {-1}, {LIST, DONE}}),
+                      Road{"logout", {-1}, {LIST, DONE}},
+                      Road{"room_road",
+                           {-1},
+                           {LIST, DONE, "OnRespUserInfo 0 ", "OnRespRoomPlayerCnt 2 12:30 13:0 ",
+                            "OnRespTempSession 1 ", "OnRespRoom 0 ", "OnRespRoom 9 ", "OnRespRoom 10 "}},
+                      Road{"quick_start", {-1}, {LIST, DONE, "OnRespRoom 1 没有满足要求的房间"}},
+                      Road{"seat_refused", {-1}, {LIST, DONE, "OnRespRoom 8 座位已满", "OnRespRoom 10 "}},
+                      Road{"bank",
+                           {-1},
+                           {LIST, DONE, "OnRespSR 0 5000000000 7 1", "OnRespHZ 0 4999999500 507", "OnRespRemit 3 0",
+                            "OnRespSetBankPwd 0 "}},
+                      Road{"matches",
+                           {-1},
+                           {LIST, DONE, "OnRespZQMatchInfo 4 123", "OnRespZQMatchInfo 11 ", "OnRespZQMatchInfo 1 ",
+                            "OnRespZQMatchInfo 2 ", "OnRespCXMatchInfo 2 "}}),
     [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.script); });
 
 // The system version code by the Android side's version text (device

@@ -307,7 +307,9 @@ TEST_F(RoomTest, TheVersionAnswerByFlagAndDigit) {
     read(Keyed(114, row.answer, 12));
     EXPECT_EQ(screen.heard, row.heard);
     ASSERT_EQ(socket.sent.size(), before + (row.sent ? 1 : 0));
-    if (row.sent) EXPECT_EQ(commands().back(), row.sent);
+    if (row.sent) {
+      EXPECT_EQ(commands().back(), row.sent);
+    }
   }
 }
 

@@ -29,6 +29,21 @@ class ProbeScreen : public ILobbyListener {
     note("OnPacketChatMsg", kind, text ? text : "");
   }
   int Recv(int type, char*, int length) override { return note("Recv", type, std::to_string(length)); }
+  int OnRespCXMatchInfo(int code, const std::string& text) override { return note("OnRespCXMatchInfo", code, text); }
+  int OnRespZQMatchInfo(int code, const std::string& text) override { return note("OnRespZQMatchInfo", code, text); }
+  int OnRespRoomPlayerCnt(int count, int* ids, int* players) override {
+    std::string rooms;
+    for (int i = 0; i < count; ++i) rooms += std::to_string(ids[i]) + ":" + std::to_string(players[i]) + " ";
+    return note("OnRespRoomPlayerCnt", count, rooms);
+  }
+  int OnRespSR(long long wallet, long long bank, unsigned char extra, unsigned char flag) override {
+    return note("OnRespSR", flag, std::to_string(wallet) + " " + std::to_string(bank) + " " + std::to_string(extra));
+  }
+  int OnRespHZ(long long wallet, long long bank, unsigned char flag) override {
+    return note("OnRespHZ", flag, std::to_string(wallet) + " " + std::to_string(bank));
+  }
+  int OnRespRemit(long long amount, unsigned char flag) override { return note("OnRespRemit", flag, std::to_string(amount)); }
+  int OnRespSetBankPwd(unsigned char flag) override { return note("OnRespSetBankPwd", flag, ""); }
 
   std::vector<std::string> heard;
 
@@ -94,6 +109,51 @@ bool LobbyProbe::run(const std::string& command) {
     std::string text;
     words >> text;
     m_lobby->QuickStart(text);
+  } else if (verb == "start") {
+    m_lobby->StartGame();
+  } else if (verb == "sit") {
+    m_lobby->SitDown();
+  } else if (verb == "stand") {
+    m_lobby->StandUp();
+  } else if (verb == "leave") {
+    int how = 0;
+    words >> how;
+    m_lobby->LeaveGame(how);
+  } else if (verb == "userinfo") {
+    m_lobby->LoadUserInfo();
+  } else if (verb == "session") {
+    m_lobby->LoadSession();
+  } else if (verb == "counts") {
+    std::vector<int> ids;
+    for (int id = 0; words >> id;) ids.push_back(id);
+    m_lobby->LoadRoomPlayerCnt(static_cast<int>(ids.size()), ids.data());
+  } else if (verb == "bank") {
+    m_lobby->ReqBankInfo();
+  } else if (verb == "move") {
+    int direction = 0, amount = 0;
+    words >> direction >> amount;
+    m_lobby->ReqHuaZhang(static_cast<unsigned char>(direction), amount, "");
+  } else if (verb == "remit") {
+    int a = 0, b = 0, c = 0;
+    std::string text;
+    words >> a >> b >> c >> text;
+    m_lobby->ReqRemit(a, b, c, text);
+  } else if (verb == "bankpwd") {
+    std::string before, after;
+    words >> before >> after;
+    m_lobby->ReqSetBankPwd(before == "-" ? "" : before, after);
+  } else if (verb == "matches") {
+    std::vector<int> ids;
+    for (int id = 0; words >> id;) ids.push_back(id);
+    m_lobby->ReqZQMatchInfo(ids);
+  } else if (verb == "signup") {
+    int id = 0;
+    words >> id;
+    m_lobby->SignupZQMatch(id);
+  } else if (verb == "cancelsignup") {
+    int id = 0;
+    words >> id;
+    m_lobby->CancleSignupZQMatch(id);
   } else if (verb == "wait") {
     long ms = 0;
     std::string prefix;

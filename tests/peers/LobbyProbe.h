@@ -32,7 +32,10 @@ class LobbyProbe {
 
   // One command; false, with a line said, for one it does not know.
   //   login NAME PASSWORD TYPE | logout | cancel | relink [START [ROOM]]
-  //   enter ROOM | quick TEXT
+  //   enter ROOM | quick TEXT | start | sit | stand | leave HOW
+  //   userinfo | session | counts ROOM...
+  //   bank | move DIRECTION AMOUNT | remit A B C TEXT | bankpwd OLD|- NEW
+  //   matches ID... | signup ID | cancelsignup ID
   //   wait MS [PREFIX]  drains until a new line begins with PREFIX, or MS
   //   step MS           the back end's clock moves on by MS
   bool run(const std::string& command);

@@ -39,7 +39,8 @@ and marked bad). Steps:
   {"pause": SECONDS}
   {"close": true}    closes the connection
   {"expect_close": true, "within": SECONDS}  waits for the client to close
-Fields are given by name: numbers, texts (sent as GB18030), bytes as hex;
+Fields are given by name (the room, table, bank and match records' names
+stand in room_records.py): numbers, texts (sent as GB18030), bytes as hex;
 a file-list entry may name a file ({"file": "NAME"}) for its size and MD5.
 
 The transcript is JSON lines: "accept", "packet" (dir "in" or "out"),
@@ -62,11 +63,13 @@ import time
 
 from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
 
+import room_records
+
 HEARTBEATS = (2, 11079)
 SESSION_KEY_COMMAND = 12
 LOGIN_COMMAND = 12013
 PLAYERDATA_COMMAND = 12002
-SECRET_FIELDS = ("password", "identifier", "session", "key", "signature")
+SECRET_FIELDS = ("password", "newPassword", "identifier", "session", "key", "signature")
 
 
 class Malformed(Exception):
@@ -242,6 +245,7 @@ RECORDS = {
     12039: ("ReqLobbyPlayerLeave", [("first", "i32"), ("session", ("bytes", 16))]),
     12040: ("RespLobbyPlayerLeave", [("value", "i32")]),
 }
+RECORDS.update(room_records.records(MSGBOX))
 
 
 def encode_fields(fields, values):
