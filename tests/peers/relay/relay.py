@@ -39,6 +39,7 @@ and marked bad). Steps:
   {"pause": SECONDS}
   {"close": true}    closes the connection
   {"expect_close": true, "within": SECONDS}  waits for the client to close
+  {"replay": "FILE.json", "appid": N, ...}  plays a recorded table (replay.py)
 Fields are given by name: numbers, texts (sent as GB18030), bytes as hex;
 a file-list entry may name a file ({"file": "NAME"}) for its size and MD5.
 
@@ -61,6 +62,8 @@ import threading
 import time
 
 from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
+
+import replay
 
 HEARTBEATS = (2, 11079)
 SESSION_KEY_COMMAND = 12
@@ -533,6 +536,8 @@ class Session(threading.Thread):
         if "send_file" in step:
             self.send_file(step)
             return True
+        if "replay" in step:
+            return replay.run(self, index, step, self.relay.script_dir)
         if "pause" in step:
             time.sleep(step["pause"])
             return True
@@ -654,6 +659,7 @@ class Relay:
             else:
                 self.files[name] = bytes((i * 7 + 3) % 251 for i in range(spec["size"]))
         self.transcript = transcript
+        self.script_dir = script_dir
         self.stopping = threading.Event()
 
     def serve(self, listener, limit):
@@ -755,6 +761,7 @@ def self_test():
             check("malformed: " + why, False)
         except Malformed:
             pass
+    replay.self_test(check)
     for what in failures:
         print("FAILED: " + what)
     print("self-test: %s" % ("ok" if not failures else "%d failed" % len(failures)))
