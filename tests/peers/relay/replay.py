@@ -9,10 +9,9 @@ waited for (within SECONDS each, default 20) as an 11201 and compared,
 type and bytes, before the next packets to the client go out.
 
 The types in "skip" are the client's packets of the single-player table
-only (the robot strength): recorded ones after the server's first packet
-are not waited for, and such 11201s are let pass; what the table sends as
-it is made, before the server's first packet, is compared whatever its
-type. With "stray_appid", one 11200 under that other app id goes first: it
+only (the robot strength: the online table sends its own as it is made,
+before the table host gives it the network, so it never goes out): the
+recorded ones are not waited for, and such 11201s are let pass. With "stray_appid", one 11200 under that other app id goes first: it
 must never reach the table (the client drops it), so the replay goes on
 as if it had not been sent.
 """
@@ -56,17 +55,8 @@ def load(path):
 
 
 def expected(packets, skip):
-    """The packets to play: the client's of skipped types left out once the
-    server has spoken."""
-    served = False
-    plan = []
-    for to_client, kind, body in packets:
-        if to_client:
-            served = True
-        elif served and kind in skip:
-            continue
-        plan.append((to_client, kind, body))
-    return plan
+    """The packets to play: the client's of skipped types left out."""
+    return [p for p in packets if p[0] or p[1] not in skip]
 
 
 def run(session, index, step, script_dir):
@@ -115,7 +105,8 @@ def wait_for(session, skip, within):
         except Malformed as error:
             session.bad(str(error), cmd=command)
             continue
-        session.log(event="packet", dir="in", cmd=command, appid=appid, len=len(body), type=kind)
+        session.log(event="packet", dir="in", cmd=command, appid=appid, len=len(body), type=kind,
+                    body=data.hex())
         if kind in skip:
             continue
         return kind, data
@@ -140,5 +131,5 @@ def self_test(check):
         pass
     recorded = [(False, 554, b"\x0a"), (True, 5, b"\x01"), (False, 554, b"\x03"),
                 (False, 539, b"\x00\x15"), (True, 1026, b"")]
-    check("plan skips single-player packets after the first served",
-          expected(recorded, {554}) == [recorded[0], recorded[1], recorded[3], recorded[4]])
+    check("plan skips the single-player packets",
+          expected(recorded, {554}) == [recorded[1], recorded[3], recorded[4]])
