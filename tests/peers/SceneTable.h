@@ -1,12 +1,15 @@
 #pragma once
 // The table window of the scene flow's current scene, when that scene is a
 // table (single-player or online), and its widgets by layout key: what a
-// touch player's finder answers.
+// touch player's finder answers; and the end of the scenes.
 //
 //   TouchPlayer player([](const std::string& key) { return SceneTable::Find(key); }, start);
 //   if (MainWnd* table = SceneTable::Window()) ...
 
 #include "app/flow/CSceneFlow.h"
+#include "GUI/Source/CGAtr.h"
+#include "platform/engine/core/Director.h"
+#include "platform/engine/core/ReleasePool.h"
 #include "table/frame/MainWnd.h"
 #include "table/scene/SceneMainView.h"
 #include "table/scene/uiMainView.h"
@@ -26,6 +29,15 @@ inline MainWnd* Window() {
 inline GUI* Find(const std::string& key) {
   MainWnd* window = Window();
   return window ? window->GetCfgGui("", key) : nullptr;
+}
+
+// Ends the director's scenes and lets go of what they held, the table's
+// window and its server among them.
+inline void EndScenes() {
+  CGAtr::ReleaseWillDeletes();
+  engine::Director::getInstance().end();
+  engine::Director::getInstance().step(0);
+  engine::ReleasePool::instance().drain();
 }
 
 }  // namespace SceneTable

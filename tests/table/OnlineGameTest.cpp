@@ -14,6 +14,7 @@
 
 #include "tests/peers/LobbyProbe.h"
 #include "tests/peers/PythonPeer.h"
+#include "tests/peers/RelayTranscript.h"
 #include "tests/peers/SceneTable.h"
 #include "tests/peers/TableRecorder.h"
 #include "tests/peers/TouchPlayer.h"
@@ -23,7 +24,6 @@
 #include "app/flow/ISceneFlow.h"
 #include "app/start/ILobby.h"
 #include "app/start/ILobbyListener.h"
-#include "GUI/Source/CGAtr.h"
 #include "lobby/SceneFactory.h"
 #include "table/tiles/HandMahUI.h"
 #include "table/tiles/MahUI.h"
@@ -34,7 +34,6 @@
 #include "platform/engine/core/Director.h"
 #include "platform/engine/core/Files.h"
 #include "platform/engine/core/Layer.h"
-#include "platform/engine/core/ReleasePool.h"
 #include "platform/engine/core/Scene.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +47,6 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -140,13 +138,6 @@ int InChild(const std::function<void()>& run) {
   return WEXITSTATUS(status);
 }
 
-void EndScenes() {
-  CGAtr::ReleaseWillDeletes();
-  director().end();
-  director().step(0);
-  engine::ReleasePool::instance().drain();
-}
-
 engine::HeadlessView* NewView() {
   engine::HeadlessView* view = engine::HeadlessView::create(960, 640);
   if (view) {
@@ -169,7 +160,7 @@ void Record(const std::string& path, const std::string& ids) {
     ASSERT_GE(player.PlayUntil([] { return TouchPlayer::Shown(SceneTable::Find(kEndPanel)); }, kHandFrames), 0)
         << "the recorded hand did not end";
   }
-  EndScenes();
+  SceneTable::EndScenes();
   EXPECT_TRUE(recorder.Faults().empty()) << ::testing::PrintToString(recorder.Faults());
   ASSERT_TRUE(recorder.WriteScript(path));
   std::ofstream(ids) << recorder.BrandId() << " " << recorder.NumberId() << "\n";
@@ -210,14 +201,7 @@ struct Transcript {
 
 Transcript ReadTranscript(const std::string& path) {
   Transcript t;
-  std::ifstream file(path);
-  std::string line;
-  Json::CharReaderBuilder builder;
-  while (std::getline(file, line)) {
-    Json::Value value;
-    std::string errors;
-    std::istringstream in(line);
-    if (!Json::parseFromStream(builder, in, &value, &errors)) continue;
+  ForEachTranscriptLine(path, [&t](const Json::Value& value, const std::string& line) {
     const std::string event = value["event"].asString();
     if (event == "check" && value.isMember("bad")) t.bad.push_back(line);
     if (event == "check" && value["ok"].asString().rfind("replay", 0) == 0) t.replayed = value["ok"].asString();
@@ -225,7 +209,7 @@ Transcript ReadTranscript(const std::string& path) {
       t.tableIn.push_back(std::to_string(value["type"].asInt()) + " " + value["body"].asString());
     }
     if (event == "end") t.ended = true;
-  }
+  });
   return t;
 }
 
@@ -294,7 +278,7 @@ void PlayOnline(const std::string& session, const std::string& transcript, bool 
     }
     ASSERT_TRUE(OnFixtureLobby() && FixtureLobby::s_entries == 2) << "not back in the lobby";
     EXPECT_TRUE(inTime()) << "not back in the lobby within the bound";
-    EndScenes();
+    SceneTable::EndScenes();
   }
   SceneFactory::RegisterScene(1, previousLobby);
   AndroidLog::setHook(previousHook);

@@ -10,13 +10,11 @@
 #include "tests/peers/TouchPlayer.h"
 
 #include "app/flow/ISceneFlow.h"
-#include "GUI/Source/CGAtr.h"
 #include "server/MahMessages.h"
 
 #include "platform/engine/backend/HeadlessView.h"
 #include "platform/engine/core/Director.h"
 #include "platform/engine/core/Files.h"
-#include "platform/engine/core/ReleasePool.h"
 
 #include <gtest/gtest.h>
 
@@ -43,10 +41,7 @@ class TableRecordTest : public ::testing::Test {
     engine::Files::instance().addSearchPathInFront(ASSETS_BUILD_DIR);
   }
   void TearDown() override {
-    CGAtr::ReleaseWillDeletes();
-    director().end();
-    director().step(0);
-    engine::ReleasePool::instance().drain();
+    SceneTable::EndScenes();
     engine::Files::instance().removeSearchPath(ASSETS_BUILD_DIR);
     engine::Files::instance().removeSearchPath(ASSETS_SOURCE_DIR);
   }
@@ -67,9 +62,7 @@ class TableRecordTest : public ::testing::Test {
                                        kHandFrames);
     EXPECT_GE(ended, 0) << "no end panel; taps " << ::testing::PrintToString(player.Taps());
     discarded = player.Discards().size();
-    director().end();
-    director().step(0);
-    engine::ReleasePool::instance().drain();
+    SceneTable::EndScenes();
     return recorder.Packets();
   }
 
