@@ -338,6 +338,7 @@ class MainWnd : public GCFW::uiFrameworkInterface,
   void OnHistoryLineClick(unsigned int line);
   void OnEmotionChosen(unsigned int emotion);
   void OnBoxClockClick(unsigned int);
+  void OnMessageBoxOkClick(unsigned int);
   void OnMatchRankClick(unsigned int);
   void OnChatTab(const std::string& key);
   void OnFaceButton(const std::string& key);

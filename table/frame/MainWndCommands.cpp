@@ -141,6 +141,7 @@ const MainWnd::ClickRow MainWnd::ms_clickRows[] = {
     {"KW_CHAT_HISTORY_PANEL", &MainWnd::OnHistoryLineClick},
     {"KW_CHAT_EMOTION_PANEL", &MainWnd::OnEmotionChosen},
     {"KW_BOX_CLOCK_BTN", &MainWnd::OnBoxClockClick},
+    {"KW_MESSAGE_BOX_OK", &MainWnd::OnMessageBoxOkClick},
     {"MyselfMatchRank", &MainWnd::OnMatchRankClick},
 };
 
@@ -182,6 +183,16 @@ void MainWnd::OnChangeSeatClick(unsigned int) {
 void MainWnd::OnLeaveGameClick(unsigned int) {
   ShowMessageBox(false, "");
   GameClientClose(-1);
+}
+
+// The table area's own box has an OK of the same key; this one answers
+// only while the frame's box is up. In a close countdown the box would come
+// back with the next second, so OK ends the countdown as its end does.
+void MainWnd::OnMessageBoxOkClick(unsigned int) {
+  GUI* box = GetCfgGui("", "KW_MSGBOX_MAIN");
+  if (!box || !box->IsRender()) return;
+  ShowMessageBox(false, "");
+  if (m_nCloseElapse >= 0) SetCloseElapse(-1);
 }
 
 void MainWnd::OnExitMenuClick(unsigned int) { ShowExitMenu(true); }

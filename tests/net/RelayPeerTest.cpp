@@ -13,6 +13,7 @@
 #include "net/engine/GameEngine.h"
 #include "tests/peers/LobbyProbe.h"
 #include "tests/peers/PythonPeer.h"
+#include "tests/peers/RelayTranscript.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -57,21 +58,14 @@ struct Transcript {
 
 Transcript readTranscript(const std::string& path) {
   Transcript t;
-  std::ifstream file(path);
-  std::string line;
-  Json::CharReaderBuilder builder;
-  while (std::getline(file, line)) {
-    Json::Value value;
-    std::string errors;
-    std::istringstream in(line);
-    if (!Json::parseFromStream(builder, in, &value, &errors)) continue;
+  ForEachTranscriptLine(path, [&t](const Json::Value& value, const std::string& line) {
     if (value.isMember("bad") && value["event"].asString() == "check") t.bad.push_back(line);
     if (value["event"].asString() == "accept") ++t.accepted;
     if (value["event"].asString() == "end") {
       t.ended = true;
       t.heartbeats = value["heartbeats"].asInt();
     }
-  }
+  });
   return t;
 }
 

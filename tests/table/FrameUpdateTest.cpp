@@ -126,6 +126,54 @@ TEST_F(FrameUpdateTest, TheStartCountdownShowsEachSecondDownToZero) {
   EXPECT_EQ(table->GetStartElapse(), 0);
 }
 
+// The box's OK hides it; shown by a close countdown, it closes the table at
+// once, leaving the game or, once removed by the lobby, the room.
+TEST_F(FrameUpdateTest, TheMessageBoxOkHidesItAndEndsACloseCountdown) {
+  struct Row {
+    const char* name;
+    bool removed;
+    int startSeconds;
+    int closeSeconds;
+    int ticksBefore;
+    bool shownBefore;
+    std::vector<std::string> calls;
+    int closeAfter;
+  };
+  const Row rows[] = {
+      {"start countdown", false, 5, 0, 1, true, {}, -1},
+      {"close countdown", false, 0, 5, 1, true, {"LeaveGame(-1)"}, -1},
+      {"close countdown once removed", true, 0, 5, 2, true, {"LeaveRoom(0)"}, -1},
+      {"box not yet shown", false, 0, 5, 0, false, {}, 5},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    MakeTable(true);
+    settle();
+    if (row.removed) table->OnPlayerLeaveEx();
+    table->SetStartElapse(row.startSeconds);
+    if (row.closeSeconds) table->SetCloseElapse(row.closeSeconds);
+    for (int i = 0; i < row.ticksBefore; ++i) tick(1000);
+    GUI* box = Get("KW_MSGBOX_MAIN");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->IsRender() != FALSE, row.shownBefore);
+    const int closeBefore = table->GetCloseElapse();
+    scene.calls.clear();
+    Command("KW_MESSAGE_BOX_OK", WidgetCodes::kClick);
+    EXPECT_FALSE(box->IsRender());
+    EXPECT_EQ(scene.calls, row.calls);
+    EXPECT_EQ(table->GetCloseElapse(), row.closeSeconds ? row.closeAfter : closeBefore);
+    if (!row.calls.empty()) {
+      // Closed: the countdown does not come back with the next seconds.
+      tick(1000);
+      tick(1000);
+      EXPECT_FALSE(box->IsRender());
+      EXPECT_EQ(scene.calls, row.calls);
+    }
+    table->SetStartElapse(0);
+    table->RemoveSelf(TRUE);
+  }
+}
+
 TEST_F(FrameUpdateTest, TheServerTicksAtMostOnceASecondForAllTables) {
   MakeTable(false);
   MainWnd* first = table;

@@ -39,6 +39,7 @@ and marked bad). Steps:
   {"pause": SECONDS}
   {"close": true}    closes the connection
   {"expect_close": true, "within": SECONDS}  waits for the client to close
+  {"replay": "FILE.json", "appid": N, ...}  plays a recorded table (replay.py)
 Fields are given by name (the room, table, bank and match records' names
 stand in room_records.py): numbers, texts (sent as GB18030), bytes as hex;
 a file-list entry may name a file ({"file": "NAME"}) for its size and MD5.
@@ -63,6 +64,7 @@ import time
 
 from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
 
+import replay
 import room_records
 
 HEARTBEATS = (2, 11079)
@@ -537,6 +539,8 @@ class Session(threading.Thread):
         if "send_file" in step:
             self.send_file(step)
             return True
+        if "replay" in step:
+            return replay.run(self, index, step, self.relay.script_dir)
         if "pause" in step:
             time.sleep(step["pause"])
             return True
@@ -658,6 +662,7 @@ class Relay:
             else:
                 self.files[name] = bytes((i * 7 + 3) % 251 for i in range(spec["size"]))
         self.transcript = transcript
+        self.script_dir = script_dir
         self.stopping = threading.Event()
 
     def serve(self, listener, limit):
@@ -759,6 +764,7 @@ def self_test():
             check("malformed: " + why, False)
         except Malformed:
             pass
+    replay.self_test(check)
     for what in failures:
         print("FAILED: " + what)
     print("self-test: %s" % ("ok" if not failures else "%d failed" % len(failures)))
