@@ -34,10 +34,12 @@ class uiSitePanelEx : public uiSitePanel {
   void SetLPBtnEx5(CCfgButton* tpl);
   void SetPriseInfo(CCfgBMText* tpl);
   uiBMText* GetPriseInfo(unsigned index) const { return At(m_vctPriseInfo, index); }
-  // The offset the rooms are moved right by when centred; 0 otherwise.
-  int CentringOffset() const;
 
  private:
+  // What the items are moved right by when the panel is centred on its
+  // window; 0 otherwise.
+  int CentringOffset() const;
+
   CCfgButton* m_lpBtnEx3 = nullptr;
   CCfgButton* m_lpBtnEx4 = nullptr;
   CCfgButton* m_lpBtnEx5 = nullptr;

@@ -2,7 +2,7 @@
 // The fixture of the site panel suites: the table widgets' fixture with the
 // lobby's types registered and one root of the site layout
 // (tests/fixtures/lobby/sites.xml) built into the scene, a TV tool beside
-// it, and helpers to find binders and tap items where they are drawn.
+// it (with its focus frame), and helpers to find binders and tap items where they are drawn.
 //
 //   class MyTest : public SitesTest {};
 //   TEST_F(MyTest, Taps) {
@@ -35,10 +35,15 @@ class SitesTest : public TableWidgetTest {
     ASSERT_TRUE(RegisterLobbyTypes());
     ui = std::make_unique<CCfgUI>();
     ASSERT_TRUE(ui->CreateCfgUI(file, Root(), top));
-    tool = MakeWidget<uiTVTool>("tv", 1, 1);
-    top->AppendChild(tool, 0, 0);
+    // The tool with its focus frame on the layout's root.
+    engine::Files::instance().addSearchPathInFront(CONFIG_FIXTURES);
+    ASSERT_TRUE(CBaseScene::LoadRes("tvres.xml"));
+    tool = uiTVTool::CreateOneTVTool(ui->FindBinder(Root()));
+    ASSERT_NE(tool, nullptr);
+    ASSERT_NE(tool->GetFocusFrame(), nullptr);
   }
   void TearDown() override {
+    engine::Files::instance().removeSearchPath(CONFIG_FIXTURES);
     ui.reset();
     TableWidgetTest::TearDown();
     GUIConfigRemoveCache();
