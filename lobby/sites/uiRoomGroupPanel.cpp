@@ -13,14 +13,6 @@ GUI_IMPLEMENT_CLASS(uiRoomGroupPanel, uiBrowse)
 
 namespace {
 
-template <class T>
-void releaseAll(std::vector<T*>& list) {
-  for (T* widget : list) {
-    if (widget) widget->RemoveSelf(TRUE);
-  }
-  list.clear();
-}
-
 // Entries dressing the button become null, so nothing points into a
 // released button.
 template <class T>
@@ -28,11 +20,6 @@ void forgetOn(std::vector<T*>& list, const GUI* button) {
   for (T*& widget : list) {
     if (widget && widget->GetParent() == button) widget = nullptr;
   }
-}
-
-template <class T>
-T* templateOf(const std::vector<T*>& templates, unsigned type) {
-  return type < templates.size() ? templates[type] : nullptr;
 }
 
 // The entry at the slot replaced (appended when the list is that long), or
@@ -123,7 +110,7 @@ void uiRoomGroupPanel::CreateDecorations(unsigned type, GUI* item, int slot, con
   }
   const auto text = [&](const std::vector<CCfgBMText*>& templates, const char* caption,
                         std::vector<uiBMText*>& into) {
-    CCfgBMText* tpl = templateOf(templates, type);
+    CCfgBMText* tpl = WidgetLists::At(templates, type);
     if (!tpl) return;
     tpl->SetRender(FALSE);
     uiBMText* clone = CloneText(tpl, caption);
@@ -137,7 +124,7 @@ void uiRoomGroupPanel::CreateDecorations(unsigned type, GUI* item, int slot, con
   text(m_vctLimitTpl, "SiteInfo", m_vctLimits);
   text(m_vctBaseTpl, "SiteInfo", m_vctBases);
   text(m_vctOnLineCntTpl, "SiteInfo", m_vctOnLineCnts);
-  if (CCfgGUI* tpl = templateOf(m_vctMaxLogoTpl, type)) {
+  if (CCfgGUI* tpl = WidgetLists::At(m_vctMaxLogoTpl, type)) {
     if (GUI* logo = ClonePicture(tpl, "Logo")) {
       logo->SetRender(TRUE);
       PlaceAgainst(logo, item, tpl->GetCfg());
@@ -186,13 +173,13 @@ void uiRoomGroupPanel::ArrangeButton(unsigned index) {
   const auto place = [&](GUI* widget, CBinder* tpl) {
     if (widget && tpl) PlaceAgainst(widget, item, tpl->GetCfg());
   };
-  place(GetTextCaption(index), templateOf(m_vctCaptionTpl, t));
-  place(GetTextName(index), templateOf(m_vctNameTpl, t));
-  place(GetTextInfo(index), templateOf(m_vctInfoTpl, t));
-  place(GetMaxLogo(index), templateOf(m_vctMaxLogoTpl, t));
-  place(GetTextLimit(index), templateOf(m_vctLimitTpl, t));
-  place(GetTextBase(index), templateOf(m_vctBaseTpl, t));
-  place(GetTextOnLineCnt(index), templateOf(m_vctOnLineCntTpl, t));
+  place(GetTextCaption(index), WidgetLists::At(m_vctCaptionTpl, t));
+  place(GetTextName(index), WidgetLists::At(m_vctNameTpl, t));
+  place(GetTextInfo(index), WidgetLists::At(m_vctInfoTpl, t));
+  place(GetMaxLogo(index), WidgetLists::At(m_vctMaxLogoTpl, t));
+  place(GetTextLimit(index), WidgetLists::At(m_vctLimitTpl, t));
+  place(GetTextBase(index), WidgetLists::At(m_vctBaseTpl, t));
+  place(GetTextOnLineCnt(index), WidgetLists::At(m_vctOnLineCntTpl, t));
 }
 
 int uiRoomGroupPanel::GetTypeIndex(unsigned i) const {
@@ -224,14 +211,14 @@ void uiRoomGroupPanel::ResetCurrentSigns() {
 }
 
 void uiRoomGroupPanel::ClearGroupUI() {
-  releaseAll(m_vctCaptions);
-  releaseAll(m_vctNames);
-  releaseAll(m_vctInfos);
-  releaseAll(m_vctLimits);
-  releaseAll(m_vctBases);
-  releaseAll(m_vctOnLineCnts);
-  releaseAll(m_vctMaxLogos);
-  releaseAll(m_vctActivitySigns);
+  WidgetLists::ReleaseAll(m_vctCaptions);
+  WidgetLists::ReleaseAll(m_vctNames);
+  WidgetLists::ReleaseAll(m_vctInfos);
+  WidgetLists::ReleaseAll(m_vctLimits);
+  WidgetLists::ReleaseAll(m_vctBases);
+  WidgetLists::ReleaseAll(m_vctOnLineCnts);
+  WidgetLists::ReleaseAll(m_vctMaxLogos);
+  WidgetLists::ReleaseAll(m_vctActivitySigns);
   std::vector<GUI*> items;
   GetGuis(items);
   for (GUI* item : items) item->RemoveSelf(TRUE);

@@ -14,6 +14,7 @@
 // widget tree; the lists only point to it. Main thread only.
 
 #include "lobby/panels/uiBrowse.h"
+#include "lobby/sites/WidgetLists.h"
 
 #include <vector>
 
@@ -52,13 +53,13 @@ class uiRoomGroupPanel : public uiBrowse {
   void ArrangeButton(unsigned index);
   unsigned GetGroupCount() const { return m_nGroupCount; }
 
-  uiBMText* GetTextCaption(unsigned i) const { return At(m_vctCaptions, i); }
-  uiBMText* GetTextName(unsigned i) const { return At(m_vctNames, i); }
-  uiBMText* GetTextInfo(unsigned i) const { return At(m_vctInfos, i); }
-  uiBMText* GetTextLimit(unsigned i) const { return At(m_vctLimits, i); }
-  uiBMText* GetTextBase(unsigned i) const { return At(m_vctBases, i); }
-  uiBMText* GetTextOnLineCnt(unsigned i) const { return At(m_vctOnLineCnts, i); }
-  GUI* GetMaxLogo(unsigned i) const { return At(m_vctMaxLogos, i); }
+  uiBMText* GetTextCaption(unsigned i) const { return WidgetLists::At(m_vctCaptions, i); }
+  uiBMText* GetTextName(unsigned i) const { return WidgetLists::At(m_vctNames, i); }
+  uiBMText* GetTextInfo(unsigned i) const { return WidgetLists::At(m_vctInfos, i); }
+  uiBMText* GetTextLimit(unsigned i) const { return WidgetLists::At(m_vctLimits, i); }
+  uiBMText* GetTextBase(unsigned i) const { return WidgetLists::At(m_vctBases, i); }
+  uiBMText* GetTextOnLineCnt(unsigned i) const { return WidgetLists::At(m_vctOnLineCnts, i); }
+  GUI* GetMaxLogo(unsigned i) const { return WidgetLists::At(m_vctMaxLogos, i); }
   // The group's type, or -1.
   int GetTypeIndex(unsigned i) const;
 
@@ -73,12 +74,7 @@ class uiRoomGroupPanel : public uiBrowse {
   // templates again, so that groups can be added anew.
   void ClearGroupUI();
 
- private:
-  template <class T>
-  static T* At(const std::vector<T*>& list, unsigned i) {
-    return i < list.size() ? list[i] : nullptr;
-  }
-  // A new group button from template `type`; null on failure.
+ private:  // A new group button from template `type`; null on failure.
   uiButton* NewGroupButton(unsigned type) const;
   // The type's dressing on the item; at `slot` of each list (appended
   // when the list is that long), or appended for slot -1.

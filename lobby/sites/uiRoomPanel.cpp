@@ -1,6 +1,7 @@
 #include "lobby/sites/uiRoomPanel.h"
 
 #include "lobby/CCfgButton.h"
+#include "lobby/sites/WidgetLists.h"
 
 #include "config/CCfgBMText.h"
 #include "config/CCfgGUI.h"
@@ -28,11 +29,7 @@ BOOL uiRoomPanel::OnCreate(LONG w, LONG h) {
   return uiBrowse::OnCreate(w, h);
 }
 
-void uiRoomPanel::SetLPTable(CCfgGUI* tpl) {
-  if (!tpl) return;
-  m_lpTableTpl = tpl;
-  tpl->SetVisible(FALSE);
-}
+void uiRoomPanel::SetLPTable(CCfgGUI* tpl) { WidgetLists::KeepHidden(m_lpTableTpl, tpl); }
 
 void uiRoomPanel::SetLPTableBtn(unsigned seat, CCfgButton* tpl) {
   if (!tpl) return;

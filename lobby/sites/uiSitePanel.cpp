@@ -20,19 +20,6 @@ GUI_IMPLEMENT_CLASS(uiSitePanel, uiBrowse)
 
 namespace {
 
-// Releases every widget of the list from the tree and forgets them.
-template <class T>
-void releaseAll(std::vector<T*>& list) {
-  for (T* widget : list) widget->RemoveSelf(TRUE);
-  list.clear();
-}
-
-template <class T>
-void releaseAll(std::map<unsigned, std::vector<T*>>& lists) {
-  for (auto& [id, list] : lists) releaseAll(list);
-  lists.clear();
-}
-
 template <class Tpl>
 void registerOnce(std::map<unsigned, Tpl*>& templates, unsigned id, Tpl* tpl) {
   if (!tpl || templates.count(id)) return;
@@ -55,29 +42,10 @@ BOOL uiSitePanel::OnCreate(LONG w, LONG h) {
   return uiBrowse::OnCreate(w, h);
 }
 
-void uiSitePanel::SetLPMaxLogo(CCfgGUI* tpl) {
-  if (!tpl) return;
-  m_lpMaxLogoTpl = tpl;
-  tpl->SetVisible(FALSE);
-}
-
-void uiSitePanel::SetLPDisLine(CCfgGUI* tpl) {
-  if (!tpl) return;
-  m_lpDisLineTpl = tpl;
-  tpl->SetVisible(FALSE);
-}
-
-void uiSitePanel::SetLPLoadBar(CCfgLoadBar* tpl) {
-  if (!tpl) return;
-  m_lpLoadBarTpl = tpl;
-  tpl->SetVisible(FALSE);
-}
-
-void uiSitePanel::SetLPLocalPic(CCfgGUI* tpl) {
-  if (!tpl) return;
-  m_lpLocalPicTpl = tpl;
-  tpl->SetVisible(FALSE);
-}
+void uiSitePanel::SetLPMaxLogo(CCfgGUI* tpl) { WidgetLists::KeepHidden(m_lpMaxLogoTpl, tpl); }
+void uiSitePanel::SetLPDisLine(CCfgGUI* tpl) { WidgetLists::KeepHidden(m_lpDisLineTpl, tpl); }
+void uiSitePanel::SetLPLoadBar(CCfgLoadBar* tpl) { WidgetLists::KeepHidden(m_lpLoadBarTpl, tpl); }
+void uiSitePanel::SetLPLocalPic(CCfgGUI* tpl) { WidgetLists::KeepHidden(m_lpLocalPicTpl, tpl); }
 
 void uiSitePanel::SetLPBtnEx(unsigned id, CCfgButton* tpl) { registerOnce(m_mapBtnExTpl, id, tpl); }
 void uiSitePanel::SetLPTextEx(unsigned id, CCfgBMText* tpl) { registerOnce(m_mapTextExTpl, id, tpl); }
@@ -323,17 +291,17 @@ void uiSitePanel::SendItemCommand(UINT index) {
 
 void uiSitePanel::ReleaseDecorations() {
   // The decorations first: they are children of the room buttons.
-  releaseAll(m_vctCaptions);
-  releaseAll(m_vctNames);
-  releaseAll(m_vctInfos);
-  releaseAll(m_vctMatchStates);
-  releaseAll(m_vctMatchInfos);
-  releaseAll(m_vctMaxLogos);
-  releaseAll(m_vctLoadBars);
-  releaseAll(m_mapTextEx);
-  releaseAll(m_mapGuiEx);
-  releaseAll(m_mapNumEx);
-  releaseAll(m_mapBtnEx);
+  WidgetLists::ReleaseAll(m_vctCaptions);
+  WidgetLists::ReleaseAll(m_vctNames);
+  WidgetLists::ReleaseAll(m_vctInfos);
+  WidgetLists::ReleaseAll(m_vctMatchStates);
+  WidgetLists::ReleaseAll(m_vctMatchInfos);
+  WidgetLists::ReleaseAll(m_vctMaxLogos);
+  WidgetLists::ReleaseAll(m_vctLoadBars);
+  WidgetLists::ReleaseAll(m_mapTextEx);
+  WidgetLists::ReleaseAll(m_mapGuiEx);
+  WidgetLists::ReleaseAll(m_mapNumEx);
+  WidgetLists::ReleaseAll(m_mapBtnEx);
 }
 
 void uiSitePanel::ClearSiteUI() {
@@ -343,7 +311,7 @@ void uiSitePanel::ClearSiteUI() {
   for (GUI* item : items) item->RemoveSelf(TRUE);
   ClearGuis();
   ReleaseSigns();
-  releaseAll(m_vctDisLines);
+  WidgetLists::ReleaseAll(m_vctDisLines);
   m_nRoomCount = 0;
   SetStartPos(0, 0);
 }

@@ -16,6 +16,7 @@
 // lists and maps only point to it. Main thread only.
 
 #include "lobby/panels/uiBrowse.h"
+#include "lobby/sites/WidgetLists.h"
 
 #include <map>
 #include <string>
@@ -69,13 +70,13 @@ class uiSitePanel : public uiBrowse {
   bool CreateGuiFromLocalPic(const char* path, unsigned index);
 
   // Getters: null out of range (or for an id without template).
-  uiBMText* GetTextCaption(unsigned i) const { return At(m_vctCaptions, i); }
-  uiBMText* GetTextName(unsigned i) const { return At(m_vctNames, i); }
-  uiBMText* GetTextInfo(unsigned i) const { return At(m_vctInfos, i); }
-  uiBMText* GetTextMatchStateInfo(unsigned i) const { return At(m_vctMatchStates, i); }
-  uiBMText* GetTextMatchInfo(unsigned i) const { return At(m_vctMatchInfos, i); }
-  GUI* GetMaxLogo(unsigned i) const { return At(m_vctMaxLogos, i); }
-  uiLoadBar* GetLoadBar(unsigned i) const { return At(m_vctLoadBars, i); }
+  uiBMText* GetTextCaption(unsigned i) const { return WidgetLists::At(m_vctCaptions, i); }
+  uiBMText* GetTextName(unsigned i) const { return WidgetLists::At(m_vctNames, i); }
+  uiBMText* GetTextInfo(unsigned i) const { return WidgetLists::At(m_vctInfos, i); }
+  uiBMText* GetTextMatchStateInfo(unsigned i) const { return WidgetLists::At(m_vctMatchStates, i); }
+  uiBMText* GetTextMatchInfo(unsigned i) const { return WidgetLists::At(m_vctMatchInfos, i); }
+  GUI* GetMaxLogo(unsigned i) const { return WidgetLists::At(m_vctMaxLogos, i); }
+  uiLoadBar* GetLoadBar(unsigned i) const { return WidgetLists::At(m_vctLoadBars, i); }
   uiButton* GetBtnEx(unsigned id, unsigned i) const { return AtId(m_mapBtnEx, id, i); }
   uiBMText* GetTextEx(unsigned id, unsigned i) const { return AtId(m_mapTextEx, id, i); }
   GUI* GetGuiEx(unsigned id, unsigned i) const { return AtId(m_mapGuiEx, id, i); }
@@ -112,16 +113,11 @@ class uiSitePanel : public uiBrowse {
   std::vector<uiBMText*>& MatchStates() { return m_vctMatchStates; }
   std::vector<uiBMText*>& MatchInfos() { return m_vctMatchInfos; }
 
-  template <class T>
-  static T* At(const std::vector<T*>& list, unsigned i) {
-    return i < list.size() ? list[i] : nullptr;
-  }
-
  private:
   template <class T>
   static T* AtId(const std::map<unsigned, std::vector<T*>>& lists, unsigned id, unsigned i) {
     const auto found = lists.find(id);
-    return found == lists.end() ? nullptr : At(found->second, i);
+    return found == lists.end() ? nullptr : WidgetLists::At(found->second, i);
   }
   void CreateLoadBars();
   void CreateNumExs();

@@ -17,21 +17,14 @@ namespace {
 // Centring is tried only for this few rooms on a scrolling panel.
 constexpr unsigned kMostCentredRooms = 4;
 
-template <class T>
-void keep(T*& slot, T* tpl) {
-  if (!tpl) return;
-  slot = tpl;
-  tpl->SetVisible(FALSE);
-}
-
 }  // namespace
 
 uiSitePanelEx::~uiSitePanelEx() = default;
 
-void uiSitePanelEx::SetLPBtnEx3(CCfgButton* tpl) { keep(m_lpBtnEx3, tpl); }
-void uiSitePanelEx::SetLPBtnEx4(CCfgButton* tpl) { keep(m_lpBtnEx4, tpl); }
-void uiSitePanelEx::SetLPBtnEx5(CCfgButton* tpl) { keep(m_lpBtnEx5, tpl); }
-void uiSitePanelEx::SetPriseInfo(CCfgBMText* tpl) { keep(m_lpPriseInfoTpl, tpl); }
+void uiSitePanelEx::SetLPBtnEx3(CCfgButton* tpl) { WidgetLists::KeepHidden(m_lpBtnEx3, tpl); }
+void uiSitePanelEx::SetLPBtnEx4(CCfgButton* tpl) { WidgetLists::KeepHidden(m_lpBtnEx4, tpl); }
+void uiSitePanelEx::SetLPBtnEx5(CCfgButton* tpl) { WidgetLists::KeepHidden(m_lpBtnEx5, tpl); }
+void uiSitePanelEx::SetPriseInfo(CCfgBMText* tpl) { WidgetLists::KeepHidden(m_lpPriseInfoTpl, tpl); }
 
 void uiSitePanelEx::SetRoomCount(unsigned n) {
   if (GetRoomCount() != 0 || n == 0) return;

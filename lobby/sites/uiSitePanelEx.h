@@ -33,7 +33,7 @@ class uiSitePanelEx : public uiSitePanel {
   void SetLPBtnEx4(CCfgButton* tpl);
   void SetLPBtnEx5(CCfgButton* tpl);
   void SetPriseInfo(CCfgBMText* tpl);
-  uiBMText* GetPriseInfo(unsigned index) const { return At(m_vctPriseInfo, index); }
+  uiBMText* GetPriseInfo(unsigned index) const { return WidgetLists::At(m_vctPriseInfo, index); }
 
  private:
   // What the items are moved right by when the panel is centred on its

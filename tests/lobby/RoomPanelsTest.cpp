@@ -70,7 +70,9 @@ TEST_F(RoomGroupPanelTest, GroupsTakeTheirTypesDressingAndOneSignRowEach) {
     captions += row.caption;
     names += row.name;
     ASSERT_NE(groups->GetTextName(names - 1), nullptr);
-    if (row.caption) EXPECT_EQ(groups->GetTextCaption(captions - 1)->GetParent(), groups->GetButton(g));
+    if (row.caption) {
+      EXPECT_EQ(groups->GetTextCaption(captions - 1)->GetParent(), groups->GetButton(g));
+    }
     EXPECT_EQ(groups->GetTextCaption(captions), nullptr);
     // One row of page signs for the panel's width, however many were added.
     const auto pages = static_cast<std::size_t>(groups->GetGuiW() / 400);
