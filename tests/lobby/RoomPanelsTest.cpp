@@ -214,6 +214,15 @@ TEST_F(RoomPanelTest, TablesRunDownColumnsOfTheWindowsHeight) {
   EXPECT_FLOAT_EQ(room->GetGuiW(), 360 + room->GetTable(6)->GetGuiW());
 }
 
+TEST_F(RoomPanelTest, TheBinderTakesTheGridAtCreationAndByOverlay) {
+  EXPECT_FLOAT_EQ(room->GetDisX(), 120);
+  EXPECT_FLOAT_EQ(room->GetDisY(), 90);
+  EXPECT_EQ(room->GetScrollSizeStyle(), uiPanel::SIZE_BOUNDED);
+  ASSERT_TRUE(ui->UpdateCfgUI(file, "KW_SITES", "960-640"));
+  EXPECT_FLOAT_EQ(room->GetDisY(), 95);
+  EXPECT_FLOAT_EQ(room->GetDisX(), 120);
+}
+
 TEST_F(RoomPanelTest, ASeatTapReportsItsItemIndex) {
   room->SetTableCount(2, 3);
   TapItem(room->GetButton(5));

@@ -208,4 +208,25 @@ TEST_F(SitePanelTest, ArrangeButtonPutsTheTextsBackOnTheirRoom) {
   sites->ArrangeButton(7);  // no such room: nothing
 }
 
+// The bare site panels of the remote-control layout, one of them in a
+// window of no width.
+class BareSitePanelTest : public SitesTest {
+ protected:
+  const char* Root() const override { return "KW_TV"; }
+};
+
+TEST_F(BareSitePanelTest, AWindowOfNoWidthHasNoPagesOrSigns) {
+  auto* sites = Get<CCfgSitePanel>("KW_ZERO_SITE");
+  ASSERT_EQ(ui->FindGui("KW_ZERO_WINDOW")->GetGuiW(), 0);
+  sites->SetLPPanelSign(ui->FindGui("KW_ZERO_SIGN"));
+  sites->SetRoomCount(5);
+  // Columns of two down the window's 150, no page rule across.
+  EXPECT_EQ(sites->GetButton(4)->GetStartPos(), (Point{210, 10}));
+  EXPECT_FLOAT_EQ(sites->GetGuiW(), 210 + sites->GetButton(4)->GetGuiW()) << "no whole pages";
+  EXPECT_TRUE(sites->GetSigns().empty());
+  sites->ClearSiteUI();
+  sites->SetRoomCount(1);
+  EXPECT_EQ(sites->GetButtonCount(), 1u);
+}
+
 }  // namespace
