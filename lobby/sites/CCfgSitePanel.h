@@ -13,12 +13,12 @@
 
 #include <string>
 
-template <class Panel, class Record>
+template <class Panel, class Record, SiteTemplates::Kind kKind>
 class CCfgSitePanelBinder : public CCfgListPanelTV<Panel, Record> {
  public:
   bool CreateChildren() override {
     const bool built = CBinder::CreateChildren();
-    SiteTemplates::HandTo(*this, *this);
+    SiteTemplates::HandTo(*this, *this, kKind);
     return built;
   }
   void OnKeyOK() override {
@@ -43,4 +43,4 @@ class CCfgSitePanelBinder : public CCfgListPanelTV<Panel, Record> {
   std::string m_strGameKey;
 };
 
-class CCfgSitePanel : public CCfgSitePanelBinder<uiSitePanel, CSitePanelCfg> {};
+class CCfgSitePanel : public CCfgSitePanelBinder<uiSitePanel, CSitePanelCfg, SiteTemplates::Kind::Lobby> {};

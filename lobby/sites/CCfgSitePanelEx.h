@@ -9,7 +9,8 @@
 #include "lobby/sites/CSitePanelExCfg.h"
 #include "lobby/sites/uiSitePanelEx.h"
 
-class CCfgSitePanelEx : public CCfgSitePanelBinder<uiSitePanelEx, CSitePanelExCfg> {
+class CCfgSitePanelEx
+    : public CCfgSitePanelBinder<uiSitePanelEx, CSitePanelExCfg, SiteTemplates::Kind::Ruleset> {
  public:
   bool CreateChildren() override;
   // An overlay re-applies only the common attributes.

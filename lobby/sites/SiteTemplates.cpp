@@ -35,7 +35,7 @@ void handExtras(uiSitePanel& panel, CBinder& binder, const char* prefix, Setter 
 
 }  // namespace
 
-void HandTo(uiSitePanel& panel, CBinder& binder) {
+void HandTo(uiSitePanel& panel, CBinder& binder, Kind kind) {
   auto* button = find<uiButton>(binder, "KW_PANEL_BTN");
   panel.SetLPPanelBtn(button);
   if (button) button->SetRender(FALSE);
@@ -46,12 +46,12 @@ void HandTo(uiSitePanel& panel, CBinder& binder) {
   panel.SetLPMatchInfoText(find<CCfgBMText>(binder, "KW_SITE_MATCH_INFO_TEXT"));
   panel.SetLPMaxLogo(find<CCfgGUI>(binder, "KW_SITE_MAX_LOGO"));
   panel.SetLPDisLine(find<CCfgGUI>(binder, "KW_SITE_DIS_LINE"));
-  panel.SetLPLoadBar(find<CCfgLoadBar>(binder, "KW_SITE_LOAD_BAR"));
+  if (kind == Kind::Lobby) panel.SetLPLoadBar(find<CCfgLoadBar>(binder, "KW_SITE_LOAD_BAR"));
   panel.SetLPLocalPic(find<CCfgGUI>(binder, "KW_SITE_LOCAL_PIC"));
   handExtras<CCfgButton>(panel, binder, "KW_SITE_BTN_EX_", &uiSitePanel::SetLPBtnEx);
   handExtras<CCfgBMText>(panel, binder, "KW_SITE_TEXT_EX_", &uiSitePanel::SetLPTextEx);
   handExtras<CCfgGUI>(panel, binder, "KW_SITE_GUI_EX_", &uiSitePanel::SetLPGuiEx);
-  handExtras<CCfgNumber>(panel, binder, "KW_SITE_NUM_EX_", &uiSitePanel::SetLPNumEx);
+  if (kind == Kind::Lobby) handExtras<CCfgNumber>(panel, binder, "KW_SITE_NUM_EX_", &uiSitePanel::SetLPNumEx);
 }
 
 }  // namespace SiteTemplates

@@ -1,7 +1,9 @@
 #pragma once
-// The templates every site panel binder hands its panel: the room button,
-// the texts, logos, lines, load bar, local picture and the extras of ids
-// 1 to 9, looked up among the binder's configured children.
+// The templates the site panel binders hand their panel: the room button,
+// the texts, logos, lines, local picture and the extra buttons, texts and
+// pictures of ids 1 to 9, looked up among the binder's configured
+// children; the lobby's panel also takes a load bar and extra numbers,
+// which the ruleset's panel does not build.
 
 #include "lobby/sites/uiSitePanel.h"
 
@@ -9,6 +11,8 @@ class CBinder;
 
 namespace SiteTemplates {
 
-void HandTo(uiSitePanel& panel, CBinder& binder);
+enum class Kind { Lobby, Ruleset };
+
+void HandTo(uiSitePanel& panel, CBinder& binder, Kind kind);
 
 }  // namespace SiteTemplates
