@@ -13,6 +13,10 @@
 #include "lobby/panels/CCfgChatPanel.h"
 #include "lobby/panels/CCfgEmotionPanel.h"
 #include "lobby/panels/CCfgPanel.h"
+#include "lobby/sites/CCfgRoomGroupPanel.h"
+#include "lobby/sites/CCfgRoomPanel.h"
+#include "lobby/sites/CCfgSitePanel.h"
+#include "lobby/sites/CCfgSitePanelEx.h"
 
 #include "table/scene/SceneMainView.h"
 
@@ -38,6 +42,14 @@ bool RegisterLobbyTypes() {
   ok &= RegisterGuiBinderType<CCfgActivityPanel>("ActivityPanel");
   ok &= RegisterGUICfgType<CSetSoundPanelCfg>("SetSoundPanel");
   ok &= RegisterGuiBinderType<CCfgSetSoundPanel>("SetSoundPanel");
+  ok &= RegisterGUICfgType<CSitePanelCfg>("SitePanel");
+  ok &= RegisterGuiBinderType<CCfgSitePanel>("SitePanel");
+  ok &= RegisterGUICfgType<CRoomGroupPanelCfg>("RoomGroupPanel");
+  ok &= RegisterGuiBinderType<CCfgRoomGroupPanel>("RoomGroupPanel");
+  ok &= RegisterGUICfgType<CRoomPanelCfg>("RoomPanel");
+  ok &= RegisterGuiBinderType<CCfgRoomPanel>("RoomPanel");
+  ok &= RegisterGUICfgType<CSitePanelExCfg>("SitePanelEx");
+  ok &= RegisterGuiBinderType<CCfgSitePanelEx>("SitePanelEx");
   InstalledCheckControlFinder() = &PushButtonCheck::Find;
   InstalledChatPanelFinder() = &ChatPanelLines::Find;
   SceneFactory::RegisterScene(sceneid::ONLINE_TABLE, &SceneMainView::scene);

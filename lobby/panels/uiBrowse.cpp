@@ -118,7 +118,9 @@ void uiBrowse::ParentSide(int& w, int& h) const {
   h = parent ? static_cast<int>(parent->GetGuiH()) : kNoParentH;
 }
 
-bool uiBrowse::Arrange() {
+bool uiBrowse::Arrange() { return ArrangeFrom(0); }
+
+bool uiBrowse::ArrangeFrom(FLOAT offsetX) {
   if (m_vctItems.empty()) return false;
   int pw = 0;
   int ph = 0;
@@ -126,7 +128,7 @@ bool uiBrowse::Arrange() {
   const bool paged = GetScrollSizeStyle() == SIZE_PAGED;
   const FLOAT w0 = m_vctItems.front()->GetGuiW();
   const FLOAT h0 = m_vctItems.front()->GetGuiH();
-  FLOAT x = m_fStartXHor;
+  FLOAT x = offsetX + m_fStartXHor;
   FLOAT y = m_fStartYVer;
   m_vctItems.front()->SetStartPos(x, y);
   for (std::size_t i = 1; i < m_vctItems.size(); ++i) {
@@ -139,7 +141,7 @@ bool uiBrowse::Arrange() {
     } else {
       x += m_fDisX;
       if (x > static_cast<FLOAT>(pw) - w0) {
-        x = m_fStartXHor;
+        x = offsetX + m_fStartXHor;
         y = PageRuleNext(y, m_fDisY, m_fStartYVer, h0, ph, paged);
       }
     }
@@ -204,11 +206,13 @@ void uiBrowse::OnMouseLButton(FLOAT x, FLOAT y, UINT state) {
     item->OnMouseLButton(local.x, local.y, BUTTON_RELEASED);
     item->OnMouseLeave();
     OnChildCommand(item, GUICMD_BUTTON, BUTTON_CLICKED, index);
-    SendChildCommand(WidgetCodes::kClick, 0, index);
+    SendItemCommand(index);
     return;
   }
   uiPanel::OnMouseLButton(x, y, state);
 }
+
+void uiBrowse::SendItemCommand(UINT index) { SendChildCommand(WidgetCodes::kClick, 0, index); }
 
 void uiBrowse::OnDragTest(Point* position, const Point& start) {
   const Point at = GetStartPos();

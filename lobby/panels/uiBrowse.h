@@ -143,6 +143,12 @@ class uiBrowse : public uiPanel {
   // pixels; 1 for a zero product, which would make the line endless.
   static FLOAT PixelScale(FLOAT product) { return product == 0 ? 1 : 1 / product; }
 
+  // What a completed tap on an item tells the owner: 544 (0, index).
+  virtual void SendItemCommand(UINT index);
+  // Arrange with the first item and every row start moved right by the
+  // offset (a page start in column flow keeps its own first x).
+  bool ArrangeFrom(FLOAT offsetX);
+
   // Shows the page of the panel's position in its sign row.
   void SetPanelSign();
   std::vector<GUI*>& Items() { return m_vctItems; }
