@@ -4,7 +4,6 @@
 
 #include "config/CCfgBMText.h"
 #include "config/CCfgGUI.h"
-#include "config/TVKeys.h"
 
 #include "GUI/Source/WidgetCodes.h"
 
@@ -30,39 +29,9 @@ bool CCfgStorePanel::CreateChildren() {
   return built;
 }
 
-void CCfgStorePanel::RefreshTVFocus() {
-  if (GUI* item = m_tvFocus.Item()) SetTVCircleFocus(item);
-}
-
-UINT CCfgStorePanel::OnCommand(HGUI from, UINT cmd, UINT w, DWORD l) {
-  if (cmd != TVKeys::kFocusCommand) return uiStorePanel::OnCommand(from, cmd, w, l);
-  if (l == TVKeys::kFocusTaken) {
-    OnTVFocus(l);
-  } else if (GetButtonCount() != 0) {
-    m_tvFocus.Reset();
-    OnTVFocus(l);
-    RefreshTVFocus();
-  }
-  return 0;
-}
-
-void CCfgStorePanel::OnKeyDown(UINT key, UINT) {
-  if (!IsRender() || !IsKeyEnable()) return;
-  if (key == TVKeys::kCenter || key == TVKeys::kEnter) {
-    GUI* item = m_tvFocus.Item();
-    if (!item) return;
-    BrowseTVFocus::Tap(*item);
-    SendChildCommand(WidgetCodes::kClick, kTVClick, m_tvFocus.Index());
-    return;
-  }
-  switch (m_tvFocus.Move(key)) {
-    case BrowseTVFocus::Step::Moved:
-      RefreshTVFocus();
-      break;
-    case BrowseTVFocus::Step::Leave:
-      LeaveByTVKey(key);
-      break;
-    case BrowseTVFocus::Step::None:
-      break;
-  }
+void CCfgStorePanel::OnKeyOK() {
+  GUI* item = GetFocusGui();
+  if (!item) return;
+  TapItem(item);
+  SendChildCommand(WidgetCodes::kClick, kTVClick, GetTVFocusIndex());
 }

@@ -4,7 +4,7 @@
 // types 0 to 9 and the page sign found by key, and the remote control: OK
 // taps the focused group and reports 544 (2, focus index).
 
-#include "lobby/sites/CCfgListPanelTV.h"
+#include "lobby/panels/CCfgListPanelTV.h"
 #include "lobby/sites/CRoomGroupPanelCfg.h"
 #include "lobby/sites/uiRoomGroupPanel.h"
 

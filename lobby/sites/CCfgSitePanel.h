@@ -5,7 +5,7 @@
 // templates found by key, and the remote control: OK taps the item under
 // the TV tool's frame and reports it as a finger tap would.
 
-#include "lobby/sites/CCfgListPanelTV.h"
+#include "lobby/panels/CCfgListPanelTV.h"
 #include "lobby/sites/SiteTemplates.h"
 #include "lobby/sites/uiSitePanel.h"
 
