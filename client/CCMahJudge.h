@@ -26,6 +26,7 @@
 #include "rules/CMahFan.h"
 #include "rules/JudgeResult.h"
 #include "rules/MahJudgeCore.h"
+#include "rules/MahJudgeSlots.h"
 #include "rules/TurnState.h"
 
 class CMahData;
@@ -59,44 +60,18 @@ class CCMahJudge : public CMahBaseFunc {
   virtual int test_act_power(short seat, long bit, COMBS& out);
 
   // Judge tests: result codes; they never change the game.
-  virtual int judgehu(short seat);
-  virtual int judgereplace(short seat);
-  virtual int judgeplay(short seat);
-  virtual int judgechow(short seat);
-  virtual int judgepung(short seat);
-  virtual int judgekong(short seat);
-  virtual int judgeckong(short seat);
-  virtual int judgemkong(short seat);
-  virtual int judgetkong(short seat);
-  virtual int judgewait(short seat);
-  virtual int judgetwait(short seat);
-  virtual int judgecwait(short seat);
-  virtual int judgepwait(short seat);
+  MAH_JUDGE_TEST_SLOTS
 
   // The melds behind the buttons, into out (cleared first): 0 without the
   // power, else 1. testkong lists kongs on a discard, concealed kongs and
-  // added kongs, in that order, and always answers 1.
-  virtual int testchow(short seat, COMBS& out);
-  virtual int testpung(short seat, COMBS& out);
-  virtual int testmkong(short seat, COMBS& out);
-  virtual int testckong(short seat, COMBS& out);
-  virtual int testtkong(short seat, COMBS& out);
-  virtual int testkong(short seat, COMBS& out);
-  // The distinct tiles (ascending) whose discard leaves a ready hand.
-  virtual int test_twait_outs(short seat, MAHS& outs);
-  // The lowest tile the standing tiles (without the set-aside tile) win on;
-  // at most one tile.
-  virtual int testtwait(short seat, MAHS& waits);
+  // added kongs, in that order, and always answers 1. test_twait_outs
+  // lists the distinct tiles (ascending) whose discard leaves a ready hand;
+  // testtwait the lowest tile the standing tiles (without the set-aside
+  // tile) win on, at most one tile.
+  MAH_JUDGE_MELD_SLOTS(int)
 
   // Win and ready tests.
-  virtual bool iscaidiao(short seat);
-  virtual bool fixhu(short seat);
-  virtual bool is_fix_3n2(short seat);
-  virtual bool is_fix_2n(short seat);
-  virtual bool is_fix_buda(short seat);
-  virtual bool is_fix_13yao(short seat);
-  virtual bool fix_min_fan(short seat);
-  virtual bool fixtwait(short seat);
+  MAH_JUDGE_WIN_FORM_SLOTS
 
   // Match, round and hand resets; nothing without table data.
   virtual void resetju();
@@ -108,32 +83,16 @@ class CCMahJudge : public CMahBaseFunc {
 
   // The rule object's groups from the table data's catalogues, and the
   // changes the game's jokers make to them; false without the judge.
-  virtual bool initgroups();
-  virtual bool init_joker_groups();
-  virtual bool init_joker_chows();
-  virtual bool init_joker_pungs();
-  virtual bool init_joker_mkongs();
-  virtual bool init_joker_ckongs();
-  virtual bool init_joker_tkongs();
-  virtual bool init_instd_chows();
+  MAH_JUDGE_GROUP_SLOTS
 
   virtual void startgame();
   virtual void endgame();
 
   // Composites: step 2, then step 3 when it succeeds; replace, take and
   // play sort the seat's hand after a successful step 3.
-  virtual int replace(short seat, unsigned char mah);
-  virtual int take(short seat, unsigned char mah);
-  virtual int play(short seat, unsigned char mah);
-  virtual int chow(short seat, const TCOMB& comb);
-  virtual int pung(short seat, const TCOMB& comb);
-  virtual int mkong(short seat, const TCOMB& comb);
-  virtual int ckong(short seat, const TCOMB& comb);
-  virtual int tkong(short seat, const TCOMB& comb);
-  // The seat passes: passed flag on, powers 0.
-  virtual int cancel(short seat);
-  // Records the seat's win by the latest turn state and scores it.
-  virtual int mahjong(short seat);
+  // cancel: the seat passes, passed flag on, powers 0. mahjong records the
+  // seat's win by the latest turn state and scores it.
+  MAH_JUDGE_ACTION_SLOTS(const TCOMB&)
   // Ready declaration and confirmation; own is set for the local seat,
   // whose play limits and winning tiles the client can compute.
   virtual int twait(short seat, bool own);
@@ -143,55 +102,21 @@ class CCMahJudge : public CMahBaseFunc {
   virtual int waiting(short seat, bool own);
 
   // The steps: 1 tests, 2 moves the tiles, 3 records the turn.
-  virtual int replace1(short seat, unsigned char mah);
-  virtual int replace2(short seat, unsigned char mah);
-  virtual int replace3(short seat, unsigned char mah);
-  virtual int take1(short seat, unsigned char mah);
-  virtual int take2(short seat, unsigned char mah);
-  virtual int take3(short seat, unsigned char mah);
-  virtual int play1(short seat, unsigned char mah);
-  virtual int play2(short seat, unsigned char mah);
-  virtual int play3(short seat, unsigned char mah);
-  virtual int chow1(short seat, const TCOMB& comb);
-  virtual int chow2(short seat, const TCOMB& comb);
-  virtual int chow3(short seat, const TCOMB& comb);
-  virtual int pung1(short seat, const TCOMB& comb);
-  virtual int pung2(short seat, const TCOMB& comb);
-  virtual int pung3(short seat, const TCOMB& comb);
-  virtual int mkong1(short seat, const TCOMB& comb);
-  virtual int mkong2(short seat, const TCOMB& comb);
-  virtual int mkong3(short seat, const TCOMB& comb);
-  virtual int ckong1(short seat, const TCOMB& comb);
-  virtual int ckong2(short seat, const TCOMB& comb);
-  virtual int ckong3(short seat, const TCOMB& comb);
-  virtual int tkong1(short seat, const TCOMB& comb);
-  virtual int tkong2(short seat, const TCOMB& comb);
-  virtual int tkong3(short seat, const TCOMB& comb);
+  MAH_JUDGE_STEP_SLOTS
 
   // Liable payers: the seat's melds taken from `from` reaching exactly the
   // table's threshold enter `from` in the seat's list (countchengbao) and
-  // the seat in `from`'s list (countfchengbao).
-  virtual void countchengbao(short seat, short from);
-  virtual void countfchengbao(short from, short seat);
-  // Sorts the seat's standing tiles with the game's joker data.
-  virtual void orderhand(short seat);
-  // 1 when the dealer changes after the hand that just ended.
-  virtual int changebanker();
-  // The fan engine's best decomposition of the seat's winning hand.
-  virtual bool countfan(short seat, COMBS& combs, FANCNTS& fans);
-  virtual int count_fan_point(short seat);
-  virtual bool isdrawn();
-  // Ends the hand drawn: end type 5, hu type 5 for every seat without a win.
-  virtual int drawn();
-  virtual short nextseat(short seat);
-  // The next seat without a win; the seat itself when every other has won.
-  virtual short nextplaying(short seat);
-  virtual unsigned char next_quan_feng(unsigned char wind);
-  // The flowers among the seat's standing and set-aside tiles.
-  virtual int gethuas(short seat, MAHS& out);
-  virtual CMahData* getmd() const;
-  virtual CMahRule* getmr() const;
-  virtual CMahFan* getmf() const;
+  // the seat in `from`'s list (countfchengbao); orderhand sorts the seat's
+  // standing tiles with the game's joker data.
+  MAH_JUDGE_LIABLE_SLOTS
+
+  // changebanker: 1 when the dealer changes after the hand that just ended.
+  // countfan: the fan engine's best decomposition of the seat's winning
+  // hand. drawn ends the hand drawn: end type 5, hu type 5 for every seat
+  // without a win. nextplaying: the next seat without a win, the seat itself
+  // when every other has won. gethuas: the flowers among the seat's standing
+  // and set-aside tiles.
+  MAH_JUDGE_END_SLOTS(int, const)
 
   // The ruleset's judge (CCMahJudgeEx) after oncreate.
   static CCMahJudge* create_mah_judge();
@@ -219,12 +144,15 @@ class CCMahJudge : public CMahBaseFunc {
   // exists, also when the table's switch leaves the groups as they are.
   bool joker_step(MahJudgeCore::JokerStep step);
   // Removes the tiles the meld took from the hand and lays the meld down.
-  int layclaim(short seat, const TCOMB& comb);
   int finishclaim(short seat, const TCOMB& comb, unsigned char state);
 
  private:
   // Gives the three objects and the pool reference back.
   void release();
+  // The ready searches of the seat's tiles, in this judge's order.
+  bool has_ready_discard(const MAHS& stands);
+  MAHS ready_discards(const MAHS& stands);
+  unsigned char first_wait(const MAHS& hand);
 
   CMahData* md = nullptr;
   CMahRule* mr = nullptr;

@@ -26,31 +26,7 @@ int CCMahJudge::make_act_power() { return 1; }
 
 // Judge tests.
 
-int CCMahJudge::judgehu(short seat) {
-  if (const int r = seatguard(seat)) return r;
-  MahJudgeCore::SlotsOf<CCMahJudge> slots(*this);
-  return core().judgehu(seat, slots, kChecks);
-}
-
-int CCMahJudge::judgereplace(short seat) {
-  if (const int r = seatguard(seat)) return r;
-  return core().judgereplace(seat, kChecks);
-}
-
-int CCMahJudge::judgeplay(short seat) {
-  if (const int r = seatguard(seat)) return r;
-  return core().judgeplay(seat, kChecks);
-}
-
-int CCMahJudge::judgeclaim(short seat, MahJudgeCore::Claim claim) {
-  if (const int r = seatguard(seat)) return r;
-  MahJudgeCore::SlotsOf<CCMahJudge> slots(*this);
-  return core().judgeclaim(seat, claim, slots, kChecks);
-}
-
-int CCMahJudge::judgechow(short seat) { return judgeclaim(seat, MahJudgeCore::CHOW); }
-int CCMahJudge::judgepung(short seat) { return judgeclaim(seat, MahJudgeCore::PUNG); }
-int CCMahJudge::judgemkong(short seat) { return judgeclaim(seat, MahJudgeCore::MKONG); }
+MAH_JUDGE_CORE_TESTS(CCMahJudge, seatguard, kChecks)
 
 // Both own kongs follow the kong-after-a-claim switch of the concealed kong.
 int CCMahJudge::judgeckong(short seat) {
@@ -75,35 +51,9 @@ int CCMahJudge::judgetkong(short seat) {
   return mr->cantkong(melds, stands(seat)) ? RES_OK : RES_NO_MELD;
 }
 
-int CCMahJudge::judgekong(short) { return RES_SWITCHED_OFF; }
-int CCMahJudge::judgewait(short) { return RES_SWITCHED_OFF; }
-
-int CCMahJudge::judgetwait(short seat) {
-  if (const int r = seatguard(seat)) return r;
-  MahJudgeCore::SlotsOf<CCMahJudge> slots(*this);
-  return core().judgetwait(seat, slots, kChecks);
-}
-
-int CCMahJudge::judgecwait(short) { return RES_SWITCHED_OFF; }
-int CCMahJudge::judgepwait(short) { return RES_SWITCHED_OFF; }
-
 // Meld lists.
 
-int CCMahJudge::testchow(short seat, COMBS& out) {
-  return MahJudgeCore::test_offers(*this, seat, POWER_CHOW, out);
-}
-int CCMahJudge::testpung(short seat, COMBS& out) {
-  return MahJudgeCore::test_offers(*this, seat, POWER_PUNG, out);
-}
-int CCMahJudge::testmkong(short seat, COMBS& out) {
-  return MahJudgeCore::test_offers(*this, seat, POWER_MKONG, out);
-}
-int CCMahJudge::testckong(short seat, COMBS& out) {
-  return MahJudgeCore::test_offers(*this, seat, POWER_CKONG, out);
-}
-int CCMahJudge::testtkong(short seat, COMBS& out) {
-  return MahJudgeCore::test_offers(*this, seat, POWER_TKONG, out);
-}
+MAH_JUDGE_OFFER_TESTS(CCMahJudge, int)
 
 int CCMahJudge::testkong(short seat, COMBS& out) {
   MahJudgeCore::kong_offers(*this, seat, out);
@@ -116,26 +66,17 @@ namespace {
 constexpr ReadySearch::Order kAscending = ReadySearch::Order::ASCENDING;
 }  // namespace
 
-int CCMahJudge::test_twait_outs(short seat, MAHS& outs) {
-  outs.clear();
-  if (seatguard(seat) != RES_OK) return RES_OK;
-  outs = searches.of(*md, *mr).ready_discards(stands(seat), kAscending);
-  return RES_OK;
+bool CCMahJudge::has_ready_discard(const MAHS& stands) {
+  return searches.of(*md, *mr).has_ready_discard(stands, kAscending);
 }
 
-int CCMahJudge::testtwait(short seat, MAHS& waits) {
-  waits.clear();
-  if (seatguard(seat) != RES_OK) return RES_OK;
-  MAHS hand;
-  md->gethands(seat, hand);
-  if (const unsigned char wait = searches.of(*md, *mr).first_wait(hand)) waits.push_back(wait);
-  return RES_OK;
+MAHS CCMahJudge::ready_discards(const MAHS& stands) {
+  return searches.of(*md, *mr).ready_discards(stands, kAscending);
 }
 
-bool CCMahJudge::fixtwait(short seat) {
-  if (seatguard(seat) != RES_OK) return false;
-  return searches.of(*md, *mr).has_ready_discard(stands(seat), kAscending);
-}
+unsigned char CCMahJudge::first_wait(const MAHS& hand) { return searches.of(*md, *mr).first_wait(hand); }
+
+MAH_JUDGE_READY_SEARCHES(CCMahJudge, seatguard)
 
 // Win forms.
 

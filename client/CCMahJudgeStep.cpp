@@ -52,12 +52,6 @@ int CCMahJudge::tkong(short seat, const TCOMB& comb) {
   return tkong3(seat, TCOMB(comb));
 }
 
-int CCMahJudge::cancel(short seat) {
-  if (const int r = seatguard(seat)) return r;
-  core().cancel(seat);
-  return RES_OK;
-}
-
 int CCMahJudge::mahjong(short seat) {
   if (const int r = seatguard(seat)) return r;
   const short turn = md->get_who_play();
@@ -114,20 +108,7 @@ int CCMahJudge::twait(short seat, bool own) {
   return RES_OK;
 }
 
-int CCMahJudge::huwait(short seat) {
-  if (const int r = seatguard(seat)) return r;
-  if (!md->iswaiting(seat)) return RES_BAD_STATE;
-  MahJudgeCore::SlotsOf<CCMahJudge> slots(*this);
-  core().huwait(seat, slots);
-  return RES_OK;
-}
-
-int CCMahJudge::hu_all_wait() {
-  if (!check()) return RES_NO_TABLE;
-  MahJudgeCore::SlotsOf<CCMahJudge> slots(*this);
-  core().hu_all_wait(get_max_player(), slots);
-  return RES_OK;
-}
+MAH_JUDGE_WAIT_SCORES(CCMahJudge, seatguard, RES_NO_TABLE)
 
 int CCMahJudge::waiting(short seat, bool own) {
   if (const int r = seatguard(seat)) return r;
@@ -152,43 +133,9 @@ constexpr MahJudgeCore::Moves kMoves = MahJudgeCore::Moves::REPLAYED;
 int CCMahJudge::replace1(short seat, unsigned char) { return judgereplace(seat); }
 int CCMahJudge::replace2(short seat, unsigned char mah) { return play2(seat, mah); }
 
-int CCMahJudge::replace3(short seat, unsigned char mah) {
-  if (const int r = seatguard(seat)) return r;
-  core().replace3(seat, mah);
-  return RES_OK;
-}
-
-int CCMahJudge::take1(short seat, unsigned char) {
-  if (const int r = seatguard(seat)) return r;
-  return core().take1();
-}
-
-int CCMahJudge::take2(short seat, unsigned char mah) {
-  if (const int r = seatguard(seat)) return r;
-  return core().take2(seat, mah);
-}
-
-int CCMahJudge::take3(short seat, unsigned char mah) {
-  if (const int r = seatguard(seat)) return r;
-  core().take3(seat, mah, kMoves);
-  return RES_OK;
-}
-
 int CCMahJudge::play1(short seat, unsigned char mah) {
   if (const int r = seatguard(seat)) return r;
   return core().play1(seat, mah);
-}
-
-int CCMahJudge::play2(short seat, unsigned char mah) {
-  if (const int r = seatguard(seat)) return r;
-  return core().take_out(seat, mah, kMoves);
-}
-
-int CCMahJudge::play3(short seat, unsigned char mah) {
-  if (const int r = seatguard(seat)) return r;
-  MahJudgeCore::SlotsOf<CCMahJudge> slots(*this);
-  core().play3(seat, mah, slots);
-  return RES_OK;
 }
 
 int CCMahJudge::chow1(short seat, const TCOMB& comb) {
@@ -207,24 +154,7 @@ int CCMahJudge::tkong1(short seat, const TCOMB& comb) {
   return checkcomb(comb) ? judgetkong(seat) : RES_BAD_SEAT;
 }
 
-int CCMahJudge::layclaim(short seat, const TCOMB& comb) {
-  if (const int r = seatguard(seat)) return r;
-  return core().layclaim(seat, comb, kMoves);
-}
-
-int CCMahJudge::chow2(short seat, const TCOMB& comb) { return layclaim(seat, comb); }
-int CCMahJudge::pung2(short seat, const TCOMB& comb) { return layclaim(seat, comb); }
-int CCMahJudge::mkong2(short seat, const TCOMB& comb) { return layclaim(seat, comb); }
-
-int CCMahJudge::ckong2(short seat, const TCOMB& comb) {
-  if (const int r = seatguard(seat)) return r;
-  return core().ckong2(seat, comb, kMoves);
-}
-
-int CCMahJudge::tkong2(short seat, const TCOMB& comb) {
-  if (const int r = seatguard(seat)) return r;
-  return core().tkong2(seat, comb, kMoves);
-}
+MAH_JUDGE_CORE_STEPS(CCMahJudge, seatguard, kMoves)
 
 // The kong tile of a kong on a discard is the claimed discard.
 int CCMahJudge::finishclaim(short seat, const TCOMB& comb, unsigned char state) {
@@ -250,15 +180,4 @@ int CCMahJudge::tkong3(short seat, const TCOMB& comb) {
   return finishclaim(seat, comb, STATE_TKONG);
 }
 
-void CCMahJudge::countchengbao(short seat, short from) {
-  if (check()) core().countchengbao(seat, from);
-}
-
-void CCMahJudge::countfchengbao(short from, short seat) {
-  if (check()) core().countfchengbao(from, seat);
-}
-
-void CCMahJudge::orderhand(short seat) {
-  if (seatguard(seat) == RES_OK) core().orderhand(seat);
-}
-
+MAH_JUDGE_SEAT_RECORDS(CCMahJudge, seatguard)

@@ -15,12 +15,9 @@
 #include "config/EventChildCmd.h"
 #include "config/GUIConfig.h"
 #include "config/uiTVTool.h"
-#include "fuzz/QuietLog.h"
-#include "platform/engine/core/Create.h"
+#include "fuzz/Stage.h"
 #include "platform/engine/core/Director.h"
 #include "platform/engine/core/ReleasePool.h"
-#include "platform/engine/core/Scene.h"
-#include "platform/engine/core/View.h"
 #include "platform/engine/core/XmlInput.h"
 
 #include <tinyxml.h>
@@ -36,28 +33,16 @@
 
 namespace {
 
-constexpr float kWidth = 960;
-constexpr float kHeight = 640;
+using Stage::kHeight;
+using Stage::kWidth;
 constexpr std::size_t kRecord = sizeof(EventChildCmd);
 
-engine::Director& director() { return engine::Director::getInstance(); }
+engine::Director& director() { return Stage::director(); }
 
-// A director with a plain view running a scene whose root widget fills it,
-// as the toolkit's widget tests have; made once.
+// The stage with the configured layer's binders; made once.
 GUI* Root() {
   static GUI* const root = [] {
-    QuietLog();
-    auto* view = new engine::View();
-    view->setFrameSize(kWidth, kHeight);
-    director().setView(view);
-    view->release();
-    engine::Scene* scene = engine::create<engine::Scene>();
-    director().runWithScene(scene);
-    auto* widget = new GUI();
-    widget->Create("root", static_cast<LONG>(kWidth), static_cast<LONG>(kHeight), nullptr, nullptr);
-    scene->addChild(widget->GetNode());
-    widget->SetStartPos(0, 0);
-    director().step(1.0f / 60);
+    GUI* const widget = Stage::Root();
     RegisterConfigTypes();
     GUIAnimation::InitAnimationMap("no-such-animations.xml");
     return widget;

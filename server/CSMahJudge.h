@@ -25,6 +25,7 @@
 #include "rules/CMahBaseFunc.h"
 #include "rules/JudgeResult.h"
 #include "rules/MahJudgeCore.h"
+#include "rules/MahJudgeSlots.h"
 #include "rules/TFANCNT.h"
 #include "rules/TurnState.h"
 
@@ -59,19 +60,7 @@ class CSMahJudge : public CMahBaseFunc {
   // Type 4 chows, 8 pungs, 32 exposed, 64 concealed, 128 added kongs, 224
   // all kongs; false for any other type.
   virtual bool test_act_power(short seat, int type, COMBS& out);
-  virtual int judgehu(short seat);
-  virtual int judgereplace(short seat);
-  virtual int judgeplay(short seat);
-  virtual int judgechow(short seat);
-  virtual int judgepung(short seat);
-  virtual int judgekong(short seat);
-  virtual int judgeckong(short seat);
-  virtual int judgemkong(short seat);
-  virtual int judgetkong(short seat);
-  virtual int judgewait(short seat);
-  virtual int judgetwait(short seat);
-  virtual int judgecwait(short seat);
-  virtual int judgepwait(short seat);
+  MAH_JUDGE_TEST_SLOTS
   // Whether judgehu answers RES_OK, as the powers need it: a judge that
   // refuses wins on top of judgehu may ask its refusals first.
   virtual bool hu_power(short seat);
@@ -80,26 +69,13 @@ class CSMahJudge : public CMahBaseFunc {
   // refuses claims on top of those three refuses them here too.
   virtual long claim_powers(short seat);
   // The melds the seat could form now; false (and empty) without the power.
-  virtual bool testchow(short seat, COMBS& out);
-  virtual bool testpung(short seat, COMBS& out);
-  virtual bool testmkong(short seat, COMBS& out);
-  virtual bool testckong(short seat, COMBS& out);
-  virtual bool testtkong(short seat, COMBS& out);
-  virtual bool testkong(short seat, COMBS& out);
-  // The distinct standing tiles whose discard leaves a waiting hand.
-  virtual int test_twait_outs(short seat, MAHS& out);
-  // The first tile, in the rule's order, that the hand tiles wait on.
-  virtual int testtwait(short seat, MAHS& out);
+  // test_twait_outs: the distinct standing tiles whose discard leaves a
+  // waiting hand; testtwait: the first tile, in the rule's order, that the
+  // hand tiles wait on.
+  MAH_JUDGE_MELD_SLOTS(bool)
 
   // Win forms.
-  virtual bool iscaidiao(short seat);
-  virtual bool fixhu(short seat);
-  virtual bool is_fix_3n2(short seat);
-  virtual bool is_fix_2n(short seat);
-  virtual bool is_fix_buda(short seat);
-  virtual bool is_fix_13yao(short seat);
-  virtual bool fix_min_fan(short seat);
-  virtual bool fixtwait(short seat);
+  MAH_JUDGE_WIN_FORM_SLOTS
 
   // Set-up of a set, a circle and a hand.
   virtual bool resetju();
@@ -114,14 +90,7 @@ class CSMahJudge : public CMahBaseFunc {
   // own tests may refuse more than the generic ones, never allow more.
   virtual bool make_act_power();
 
-  virtual bool initgroups();
-  virtual bool init_joker_groups();
-  virtual bool init_joker_chows();
-  virtual bool init_joker_pungs();
-  virtual bool init_joker_mkongs();
-  virtual bool init_joker_ckongs();
-  virtual bool init_joker_tkongs();
-  virtual bool init_instd_chows();
+  MAH_JUDGE_GROUP_SLOTS
   virtual bool startgame();
   virtual bool initfirst();
   virtual bool takefirst();
@@ -131,70 +100,23 @@ class CSMahJudge : public CMahBaseFunc {
   virtual bool chip(long type);
 
   // Actions: each runs its three steps, then recomputes the powers.
-  virtual int replace(short seat, unsigned char mah);
-  virtual int take(short seat, unsigned char mah);
-  virtual int play(short seat, unsigned char mah);
-  virtual int chow(short seat, TCOMB comb);
-  virtual int pung(short seat, TCOMB comb);
-  virtual int mkong(short seat, TCOMB comb);
-  virtual int ckong(short seat, TCOMB comb);
-  virtual int tkong(short seat, TCOMB comb);
-  virtual int cancel(short seat);
-  // Records the win of a seat marked with set_just_hu.
-  virtual int mahjong(short seat);
+  // mahjong records the win of a seat marked with set_just_hu.
+  MAH_JUDGE_ACTION_SLOTS(TCOMB)
   // Declares a wait: the seat may then discard only a tile that keeps one.
   virtual int twait(short seat);
   // Scores a waiting seat at a drawn hand on its best wait.
   virtual int huwait(short seat);
   virtual int hu_all_wait();
   // Step 1 checks and only reads; step 2 moves the tiles; step 3 records.
-  virtual int replace1(short seat, unsigned char mah);
-  virtual int replace2(short seat, unsigned char mah);
-  virtual int replace3(short seat, unsigned char mah);
-  virtual int take1(short seat, unsigned char mah);
-  virtual int take2(short seat, unsigned char mah);
-  virtual int take3(short seat, unsigned char mah);
-  virtual int play1(short seat, unsigned char mah);
-  virtual int play2(short seat, unsigned char mah);
-  virtual int play3(short seat, unsigned char mah);
-  virtual int chow1(short seat, const TCOMB& comb);
-  virtual int chow2(short seat, const TCOMB& comb);
-  virtual int chow3(short seat, const TCOMB& comb);
-  virtual int pung1(short seat, const TCOMB& comb);
-  virtual int pung2(short seat, const TCOMB& comb);
-  virtual int pung3(short seat, const TCOMB& comb);
-  virtual int mkong1(short seat, const TCOMB& comb);
-  virtual int mkong2(short seat, const TCOMB& comb);
-  virtual int mkong3(short seat, const TCOMB& comb);
-  virtual int ckong1(short seat, const TCOMB& comb);
-  virtual int ckong2(short seat, const TCOMB& comb);
-  virtual int ckong3(short seat, const TCOMB& comb);
-  virtual int tkong1(short seat, const TCOMB& comb);
-  virtual int tkong2(short seat, const TCOMB& comb);
-  virtual int tkong3(short seat, const TCOMB& comb);
+  MAH_JUDGE_STEP_SLOTS
   // Liable payers: records from as the seat's liable seat (and the seat as
   // a seat that from fed) when the seat's melds taken from from reach the
   // threshold exactly.
-  virtual void countchengbao(short seat, short from);
-  virtual void countfchengbao(short from, short seat);
-  virtual void orderhand(short seat);
+  MAH_JUDGE_LIABLE_SLOTS
 
-  // Whether the banker changes after the hand.
-  virtual bool changebanker();
-
-  virtual bool countfan(short seat, COMBS& combs, std::vector<TFANCNT>& fans);
-  virtual int count_fan_point(short seat);
-
-  virtual bool isdrawn();
-  virtual bool drawn();
-  virtual short nextseat(short seat);
-  // The next seat that has not won, or the seat itself when all others have.
-  virtual short nextplaying(short seat);
-  virtual unsigned char next_quan_feng(unsigned char mah);
-  virtual bool gethuas(short seat, MAHS& out);
-  virtual CMahData* getmd();
-  virtual CMahRule* getmr();
-  virtual CMahFan* getmf();
+  // changebanker: whether the banker changes after the hand. nextplaying:
+  // the next seat that has not won, or the seat itself when all others have.
+  MAH_JUDGE_END_SLOTS(bool)
   virtual void setclient(bool client);
   virtual bool isclient();
 
@@ -229,11 +151,14 @@ class CSMahJudge : public CMahBaseFunc {
   MahJudgeCore core();
   int judgeclaim(short seat, MahJudgeCore::Claim claim);
   int claim1(short seat, const TCOMB& comb, int judged, unsigned char kind);
-  int claim2(short seat, const TCOMB& comb);
   int claim3(short seat, const TCOMB& comb, unsigned char state);
   // Takes the tile out of the seat's standing tiles, merging the held-apart
   // tile into the hand when it was not the tile itself.
   int take_out_stand(short seat, unsigned char mah);
+  // The ready searches of the seat's tiles, in this judge's order.
+  bool has_ready_discard(const MAHS& stands);
+  MAHS ready_discards(const MAHS& stands);
+  unsigned char first_wait(const MAHS& hand);
 
   // The seat count while make_act_power runs, 0 otherwise: the table does
   // not change while the powers are made, so the seat range of every test

@@ -81,12 +81,6 @@ bool CSMahJudge::test_act_power(short seat, int type, COMBS& out) {
   return MahJudgeCore::test_act_power(*this, seat, type, out);
 }
 
-int CSMahJudge::judgeclaim(short seat, MahJudgeCore::Claim claim) {
-  if (const int code = opening(seat)) return code;
-  MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
-  return core().judgeclaim(seat, claim, slots, kChecks);
-}
-
 long CSMahJudge::claim_powers(short seat) {
   if (opening(seat) != RES_OK) return POWER_NONE;
   MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
@@ -95,9 +89,7 @@ long CSMahJudge::claim_powers(short seat) {
   return core().claim_powers(seat, *pass_discard, kChecks);
 }
 
-int CSMahJudge::judgechow(short seat) { return judgeclaim(seat, MahJudgeCore::CHOW); }
-int CSMahJudge::judgepung(short seat) { return judgeclaim(seat, MahJudgeCore::PUNG); }
-int CSMahJudge::judgemkong(short seat) { return judgeclaim(seat, MahJudgeCore::MKONG); }
+MAH_JUDGE_CORE_TESTS(CSMahJudge, opening, kChecks)
 
 int CSMahJudge::judgeckong(short seat) {
   if (const int code = opening(seat)) return code;
@@ -131,33 +123,6 @@ int CSMahJudge::judgetkong(short seat) {
   return mr->cantkong(player->combs, stands) ? RES_OK : RES_NO_MELD;
 }
 
-int CSMahJudge::judgekong(short) { return RES_SWITCHED_OFF; }
-int CSMahJudge::judgewait(short) { return RES_SWITCHED_OFF; }
-int CSMahJudge::judgecwait(short) { return RES_SWITCHED_OFF; }
-int CSMahJudge::judgepwait(short) { return RES_SWITCHED_OFF; }
-
-int CSMahJudge::judgereplace(short seat) {
-  if (const int code = opening(seat)) return code;
-  return core().judgereplace(seat, kChecks);
-}
-
-int CSMahJudge::judgeplay(short seat) {
-  if (const int code = opening(seat)) return code;
-  return core().judgeplay(seat, kChecks);
-}
-
-int CSMahJudge::judgetwait(short seat) {
-  if (const int code = opening(seat)) return code;
-  MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
-  return core().judgetwait(seat, slots, kChecks);
-}
-
-int CSMahJudge::judgehu(short seat) {
-  if (const int code = opening(seat)) return code;
-  MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
-  return core().judgehu(seat, slots, kChecks);
-}
-
 bool CSMahJudge::hu_power(short seat) { return judgehu(seat) == RES_OK; }
 
 bool CSMahJudge::make_act_power() {
@@ -188,21 +153,7 @@ bool CSMahJudge::make_act_power() {
 
 // Meld lists.
 
-bool CSMahJudge::testchow(short seat, COMBS& out) {
-  return MahJudgeCore::test_offers(*this, seat, POWER_CHOW, out);
-}
-bool CSMahJudge::testpung(short seat, COMBS& out) {
-  return MahJudgeCore::test_offers(*this, seat, POWER_PUNG, out);
-}
-bool CSMahJudge::testmkong(short seat, COMBS& out) {
-  return MahJudgeCore::test_offers(*this, seat, POWER_MKONG, out);
-}
-bool CSMahJudge::testckong(short seat, COMBS& out) {
-  return MahJudgeCore::test_offers(*this, seat, POWER_CKONG, out);
-}
-bool CSMahJudge::testtkong(short seat, COMBS& out) {
-  return MahJudgeCore::test_offers(*this, seat, POWER_TKONG, out);
-}
+MAH_JUDGE_OFFER_TESTS(CSMahJudge, bool)
 
 bool CSMahJudge::testkong(short seat, COMBS& out) {
   MahJudgeCore::kong_offers(*this, seat, out);
@@ -226,30 +177,11 @@ bool CSMahJudge::fix_min_fan(short seat) {
 
 // The ready searches try tiles in the rule object's order.
 
-bool CSMahJudge::fixtwait(short seat) {
-  if (opening(seat) != RES_OK) return false;
-  MAHS stands;
-  md->getstands(seat, stands);
-  return core().has_ready_discard(stands, wins);
-}
+bool CSMahJudge::has_ready_discard(const MAHS& stands) { return core().has_ready_discard(stands, wins); }
+MAHS CSMahJudge::ready_discards(const MAHS& stands) { return core().ready_discards(stands, wins); }
+unsigned char CSMahJudge::first_wait(const MAHS& hand) { return core().first_wait(hand, wins); }
 
-int CSMahJudge::test_twait_outs(short seat, MAHS& out) {
-  out.clear();
-  if (opening(seat) != RES_OK) return RES_OK;
-  MAHS stands;
-  md->getstands(seat, stands);
-  out = core().ready_discards(stands, wins);
-  return RES_OK;
-}
-
-int CSMahJudge::testtwait(short seat, MAHS& out) {
-  out.clear();
-  if (opening(seat) != RES_OK) return RES_OK;
-  MAHS hands;
-  md->gethands(seat, hands);
-  if (const unsigned char wait = core().first_wait(hands, wins)) out.push_back(wait);
-  return RES_OK;
-}
+MAH_JUDGE_READY_SEARCHES(CSMahJudge, opening)
 
 bool CSMahJudge::countfan(short seat, COMBS& combs, std::vector<TFANCNT>& fans) {
   if (opening(seat) != RES_OK || mf == nullptr) return false;

@@ -45,11 +45,6 @@ int CSMahJudge::replace1(short seat, unsigned char mah) {
   return md->havestand(seat, mah) ? RES_OK : RES_NOT_HELD;
 }
 
-int CSMahJudge::take1(short seat, unsigned char) {
-  if (const int code = opening(seat)) return code;
-  return core().take1();
-}
-
 int CSMahJudge::play1(short seat, unsigned char mah) {
   if (const int code = opening(seat)) return code;
   if (const int code = core().play1(seat, mah)) return code;
@@ -142,56 +137,14 @@ constexpr MahJudgeCore::Moves kMoves = MahJudgeCore::Moves::HELD;
 
 }  // namespace
 
-int CSMahJudge::take2(short seat, unsigned char mah) {
-  if (const int code = opening(seat)) return code;
-  return core().take2(seat, mah);
-}
-
 int CSMahJudge::take_out_stand(short seat, unsigned char mah) {
   if (const int code = opening(seat)) return code;
   return core().take_out(seat, mah, kMoves);
 }
 
 int CSMahJudge::replace2(short seat, unsigned char mah) { return take_out_stand(seat, mah); }
-int CSMahJudge::play2(short seat, unsigned char mah) { return take_out_stand(seat, mah); }
 
-int CSMahJudge::claim2(short seat, const TCOMB& comb) {
-  if (const int code = opening(seat)) return code;
-  return core().layclaim(seat, comb, kMoves);
-}
-
-int CSMahJudge::chow2(short seat, const TCOMB& comb) { return claim2(seat, comb); }
-int CSMahJudge::pung2(short seat, const TCOMB& comb) { return claim2(seat, comb); }
-int CSMahJudge::mkong2(short seat, const TCOMB& comb) { return claim2(seat, comb); }
-
-int CSMahJudge::ckong2(short seat, const TCOMB& comb) {
-  if (const int code = opening(seat)) return code;
-  return core().ckong2(seat, comb, kMoves);
-}
-
-int CSMahJudge::tkong2(short seat, const TCOMB& comb) {
-  if (const int code = opening(seat)) return code;
-  return core().tkong2(seat, comb, kMoves);
-}
-
-int CSMahJudge::replace3(short seat, unsigned char mah) {
-  if (const int code = opening(seat)) return code;
-  core().replace3(seat, mah);
-  return RES_OK;
-}
-
-int CSMahJudge::take3(short seat, unsigned char mah) {
-  if (const int code = opening(seat)) return code;
-  core().take3(seat, mah, kMoves);
-  return RES_OK;
-}
-
-int CSMahJudge::play3(short seat, unsigned char mah) {
-  if (const int code = opening(seat)) return code;
-  MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
-  core().play3(seat, mah, slots);
-  return RES_OK;
-}
+MAH_JUDGE_CORE_STEPS(CSMahJudge, opening, kMoves)
 
 // A kong's tile is the first of its tiles.
 int CSMahJudge::claim3(short seat, const TCOMB& comb, unsigned char state) {
@@ -273,12 +226,6 @@ int CSMahJudge::tkong(short seat, TCOMB comb) {
                    &CSMahJudge::tkong3);
 }
 
-int CSMahJudge::cancel(short seat) {
-  if (const int code = opening(seat)) return code;
-  core().cancel(seat);
-  return RES_OK;
-}
-
 int CSMahJudge::twait(short seat) {
   if (const int code = opening(seat)) return code;
   MAHS outs;
@@ -325,35 +272,12 @@ int CSMahJudge::mahjong(short seat) {
   return RES_OK;
 }
 
-int CSMahJudge::huwait(short seat) {
-  if (const int code = opening(seat)) return code;
-  if (!md->iswaiting(seat)) return RES_BAD_STATE;
-  MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
-  core().huwait(seat, slots);
-  return RES_OK;
-}
+MAH_JUDGE_WAIT_SCORES(CSMahJudge, opening, RES_OK)
 
-int CSMahJudge::hu_all_wait() {
-  if (!check()) return RES_OK;
-  MahJudgeCore::SlotsOf<CSMahJudge> slots(*this);
-  core().hu_all_wait(get_max_player(), slots);
-  return RES_OK;
-}
-
-void CSMahJudge::orderhand(short seat) {
-  if (opening(seat) == RES_OK) core().orderhand(seat);
-}
+MAH_JUDGE_SEAT_RECORDS(CSMahJudge, opening)
 
 // Liable payer.
 
 short CSMahJudge::count_melds_from(short seat, short from) {
   return check() ? core().count_melds_from(seat, from) : 0;
-}
-
-void CSMahJudge::countchengbao(short seat, short from) {
-  if (check()) core().countchengbao(seat, from);
-}
-
-void CSMahJudge::countfchengbao(short from, short seat) {
-  if (check()) core().countfchengbao(from, seat);
 }
