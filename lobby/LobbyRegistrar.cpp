@@ -4,6 +4,9 @@
 #include "lobby/CCfgButton.h"
 #include "lobby/SceneFactory.h"
 #include "lobby/controls/CCfgListBox.h"
+#include "lobby/entry/CFlowStep.h"
+#include "lobby/entry/LobbyScreens.h"
+#include "lobby/entry/SceneTempEx.h"
 #include "lobby/controls/CCfgPushButton.h"
 #include "lobby/controls/PushButtonCheck.h"
 #include "lobby/panels/CCfgChatPanel.h"
@@ -12,6 +15,7 @@
 
 #include "table/scene/SceneMainView.h"
 
+#include "app/flow/IFlowStep.h"
 #include "app/flow/SceneIds.h"
 #include "config/GuiTypeTable.h"
 
@@ -30,6 +34,9 @@ bool RegisterLobbyTypes() {
   InstalledChatPanelFinder() = &ChatPanelLines::Find;
   SceneFactory::RegisterScene(sceneid::ONLINE_TABLE, &SceneMainView::scene);
   SceneFactory::RegisterScene(sceneid::CONSOLE_TABLE, &SceneMainView::scene);
+  SceneFactory::RegisterScene(sceneid::SPLASH, &SceneTempEx::scene);
+  ILobbyScreens::Install(&LobbyScreens::instance());
+  IFlowStep::Install(&CFlowStep::Seam());
   // A factory installed before (a test's) is kept.
   if (!ISceneFactory::Get()) ISceneFactory::Install(&SceneFactory::instance());
   return ok;
