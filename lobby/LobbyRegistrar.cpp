@@ -4,6 +4,7 @@
 #include "lobby/CCfgButton.h"
 #include "lobby/SceneFactory.h"
 #include "lobby/controls/CCfgListBox.h"
+#include "lobby/entry/CDefend.h"
 #include "lobby/entry/CFlowStep.h"
 #include "lobby/entry/LobbyScreens.h"
 #include "lobby/entry/SceneTempEx.h"
@@ -16,6 +17,7 @@
 #include "table/scene/SceneMainView.h"
 
 #include "app/flow/IFlowStep.h"
+#include "app/start/IDefend.h"
 #include "app/flow/SceneIds.h"
 #include "config/GuiTypeTable.h"
 
@@ -37,6 +39,7 @@ bool RegisterLobbyTypes() {
   SceneFactory::RegisterScene(sceneid::SPLASH, &SceneTempEx::scene);
   ILobbyScreens::Install(&LobbyScreens::instance());
   IFlowStep::Install(&CFlowStep::Seam());
+  IDefend::Install(&CDefend::Seam());
   // A factory installed before (a test's) is kept.
   if (!ISceneFactory::Get()) ISceneFactory::Install(&SceneFactory::instance());
   return ok;
