@@ -7,6 +7,7 @@
 #include "lobby/entry/CDefend.h"
 #include "lobby/entry/CFlowStep.h"
 #include "lobby/entry/LobbyScreens.h"
+#include "lobby/entry/SceneHelp.h"
 #include "lobby/entry/SceneTempEx.h"
 #include "lobby/controls/CCfgPushButton.h"
 #include "lobby/controls/PushButtonCheck.h"
@@ -37,6 +38,7 @@ bool RegisterLobbyTypes() {
   SceneFactory::RegisterScene(sceneid::ONLINE_TABLE, &SceneMainView::scene);
   SceneFactory::RegisterScene(sceneid::CONSOLE_TABLE, &SceneMainView::scene);
   SceneFactory::RegisterScene(sceneid::SPLASH, &SceneTempEx::scene);
+  SceneFactory::RegisterLayer<SceneHelp>(sceneid::HELP);
   ILobbyScreens::Install(&LobbyScreens::instance());
   IFlowStep::Install(&CFlowStep::Seam());
   IDefend::Install(&CDefend::Seam());
