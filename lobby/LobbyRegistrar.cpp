@@ -6,6 +6,7 @@
 #include "lobby/controls/CCfgListBox.h"
 #include "lobby/entry/CDefend.h"
 #include "lobby/entry/CFlowStep.h"
+#include "lobby/entry/HttpManagerEx.h"
 #include "lobby/entry/LobbyScreens.h"
 #include "lobby/entry/SceneHelp.h"
 #include "lobby/entry/SceneTempEx.h"
@@ -42,6 +43,7 @@ bool RegisterLobbyTypes() {
   ILobbyScreens::Install(&LobbyScreens::instance());
   IFlowStep::Install(&CFlowStep::Seam());
   IDefend::Install(&CDefend::Seam());
+  HttpManager::SetFactory(&HttpManagerEx::Create);
   // A factory installed before (a test's) is kept.
   if (!ISceneFactory::Get()) ISceneFactory::Install(&SceneFactory::instance());
   return ok;

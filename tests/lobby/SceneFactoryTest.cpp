@@ -159,12 +159,12 @@ TEST_F(SceneRegistrationTest, AScreenRegistersAndWithdrawsItsMaker) {
     ++made;
     return engine::create<engine::Scene>();
   };
-  EXPECT_EQ(SceneFactory::RegisterScene(4, maker), nullptr);
-  EXPECT_NE(SceneFactory::instance().getScenePtr(4), nullptr);
-  EXPECT_NE(SceneFactory::instance().getScenePtr(4), nullptr);
+  EXPECT_EQ(SceneFactory::RegisterScene(3, maker), nullptr);
+  EXPECT_NE(SceneFactory::instance().getScenePtr(3), nullptr);
+  EXPECT_NE(SceneFactory::instance().getScenePtr(3), nullptr);
   EXPECT_EQ(made, 2) << "every call makes a new scene";
-  EXPECT_EQ(SceneFactory::RegisterScene(4, nullptr), +maker);
-  EXPECT_EQ(SceneFactory::instance().getScenePtr(4), nullptr);
+  EXPECT_EQ(SceneFactory::RegisterScene(3, nullptr), +maker);
+  EXPECT_EQ(SceneFactory::instance().getScenePtr(3), nullptr);
 }
 
 TEST_F(SceneRegistrationTest, TheRegistrarRegistersTheSplashAsAPlainLayer) {
