@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <map>
 #include <set>
 #include <string>
@@ -374,7 +376,12 @@ TEST_F(LayoutTest, TheMainMenuHoldsItsButtonMessageBoxAndLoadingLayer) {
   EXPECT_FALSE(widgetsOf("KW_LOADING").empty());
 }
 
-TEST_F(LayoutTest, TheHelpHoldsItsTextsTabsWebViewAndSuggestionBox) { expectKeys(widgetsOf("KW_HELP"), kHelpKeys); }
+TEST_F(LayoutTest, TheHelpHoldsItsTextsTabsWebViewAndSuggestionBox) {
+  expectKeys(widgetsOf("KW_HELP"), kHelpKeys);
+  // The local pages its tabs open ship beside the layout.
+  for (const char* page : {"Help/Help1.html", "Help/Help2.html", "Help/Help4.html"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::string(ASSETS_SOURCE_DIR) + page)) << page;
+}
 
 TEST_F(LayoutTest, EveryScreenIsWrittenAtTheReferenceSizeWithKnownTypes) {
   for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP"}) {

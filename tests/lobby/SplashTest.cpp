@@ -130,11 +130,23 @@ TEST_F(SplashTest, TwoLogosFadeInStayAndTheLastLeadsToTheLobbyWithoutFadingOut) 
   }
 }
 
-TEST_F(SplashTest, WithoutLogosTheLobbyFollowsAsSoonAsTheSplashIsOnScreen) {
-  SceneTempEx* splash = start();
-  ASSERT_NE(splash, nullptr);
-  EXPECT_EQ(splash->logos().size(), 0u);
-  EXPECT_EQ(CSceneFlow::ms_nLastTarget, 2);
+TEST_F(SplashTest, WithoutLogosTheLobbyOfTheGroupFollowsAsSoonAsTheSplashIsOnScreen) {
+  struct Row {
+    bool mainGroup;
+    int lobby;
+  };
+  for (const Row row : {Row{false, 2}, Row{true, 1}}) {
+    CSceneFlow::ms_sceneData.mainGroup = row.mainGroup;
+    CSceneFlow::ms_nLastTarget = 0;
+    engine::Scene* scene = SceneTempEx::scene();
+    ASSERT_NE(scene, nullptr);
+    auto* splash = dynamic_cast<SceneTempEx*>(scene->getChildren().front());
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->logos().size(), 0u);
+    splash->onEnterTransitionDidFinish();  // on screen
+    EXPECT_EQ(CSceneFlow::ms_nLastTarget, row.lobby) << row.mainGroup;
+  }
+  CSceneFlow::ms_sceneData.mainGroup = false;
 }
 
 TEST_F(SplashTest, EachLogoIsTurnedBackCentredAndCoversTheWindow) {
