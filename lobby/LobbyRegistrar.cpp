@@ -4,6 +4,12 @@
 #include "lobby/CCfgButton.h"
 #include "lobby/SceneFactory.h"
 #include "lobby/controls/CCfgListBox.h"
+#include "lobby/entry/CDefend.h"
+#include "lobby/entry/CFlowStep.h"
+#include "lobby/entry/HttpManagerEx.h"
+#include "lobby/entry/LobbyScreens.h"
+#include "lobby/entry/SceneHelp.h"
+#include "lobby/entry/SceneTempEx.h"
 #include "lobby/controls/CCfgPushButton.h"
 #include "lobby/controls/PushButtonCheck.h"
 #include "lobby/lists/CCfgActivityPanel.h"
@@ -20,6 +26,8 @@
 
 #include "table/scene/SceneMainView.h"
 
+#include "app/flow/IFlowStep.h"
+#include "app/start/IDefend.h"
 #include "app/flow/SceneIds.h"
 #include "config/GuiTypeTable.h"
 
@@ -54,6 +62,12 @@ bool RegisterLobbyTypes() {
   InstalledChatPanelFinder() = &ChatPanelLines::Find;
   SceneFactory::RegisterScene(sceneid::ONLINE_TABLE, &SceneMainView::scene);
   SceneFactory::RegisterScene(sceneid::CONSOLE_TABLE, &SceneMainView::scene);
+  SceneFactory::RegisterScene(sceneid::SPLASH, &SceneTempEx::scene);
+  SceneFactory::RegisterLayer<SceneHelp>(sceneid::HELP);
+  ILobbyScreens::Install(&LobbyScreens::instance());
+  IFlowStep::Install(&CFlowStep::Seam());
+  IDefend::Install(&CDefend::Seam());
+  HttpManager::SetFactory(&HttpManagerEx::Create);
   // A factory installed before (a test's) is kept.
   if (!ISceneFactory::Get()) ISceneFactory::Install(&SceneFactory::instance());
   return ok;

@@ -28,6 +28,7 @@ SceneFactory::Creator SceneFactory::RegisterScene(int id, Creator creator) {
   const auto found = table.find(id);
   const Creator previous = found != table.end() ? found->second : nullptr;
   if (creator) {
+    if (previous && previous != creator) WriteLog(0, "[SceneFactory] the maker of scene %d is replaced", id);
     table[id] = creator;
   } else if (found != table.end()) {
     table.erase(found);

@@ -6,12 +6,16 @@
 // the resolution key follows the screen size.
 //
 //   SceneFactory::RegisterScene(14, &SceneMainView::scene);
+//   SceneFactory::RegisterLayer<SceneHelp>(4);     // a create()-style layer
 //   engine::Scene* table = SceneFactory::instance().getScenePtr(14);
 //
 // The factory keeps no state besides the registration table; every call
 // makes a new scene. Main thread only.
 
 #include "app/flow/ISceneFactory.h"
+
+#include "platform/engine/core/Create.h"
+#include "platform/engine/core/Scene.h"
 
 #include <string>
 
@@ -24,8 +28,15 @@ class SceneFactory final : public ISceneFactory {
   static SceneFactory& instance();
 
   // Registers the maker of an id (null removes it); answers the one it
-  // replaces.
+  // replaces. Replacing an id's maker by another logs one line, since two
+  // screens claiming one id is a wiring mistake worth seeing.
   static Creator RegisterScene(int id, Creator creator);
+  // Registers, for the id, a new empty scene holding a new `Layer` made by
+  // its create() (null, and no scene, when that fails).
+  template <typename Layer>
+  static Creator RegisterLayer(int id) {
+    return RegisterScene(id, &LayerScene<Layer>);
+  }
 
   // The scene of the registered maker; an id without one logs one line
   // and gives null.
@@ -38,4 +49,14 @@ class SceneFactory final : public ISceneFactory {
   static std::string ResolutionKey(int w, int h);
   // The layout node key of a scene id; null for an id without one.
   static const char* NodeKey(int id);
+
+ private:
+  template <typename Layer>
+  static engine::Scene* LayerScene() {
+    Layer* layer = Layer::create();
+    if (!layer) return nullptr;
+    auto* scene = engine::create<engine::Scene>();
+    scene->addChild(layer);
+    return scene;
+  }
 };

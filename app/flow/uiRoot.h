@@ -153,6 +153,8 @@ class uiRoot : public GUI,
   // Makes the widget the screen's message box (null: none), for a screen
   // that builds its widgets without the root's own layout.
   void SetMsgBox(GUI* box);
+  // The text of a text, bitmap-text or edit widget; empty for any other.
+  static std::string WidgetText(GUI* widget);
 
  private:
   void ShowQueuedBox(const MsgBoxCache& box);
@@ -163,8 +165,6 @@ class uiRoot : public GUI,
   void CheckTimeOuts();
   // Shares the text widget's text without its line breaks.
   std::string ShareText(const std::string& key);
-  // The text of a text, bitmap-text or edit widget; empty for any other.
-  static std::string WidgetText(GUI* widget);
   // Now plus the milliseconds on the toolkit's clock; never 0 (none).
   static int DeadlineAfter(long long ms);
   // Whether the toolkit's clock has gone past the deadline.

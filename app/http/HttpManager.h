@@ -131,6 +131,8 @@ class HttpManager : public engine::Node, public MsgBoxListern, public IStoreList
   ISceneListener* m_pSceneListener;
 
  protected:
+  // The platform message box with OK only.
+  void ShowNotice(const char* title, const char* text);
   void ParsePicCode(long lResult, const char* data);
   void ParseMorvantaRegister(long lResult, const char* data);
   void ParseMobileRegister(long lResult, const char* data);
@@ -190,7 +192,6 @@ class HttpManager : public engine::Node, public MsgBoxListern, public IStoreList
   // The lobby login that kinds 22 and 23 answer; false when the answer asks
   // none (message: the answer's "message").
   bool LoginFromQuickAccount(const char* data, std::string& message);
-  void ShowNotice(const char* title, const char* text);
   // An answer that changes nothing: one that does not read is dropped with
   // one log line naming its reader.
   static void AcknowledgeAnswer(const char* reader, long lResult, const char* data);

@@ -36,6 +36,8 @@ constexpr Member MEMBERS[] = {
     {"QuickRegisterSecret", &WebServiceSettings::QuickRegisterSecret},
     {"UserInfoSecret", &WebServiceSettings::UserInfoSecret},
     {"TokenPrefix", &WebServiceSettings::TokenPrefix},
+    {"TaskServiceUrl", &WebServiceSettings::TaskServiceUrl},
+    {"TaskSalt", &WebServiceSettings::TaskSalt},
 };
 
 WebServiceSettings& current() {

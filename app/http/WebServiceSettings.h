@@ -20,6 +20,7 @@ struct WebServiceSettings {
   std::string PushServiceUrl;
   std::string GeocodingServiceUrl;
   std::string ExpectedQuickRegisterUrl;
+  std::string TaskServiceUrl;       // the novice-task reward service
   // Salts, keys and secrets.
   std::string RegisterSalt;
   std::string CheckUseridSalt;
@@ -32,6 +33,7 @@ struct WebServiceSettings {
   std::string QuickRegisterSecret;
   std::string UserInfoSecret;
   std::string TokenPrefix;
+  std::string TaskSalt;             // 24 characters, signs the task request
 
   // The settings, read on the first call.
   static const WebServiceSettings& get();

@@ -90,6 +90,15 @@ const std::vector<ButtonSpec>& WidgetArt::buttons() {
       {"TabEmotion", "表情", 0x3F8FE8, 100, 38, 2, false},
       {"TabHistory", "记录", 0x3F8FE8, 100, 38, 2, false},
       {"Switch", "开|关", 0x2E9E4F, 72, 34, 2, false},
+      {"BtnBack", "返回", 0x35505E, 96, 44, 3, false},
+      {"BtnSubmit", "提交", 0x2E9E4F, 110, 46, 3, false},
+      {"TabRule", "游戏规则", 0x3F8FE8, 130, 46, 2, false},
+      {"TabQuestion", "常见问题", 0x3F8FE8, 130, 46, 2, false},
+      {"TabVision", "版本信息", 0x3F8FE8, 130, 46, 2, false},
+      {"TabSuggest", "意见反馈", 0x3F8FE8, 130, 46, 2, false},
+      {"CheckBug", "问题", 0xE07B1A, 90, 38, 2, false},
+      {"CheckSug", "建议", 0xE07B1A, 90, 38, 2, false},
+      {"CheckCom", "其他", 0xE07B1A, 90, 38, 2, false},
   };
   return specs;
 }

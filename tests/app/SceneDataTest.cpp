@@ -203,8 +203,12 @@ TEST_F(SceneDataTest, TheAssetFile) {
   const Record& record = CSceneFlow::ms_sceneData;
   EXPECT_TRUE(record.mainGroup);
   EXPECT_FALSE(record.mutiConsole);
-  ASSERT_EQ(record.groups.size(), 1u);
+  ASSERT_EQ(record.groups.size(), 2u);
   EXPECT_EQ(record.groups.front().kind, 0);
+  EXPECT_EQ(record.groups.back().kind, 1);
+  EXPECT_EQ(record.helpTexts.size(), 5u);
+  EXPECT_FALSE(record.tipTexts.empty());
+  EXPECT_FALSE(record.hideSigns.empty());
   EXPECT_EQ(joined(record.resNames),
             "[Res/Mah.xml,Res/Game.xml,Res/Common.xml,Res/Sound.xml,Res/TV.xml,Res/Particle.xml,"
             "Res/Card.xml,Res/MainMenu.xml]");

@@ -181,7 +181,7 @@ class WebPeerFixture : public AppJvmFixture {
     Json::Value root;
     in >> root;
     for (const char* host : {"AccountServiceUrl", "RegisterServiceUrl", "NicknameFamily1Url", "NicknameFamily2Url",
-                             "PushServiceUrl", "GeocodingServiceUrl"}) {
+                             "PushServiceUrl", "GeocodingServiceUrl", "TaskServiceUrl"}) {
       root[host] = url("");
     }
     root["ExpectedQuickRegisterUrl"] = url("/?c=reg&a=topt&datatype=json");

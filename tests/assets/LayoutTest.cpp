@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <map>
 #include <set>
 #include <string>
@@ -279,6 +281,36 @@ const std::vector<KeyType> kMainMenuKeys = {
     {"KW_TEXT_HINT", "TextCtrl"},       {"KW_MESSAGE_BOX_OK", "Button"},        {"KW_MESSAGE_BOX_CANCEL", "Button"},
     {"KW_MESSAGE_BOX_CLOSE", "Button"}, {"KW_MESSAGE_BOX_OUTTEXT", "TextCtrl"}, {"KW_LOADING_BACK", "StyleCtrl"},
     {"KW_LOADING_ANI", "Gui"},    {"KW_LOADING_TIP", "TextCtrl"},
+    // the play-time service's notice, real-name box and stop prompt
+    {"KW_DEFEND_BOX_HINT", "StyleCtrl"}, {"KW_DEFEND_BOX_OK", "Button"}, {"KW_DEFEND_BOX_CANCEL", "Button"},
+    {"KW_DEFEND_CHECK_NAME_BOX", "StyleCtrl"}, {"KW_DEFEND_CHECK_NAME_TEXT", "EditCtrl"},
+    {"KW_DEFEND_CHECK_NUM_TEXT", "EditCtrl"}, {"KW_DEFEND_CHECK_NAME_BOX_OK", "Button"},
+    {"KW_DEFEND_CHECK_NAME_BOX_CANCEL", "Button"}, {"KW_DEFEND_STOPGAME_HINT", "StyleCtrl"},
+    {"KW_DEFEND_STOPGAME_OK", "Button"},
+};
+
+const std::vector<KeyType> kHelpKeys = {
+    {"KW_BTN_BACK", "Button"},
+    {"KW_HELP_PANEL", "StyleCtrl"},
+    {"KW_TEXT_HELP_0", "TextCtrl"},
+    {"KW_TEXT_HELP_1", "TextCtrl"},
+    {"KW_TEXT_HELP_2", "TextCtrl"},
+    {"KW_TEXT_HELP_3", "TextCtrl"},
+    {"KW_TEXT_HELP_4", "TextCtrl"},
+    {"KW_WEB_SIZE", "Gui"},
+    {"KW_BTN_HELP_RULE", "PushButton"},
+    {"KW_BTN_HELP_QUESTION", "PushButton"},
+    {"KW_BTN_HELP_VISION", "PushButton"},
+    {"KW_BTN_HELP_SUGGEST_INCLIENT", "PushButton"},
+    {"KW_BTN_HELP_SUGGEST_PANEL", "StyleCtrl"},
+    {"KW_HELP_SUGGEST_CONTENT", "EditCtrl"},
+    {"KW_BTN_HELP_SUGGEST_BUG", "PushButton"},
+    {"KW_BTN_HELP_SUGGEST_SUG", "PushButton"},
+    {"KW_BTN_HELP_SUGGEST_COM", "PushButton"},
+    {"KW_BTN_HELP_SUGGEST_SUBMIT", "Button"},
+    {"KW_ID_GAMETYPE_CHANNEL", "TextCtrl"},
+    {"KW_MSGBOX_HINT", "MessageBox"},
+    {"KW_LOADING_BACK", "StyleCtrl"},
 };
 
 // The types of the widget type table, the only ones the layer builds.
@@ -344,8 +376,15 @@ TEST_F(LayoutTest, TheMainMenuHoldsItsButtonMessageBoxAndLoadingLayer) {
   EXPECT_FALSE(widgetsOf("KW_LOADING").empty());
 }
 
+TEST_F(LayoutTest, TheHelpHoldsItsTextsTabsWebViewAndSuggestionBox) {
+  expectKeys(widgetsOf("KW_HELP"), kHelpKeys);
+  // The local pages its tabs open ship beside the layout.
+  for (const char* page : {"Help/Help1.html", "Help/Help2.html", "Help/Help4.html"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::string(ASSETS_SOURCE_DIR) + page)) << page;
+}
+
 TEST_F(LayoutTest, EveryScreenIsWrittenAtTheReferenceSizeWithKnownTypes) {
-  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING"}) {
+  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     ASSERT_NE(root->Attribute("RefSize"), nullptr) << key;
@@ -390,7 +429,7 @@ TEST_F(LayoutTest, EveryStyleControlNamesAnAnimationOfNineSlicePieces) {
     }
   }
   const std::set<int> pieces = {1, 2, 3, 4, 8, 9};
-  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING"}) {
+  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     forEachWidget(*root, [&](const TiXmlElement& widget) {

@@ -1,8 +1,11 @@
 // The scene factory: the resolution key of the screen size, the layout
 // location of each scene id, and the registration table of the scenes
-// (the table's 13 and 14; an id without a maker logs and gives none).
+// (the table's 13 and 14, the splash's 15; an id without a maker logs and
+// gives none; a second maker replaces the first with a line; a layer whose
+// init fails gives no scene).
 #include "lobby/LobbyRegistrar.h"
 #include "lobby/SceneFactory.h"
+#include "lobby/entry/SceneTempEx.h"
 
 #include "tests/app/bridge/LogCapture.h"
 
@@ -17,6 +20,7 @@
 
 #include "platform/engine/core/Create.h"
 #include "platform/engine/core/Director.h"
+#include "platform/engine/core/Layer.h"
 #include "platform/engine/core/ReleasePool.h"
 #include "platform/engine/core/Scene.h"
 #include "platform/engine/core/View.h"
@@ -135,7 +139,7 @@ TEST_F(SceneRegistrationTest, TheRegistrarRegistersBothTablesAndInstallsTheFacto
 
 TEST_F(SceneRegistrationTest, AnIdWithoutAMakerLogsOneLineAndGivesNone) {
   ASSERT_TRUE(RegisterLobbyTypes());
-  for (const int id : {0, 1, 3, 10, 15, 16, 20, -4}) {
+  for (const int id : {0, 1, 3, 10, 16, 20, -4}) {
     LogCapture log;
     EXPECT_EQ(SceneFactory::instance().getScenePtr(id), nullptr) << id;
     const auto lines = log.texts();
@@ -155,12 +159,74 @@ TEST_F(SceneRegistrationTest, AScreenRegistersAndWithdrawsItsMaker) {
     ++made;
     return engine::create<engine::Scene>();
   };
-  EXPECT_EQ(SceneFactory::RegisterScene(4, maker), nullptr);
-  EXPECT_NE(SceneFactory::instance().getScenePtr(4), nullptr);
-  EXPECT_NE(SceneFactory::instance().getScenePtr(4), nullptr);
+  EXPECT_EQ(SceneFactory::RegisterScene(3, maker), nullptr);
+  EXPECT_NE(SceneFactory::instance().getScenePtr(3), nullptr);
+  EXPECT_NE(SceneFactory::instance().getScenePtr(3), nullptr);
   EXPECT_EQ(made, 2) << "every call makes a new scene";
-  EXPECT_EQ(SceneFactory::RegisterScene(4, nullptr), +maker);
-  EXPECT_EQ(SceneFactory::instance().getScenePtr(4), nullptr);
+  EXPECT_EQ(SceneFactory::RegisterScene(3, nullptr), +maker);
+  EXPECT_EQ(SceneFactory::instance().getScenePtr(3), nullptr);
+}
+
+TEST_F(SceneRegistrationTest, TheRegistrarRegistersTheSplashAsAPlainLayer) {
+  ASSERT_TRUE(RegisterLobbyTypes());
+  engine::Scene* scene = ISceneFlow::getScenePtr(15);
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->getChildren().size(), 1u);
+  EXPECT_NE(dynamic_cast<SceneTempEx*>(scene->getChildren().front()), nullptr);
+}
+
+// Layers of the create() idiom, one that initialises and one that fails.
+struct MadeLayer : engine::Layer {
+  static inline int made = 0;
+  static MadeLayer* create() {
+    ++made;
+    return engine::create<MadeLayer>();
+  }
+};
+struct FailingLayer : engine::Layer {
+  bool init() override { return false; }
+  static FailingLayer* create() { return engine::create<FailingLayer>(); }
+};
+
+TEST_F(SceneRegistrationTest, ALayerRegistersInOneLineAndAFailedInitGivesNoScene) {
+  struct Row {
+    const char* name;
+    SceneFactory::Creator (*registers)(int);
+    bool made;
+  };
+  const Row rows[] = {
+      {"a layer that initialises", &SceneFactory::RegisterLayer<MadeLayer>, true},
+      {"a layer whose init fails", &SceneFactory::RegisterLayer<FailingLayer>, false},
+  };
+  for (const Row& row : rows) {
+    row.registers(7);
+    engine::Scene* scene = SceneFactory::instance().getScenePtr(7);
+    if (row.made) {
+      ASSERT_NE(scene, nullptr) << row.name;
+      ASSERT_EQ(scene->getChildren().size(), 1u) << row.name;
+      EXPECT_NE(dynamic_cast<MadeLayer*>(scene->getChildren().front()), nullptr) << row.name;
+    } else {
+      EXPECT_EQ(scene, nullptr) << row.name;
+    }
+    SceneFactory::RegisterScene(7, nullptr);
+  }
+}
+
+TEST_F(SceneRegistrationTest, ASecondMakerOfAnIdReplacesTheFirstWithALogLine) {
+  const auto first = []() -> engine::Scene* { return nullptr; };
+  const auto second = []() -> engine::Scene* { return engine::create<engine::Scene>(); };
+  {
+    LogCapture log;
+    EXPECT_EQ(SceneFactory::RegisterScene(6, first), nullptr);
+    EXPECT_EQ(SceneFactory::RegisterScene(6, first), +first) << "the same maker again";
+    EXPECT_THAT(log.texts(), ::testing::Not(::testing::Contains(HasSubstr("maker of scene 6 is replaced"))))
+        << "neither a first nor the same maker is a change";
+  }
+  LogCapture log;
+  EXPECT_EQ(SceneFactory::RegisterScene(6, second), +first);
+  EXPECT_THAT(log.texts(), ::testing::Contains(HasSubstr("the maker of scene 6 is replaced")));
+  EXPECT_NE(SceneFactory::instance().getScenePtr(6), nullptr) << "the second maker answers";
+  SceneFactory::RegisterScene(6, nullptr);
 }
 
 TEST_F(SceneRegistrationTest, AFactoryInstalledBeforeTheRegistrarIsKept) {

@@ -152,8 +152,25 @@ def check_resource(form, decoded):
     return "ok" if expected == form.get("remark") else "bad: remark"
 
 
+def check_task(form):
+    """The novice-task reward: the MAC as sent (the form decodes it) with the
+    task salt after it."""
+    return "ok" if md5(form["imei"] + SETTINGS["TaskSalt"]) == form.get("md5") else "bad: md5"
+
+
+def check_report(query):
+    """The play-time report of the second brand: user and session, each
+    percent-encoded as sent, joined by "|"."""
+    expected = md5(percent(query["u"]) + "|" + percent(query["s"]))
+    return "ok" if expected == query.get("k") else "bad: report signature"
+
+
 def check(path, query, form, decoded):
     try:
+        if {"gameid", "numid", "imei", "md5"} <= form.keys():
+            return check_task(form)
+        if path == "/send" and "k" in query:
+            return check_report(query)
         if query.get("t") in LOG_SIGNATURES:
             return check_log(query)
         if "key" in query and "telephone" in query:
