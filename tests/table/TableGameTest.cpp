@@ -14,12 +14,14 @@
 #include "app/flow/ISceneFlow.h"
 #include "table/tiles/HandMahUI.h"
 #include "table/tiles/MahUI.h"
+#include "table/tiles/MahCodes.h"
 #include "table/frame/MainWnd.h"
 #include "table/tiles/OutMahUI.h"
 #include "table/tiles/PlayerMahUI.h"
 #include "table/scene/SceneMainView.h"
 #include "table/area/uiGameArea.h"
 #include "table/scene/uiMainView.h"
+#include "table/widgets/uiClock.h"
 #include "config/GuiRecyc.h"
 
 #include "GUI/Source/CGAtr.h"
@@ -105,12 +107,12 @@ class TableGameTest : public ::testing::Test {
   }
 
   // The headless view and the scene flow from the single-player table.
-  void Start() {
+  void Start(std::time_t start = kStart) {
     view = engine::HeadlessView::create(960, 640);
     ASSERT_NE(view, nullptr);
     view->setDesignResolutionSize(960, 640, engine::View::Policy::ShowAll);
     director().setView(view);
-    player = std::make_unique<TouchPlayer>([this](const std::string& key) { return Find(key); }, kStart);
+    player = std::make_unique<TouchPlayer>([this](const std::string& key) { return Find(key); }, start);
     ISceneFlow::setStartScene(14);
     ISceneFlow::init();
     ASSERT_GE(player->PlayUntil([this] { return Window() != nullptr; }, 600), 0) << "no table window";
@@ -230,6 +232,41 @@ TEST_F(TableGameTest, OneWholeHandByTouchesThenTheNextStarts) {
   // The end panel's start button leads to the next deal.
   const int next = player->PlayUntil([this] { return !Shown(kEndPanelArea.key) && Discarded() == 0 && Standing() >= 13; }, kHandFrames);
   EXPECT_GE(next, 0) << "the next hand did not start";
+}
+
+// A first-time player meets the turn clock when the dealt hand turns face
+// up: the deal's flights and the sort leave the first turn nearly all of its
+// time, and the dealer's own first turn most of all. The second hand starts
+// from the end panel's start button, tapped while the panel still falls in,
+// and is dealt and turned face up the same way.
+TEST_F(TableGameTest, TheDealtHandTurnsFaceUpWithNearlyTheWholeTurnOnTheClock) {
+  // From this clock start the own seat deals the first hand.
+  Start(kStart + 3);
+  if (HasFatalFailure()) return;
+  auto* clock = Get<uiClock>("KW_MAH_CLOCK");
+  auto* own = Get<PlayerMahUI>(kOwnHandArea.key);
+  ASSERT_NE(clock, nullptr);
+  ASSERT_NE(own, nullptr);
+  const auto backs = [this] {
+    std::size_t count = 0;
+    for (const MahUI* tile : OwnTiles()) count += tile->GetMah().mah == MahUI::GetMahVal(MahCodes::kBackKey);
+    return count;
+  };
+  const auto faceUp = [&] {
+    return Standing() >= 13 && backs() == 0 && !own->GetHandMahUI()->IsDealing() &&
+           !own->GetDanFangUI()->IsDealing();
+  };
+  for (const char* hand : {"first", "second"}) {
+    SCOPED_TRACE(hand);
+    // The sort lays the dealt row face down, then stands it up.
+    ASSERT_GE(player->PlayUntil([&] { return backs() >= 13; }, kHandFrames), 0);
+    if (std::string(hand) == "first") EXPECT_EQ(own->GetDanFangUI()->GetMahCount(), 1u) << "the own seat deals";
+    ASSERT_GE(player->PlayUntil(faceUp, 5 * 60), 0) << "the row did not stand face up";
+    // The turn's clock starts at once, with its whole time.
+    ASSERT_GE(player->PlayUntil([&] { return clock->IsRunning() == TRUE; }, 30), 0);
+    EXPECT_GE(clock->GetSeconds(), 14u);
+    ASSERT_GE(player->PlayUntil([this] { return Shown(kEndPanelArea.key); }, kHandFrames), 0);
+  }
 }
 
 // The single-player reset asks first, in the table's message box: its
