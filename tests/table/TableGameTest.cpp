@@ -8,6 +8,7 @@
 // fails. Two runs from one clock start (the server seeds its chance from
 // it), the process's first among them, tap and discard the same tiles.
 
+#include "tests/peers/TableOnScreen.h"
 #include "tests/peers/TouchPlayer.h"
 
 #include "app/flow/CSceneFlow.h"
@@ -118,15 +119,8 @@ class TableGameTest : public ::testing::Test {
     ASSERT_GE(player->PlayUntil([this] { return Window() != nullptr; }, 600), 0) << "no table window";
   }
 
-  MainWnd* Window() const {
-    auto* scene = dynamic_cast<SceneMainView*>(CSceneFlow::getCurScene());
-    if (!scene || !scene->GetMainRoot()) return nullptr;
-    return dynamic_cast<MainWnd*>(scene->GetMainRoot()->getMainView(0));
-  }
-  GUI* Find(const std::string& key) const {
-    MainWnd* window = Window();
-    return window ? window->GetCfgGui("", key) : nullptr;
-  }
+  MainWnd* Window() const { return TableWindow(); }
+  GUI* Find(const std::string& key) const { return TableWidget(key); }
   template <class Kind>
   Kind* Get(const std::string& key) const {
     return dynamic_cast<Kind*>(Find(key));
@@ -260,7 +254,9 @@ TEST_F(TableGameTest, TheDealtHandTurnsFaceUpWithNearlyTheWholeTurnOnTheClock) {
     SCOPED_TRACE(hand);
     // The sort lays the dealt row face down, then stands it up.
     ASSERT_GE(player->PlayUntil([&] { return backs() >= 13; }, kHandFrames), 0);
-    if (std::string(hand) == "first") EXPECT_EQ(own->GetDanFangUI()->GetMahCount(), 1u) << "the own seat deals";
+    if (std::string(hand) == "first") {
+      EXPECT_EQ(own->GetDanFangUI()->GetMahCount(), 1u) << "the own seat deals";
+    }
     ASSERT_GE(player->PlayUntil(faceUp, 5 * 60), 0) << "the row did not stand face up";
     // The turn's clock starts at once, with its whole time.
     ASSERT_GE(player->PlayUntil([&] { return clock->IsRunning() == TRUE; }, 30), 0);
