@@ -8,6 +8,7 @@
 // fails. Two runs from one clock start (the server seeds its chance from
 // it), the process's first among them, tap and discard the same tiles.
 
+#include "tests/peers/KeyPlayer.h"
 #include "tests/peers/TableOnScreen.h"
 #include "tests/peers/TouchPlayer.h"
 
@@ -23,6 +24,8 @@
 #include "table/area/uiGameArea.h"
 #include "table/scene/uiMainView.h"
 #include "table/widgets/uiClock.h"
+#include "config/TVKeys.h"
+#include "config/uiTVTool.h"
 #include "config/GuiRecyc.h"
 
 #include "GUI/Source/CGAtr.h"
@@ -40,6 +43,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -99,6 +103,7 @@ class TableGameTest : public ::testing::Test {
   }
   void TearDown() override {
     player.reset();
+    keys.reset();
     CGAtr::ReleaseWillDeletes();
     director().end();
     director().step(0);
@@ -109,14 +114,19 @@ class TableGameTest : public ::testing::Test {
 
   // The headless view and the scene flow from the single-player table.
   void Start(std::time_t start = kStart) {
+    player = std::make_unique<TouchPlayer>([this](const std::string& key) { return Find(key); }, start);
+    OpenTable();
+    if (HasFatalFailure()) return;
+    ASSERT_GE(player->PlayUntil([this] { return Window() != nullptr; }, 600), 0) << "no table window";
+  }
+  // The headless view and the scene flow's start, for whichever player.
+  void OpenTable() {
     view = engine::HeadlessView::create(960, 640);
     ASSERT_NE(view, nullptr);
     view->setDesignResolutionSize(960, 640, engine::View::Policy::ShowAll);
     director().setView(view);
-    player = std::make_unique<TouchPlayer>([this](const std::string& key) { return Find(key); }, start);
     ISceneFlow::setStartScene(14);
     ISceneFlow::init();
-    ASSERT_GE(player->PlayUntil([this] { return Window() != nullptr; }, 600), 0) << "no table window";
   }
 
   MainWnd* Window() const { return TableWindow(); }
@@ -216,6 +226,7 @@ class TableGameTest : public ::testing::Test {
 
   engine::HeadlessView* view = nullptr;
   std::unique_ptr<TouchPlayer> player;
+  std::unique_ptr<KeyPlayer> keys;
 };
 
 TEST_F(TableGameTest, OneWholeHandByTouchesThenTheNextStarts) {
@@ -263,6 +274,87 @@ TEST_F(TableGameTest, TheDealtHandTurnsFaceUpWithNearlyTheWholeTurnOnTheClock) {
     EXPECT_GE(clock->GetSeconds(), 14u);
     ASSERT_GE(player->PlayUntil([this] { return Shown(kEndPanelArea.key); }, kHandFrames), 0);
   }
+}
+
+// The TV variant of the layout turns TV mode on: the remote control's keys
+// alone play a whole hand, from the start button through the claims and
+// the discards to the end panel, and its start button leads to the next.
+class TableTVTest : public TableGameTest {
+ protected:
+  void SetUp() override {
+    TableGameTest::SetUp();
+    engine::Files::instance().addSearchPathInFront(std::string(ASSETS_BUILD_DIR) + "tv/");
+  }
+  void TearDown() override {
+    TableGameTest::TearDown();
+    engine::Files::instance().removeSearchPath(std::string(ASSETS_BUILD_DIR) + "tv/");
+  }
+};
+
+TEST_F(TableTVTest, AWholeHandIsPlayedByArrowKeysAndOk) {
+  keys = std::make_unique<KeyPlayer>([this](const std::string& key) { return Find(key); }, kStart);
+  OpenTable();
+  if (HasFatalFailure()) return;
+  ASSERT_GE(keys->PlayUntil([this] { return Window() != nullptr; }, 600), 0) << "no table window";
+  ASSERT_NE(keys->Tool(), nullptr) << "no TV tool on the table";
+  // Keys alone: the table never plays the seat for its player.
+  bool trusted = false;
+  bool claimShot = false;
+  const int ended = keys->PlayUntil(
+      [&] {
+        trusted = trusted || Shown("KW_TRUST_PANEL");
+        if (!claimShot && Shown(TouchPlayer::kActionPanel)) {
+          Snapshot("tv_claim_panel.png");
+          claimShot = true;
+        }
+        return Shown(kEndPanelArea.key);
+      },
+      kHandFrames);
+  const std::vector<std::string>& pressed = keys->Keys();
+  ASSERT_GE(ended, 0) << "no end panel; keys " << ::testing::PrintToString(pressed);
+  Snapshot("tv_end_panel.png");
+  EXPECT_FALSE(trusted) << "the seat timed out into trust mode; keys " << ::testing::PrintToString(pressed);
+  const auto pressedOk = [&](const std::string& key) {
+    return std::count(pressed.begin(), pressed.end(), "ok " + key);
+  };
+  EXPECT_EQ(pressedOk("KW_BTN_START_GAME"), 1);
+  EXPECT_GT(pressedOk(TouchPlayer::kOwnHand), 0);
+  EXPECT_TRUE(claimShot) << "no claim came in this hand";
+  EXPECT_GT(pressedOk(TouchPlayer::kCancelButton) + pressedOk(TouchPlayer::kWinButton), 0);
+  const int next = keys->PlayUntil([this] { return !Shown(kEndPanelArea.key) && Standing() >= 13; }, kHandFrames);
+  EXPECT_GE(next, 0) << "the next hand did not start";
+}
+
+// The overlay's rows: from the own hand the up key hands the focus to the
+// buttons above it, the down key brings it back into the hand.
+TEST_F(TableTVTest, TheArrowKeysLeaveTheHandForTheButtonsAndComeBack) {
+  keys = std::make_unique<KeyPlayer>([this](const std::string& key) { return Find(key); }, kStart);
+  OpenTable();
+  if (HasFatalFailure()) return;
+  ASSERT_GE(keys->PlayUntil([this] { return Window() != nullptr; }, 600), 0) << "no table window";
+  uiTVTool* tool = keys->Tool();
+  ASSERT_NE(tool, nullptr);
+  GUI* hand = Find(TouchPlayer::kOwnHand);
+  ASSERT_GE(keys->PlayUntil([&] { return Standing() >= 13 && tool->GetKeyFocusGui() == hand; }, kHandFrames), 0)
+      << "the hand never took the focus";
+  keys->Press(TVKeys::kUp, "up");
+  keys->Watch(4);
+  const GUI* above = tool->GetCircleFocusGui();
+  ASSERT_NE(above, nullptr);
+  EXPECT_NE(tool->GetKeyFocusGui(), hand);
+  // Layer 1, a row above the hand's (18).
+  EXPECT_EQ(tool->GetTVWeight(above) / 1000, 1);
+  EXPECT_LT(tool->GetTVWeight(above) / 100, 18);
+  keys->Press(TVKeys::kDown, "down");
+  keys->Watch(4);
+  EXPECT_EQ(tool->GetKeyFocusGui(), hand);
+  // Inside the hand left and right walk the tiles.
+  const GUI* tile = tool->GetCircleFocusGui();
+  keys->Press(TVKeys::kLeft, "left");
+  keys->Watch(4);
+  EXPECT_EQ(tool->GetKeyFocusGui(), hand);
+  EXPECT_NE(tool->GetCircleFocusGui(), tile);
+  EXPECT_NE(dynamic_cast<const MahUI*>(tool->GetCircleFocusGui()), nullptr);
 }
 
 // The single-player reset asks first, in the table's message box: its
