@@ -13,6 +13,7 @@
 // allocations grew most are printed from counts kept by this program's
 // operator new.
 
+#include "tests/peers/TableOnScreen.h"
 #include "tests/peers/TouchPlayer.h"
 
 #include "app/flow/CSceneFlow.h"
@@ -183,15 +184,6 @@ struct Grown {
   long long count;
 };
 
-MainWnd* Window() {
-  auto* scene = dynamic_cast<SceneMainView*>(CSceneFlow::getCurScene());
-  if (!scene || !scene->GetMainRoot()) return nullptr;
-  return dynamic_cast<MainWnd*>(scene->GetMainRoot()->getMainView(0));
-}
-GUI* Find(const std::string& key) {
-  MainWnd* window = Window();
-  return window ? window->GetCfgGui("", key) : nullptr;
-}
 
 void BM_TableSoak(benchmark::State& state) {
   const int frames = SoakFrames(static_cast<int>(state.range(0)));
@@ -204,7 +196,7 @@ void BM_TableSoak(benchmark::State& state) {
   }
   view->setDesignResolutionSize(960, 640, engine::View::Policy::ShowAll);
   director().setView(view);
-  auto player = std::make_unique<TouchPlayer>(Find, kStart);
+  auto player = std::make_unique<TouchPlayer>(TableWidget, kStart);
   ISceneFlow::setStartScene(14);
   ISceneFlow::init();
   double firstMinute = 0;
@@ -225,9 +217,9 @@ void BM_TableSoak(benchmark::State& state) {
             g_counting = true;
           }
           // The own seat is handed to its robot whenever it is not.
-          if (GUI* trust = Find("KW_BTN_TRUST"); TouchPlayer::Shown(trust) && !TouchPlayer::Shown(Find("KW_TRUST_PANEL")))
+          if (GUI* trust = TableWidget("KW_BTN_TRUST"); TouchPlayer::Shown(trust) && !TouchPlayer::Shown(TableWidget("KW_TRUST_PANEL")))
             TouchPlayer::Tap(trust);
-          const bool shown = TouchPlayer::Shown(Find("KW_END_PANEL"));
+          const bool shown = TouchPlayer::Shown(TableWidget("KW_END_PANEL"));
           hands += shown && !panel;
           if (panel && !shown && played > kMinute) atDeals.push_back(SettledResidentMegabytes());
           panel = shown;

@@ -246,6 +246,10 @@ class CCMahLogicEx : public CCMahLogic {
   CCMahJudgeEx* getmjx() const;
 
   int m_nEndPanelDir = 0;
+  // The ends of the opening's fall and jumps still to come: they are the
+  // opening's, and one that comes after a quick close must not clear the
+  // table again, by then the next deal.
+  int m_nEndPanelOpeningMoves = 0;
   long long m_nTotalScore = 0;  // a sum of 32-bit results, wider than each
   int m_nLastScore = 0;
   unsigned char m_bZhuaDa = 0;

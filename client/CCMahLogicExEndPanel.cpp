@@ -70,6 +70,7 @@ void CCMahLogicEx::MoveEndPanelII(int dir) {
     panel->SetStartPos(home.x, home.y - kPanelDrop);
     panel->AutoSpeedUpMoveTo(home.x, home.y, kDropFrames, 0);
     panel->AutoJumpTo(kJumpFrames, home, kJumpHeight, kJumps, kDropFrames);
+    m_nEndPanelOpeningMoves = 2;
 
     int delay = kFirstFlagDelay;
     for (const std::string& key : EndHuFlagList) {
@@ -115,6 +116,10 @@ void CCMahLogicEx::MoveEndPanelII(int dir) {
 }
 
 void CCMahLogicEx::OnEndPanelMoveFinish() {
+  if (m_nEndPanelOpeningMoves > 0) {
+    --m_nEndPanelOpeningMoves;
+    return;
+  }
   if (m_nEndPanelDir != 1) return;
   ClearTable();
   SetRender("KW_GAME_MAIN", 1);

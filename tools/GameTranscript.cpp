@@ -1,7 +1,7 @@
 #include "tools/GameTranscript.h"
 
-#include "rules/CMahBaseFunc.h"
 #include "rules/CMahFanEx.h"
+#include "rules/HuType.h"
 #include "rules/MahConfig.h"
 #include "rules/TCOMB.h"
 #include "server/CSMahJudge.h"
@@ -10,6 +10,7 @@
 #include "server/MahMessages.h"
 #include "server/bistream.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <sstream>
@@ -34,24 +35,44 @@ std::optional<R> Decode(const std::vector<char>& body) {
 
 std::string Seat(int seat) { return "seat " + std::to_string(seat); }
 
-std::string Meld(const msgComb& comb) {
-  return GameTranscript::KindName(comb.Kind) + " " + GameTranscript::Tiles(comb.Mahs.to_mahs());
+// What a label of the result line stands for.
+std::string ResultLabel(const std::string& label) {
+  if (label == "FS") return "the fan score (FS)";
+  return "\"" + label + "\"";
 }
 
-// "FS,-1'-2'4'-1;..." : each part a label and the change of every seat.
+// "FS,-1'-2'4'-1;..." : each part a label and what every seat wins or pays.
 std::string ExplainResult(const std::string& text) {
   std::string explained;
   std::istringstream parts(text);
   for (std::string part; std::getline(parts, part, ';');) {
     const std::size_t comma = part.find(',');
     if (comma == std::string::npos) continue;
-    explained += (explained.empty() ? "" : "; ") + part.substr(0, comma) + ":";
+    explained += (explained.empty() ? "" : "; ") + ResultLabel(part.substr(0, comma)) + ":";
     std::istringstream values(part.substr(comma + 1));
     int seat = 0;
-    for (std::string value; std::getline(values, value, '\''); ++seat)
-      explained += std::string(seat ? "," : "") + " " + Seat(seat) + " " + value;
+    for (std::string value; std::getline(values, value, '\''); ++seat) {
+      const bool pays = !value.empty() && value[0] == '-';
+      const std::string amount = pays ? value.substr(1) : value;
+      const std::string share = amount == "0" ? " nothing" : (pays ? " pays " : " wins ") + amount;
+      explained += std::string(seat ? "," : "") + " " + Seat(seat) + share;
+    }
   }
-  return explained;
+  return explained.empty() ? "nothing is won or paid" : explained;
+}
+
+// How a hand was won, by its end type.
+std::string HowWon(int endType, int discarder, int kongSeat) {
+  const auto from = [](const char* what, int seat, const char* name) {
+    return std::string(what) + (seat >= 0 ? " of " + Seat(seat) : std::string()) + " (" + name + ")";
+  };
+  switch (endType) {
+    case HU_SELF_DRAWN: return "on its own draw (自摸)";
+    case HU_DISCARD: return from("on the discard", discarder, "点炮");
+    case HU_ROB_KONG: return from("by robbing the kong", kongSeat, "抢杠");
+    case HU_ROB_FLOWER: return "by robbing a replaced flower (抢花)";
+    default: return "(end type " + std::to_string(endType) + ")";
+  }
 }
 
 }  // namespace
@@ -70,8 +91,30 @@ std::string GameTranscript::FanName(long id) const {
   return name + " (" + std::to_string(points) + (points == 1 ? " point)" : " points)");
 }
 
-std::string GameTranscript::Tiles(const MAHS& tiles) {
-  return tiles.empty() ? "-" : CMahBaseFunc::mahs_s(tiles);
+std::string GameTranscript::TileName(unsigned char tile) {
+  static const char* const kRanks[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九"};
+  static const char* const kSuits[] = {"万", "条", "筒"};
+  static const char* const kHonours[] = {"东", "南", "西", "北"};
+  static const char* const kDragons[] = {"中", "发", "白"};
+  static const char* const kFlowers[] = {"春", "夏", "秋", "冬", "梅", "兰", "竹", "菊"};
+  const int suit = tile >> 4;
+  const int rank = tile & 0x0F;
+  if (suit >= 1 && suit <= 3 && rank >= 1 && rank <= 9) return std::string(kRanks[rank - 1]) + kSuits[suit - 1];
+  if (suit == 4 && rank >= 1 && rank <= 4) return kHonours[rank - 1];
+  if (suit == 5 && rank >= 1 && rank <= 3) return kDragons[rank - 1];
+  if (suit == 6 && rank >= 1 && rank <= 8) return kFlowers[rank - 1];
+  if (tile == MAH_HIDDEN) return "?";
+  return "tile " + std::to_string(tile);
+}
+
+std::string GameTranscript::Tiles(const MAHS& tiles, const MAHS& jokers) {
+  if (tiles.empty()) return "-";
+  std::string text;
+  for (const unsigned char tile : tiles) {
+    text += (text.empty() ? "" : " ") + TileName(tile);
+    if (std::find(jokers.begin(), jokers.end(), tile) != jokers.end()) text += "(财神)";
+  }
+  return text;
 }
 
 std::string GameTranscript::KindName(unsigned char kind) {
@@ -110,61 +153,100 @@ std::string GameTranscript::PowerNames(unsigned power) {
   return names;
 }
 
+std::string GameTranscript::Meld(const msgComb& comb, const MAHS& jokers) {
+  return KindName(comb.Kind) + " " + Tiles(comb.Mahs.to_mahs(), jokers);
+}
+
+// What the end of a hand has shown of one seat: as its hand, and as the
+// winning hand should the seat's win be declared.
+struct GameTranscript::Shown {
+  std::size_t line;
+  int seat;
+  std::string winning;
+};
+
 std::vector<std::string> GameTranscript::Print(const std::vector<ScriptedSender::Packet>& packets,
                                                long seed) const {
   std::vector<std::string> lines = {
       "seed " + std::to_string(seed),
-      "tiles: the game's codes, 16 x suit + rank: 17-25 characters 1-9, 33-41 bamboos 1-9, "
-      "49-57 dots 1-9, 65-68 winds east south west north, 81-83 dragons red green white, "
-      "97-104 flowers, 114 a hidden tile"};
+      "tiles as players name them: 一万 ... 九万 the characters, 一条 ... 九条 the bamboos, "
+      "一筒 ... 九筒 the dots, 东 南 西 北 the winds, 中 发 白 the dragons, 春 夏 秋 冬 梅 兰 竹 菊 the flowers, "
+      "? a hidden tile; a joker is marked (财神)"};
   std::optional<unsigned> powers[kSeats];
   std::optional<std::pair<int, int>> clock;
-  bool won = false;
+  MAHS jokers;
+  std::vector<int> winners;
+  std::vector<Shown> shown;
+  int discarder = -1, kongSeat = -1;
+  const auto declare = [&](int seat) {
+    winners.push_back(seat);
+    for (const Shown& hand : shown)
+      if (hand.seat == seat) lines[hand.line] = hand.winning;
+  };
   for (const ScriptedSender::Packet& packet : packets) {
     const std::vector<char>& body = packet.body;
-    std::string line = ScriptedSender::PacketName(packet.type) + ": ";
+    const std::string name = ScriptedSender::PacketName(packet.type) + ": ";
+    std::string line = name;
     switch (packet.type) {
       case msgStartGame::TYPE: line += "a new game starts"; break;
       case msgPlayerMah::TYPE: {
         const auto rec = Decode<msgPlayerMah>(body);
         if (!rec) continue;
-        std::string melds;
-        for (int i = 0; i < rec->CombCount && i < 9; ++i) melds += (melds.empty() ? "" : ", ") + Meld(rec->Combs[i]);
         if (rec->Hands.count == 0 && rec->CombCount > 0) {
-          // The hands shown at the end: the winner's groups come before the
-          // win is declared, the others' tiles after it.
-          const bool tilesOnly = rec->CombCount == 1 && rec->Combs[0].Kind == TCOMB::KIND_SPECIAL;
-          if (!won) line += Seat(rec->Seat) + " shows the winning hand: " + melds;
-          else if (tilesOnly) line += Seat(rec->Seat) + " shows its tiles " + Tiles(rec->Combs[0].Mahs.to_mahs());
-          else line += Seat(rec->Seat) + " shows " + melds;
+          // The hands shown at the end: the melds, the concealed rest as one
+          // group; the winner's groups, which come before its win.
+          std::string hand, groups;
+          for (int i = 0; i < rec->CombCount && i < 9; ++i) {
+            const msgComb& comb = rec->Combs[i];
+            groups += (groups.empty() ? "" : ", ") + Meld(comb, jokers);
+            hand += (hand.empty() ? "" : ", ") +
+                    (comb.Kind == TCOMB::KIND_SPECIAL ? "its hand " + Tiles(comb.Mahs.to_mahs(), jokers)
+                                                      : Meld(comb, jokers));
+          }
+          line += Seat(rec->Seat) + " shows " + hand;
+          shown.push_back({lines.size(), rec->Seat, name + Seat(rec->Seat) + " shows the winning hand: " + groups});
         } else {
-          line += Seat(rec->Seat) + " holds " + Tiles(rec->Hands.to_mahs());
+          line += Seat(rec->Seat) + "'s hand: " + Tiles(rec->Hands.to_mahs(), jokers);
+          std::string melds;
+          for (int i = 0; i < rec->CombCount && i < 9; ++i)
+            melds += (melds.empty() ? "" : ", ") + Meld(rec->Combs[i], jokers);
           if (!melds.empty()) line += ", melds " + melds;
         }
+        break;
+      }
+      case msgJoker::TYPE: {
+        const auto rec = Decode<msgJoker>(body);
+        if (!rec) continue;
+        jokers = rec->Jokers.to_mahs();
+        line += "the jokers (财神) are " + Tiles(jokers) + ": each stands for any tile";
         break;
       }
       case msgTake::TYPE: {
         const auto rec = Decode<msgTake>(body);
         if (!rec) continue;
-        line += Seat(rec->Seat) + " draws " + (rec->Mah == MAH_HIDDEN ? "a hidden tile" : Tiles({rec->Mah}));
+        line += Seat(rec->Seat) + " draws " + (rec->Mah == MAH_HIDDEN ? "a hidden tile" : Tiles({rec->Mah}, jokers));
         break;
       }
       case msgPlay::TYPE: {
         const auto rec = Decode<msgPlay>(body);
         if (!rec) continue;
-        line += Seat(rec->Seat) + " discards " + Tiles({rec->Mah});
+        discarder = rec->Seat;
+        line += Seat(rec->Seat) + " discards " + Tiles({rec->Mah}, jokers);
         break;
       }
       case msgReplace::TYPE: {
         const auto rec = Decode<msgReplace>(body);
         if (!rec) continue;
-        line += Seat(rec->Seat) + " replaces " + Tiles({rec->Mah});
+        line += Seat(rec->Seat) + " replaces " + Tiles({rec->Mah}, jokers);
         break;
       }
       case msgAction::TYPE: {
         const auto rec = Decode<msgAction>(body);
         if (!rec) continue;
-        line += Seat(rec->Seat) + " claims a " + Meld(rec->Comb);
+        const unsigned char kind = rec->Comb.Kind;
+        if (kind == TCOMB::KIND_MKONG || kind == TCOMB::KIND_CKONG || kind == TCOMB::KIND_TKONG)
+          kongSeat = rec->Seat;
+        line += Seat(rec->Seat) + " claims a " + Meld(rec->Comb, jokers);
         break;
       }
       case msgPower::TYPE: {
@@ -191,14 +273,31 @@ std::vector<std::string> GameTranscript::Print(const std::vector<ScriptedSender:
       case msgHu::TYPE: {
         const auto rec = Decode<msgHu>(body);
         if (!rec) continue;
-        won = true;
+        declare(rec->Seat);
         line += Seat(rec->Seat) + " declares a win";
+        break;
+      }
+      case msgHuEx::TYPE: {
+        const auto rec = Decode<msgHuEx>(body);
+        if (!rec) continue;
+        line += "winners:";
+        for (const unsigned char seat : rec->Seats.to_mahs()) {
+          if (std::find(winners.begin(), winners.end(), seat) == winners.end()) declare(seat);
+          line += " " + Seat(seat);
+        }
         break;
       }
       case msgEndGame::TYPE: {
         const auto rec = Decode<msgEndGame>(body);
         if (!rec) continue;
-        line += "the hand ends (end type " + std::to_string(rec->EndType) + ")";
+        line += "the hand ends: ";
+        if (rec->EndType == HU_DRAWN || winners.empty()) {
+          line += "the wall is spent and nobody wins, a drawn hand (流局)";
+        } else {
+          for (std::size_t i = 0; i < winners.size(); ++i)
+            line += (i ? " and " : "") + Seat(winners[i]);
+          line += std::string(winners.size() > 1 ? " win " : " wins ") + HowWon(rec->EndType, discarder, kongSeat);
+        }
         break;
       }
       case msgFanCnt::TYPE: {
@@ -215,7 +314,7 @@ std::vector<std::string> GameTranscript::Print(const std::vector<ScriptedSender:
         const auto rec = Decode<msgEndResult>(body);
         if (!rec) continue;
         const std::string text(rec->Result, strnlen(rec->Result, sizeof rec->Result));
-        line += "\"" + text + "\", each part a score's label and the change of every seat: " +
+        line += "the result line \"" + text + "\" (a label, then each seat's share from seat 0): " +
                 ExplainResult(text);
         break;
       }
@@ -225,7 +324,7 @@ std::vector<std::string> GameTranscript::Print(const std::vector<ScriptedSender:
         line += "score changes:";
         for (int seat = 0; seat < kSeats; ++seat)
           line += std::string(seat ? "," : "") + " " + Seat(seat) + " " + std::to_string(rec->Scores[seat]);
-        line += ", last tile " + Tiles({rec->ResultMah});
+        if (rec->ResultMah != 0) line += "; the winning tile " + Tiles({rec->ResultMah}, jokers);
         lines.push_back(line);
         return lines;
       }

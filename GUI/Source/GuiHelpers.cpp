@@ -59,7 +59,8 @@ void WriteLog(UINT, LPCSTR format, ...) {
   va_start(args, format);
   const int length = std::vsnprintf(message, kSize, format, args);
   va_end(args);
-  std::puts(message);
+  // The log writer reaches standard error already: a copy on standard
+  // output printed every line twice on the desktop.
   engine::Log::write(message);
   if (length >= static_cast<int>(kSize))
     engine::Log::print("WriteLog: a message of %d bytes was cut to %zu", length, kSize - 1);

@@ -30,9 +30,9 @@ TickClock SetTickClock(TickClock clock);
 // as 32, so nearby values subtract exactly.
 int GetTickCount();
 
-// Formats a printf-style message (cut at 10239 bytes) and writes it to
-// standard output and, as plain text, to the engine's log. The first
-// argument is not read.
+// Formats a printf-style message (cut at 10239 bytes) and writes it, as
+// plain text, to the engine's log, the program's one log writer; nothing
+// goes to standard output. The first argument is not read.
 void WriteLog(UINT area, LPCSTR format, ...) __attribute__((format(printf, 2, 3)));
 
 // The engine's full path of the name; the other arguments are not read.

@@ -275,4 +275,23 @@ TEST_F(ResultTest, ClosingResetsTheTable) {
   EXPECT_EQ(logic.m_bStartRequested, 0);
 }
 
+// The start button may close the panel while it still falls and jumps;
+// the ends of those moves come after the close, when the next hand may be
+// dealt already: they are the opening's and touch nothing. A move of the
+// closed panel after them still resets the table and readies.
+TEST_F(ResultTest, TheOpeningsMoveEndsAfterAQuickCloseLeaveTheNextDealAlone) {
+  frame->add("KW_END_PANEL", 400, 300, 100, 600);
+  logic.MoveEndPanelII(0);
+  logic.m_bStartRequested = 1;
+  logic.MoveEndPanelII(1);
+  view().clear();
+  logic.OnNotifyMessage(240, 0, 0, "KW_END_PANEL");  // the fall
+  logic.OnNotifyMessage(240, 0, 0, "KW_END_PANEL");  // the jumps
+  EXPECT_THAT(view().log, IsEmpty());
+  EXPECT_EQ(logic.m_bStartRequested, 1);
+  logic.OnNotifyMessage(240, 0, 0, "KW_END_PANEL");
+  EXPECT_THAT(view().log, Contains("ready"));
+  EXPECT_EQ(logic.m_bStartRequested, 0);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "client/CCMahLogicEx.h"
 #include "client/IClientServices.h"
 #include "rules/CMahData.h"
+#include "tests/app/bridge/LogCapture.h"
 #include "tests/client/FakeFrameWindow.h"
 #include "tools/harness/ServerBytes.h"
 
@@ -294,10 +295,11 @@ TEST(LogicVersions, AreLoggedForTheFirstLogicOfTheProcessOnly) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        ::testing::internal::CaptureStdout();
+        const LogCapture log;
         CCMahLogic::release_mah_logic(CCMahLogic::create_mah_logic(nullptr));
         CCMahLogic::release_mah_logic(CCMahLogic::create_mah_logic(nullptr));
-        const std::string out = ::testing::internal::GetCapturedStdout();
+        std::string out;
+        for (const std::string& text : log.texts()) out += text + "\n";
         int lines = 0;
         for (std::size_t at = out.find("CMahLogicVersion: 1.05.0103.0"); at != std::string::npos;
              at = out.find("CMahLogicVersion", at + 1))

@@ -8,18 +8,24 @@
 // fails. Two runs from one clock start (the server seeds its chance from
 // it), the process's first among them, tap and discard the same tiles.
 
+#include "tests/peers/KeyPlayer.h"
+#include "tests/peers/TableOnScreen.h"
 #include "tests/peers/TouchPlayer.h"
 
 #include "app/flow/CSceneFlow.h"
 #include "app/flow/ISceneFlow.h"
 #include "table/tiles/HandMahUI.h"
 #include "table/tiles/MahUI.h"
+#include "table/tiles/MahCodes.h"
 #include "table/frame/MainWnd.h"
 #include "table/tiles/OutMahUI.h"
 #include "table/tiles/PlayerMahUI.h"
 #include "table/scene/SceneMainView.h"
 #include "table/area/uiGameArea.h"
 #include "table/scene/uiMainView.h"
+#include "table/widgets/uiClock.h"
+#include "config/TVKeys.h"
+#include "config/uiTVTool.h"
 #include "config/GuiRecyc.h"
 
 #include "GUI/Source/CGAtr.h"
@@ -37,6 +43,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -96,6 +103,7 @@ class TableGameTest : public ::testing::Test {
   }
   void TearDown() override {
     player.reset();
+    keys.reset();
     CGAtr::ReleaseWillDeletes();
     director().end();
     director().step(0);
@@ -105,26 +113,24 @@ class TableGameTest : public ::testing::Test {
   }
 
   // The headless view and the scene flow from the single-player table.
-  void Start() {
+  void Start(std::time_t start = kStart) {
+    player = std::make_unique<TouchPlayer>([this](const std::string& key) { return Find(key); }, start);
+    OpenTable();
+    if (HasFatalFailure()) return;
+    ASSERT_GE(player->PlayUntil([this] { return Window() != nullptr; }, 600), 0) << "no table window";
+  }
+  // The headless view and the scene flow's start, for whichever player.
+  void OpenTable() {
     view = engine::HeadlessView::create(960, 640);
     ASSERT_NE(view, nullptr);
     view->setDesignResolutionSize(960, 640, engine::View::Policy::ShowAll);
     director().setView(view);
-    player = std::make_unique<TouchPlayer>([this](const std::string& key) { return Find(key); }, kStart);
     ISceneFlow::setStartScene(14);
     ISceneFlow::init();
-    ASSERT_GE(player->PlayUntil([this] { return Window() != nullptr; }, 600), 0) << "no table window";
   }
 
-  MainWnd* Window() const {
-    auto* scene = dynamic_cast<SceneMainView*>(CSceneFlow::getCurScene());
-    if (!scene || !scene->GetMainRoot()) return nullptr;
-    return dynamic_cast<MainWnd*>(scene->GetMainRoot()->getMainView(0));
-  }
-  GUI* Find(const std::string& key) const {
-    MainWnd* window = Window();
-    return window ? window->GetCfgGui("", key) : nullptr;
-  }
+  MainWnd* Window() const { return TableWindow(); }
+  GUI* Find(const std::string& key) const { return TableWidget(key); }
   template <class Kind>
   Kind* Get(const std::string& key) const {
     return dynamic_cast<Kind*>(Find(key));
@@ -220,6 +226,7 @@ class TableGameTest : public ::testing::Test {
 
   engine::HeadlessView* view = nullptr;
   std::unique_ptr<TouchPlayer> player;
+  std::unique_ptr<KeyPlayer> keys;
 };
 
 TEST_F(TableGameTest, OneWholeHandByTouchesThenTheNextStarts) {
@@ -230,6 +237,124 @@ TEST_F(TableGameTest, OneWholeHandByTouchesThenTheNextStarts) {
   // The end panel's start button leads to the next deal.
   const int next = player->PlayUntil([this] { return !Shown(kEndPanelArea.key) && Discarded() == 0 && Standing() >= 13; }, kHandFrames);
   EXPECT_GE(next, 0) << "the next hand did not start";
+}
+
+// A first-time player meets the turn clock when the dealt hand turns face
+// up: the deal's flights and the sort leave the first turn nearly all of its
+// time, and the dealer's own first turn most of all. The second hand starts
+// from the end panel's start button, tapped while the panel still falls in,
+// and is dealt and turned face up the same way.
+TEST_F(TableGameTest, TheDealtHandTurnsFaceUpWithNearlyTheWholeTurnOnTheClock) {
+  // From this clock start the own seat deals the first hand.
+  Start(kStart + 3);
+  if (HasFatalFailure()) return;
+  auto* clock = Get<uiClock>("KW_MAH_CLOCK");
+  auto* own = Get<PlayerMahUI>(kOwnHandArea.key);
+  ASSERT_NE(clock, nullptr);
+  ASSERT_NE(own, nullptr);
+  const auto backs = [this] {
+    std::size_t count = 0;
+    for (const MahUI* tile : OwnTiles()) count += tile->GetMah().mah == MahUI::GetMahVal(MahCodes::kBackKey);
+    return count;
+  };
+  const auto faceUp = [&] {
+    return Standing() >= 13 && backs() == 0 && !own->GetHandMahUI()->IsDealing() &&
+           !own->GetDanFangUI()->IsDealing();
+  };
+  for (const char* hand : {"first", "second"}) {
+    SCOPED_TRACE(hand);
+    // The sort lays the dealt row face down, then stands it up.
+    ASSERT_GE(player->PlayUntil([&] { return backs() >= 13; }, kHandFrames), 0);
+    if (std::string(hand) == "first") {
+      EXPECT_EQ(own->GetDanFangUI()->GetMahCount(), 1u) << "the own seat deals";
+    }
+    ASSERT_GE(player->PlayUntil(faceUp, 5 * 60), 0) << "the row did not stand face up";
+    // The turn's clock starts at once, with its whole time.
+    ASSERT_GE(player->PlayUntil([&] { return clock->IsRunning() == TRUE; }, 30), 0);
+    EXPECT_GE(clock->GetSeconds(), 14u);
+    ASSERT_GE(player->PlayUntil([this] { return Shown(kEndPanelArea.key); }, kHandFrames), 0);
+  }
+}
+
+// The TV variant of the layout turns TV mode on: the remote control's keys
+// alone play a whole hand, from the start button through the claims and
+// the discards to the end panel, and its start button leads to the next.
+class TableTVTest : public TableGameTest {
+ protected:
+  void SetUp() override {
+    TableGameTest::SetUp();
+    engine::Files::instance().addSearchPathInFront(std::string(ASSETS_BUILD_DIR) + "tv/");
+  }
+  void TearDown() override {
+    TableGameTest::TearDown();
+    engine::Files::instance().removeSearchPath(std::string(ASSETS_BUILD_DIR) + "tv/");
+  }
+};
+
+TEST_F(TableTVTest, AWholeHandIsPlayedByArrowKeysAndOk) {
+  keys = std::make_unique<KeyPlayer>([this](const std::string& key) { return Find(key); }, kStart);
+  OpenTable();
+  if (HasFatalFailure()) return;
+  ASSERT_GE(keys->PlayUntil([this] { return Window() != nullptr; }, 600), 0) << "no table window";
+  ASSERT_NE(keys->Tool(), nullptr) << "no TV tool on the table";
+  // Keys alone: the table never plays the seat for its player.
+  bool trusted = false;
+  bool claimShot = false;
+  const int ended = keys->PlayUntil(
+      [&] {
+        trusted = trusted || Shown("KW_TRUST_PANEL");
+        if (!claimShot && Shown(TouchPlayer::kActionPanel)) {
+          Snapshot("tv_claim_panel.png");
+          claimShot = true;
+        }
+        return Shown(kEndPanelArea.key);
+      },
+      kHandFrames);
+  const std::vector<std::string>& pressed = keys->Keys();
+  ASSERT_GE(ended, 0) << "no end panel; keys " << ::testing::PrintToString(pressed);
+  Snapshot("tv_end_panel.png");
+  EXPECT_FALSE(trusted) << "the seat timed out into trust mode; keys " << ::testing::PrintToString(pressed);
+  const auto pressedOk = [&](const std::string& key) {
+    return std::count(pressed.begin(), pressed.end(), "ok " + key);
+  };
+  EXPECT_EQ(pressedOk("KW_BTN_START_GAME"), 1);
+  EXPECT_GT(pressedOk(TouchPlayer::kOwnHand), 0);
+  EXPECT_TRUE(claimShot) << "no claim came in this hand";
+  EXPECT_GT(pressedOk(TouchPlayer::kCancelButton) + pressedOk(TouchPlayer::kWinButton), 0);
+  const int next = keys->PlayUntil([this] { return !Shown(kEndPanelArea.key) && Standing() >= 13; }, kHandFrames);
+  EXPECT_GE(next, 0) << "the next hand did not start";
+}
+
+// The overlay's rows: from the own hand the up key hands the focus to the
+// buttons above it, the down key brings it back into the hand.
+TEST_F(TableTVTest, TheArrowKeysLeaveTheHandForTheButtonsAndComeBack) {
+  keys = std::make_unique<KeyPlayer>([this](const std::string& key) { return Find(key); }, kStart);
+  OpenTable();
+  if (HasFatalFailure()) return;
+  ASSERT_GE(keys->PlayUntil([this] { return Window() != nullptr; }, 600), 0) << "no table window";
+  uiTVTool* tool = keys->Tool();
+  ASSERT_NE(tool, nullptr);
+  GUI* hand = Find(TouchPlayer::kOwnHand);
+  ASSERT_GE(keys->PlayUntil([&] { return Standing() >= 13 && tool->GetKeyFocusGui() == hand; }, kHandFrames), 0)
+      << "the hand never took the focus";
+  keys->Press(TVKeys::kUp, "up");
+  keys->Watch(4);
+  const GUI* above = tool->GetCircleFocusGui();
+  ASSERT_NE(above, nullptr);
+  EXPECT_NE(tool->GetKeyFocusGui(), hand);
+  // Layer 1, a row above the hand's (18).
+  EXPECT_EQ(tool->GetTVWeight(above) / 1000, 1);
+  EXPECT_LT(tool->GetTVWeight(above) / 100, 18);
+  keys->Press(TVKeys::kDown, "down");
+  keys->Watch(4);
+  EXPECT_EQ(tool->GetKeyFocusGui(), hand);
+  // Inside the hand left and right walk the tiles.
+  const GUI* tile = tool->GetCircleFocusGui();
+  keys->Press(TVKeys::kLeft, "left");
+  keys->Watch(4);
+  EXPECT_EQ(tool->GetKeyFocusGui(), hand);
+  EXPECT_NE(tool->GetCircleFocusGui(), tile);
+  EXPECT_NE(dynamic_cast<const MahUI*>(tool->GetCircleFocusGui()), nullptr);
 }
 
 // The single-player reset asks first, in the table's message box: its

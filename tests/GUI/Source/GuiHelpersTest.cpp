@@ -67,7 +67,9 @@ TEST(WriteLog, PercentSignsFromArgumentsArePrinted) {
   WriteLog(7, "user %s joined", "100%s%d");
   const std::string out = testing::internal::GetCapturedStdout();
   const std::vector<std::string> lines = log.texts();
-  EXPECT_EQ(out, "user 100%s%d joined\n");
+  // One line, in the one log writer: a copy on standard output showed
+  // every line twice on the desktop.
+  EXPECT_EQ(out, "");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "user 100%s%d joined");
 }
@@ -79,9 +81,10 @@ TEST(WriteLog, LongMessagesAreCut) {
   WriteLog(0, "%s", big.c_str());
   const std::string out = testing::internal::GetCapturedStdout();
   const std::vector<std::string> lines = log.texts();
-  EXPECT_EQ(out.size(), 10239u + 1);
-  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(out, "");
+  ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].size(), 10239u);
+  EXPECT_EQ(lines[1], "WriteLog: a message of 20000 bytes was cut to 10239");
 }
 
 TEST(PathHelpers, WritablePathIsOverwrittenByTheNextCall) {

@@ -24,8 +24,9 @@ struct LauncherRun {
   std::string snapshot;
 };
 
-// Everything the launcher printed, and how it ended.
-LauncherRun RunLauncher() {
+// Everything the launcher printed, and how it ended; extra goes on its
+// command line.
+LauncherRun RunLauncher(const std::string& extra = "") {
   LauncherRun run;
   char folder[] = "/tmp/launcher-table-XXXXXX";
   if (!mkdtemp(folder)) return run;
@@ -33,7 +34,7 @@ LauncherRun RunLauncher() {
   const std::string command = std::string("'") + JAVA_EXECUTABLE + "' -Djava.library.path='" + LIBRARY_DIR +
                               "' -cp '" + SYSFUNC_JAR + "' com.qx.desktop.Main --data '" + folder +
                               "' --headless --assets '" + ASSET_DIRS +
-                              "' --start-scene 14 --frames 600 --snapshot '" + run.snapshot + "' 2>&1 </dev/null";
+                              "' " + extra + " --start-scene 14 --frames 600 --snapshot '" + run.snapshot + "' 2>&1 </dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   std::array<char, 4096> chunk{};
@@ -45,7 +46,7 @@ LauncherRun RunLauncher() {
 }
 
 // Which channel stands out at a place of the table layout.
-enum class Leading { Red, Green, Blue };
+enum class Leading { Red, Green, Blue, Gold };
 
 struct Probe {
   const char* what;
@@ -62,23 +63,38 @@ bool Leads(const engine::Image::Color& c, Leading leading) {
       return g > r + 30 && g > b + 10;
     case Leading::Blue:
       return b > r + 40 && b > g;
+    case Leading::Gold:
+      return r > 200 && g > 150 && b < 120;
   }
   return false;
 }
 
-// One launcher run (a few seconds of frames), so one case.
-TEST(LauncherTableTest, OpensTheSinglePlayerTableAndShowsIt) {
-  const LauncherRun run = RunLauncher();
+// The run's snapshot, loaded and its folder removed; the run must have
+// ended well and printed the snapshot's path.
+void LoadSnapshot(const LauncherRun& run, engine::Image& picture) {
   ASSERT_FALSE(run.snapshot.empty());
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("snapshot: " + run.snapshot + "\n"), std::string::npos) << run.output;
-  engine::Image picture;
   const bool loaded = picture.loadFromFile(run.snapshot);
   std::filesystem::remove_all(std::filesystem::path(run.snapshot).parent_path());
   ASSERT_TRUE(loaded) << run.output;
   ASSERT_EQ(picture.width(), 960);
   ASSERT_EQ(picture.height(), 640);
+}
 
+template <std::size_t N>
+void ExpectProbes(const engine::Image& picture, const Probe (&probes)[N]) {
+  for (const Probe& p : probes) {
+    const engine::Image::Color c = picture.pixel(p.x, p.y);
+    EXPECT_TRUE(Leads(c, p.leading)) << p.what << ": " << int{c.r} << " " << int{c.g} << " " << int{c.b};
+  }
+}
+
+// One launcher run (a few seconds of frames), so one case.
+TEST(LauncherTableTest, OpensTheSinglePlayerTableAndShowsIt) {
+  engine::Image picture;
+  LoadSnapshot(RunLauncher(), picture);
+  if (HasFatalFailure()) return;
   const Probe probes[] = {
       {"the frame's left edge", 2, 320, Leading::Red},
       {"the frame's bottom edge", 480, 637, Leading::Red},
@@ -88,10 +104,21 @@ TEST(LauncherTableTest, OpensTheSinglePlayerTableAndShowsIt) {
       {"the emotion button", 870, 330, Leading::Blue},
       {"the left seat's face", 24, 50, Leading::Blue},
   };
-  for (const Probe& p : probes) {
-    const engine::Image::Color c = picture.pixel(p.x, p.y);
-    EXPECT_TRUE(Leads(c, p.leading)) << p.what << ": " << int{c.r} << " " << int{c.g} << " " << int{c.b};
-  }
+  ExpectProbes(picture, probes);
+}
+
+// TV mode: the TV variant of the layout is found first, and the table
+// opens with the focus frame around the start button, where OK starts.
+TEST(LauncherTableTest, TVModeFramesTheStartButton) {
+  engine::Image picture;
+  LoadSnapshot(RunLauncher("--tv"), picture);
+  if (HasFatalFailure()) return;
+  const Probe probes[] = {
+      {"the focus frame's left edge", 333, 425, Leading::Gold},
+      {"the focus frame's bottom edge", 390, 460, Leading::Gold},
+      {"the start button inside it", 360, 430, Leading::Green},
+  };
+  ExpectProbes(picture, probes);
 }
 
 }  // namespace

@@ -19,14 +19,17 @@ import java.nio.file.Paths;
  * <pre>
  *   java -Djava.library.path=build -cp sysfunc.jar com.qx.desktop.Main \
  *       [--data FOLDER] [--frames COUNT] [--operator CODE] [--size WxH] [--headless] \
- *       [--assets DIR:DIR] [--start-scene ID] [--snapshot FILE.png] [--snapshot-every COUNT]
+ *       [--assets DIR:DIR] [--tv] [--start-scene ID] [--snapshot FILE.png] [--snapshot-every COUNT]
  * </pre>
  *
  * --operator gives the SIM's operator code (country and network code as one
  * number, 0 for none: the default) that picks the payment kit, as a phone's
  * SIM does. --size is the window's or surface's size (default 960x640);
  * --headless draws offscreen instead of into a window. --assets lists the
- * resource folders, first first. --start-scene is the scene shown first
+ * resource folders, first first. --tv turns TV mode on, for play by a
+ * remote control's arrow keys and OK (the desktop's arrow keys and Enter):
+ * the TV variant of the layout, in the "tv" folder of the first resource
+ * folder, is found before the others. --start-scene is the scene shown first
  * (default 15, the splash). --snapshot writes the last frame to the file;
  * with --snapshot-every the frames numbered COUNT, 2 COUNT, ... are written
  * too, with the number before ".png"; each written path is printed. Without
@@ -40,10 +43,10 @@ public final class Main {
   private static final String PNG = ".png";
   private static final String USAGE =
       "usage: Main [--help] [--data FOLDER] [--frames COUNT] [--operator CODE] [--size WxH]"
-          + " [--headless] [--assets DIR:DIR] [--start-scene ID] [--snapshot FILE.png]"
+          + " [--headless] [--assets DIR:DIR] [--tv] [--start-scene ID] [--snapshot FILE.png]"
           + " [--snapshot-every COUNT]"
           + "  (FOLDER, DIR:DIR not empty, COUNT and ID 1 or more, CODE 0 or more,"
-          + " W and H 1 to " + MAX_SIDE + ", --snapshot-every with --snapshot)";
+          + " W and H 1 to " + MAX_SIDE + ", --snapshot-every with --snapshot, --tv with --assets)";
 
   /** What the command line asks for. */
   private static final class Options {
@@ -54,6 +57,7 @@ public final class Main {
     int height = 640;
     boolean headless = false;
     String assets = "";
+    boolean tv = false;
     int startScene = SPLASH_SCENE;
     String snapshot = null;
     long snapshotEvery = 0;
@@ -112,6 +116,7 @@ public final class Main {
         case "--operator" -> options.operator = parseOperator(valueOf(args, ++i, hasValue));
         case "--size" -> parseSize(valueOf(args, ++i, hasValue), options);
         case "--assets" -> options.assets = parseText(valueOf(args, ++i, hasValue));
+        case "--tv" -> options.tv = true;
         case "--start-scene" -> options.startScene = parseId(valueOf(args, ++i, hasValue));
         case "--snapshot" -> options.snapshot = parsePng(valueOf(args, ++i, hasValue));
         case "--snapshot-every" -> options.snapshotEvery = parseCount(valueOf(args, ++i, hasValue));
@@ -119,6 +124,11 @@ public final class Main {
       }
     }
     if (options.snapshotEvery > 0 && options.snapshot == null) refuse();
+    if (options.tv) {
+      if (options.assets.isEmpty()) refuse();
+      final String first = options.assets.split(":", 2)[0];
+      options.assets = Paths.get(first, "tv") + ":" + options.assets;
+    }
     return options;
   }
 
