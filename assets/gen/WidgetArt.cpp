@@ -576,6 +576,11 @@ void WidgetArt::writeSigns(Output& output) const {
     rank.push_back(c);
   }
   run("RankSign", rank);
+  // The places of the match ranking's rows, first to fifth.
+  std::vector<Canvas> places;
+  for (int place = 1; place <= 5; ++place)
+    places.push_back(label(24, 24, std::to_string(place), 16, kWhite, Color::rgb(place == 1 ? 0xC8392B : 0x2F5D8A)));
+  run("RankNo", places);
   one("WallLeft", [&] {
     Canvas c(150, 34);
     c.roundRect(0, 0, 150, 34, 13, Color::rgb(0x000000, 150));

@@ -293,9 +293,11 @@ const std::set<std::string> kTypes = {
 class LayoutTest : public ::testing::Test {
  protected:
   // Key to type of every widget under a screen; a key written twice fails,
-  // but for the labels inside player faces (each face's binder looks for
-  // its own under the same keys) and the OK buttons of the table's two
-  // message boxes (the table area tells them apart by the box that shows).
+  // but for the OK buttons of the table's two message boxes (the table area
+  // tells them apart by the box that shows) and the emotion panel (in the
+  // chat's tab and in the emotion button's own panel; the frame answers
+  // either by its key). What lies inside player faces is not listed: each
+  // face's binder looks for its own labels under the frame's keys.
   std::map<std::string, std::string> widgetsOf(const std::string& screenKey) {
     std::map<std::string, std::string> widgets;
     const TiXmlElement* root = screen(*layout, screenKey);
@@ -312,7 +314,9 @@ class LayoutTest : public ::testing::Test {
       const char* type = widget->Attribute("Type");
       ASSERT_NE(key, nullptr);
       ASSERT_NE(type, nullptr) << key;
-      EXPECT_TRUE(widgets.emplace(key, type).second || inFace || std::string(key) == "KW_MESSAGE_BOX_OK")
+      const std::string name = key;
+      EXPECT_TRUE(inFace || widgets.emplace(key, type).second || name == "KW_MESSAGE_BOX_OK" ||
+                  name == "KW_CHAT_EMOTION_PANEL")
           << key << " twice in " << screenKey;
       collect(*widget, screenKey, inFace || std::string(type) == "PlayerFace", widgets);
     }

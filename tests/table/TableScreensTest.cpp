@@ -1,0 +1,197 @@
+// Every screen the single-player table shows in a whole game, drawn headless
+// on the shipped assets and read as a person reads it: the waiting table,
+// each panel opened and closed by touches through the engine's input, the
+// deal, the claim panel and the end panel. On each screen no two texts lie
+// over one another (unless one sits on a panel drawn over the other), every
+// text fits its box and stands out from the pixels behind it (a luminance
+// ratio of at least 3), and no binder failed nor a file went missing while
+// the table was built. Each screen's snapshot goes to the build folder.
+
+#include "tests/app/bridge/LogCapture.h"
+#include "tests/peers/TouchPlayer.h"
+#include "tests/table/ScreenAudit.h"
+
+#include "app/flow/CSceneFlow.h"
+#include "app/flow/ISceneFlow.h"
+#include "table/frame/MainWnd.h"
+#include "table/scene/SceneMainView.h"
+#include "table/scene/uiMainView.h"
+
+#include "GUI/Source/CGAtr.h"
+#include "GUI/Source/GUI.h"
+
+#include "platform/engine/backend/HeadlessView.h"
+#include "platform/engine/core/Director.h"
+#include "platform/engine/core/Files.h"
+#include "platform/engine/core/ReleasePool.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+using ::testing::IsEmpty;
+
+namespace {
+
+constexpr std::time_t kStart = 1700000000;
+constexpr int kHandFrames = 60 * 60 * 4;
+// A panel's in- or out-animation is over by then.
+constexpr int kSettleFrames = 45;
+
+engine::Director& director() { return engine::Director::getInstance(); }
+
+struct Size {
+  int width, height;
+};
+
+// A panel of the waiting table: the buttons tapped in turn to open it, the
+// panel that shows, and what closes it (a button, or a tap on the table
+// outside it when empty).
+struct PanelCase {
+  const char* screen;
+  std::vector<const char*> openers;
+  const char* panel;
+  const char* closer;
+};
+
+const std::vector<PanelCase> kPanels = {
+    {"menu", {"KW_GAMETOOLS"}, "MenuPanel", ""},
+    {"settings", {"KW_BTN_SET_INGAME"}, "KW_GUI_SET_INGAME", "KW_BTN_SETPANEL_CLOSE"},
+    {"robot", {"KW_BTN_ROBOT"}, "KW_ROBOT_PANEL", "KW_ROBOT_CLOSE"},
+    {"task", {"KW_BTN_CONSOLETASK"}, "KW_CONSOLETASK_PANEL", "KW_BTN_CONSOLETASK"},
+    {"emotion", {"KW_BTN_EMOTION"}, "KW_GUI_EMOTION_BACK", ""},
+    {"chat", {"KW_GAMETOOLS", "BtnChat"}, "KW_GUI_CHAT_BACK", ""},
+    {"face_info", {"KW_PLAYER_FACE_0"}, "KW_PLAYER_INFO", ""},
+    {"restart", {"KW_CONSOLE_RESET"}, "GameMessageBox", "KW_MESSAGE_BOX_CANCEL"},
+};
+
+class TableScreensTest : public ::testing::TestWithParam<Size> {
+ protected:
+  void SetUp() override {
+    engine::Files::instance().addSearchPathInFront(ASSETS_SOURCE_DIR);
+    engine::Files::instance().addSearchPathInFront(ASSETS_BUILD_DIR);
+  }
+  void TearDown() override {
+    player.reset();
+    CGAtr::ReleaseWillDeletes();
+    director().end();
+    director().step(0);
+    engine::ReleasePool::instance().drain();
+    engine::Files::instance().removeSearchPath(ASSETS_BUILD_DIR);
+    engine::Files::instance().removeSearchPath(ASSETS_SOURCE_DIR);
+  }
+
+  void Start() {
+    const Size size = GetParam();
+    view = engine::HeadlessView::create(size.width, size.height);
+    ASSERT_NE(view, nullptr);
+    view->setDesignResolutionSize(960, 640, engine::View::Policy::ShowAll);
+    director().setView(view);
+    player = std::make_unique<TouchPlayer>([this](const std::string& key) { return Find(key); }, kStart);
+    ISceneFlow::setStartScene(14);
+    ISceneFlow::init();
+    ASSERT_GE(player->PlayUntil([this] { return Window() != nullptr; }, 600), 0) << "no table window";
+    player->Watch(kSettleFrames);
+  }
+
+  MainWnd* Window() const {
+    auto* scene = dynamic_cast<SceneMainView*>(CSceneFlow::getCurScene());
+    if (!scene || !scene->GetMainRoot()) return nullptr;
+    return dynamic_cast<MainWnd*>(scene->GetMainRoot()->getMainView(0));
+  }
+  GUI* Find(const std::string& key) const {
+    MainWnd* window = Window();
+    return window ? window->GetCfgGui("", key) : nullptr;
+  }
+  bool Shown(const char* key) const { return TouchPlayer::Shown(Find(key)); }
+  // Shown and at least partly inside the frame (a panel may wait off it).
+  bool OnScreen(const char* key) const {
+    if (!Shown(key)) return false;
+    Rect drawn;
+    Find(key)->GetWorldRectInScale(drawn);
+    return drawn.right > 0 && drawn.bottom > 0 && drawn.left < 960 && drawn.top < 640;
+  }
+
+  std::string Name(const std::string& screen) const {
+    const Size size = GetParam();
+    return screen + "_" + std::to_string(size.width) + "x" + std::to_string(size.height);
+  }
+
+  // The screen as drawn: its snapshot written, its texts read.
+  void Audit(const std::string& screen) {
+    SCOPED_TRACE(Name(screen));
+    const std::string file = std::string(TABLE_SNAPSHOT_DIR) + "screen_" + Name(screen) + ".png";
+    EXPECT_TRUE(view->snapshot(file)) << file;
+    const GUI* root = Find("KW_TABLE_CLOTH");
+    ASSERT_NE(root, nullptr);
+    const float scale = view->getScaleX();
+    const ScreenAudit audit(root->GetParent(), view->readPixels(), scale);
+    EXPECT_THAT(audit.Overlaps(), IsEmpty());
+    EXPECT_THAT(audit.Cut(), IsEmpty());
+    EXPECT_THAT(audit.Faint(), IsEmpty());
+  }
+
+  void TapKey(const char* key) {
+    GUI* widget = Find(key);
+    ASSERT_TRUE(TouchPlayer::Shown(widget)) << key << " is not on screen";
+    TouchPlayer::Tap(widget);
+    player->Watch(kSettleFrames);
+  }
+
+  engine::HeadlessView* view = nullptr;
+  std::unique_ptr<TouchPlayer> player;
+};
+
+TEST_P(TableScreensTest, TheTableIsBuiltWithEveryBinderAndFile) {
+  LogCapture log;
+  Start();
+  if (HasFatalFailure()) return;
+  for (const std::string& line : log.texts()) {
+    EXPECT_EQ(line.find("CreateBinder Failed"), std::string::npos) << line;
+    EXPECT_EQ(line.find("missing"), std::string::npos) << line;
+    EXPECT_EQ(line.find("cannot"), std::string::npos) << line;
+  }
+}
+
+TEST_P(TableScreensTest, EachPanelOpensReadsWellAndCloses) {
+  Start();
+  if (HasFatalFailure()) return;
+  Audit("waiting");
+  for (const PanelCase& c : kPanels) {
+    SCOPED_TRACE(c.screen);
+    for (const char* opener : c.openers) TapKey(opener);
+    EXPECT_TRUE(OnScreen(c.panel)) << c.panel << " did not open";
+    Audit(c.screen);
+    if (*c.closer != '\0') {
+      TapKey(c.closer);
+    } else {
+      TouchPlayer::Tap(Find("KW_TABLE_CLOTH"));
+      player->Watch(kSettleFrames);
+    }
+    EXPECT_FALSE(OnScreen(c.panel)) << c.panel << " did not close";
+  }
+}
+
+TEST_P(TableScreensTest, TheHandReadsWellFromDealToEndPanel) {
+  Start();
+  if (HasFatalFailure()) return;
+  ASSERT_GE(player->PlayUntil([this] { return Shown("KW_MAH_CLOCK"); }, kHandFrames), 0) << "no deal";
+  player->Watch(kSettleFrames);
+  Audit("dealt");
+  ASSERT_GE(player->PlayUntil([this] { return Shown(TouchPlayer::kActionPanel); }, kHandFrames), 0);
+  Audit("claim");
+  ASSERT_GE(player->PlayUntil([this] { return Shown("KW_END_PANEL"); }, kHandFrames), 0) << "no end panel";
+  player->Watch(90);
+  Audit("end_panel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TableScreensTest, ::testing::Values(Size{960, 640}),
+                         [](const ::testing::TestParamInfo<Size>& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+}  // namespace
