@@ -60,6 +60,7 @@ struct PanelCase {
 
 const std::vector<PanelCase> kPanels = {
     {"menu", {"KW_GAMETOOLS"}, "MenuPanel", ""},
+    {"exit", {"KW_BTN_EXIT_MENU"}, "KW_BUFFER_EXIT_BTNS", ""},
     {"settings", {"KW_BTN_SET_INGAME"}, "KW_GUI_SET_INGAME", "KW_BTN_SETPANEL_CLOSE"},
     {"robot", {"KW_BTN_ROBOT"}, "KW_ROBOT_PANEL", "KW_ROBOT_CLOSE"},
     {"task", {"KW_BTN_CONSOLETASK"}, "KW_CONSOLETASK_PANEL", "KW_BTN_CONSOLETASK"},
