@@ -296,8 +296,9 @@ class LayoutTest : public ::testing::Test {
   // but for the OK buttons of the table's two message boxes (the table area
   // tells them apart by the box that shows) and the emotion panel (in the
   // chat's tab and in the emotion button's own panel; the frame answers
-  // either by its key). What lies inside player faces is not listed: each
-  // face's binder looks for its own labels under the frame's keys.
+  // either by its key). What lies inside player faces and scroll bars is
+  // not listed: each face's or bar's binder looks for its own parts under
+  // the same keys.
   std::map<std::string, std::string> widgetsOf(const std::string& screenKey) {
     std::map<std::string, std::string> widgets;
     const TiXmlElement* root = screen(*layout, screenKey);
@@ -306,7 +307,7 @@ class LayoutTest : public ::testing::Test {
     return widgets;
   }
 
-  static void collect(const TiXmlElement& parent, const std::string& screenKey, bool inFace,
+  static void collect(const TiXmlElement& parent, const std::string& screenKey, bool inOwnParts,
                       std::map<std::string, std::string>& widgets) {
     for (const TiXmlElement* widget = parent.FirstChildElement("GUI"); widget;
          widget = widget->NextSiblingElement("GUI")) {
@@ -315,10 +316,11 @@ class LayoutTest : public ::testing::Test {
       ASSERT_NE(key, nullptr);
       ASSERT_NE(type, nullptr) << key;
       const std::string name = key;
-      EXPECT_TRUE(inFace || widgets.emplace(key, type).second || name == "KW_MESSAGE_BOX_OK" ||
+      EXPECT_TRUE(inOwnParts || widgets.emplace(key, type).second || name == "KW_MESSAGE_BOX_OK" ||
                   name == "KW_CHAT_EMOTION_PANEL")
           << key << " twice in " << screenKey;
-      collect(*widget, screenKey, inFace || std::string(type) == "PlayerFace", widgets);
+      collect(*widget, screenKey, inOwnParts || std::string(type) == "PlayerFace" || std::string(type) == "ScrollBar",
+              widgets);
     }
   }
 

@@ -13,16 +13,19 @@
 
 #include "app/flow/CSceneFlow.h"
 #include "app/flow/ISceneFlow.h"
+#include "table/frame/ICheckControl.h"
 #include "table/frame/MainWnd.h"
 #include "table/scene/SceneMainView.h"
 #include "table/scene/uiMainView.h"
 
 #include "GUI/Source/CGAtr.h"
 #include "GUI/Source/GUI.h"
+#include "GUI/Source/uiTextCtrl.h"
 
 #include "platform/engine/backend/HeadlessView.h"
 #include "platform/engine/core/Director.h"
 #include "platform/engine/core/Files.h"
+#include "platform/engine/core/Input.h"
 #include "platform/engine/core/ReleasePool.h"
 
 #include <gmock/gmock.h>
@@ -62,7 +65,8 @@ const std::vector<PanelCase> kPanels = {
     {"menu", {"KW_GAMETOOLS"}, "MenuPanel", ""},
     {"exit", {"KW_BTN_EXIT_MENU"}, "KW_BUFFER_EXIT_BTNS", ""},
     {"settings", {"KW_BTN_SET_INGAME"}, "KW_GUI_SET_INGAME", "KW_BTN_SETPANEL_CLOSE"},
-    {"robot", {"KW_BTN_ROBOT"}, "KW_ROBOT_PANEL", "KW_ROBOT_CLOSE"},
+    {"robot", {"KW_BTN_ROBOT", "KW_BTN_ROBOT"}, "KW_ROBOT_PANEL", "KW_ROBOT_CLOSE"},
+    {"menu_robot", {"KW_GAMETOOLS", "BtnRobot"}, "RobotPanel", "RobotClose"},
     {"task", {"KW_BTN_CONSOLETASK"}, "KW_CONSOLETASK_PANEL", "KW_BTN_CONSOLETASK"},
     {"emotion", {"KW_BTN_EMOTION"}, "KW_GUI_EMOTION_BACK", ""},
     {"chat", {"KW_GAMETOOLS", "BtnChat"}, "KW_GUI_CHAT_BACK", ""},
@@ -188,6 +192,61 @@ TEST_P(TableScreensTest, TheHandReadsWellFromDealToEndPanel) {
   ASSERT_GE(player->PlayUntil([this] { return Shown("KW_END_PANEL"); }, kHandFrames), 0) << "no end panel";
   player->Watch(90);
   Audit("end_panel");
+}
+
+// The knob of a bar follows a drag through the engine's input, and the
+// panel's value follows the knob.
+TEST_P(TableScreensTest, TheRobotKnobDragsTheLevelAlong) {
+  Start();
+  if (HasFatalFailure()) return;
+  TapKey("KW_BTN_ROBOT");
+  auto* text = dynamic_cast<uiTextCtrl*>(Find("KW_ROBOT_TEXT"));
+  ASSERT_NE(text, nullptr);
+  const GUI* bar = Find("KW_ROBOT_SCROLL_BAR");
+  ASSERT_NE(bar, nullptr);
+  Rect track;
+  bar->GetWorldRectInScale(track);
+  const float scale = view->getScaleX();
+  const float y = (track.top + track.bottom) / 2 * scale + view->getViewport().origin.y;
+  const auto pixel = [&](float x) { return x * scale + view->getViewport().origin.x; };
+  struct Drag {
+    float to;  // share of the track
+    const char* level;
+  };
+  // Each drag takes the knob where the last one left it.
+  Rect knob;
+  Find("KW_SCROLL_BTN_MOVE")->GetWorldRectInScale(knob);
+  float x = pixel((knob.left + knob.right) / 2);
+  for (const Drag& d : {Drag{1.0f, "Level  10"}, Drag{0.0f, "Level  1"}, Drag{0.5f, "Level  6"}}) {
+    SCOPED_TRACE(d.to);
+    const float target = pixel(track.left + 14 + d.to * (track.right - track.left - 28));
+    engine::Input::touchBegan(0, x, y);
+    for (int step = 0; step < 10; ++step) {
+      x += (target - x) / (10 - step);
+      engine::Input::touchMoved(0, x, y);
+      player->Watch(1);
+    }
+    engine::Input::touchEnded(0, x, y);
+    player->Watch(5);
+    EXPECT_STREQ(text->GetText(), d.level);
+  }
+}
+
+// A switch of the settings turns over at a tap and back at the next.
+TEST_P(TableScreensTest, ASettingsSwitchTurnsAtEachTap) {
+  Start();
+  if (HasFatalFailure()) return;
+  TapKey("KW_BTN_SET_INGAME");
+  for (const char* key : {"KW_BTN_LOCAL_LAN", "KW_BTN_AUTO_START"}) {
+    SCOPED_TRACE(key);
+    ICheckControl* box = CheckControlOf(Find(key));
+    ASSERT_NE(box, nullptr);
+    const UINT before = box->GetCheck();
+    TapKey(key);
+    EXPECT_NE(box->GetCheck(), before);
+    TapKey(key);
+    EXPECT_EQ(box->GetCheck(), before);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, TableScreensTest, ::testing::Values(Size{960, 640}),
