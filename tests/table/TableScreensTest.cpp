@@ -94,7 +94,9 @@ class TableScreensTest : public ::testing::TestWithParam<Size> {
     const Size size = GetParam();
     view = engine::HeadlessView::create(size.width, size.height);
     ASSERT_NE(view, nullptr);
-    view->setDesignResolutionSize(960, 640, engine::View::Policy::ShowAll);
+    // As the launcher does: the design is the window itself, and the table
+    // picks its variant by the screen's size.
+    view->setDesignResolutionSize(size.width, size.height, engine::View::Policy::ShowAll);
     director().setView(view);
     player = std::make_unique<TouchPlayer>([this](const std::string& key) { return Find(key); }, kStart);
     ISceneFlow::setStartScene(14);
@@ -118,7 +120,8 @@ class TableScreensTest : public ::testing::TestWithParam<Size> {
     if (!Shown(key)) return false;
     Rect drawn;
     Find(key)->GetWorldRectInScale(drawn);
-    return drawn.right > 0 && drawn.bottom > 0 && drawn.left < 960 && drawn.top < 640;
+    const Size size = GetParam();
+    return drawn.right > 0 && drawn.bottom > 0 && drawn.left < size.width && drawn.top < size.height;
   }
 
   std::string Name(const std::string& screen) const {
@@ -249,7 +252,7 @@ TEST_P(TableScreensTest, ASettingsSwitchTurnsAtEachTap) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TableScreensTest, ::testing::Values(Size{960, 640}),
+INSTANTIATE_TEST_SUITE_P(Sizes, TableScreensTest, ::testing::Values(Size{960, 640}, Size{1280, 720}),
                          [](const ::testing::TestParamInfo<Size>& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
