@@ -8,7 +8,7 @@
 // fails. Two runs from one clock start (the server seeds its chance from
 // it), the process's first among them, tap and discard the same tiles.
 
-#include "tests/peers/TouchPlayer.h"
+#include "tests/table/SinglePlayerTableTest.h"
 
 #include "app/flow/CSceneFlow.h"
 #include "app/flow/ISceneFlow.h"
@@ -63,7 +63,6 @@ constexpr Area kDiscardAreas[] = {{"KW_OUT_MAH_0", 210, 178, 120, 268},
                                   {"KW_OUT_MAH_3", 330, 170, 300, 96}};
 constexpr Area kEndPanelArea = {"KW_END_PANEL", 140, 40, 680, 560};
 
-engine::Director& director() { return engine::Director::getInstance(); }
 
 // FNV-1a over the pixels, a pixel at a time.
 std::uint64_t Digest(const engine::Image& image) {
@@ -88,43 +87,10 @@ bool Inside(const GUI* widget, const Area& area) {
   return m.x >= area.x && m.x <= area.x + area.w && m.y >= area.y && m.y <= area.y + area.h;
 }
 
-class TableGameTest : public ::testing::Test {
+class TableGameTest : public SinglePlayerTableTest<> {
  protected:
-  void SetUp() override {
-    engine::Files::instance().addSearchPathInFront(ASSETS_SOURCE_DIR);
-    engine::Files::instance().addSearchPathInFront(ASSETS_BUILD_DIR);
-  }
-  void TearDown() override {
-    player.reset();
-    CGAtr::ReleaseWillDeletes();
-    director().end();
-    director().step(0);
-    engine::ReleasePool::instance().drain();
-    engine::Files::instance().removeSearchPath(ASSETS_BUILD_DIR);
-    engine::Files::instance().removeSearchPath(ASSETS_SOURCE_DIR);
-  }
+  void Start() { StartTable(960, 640, kStart); }
 
-  // The headless view and the scene flow from the single-player table.
-  void Start() {
-    view = engine::HeadlessView::create(960, 640);
-    ASSERT_NE(view, nullptr);
-    view->setDesignResolutionSize(960, 640, engine::View::Policy::ShowAll);
-    director().setView(view);
-    player = std::make_unique<TouchPlayer>([this](const std::string& key) { return Find(key); }, kStart);
-    ISceneFlow::setStartScene(14);
-    ISceneFlow::init();
-    ASSERT_GE(player->PlayUntil([this] { return Window() != nullptr; }, 600), 0) << "no table window";
-  }
-
-  MainWnd* Window() const {
-    auto* scene = dynamic_cast<SceneMainView*>(CSceneFlow::getCurScene());
-    if (!scene || !scene->GetMainRoot()) return nullptr;
-    return dynamic_cast<MainWnd*>(scene->GetMainRoot()->getMainView(0));
-  }
-  GUI* Find(const std::string& key) const {
-    MainWnd* window = Window();
-    return window ? window->GetCfgGui("", key) : nullptr;
-  }
   template <class Kind>
   Kind* Get(const std::string& key) const {
     return dynamic_cast<Kind*>(Find(key));
@@ -218,8 +184,6 @@ class TableGameTest : public ::testing::Test {
     return player->Discards();
   }
 
-  engine::HeadlessView* view = nullptr;
-  std::unique_ptr<TouchPlayer> player;
 };
 
 TEST_F(TableGameTest, OneWholeHandByTouchesThenTheNextStarts) {

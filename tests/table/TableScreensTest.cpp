@@ -8,31 +8,20 @@
 // the table was built. Each screen's snapshot goes to the build folder.
 
 #include "tests/app/bridge/LogCapture.h"
-#include "tests/peers/TouchPlayer.h"
+#include "tests/table/SinglePlayerTableTest.h"
 #include "tests/table/ScreenAudit.h"
 
-#include "app/flow/CSceneFlow.h"
-#include "app/flow/ISceneFlow.h"
 #include "table/frame/ICheckControl.h"
-#include "table/frame/MainWnd.h"
-#include "table/scene/SceneMainView.h"
-#include "table/scene/uiMainView.h"
 
-#include "GUI/Source/CGAtr.h"
 #include "GUI/Source/GUI.h"
 #include "GUI/Source/uiTextCtrl.h"
 
-#include "platform/engine/backend/HeadlessView.h"
-#include "platform/engine/core/Director.h"
-#include "platform/engine/core/Files.h"
 #include "platform/engine/core/Input.h"
-#include "platform/engine/core/ReleasePool.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,7 +34,6 @@ constexpr int kHandFrames = 60 * 60 * 4;
 // A panel's in- or out-animation is over by then.
 constexpr int kSettleFrames = 45;
 
-engine::Director& director() { return engine::Director::getInstance(); }
 
 struct Size {
   int width, height;
@@ -74,46 +62,13 @@ const std::vector<PanelCase> kPanels = {
     {"restart", {"KW_CONSOLE_RESET"}, "GameMessageBox", "KW_MESSAGE_BOX_CANCEL"},
 };
 
-class TableScreensTest : public ::testing::TestWithParam<Size> {
+class TableScreensTest : public SinglePlayerTableTest<::testing::TestWithParam<Size>> {
  protected:
-  void SetUp() override {
-    engine::Files::instance().addSearchPathInFront(ASSETS_SOURCE_DIR);
-    engine::Files::instance().addSearchPathInFront(ASSETS_BUILD_DIR);
-  }
-  void TearDown() override {
-    player.reset();
-    CGAtr::ReleaseWillDeletes();
-    director().end();
-    director().step(0);
-    engine::ReleasePool::instance().drain();
-    engine::Files::instance().removeSearchPath(ASSETS_BUILD_DIR);
-    engine::Files::instance().removeSearchPath(ASSETS_SOURCE_DIR);
-  }
-
   void Start() {
-    const Size size = GetParam();
-    view = engine::HeadlessView::create(size.width, size.height);
-    ASSERT_NE(view, nullptr);
-    // As the launcher does: the design is the window itself, and the table
-    // picks its variant by the screen's size.
-    view->setDesignResolutionSize(size.width, size.height, engine::View::Policy::ShowAll);
-    director().setView(view);
-    player = std::make_unique<TouchPlayer>([this](const std::string& key) { return Find(key); }, kStart);
-    ISceneFlow::setStartScene(14);
-    ISceneFlow::init();
-    ASSERT_GE(player->PlayUntil([this] { return Window() != nullptr; }, 600), 0) << "no table window";
-    player->Watch(kSettleFrames);
+    StartTable(GetParam().width, GetParam().height, kStart);
+    if (!HasFatalFailure()) player->Watch(kSettleFrames);
   }
 
-  MainWnd* Window() const {
-    auto* scene = dynamic_cast<SceneMainView*>(CSceneFlow::getCurScene());
-    if (!scene || !scene->GetMainRoot()) return nullptr;
-    return dynamic_cast<MainWnd*>(scene->GetMainRoot()->getMainView(0));
-  }
-  GUI* Find(const std::string& key) const {
-    MainWnd* window = Window();
-    return window ? window->GetCfgGui("", key) : nullptr;
-  }
   bool Shown(const char* key) const { return TouchPlayer::Shown(Find(key)); }
   // Shown and at least partly inside the frame (a panel may wait off it).
   bool OnScreen(const char* key) const {
@@ -150,8 +105,6 @@ class TableScreensTest : public ::testing::TestWithParam<Size> {
     player->Watch(kSettleFrames);
   }
 
-  engine::HeadlessView* view = nullptr;
-  std::unique_ptr<TouchPlayer> player;
 };
 
 TEST_P(TableScreensTest, TheTableIsBuiltWithEveryBinderAndFile) {
