@@ -296,9 +296,9 @@ class LayoutTest : public ::testing::Test {
   // but for the OK buttons of the table's two message boxes (the table area
   // tells them apart by the box that shows) and the emotion panel (in the
   // chat's tab and in the emotion button's own panel; the frame answers
-  // either by its key). What lies inside player faces and scroll bars is
-  // not listed: each face's or bar's binder looks for its own parts under
-  // the same keys.
+  // either by its key). What lies inside player faces, scroll bars and
+  // chat or emotion panels is not listed: each one's binder looks for its
+  // own parts and row templates under the same keys.
   std::map<std::string, std::string> widgetsOf(const std::string& screenKey) {
     std::map<std::string, std::string> widgets;
     const TiXmlElement* root = screen(*layout, screenKey);
@@ -319,8 +319,8 @@ class LayoutTest : public ::testing::Test {
       EXPECT_TRUE(inOwnParts || widgets.emplace(key, type).second || name == "KW_MESSAGE_BOX_OK" ||
                   name == "KW_CHAT_EMOTION_PANEL")
           << key << " twice in " << screenKey;
-      collect(*widget, screenKey, inOwnParts || std::string(type) == "PlayerFace" || std::string(type) == "ScrollBar",
-              widgets);
+      static const std::set<std::string> kOwnParts = {"PlayerFace", "ScrollBar", "ChatPanel", "EmotionPanel"};
+      collect(*widget, screenKey, inOwnParts || kOwnParts.contains(type), widgets);
     }
   }
 
