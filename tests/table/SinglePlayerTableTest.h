@@ -17,6 +17,8 @@
 
 #include "app/flow/CSceneFlow.h"
 #include "app/flow/ISceneFlow.h"
+#include "config/CLCFG.h"
+#include "config/GUIConfig.h"
 #include "table/frame/MainWnd.h"
 #include "table/scene/SceneMainView.h"
 #include "table/scene/uiMainView.h"
@@ -48,6 +50,10 @@ class SinglePlayerTableTest : public Base {
     engine::Director::getInstance().end();
     engine::Director::getInstance().step(0);
     engine::ReleasePool::instance().drain();
+    // The next table, maybe of another screen size, reads its layout anew.
+    GUIConfigRemoveCache();
+    CLCFG::ms_UpdateCfgMap.clear();
+    CLCFG::ms_GlobalResMap.clear();
     engine::Files::instance().removeSearchPath(ASSETS_BUILD_DIR);
     engine::Files::instance().removeSearchPath(ASSETS_SOURCE_DIR);
   }
