@@ -90,7 +90,9 @@ int RedrawRunningGame(CCMahLogic& logic) {
   logic.ShowPlayerMahs(all, 1, PLAYER_REDRAW);
   logic.ShowOutMahs(all, 1, OUTS_SET);
   logic.ShowFlowers(all, 1);
-  logic.ShowMenFeng(all, static_cast<unsigned char>(1));
+  // Each seat its own wind, counted from the dealer (the ruleset's own
+  // one-flag form shows no winds at all).
+  logic.CCMahLogic::ShowMenFeng(static_cast<signed char>(1));
   logic.ShowQuanFeng(1);
   return 1;
 }

@@ -177,6 +177,15 @@ void WidgetArt::writePanels(Output& output) const {
   thumb.circle(14, 14, 8, Color::rgb(0xFFF2C0));
   const int thumbIndex = atlas.add(thumb);
   output.animation(set, atlas, "Common", "BarThumb", thumbIndex, 1);
+  // A cell of the pickers and phrase lists, as a button's three looks:
+  // faint, brighter while pressed, faint again when disabled.
+  Canvas cell(52, 52), cellPressed(52, 52);
+  cell.roundRect(0, 0, 52, 52, 10, Color::rgb(0xFFFFFF, 36));
+  cellPressed.roundRect(0, 0, 52, 52, 10, Color::rgb(0xFFFFFF, 110));
+  const int cellIndex = atlas.add(cell);
+  atlas.add(cellPressed);
+  atlas.add(cell);
+  output.animation(set, atlas, "Common", "Cell", cellIndex, 3);
   Canvas veil(16, 16, Color::rgb(0x000000, 150));
   const int veilIndex = atlas.add(veil);
   output.animation(set, atlas, "Common", "Veil", veilIndex, 1);
@@ -585,6 +594,11 @@ void WidgetArt::writeSigns(Output& output) const {
     rank.push_back(c);
   }
   run("RankSign", rank);
+  // The places of the match ranking's rows, first to fifth.
+  std::vector<Canvas> places;
+  for (int place = 1; place <= 5; ++place)
+    places.push_back(label(24, 24, std::to_string(place), 16, kWhite, Color::rgb(place == 1 ? 0xC8392B : 0x2F5D8A)));
+  run("RankNo", places);
   one("WallLeft", [&] {
     Canvas c(150, 34);
     c.roundRect(0, 0, 150, 34, 13, Color::rgb(0x000000, 150));

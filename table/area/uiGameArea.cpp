@@ -69,6 +69,7 @@ void uiGameArea::Reset() {
   m_cWaitLastType = 0;
   m_fMenuRestX = 0;
   m_fMenuRestY = 0;
+  m_bMenuRestTaken = false;
   m_infoBox.fill(0);
 }
 

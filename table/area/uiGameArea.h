@@ -215,8 +215,11 @@ class uiGameArea : public GCFW::uiGameInterface, public CCMahLogicSwitch {
   signed char m_bSanZhuoRequested = 0;
   signed char m_bVibrateArmed = 0;
   signed char m_cWaitLastType = 0;
+  // Where the menu rests open: its configured place, taken at its first
+  // opening.
   float m_fMenuRestX = 0;
   float m_fMenuRestY = 0;
+  bool m_bMenuRestTaken = false;
   // "KW_PLAYER_INFO", "KW_PF_TEXT_NAME", "KW_PF_TEXT_SCORE",
   // "KW_PF_TEXT_WINLOST", "KW_PINFO_TEXT_ALLROUNG": registry handles, so
   // that a widget gone meanwhile reads as missing.

@@ -58,6 +58,13 @@ void uiGameArea::ShowMenu(signed char open) {
     menu->SetRender(FALSE);
     return;
   }
+  if (!m_bMenuRestTaken) {
+    // Resting at the frame's corner would put the menu far from its button.
+    const Point rest = menu->GetStartPos();
+    m_fMenuRestX = rest.x;
+    m_fMenuRestY = rest.y;
+    m_bMenuRestTaken = true;
+  }
   menu->SetRender(TRUE);
   menu->SetStartPos(m_fMenuRestX + menu->GetGuiW(), m_fMenuRestY - menu->GetGuiH());
   menu->AutoMoveTo(m_fMenuRestX, m_fMenuRestY, kMenuMoveFrames, 0);

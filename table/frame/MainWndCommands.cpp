@@ -135,6 +135,9 @@ const MainWnd::ClickRow MainWnd::ms_clickRows[] = {
     {"KW_BTN_SET", &MainWnd::OnSetClick},
     {"KW_BTN_SET_INGAME", &MainWnd::OnSetInGameClick},
     {"KW_BTN_CHAT", &MainWnd::OnChatClick},
+    // The in-game menu's chat button, the way to the chat where the side
+    // button is not shown.
+    {"BtnChat", &MainWnd::OnChatClick},
     {"KW_BTN_EMOTION", &MainWnd::OnEmotionClick},
     {"KW_CHAT_PANEL_BTN_SEND", &MainWnd::OnChatSendClick},
     {"KW_CHAT_COMMON_PANEL", &MainWnd::OnPhraseClick},
@@ -331,6 +334,11 @@ void MainWnd::OnCursorDown(UINT id, FLOAT x, FLOAT y) {
     if (GUI* panel = missed(key)) panel->SetRender(FALSE);
   }
   if (missed("KW_BUFFER_EXIT_BTNS")) ShowExitMenu(false);
+  // The in-game menu closes as the table area closes it: its button back.
+  if (GUI* menu = missed("MenuPanel")) {
+    menu->SetRender(FALSE);
+    ShowWidget(GetCfgGui("", "KW_GAMETOOLS"), true);
+  }
   if (GUI* settings = missed("KW_GUI_SET_INGAME")) {
     settings->SetRender(FALSE);
     SetSelfCardsCapture(true);

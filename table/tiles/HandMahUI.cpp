@@ -302,7 +302,11 @@ void HandMahUI::ArrangeMahjongPosition() {
       x += dw;
     }
   }
-  if (!m_vctMahUIs.empty()) MahRowShadow::Place(m_lpShadow, *gather, GetSize());
+  // An empty row casts no shadow: it would float as a bare pill.
+  if (m_vctMahUIs.empty())
+    ShowShadow(false);
+  else
+    MahRowShadow::Place(m_lpShadow, *gather, GetSize());
 }
 
 bool HandMahUI::UpdateMahUI() {

@@ -325,9 +325,12 @@ const std::set<std::string> kTypes = {
 class LayoutTest : public ::testing::Test {
  protected:
   // Key to type of every widget under a screen; a key written twice fails,
-  // but for the labels inside player faces (each face's binder looks for
-  // its own under the same keys) and the OK buttons of the table's two
-  // message boxes (the table area tells them apart by the box that shows).
+  // but for the OK buttons of the table's two message boxes (the table area
+  // tells them apart by the box that shows) and the emotion panel (in the
+  // chat's tab and in the emotion button's own panel; the frame answers
+  // either by its key). What lies inside player faces, scroll bars and
+  // chat or emotion panels is not listed: each one's binder looks for its
+  // own parts and row templates under the same keys.
   std::map<std::string, std::string> widgetsOf(const std::string& screenKey) {
     std::map<std::string, std::string> widgets;
     const TiXmlElement* root = screen(*layout, screenKey);
@@ -336,7 +339,7 @@ class LayoutTest : public ::testing::Test {
     return widgets;
   }
 
-  static void collect(const TiXmlElement& parent, const std::string& screenKey, bool inFace,
+  static void collect(const TiXmlElement& parent, const std::string& screenKey, bool inOwnParts,
                       std::map<std::string, std::string>& widgets) {
     for (const TiXmlElement* widget = parent.FirstChildElement("GUI"); widget;
          widget = widget->NextSiblingElement("GUI")) {
@@ -344,9 +347,12 @@ class LayoutTest : public ::testing::Test {
       const char* type = widget->Attribute("Type");
       ASSERT_NE(key, nullptr);
       ASSERT_NE(type, nullptr) << key;
-      EXPECT_TRUE(widgets.emplace(key, type).second || inFace || std::string(key) == "KW_MESSAGE_BOX_OK")
+      const std::string name = key;
+      EXPECT_TRUE(inOwnParts || widgets.emplace(key, type).second || name == "KW_MESSAGE_BOX_OK" ||
+                  name == "KW_CHAT_EMOTION_PANEL")
           << key << " twice in " << screenKey;
-      collect(*widget, screenKey, inFace || std::string(type) == "PlayerFace", widgets);
+      static const std::set<std::string> kOwnParts = {"PlayerFace", "ScrollBar", "ChatPanel", "EmotionPanel"};
+      collect(*widget, screenKey, inOwnParts || kOwnParts.contains(type), widgets);
     }
   }
 

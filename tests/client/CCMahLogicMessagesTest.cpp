@@ -682,7 +682,13 @@ TEST_F(MessagesTest, ReentryRedrawsTheRunningGame) {
     EXPECT_THAT(view().lines("player"),
                 ElementsAre("player KW_PLAYER_MAH_0 0", "player KW_PLAYER_MAH_1 0",
                             "player KW_PLAYER_MAH_2 0", "player KW_PLAYER_MAH_3 0"));
-    EXPECT_THAT(view().lines("frame"), Contains("frame KW_MEN_FENG_3 1"));
+    // Every seat shows its own wind: the dealer (local seat 3 here) east,
+    // then south, west and north round the table.
+    std::vector<std::string> winds;
+    for (const std::string& line : view().lines("frame"))
+      if (line.find("KW_MEN_FENG_") != std::string::npos) winds.push_back(line);
+    EXPECT_THAT(winds, ElementsAre("frame KW_MEN_FENG_3 0", "frame KW_MEN_FENG_0 1", "frame KW_MEN_FENG_1 2",
+                                   "frame KW_MEN_FENG_2 3"));
   }
   md()->set_game_step_id(STEP_NONE);
   view().clear();

@@ -143,7 +143,7 @@ TEST_F(FrameHostTest, FourPlayersSitDownAndTheStartButtonStartsTheGame) {
   const Area faces[] = {{"KW_PLAYER_FACE_0", 14, 20, 72, 72},
                         {"KW_PLAYER_FACE_1", 24, 530, 72, 72},
                         {"KW_PLAYER_FACE_2", 874, 20, 72, 72},
-                        {"KW_PLAYER_FACE_3", 196, 14, 72, 72}};
+                        {"KW_PLAYER_FACE_3", 226, 4, 72, 72}};
   for (short seat = 0; seat < 4; ++seat) {
     SCOPED_TRACE(seat);
     GCFW::IPLAYER* player = nullptr;

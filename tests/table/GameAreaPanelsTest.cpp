@@ -104,11 +104,19 @@ TEST_F(GameAreaPanelsCaseTest, TheMenuShowsTheRobotButtonAloneAndTheDisbandOnlyO
 TEST_F(GameAreaPanelsCaseTest, TheMenuSlidesInFromBesideItsRestAndClosesThroughItsButtons) {
   MakeTable(false, 0);
   Command("KW_GAMETOOLS");
-  EXPECT_FLOAT_EQ(Get("MenuPanel")->GetStartPosX(), 120);
-  EXPECT_FLOAT_EQ(Get("MenuPanel")->GetStartPosY(), -160);
+  // It rests where the layout puts it (730, 420), beside its button, and
+  // comes in from its own width to the right and its height up.
+  EXPECT_FLOAT_EQ(Get("MenuPanel")->GetStartPosX(), 850);
+  EXPECT_FLOAT_EQ(Get("MenuPanel")->GetStartPosY(), 260);
   Frames(12);
-  EXPECT_FLOAT_EQ(Get("MenuPanel")->GetStartPosX(), 0);
-  EXPECT_FLOAT_EQ(Get("MenuPanel")->GetStartPosY(), 0);
+  EXPECT_FLOAT_EQ(Get("MenuPanel")->GetStartPosX(), 730);
+  EXPECT_FLOAT_EQ(Get("MenuPanel")->GetStartPosY(), 420);
+  // Opened again it comes to the same place.
+  Command("KW_BTN_SET");
+  Command("KW_GAMETOOLS");
+  Frames(12);
+  EXPECT_FLOAT_EQ(Get("MenuPanel")->GetStartPosX(), 730);
+  EXPECT_FLOAT_EQ(Get("MenuPanel")->GetStartPosY(), 420);
   for (const char* button : {"BtnChat", "KW_BTN_SET", "KW_BTN_CHAT"}) {
     SCOPED_TRACE(button);
     Command("KW_GAMETOOLS");
@@ -132,9 +140,9 @@ TEST_F(GameAreaPanelsCaseTest, ATouchOutsideTheOpenMenuClosesIt) {
     bool stays;
   };
   const Row rows[] = {
-      {"inside", true, 60, 80, true},
+      {"inside", true, 790, 500, true},
       {"outside", true, 500, 300, false},
-      {"just beside", true, 121, 80, false},
+      {"just beside", true, 851, 500, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

@@ -88,6 +88,21 @@ TEST_F(HandMahUITest, RowAndColumnSizes) {
   }
 }
 
+// A row casts its shadow while it holds tiles; emptied, it casts none, so
+// no bare shadow floats where its tiles would stand.
+TEST_F(HandMahUITest, OnlyARowWithTilesCastsAShadow) {
+  struct ShadowCase {
+    std::size_t n;
+    bool shadow;
+  };
+  for (const ShadowCase& c : {ShadowCase{3, true}, ShadowCase{0, false}, ShadowCase{2, true}}) {
+    SCOPED_TRACE(c.n);
+    Fill(c.n);
+    ASSERT_NE(hand->GetShadow(), nullptr);
+    EXPECT_EQ(hand->GetShadow()->IsVisible() != FALSE, c.shadow);
+  }
+}
+
 TEST_F(HandMahUITest, PressChoosesAndASecondPressDiscards) {
   Fill(5);
   hand->SetEnableOut(1);

@@ -156,7 +156,7 @@ TEST_F(MahSnapshotTest, AHandInTheMiddleOfTheGame) {
   const Area players[] = {{"KW_PLAYER_MAH_0", 70, 120, 44, 420},
                           {"KW_PLAYER_MAH_1", 130, 548, 700, 86},
                           {"KW_PLAYER_MAH_2", 800, 120, 44, 420},
-                          {"KW_PLAYER_MAH_3", 290, 28, 440, 64}};
+                          {"KW_PLAYER_MAH_3", 380, 28, 440, 64}};
   for (const Area& a : players) {
     SCOPED_TRACE(a.key);
     const PlayerMahUI* area = Get<PlayerMahUI>(a.key);

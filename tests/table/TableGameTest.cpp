@@ -8,9 +8,7 @@
 // fails. Two runs from one clock start (the server seeds its chance from
 // it), the process's first among them, tap and discard the same tiles.
 
-#include "tests/peers/KeyPlayer.h"
-#include "tests/peers/TableOnScreen.h"
-#include "tests/peers/TouchPlayer.h"
+#include "tests/table/SinglePlayerTableTest.h"
 
 #include "app/flow/CSceneFlow.h"
 #include "app/flow/ISceneFlow.h"
@@ -70,7 +68,6 @@ constexpr Area kDiscardAreas[] = {{"KW_OUT_MAH_0", 210, 178, 120, 268},
                                   {"KW_OUT_MAH_3", 330, 170, 300, 96}};
 constexpr Area kEndPanelArea = {"KW_END_PANEL", 140, 40, 680, 560};
 
-engine::Director& director() { return engine::Director::getInstance(); }
 
 // FNV-1a over the pixels, a pixel at a time.
 std::uint64_t Digest(const engine::Image& image) {
@@ -95,42 +92,11 @@ bool Inside(const GUI* widget, const Area& area) {
   return m.x >= area.x && m.x <= area.x + area.w && m.y >= area.y && m.y <= area.y + area.h;
 }
 
-class TableGameTest : public ::testing::Test {
+class TableGameTest : public SinglePlayerTableTest<> {
  protected:
-  void SetUp() override {
-    engine::Files::instance().addSearchPathInFront(ASSETS_SOURCE_DIR);
-    engine::Files::instance().addSearchPathInFront(ASSETS_BUILD_DIR);
-  }
-  void TearDown() override {
-    player.reset();
-    keys.reset();
-    CGAtr::ReleaseWillDeletes();
-    director().end();
-    director().step(0);
-    engine::ReleasePool::instance().drain();
-    engine::Files::instance().removeSearchPath(ASSETS_BUILD_DIR);
-    engine::Files::instance().removeSearchPath(ASSETS_SOURCE_DIR);
-  }
+  void Start(std::time_t start = kStart) { StartTable(960, 640, start); }
+  void OpenTable() { SinglePlayerTableTest::OpenTable(960, 640); }
 
-  // The headless view and the scene flow from the single-player table.
-  void Start(std::time_t start = kStart) {
-    player = std::make_unique<TouchPlayer>([this](const std::string& key) { return Find(key); }, start);
-    OpenTable();
-    if (HasFatalFailure()) return;
-    ASSERT_GE(player->PlayUntil([this] { return Window() != nullptr; }, 600), 0) << "no table window";
-  }
-  // The headless view and the scene flow's start, for whichever player.
-  void OpenTable() {
-    view = engine::HeadlessView::create(960, 640);
-    ASSERT_NE(view, nullptr);
-    view->setDesignResolutionSize(960, 640, engine::View::Policy::ShowAll);
-    director().setView(view);
-    ISceneFlow::setStartScene(14);
-    ISceneFlow::init();
-  }
-
-  MainWnd* Window() const { return TableWindow(); }
-  GUI* Find(const std::string& key) const { return TableWidget(key); }
   template <class Kind>
   Kind* Get(const std::string& key) const {
     return dynamic_cast<Kind*>(Find(key));
@@ -224,9 +190,6 @@ class TableGameTest : public ::testing::Test {
     return player->Discards();
   }
 
-  engine::HeadlessView* view = nullptr;
-  std::unique_ptr<TouchPlayer> player;
-  std::unique_ptr<KeyPlayer> keys;
 };
 
 TEST_F(TableGameTest, OneWholeHandByTouchesThenTheNextStarts) {

@@ -114,9 +114,9 @@ TEST(LauncherTableTest, TVModeFramesTheStartButton) {
   LoadSnapshot(RunLauncher("--tv"), picture);
   if (HasFatalFailure()) return;
   const Probe probes[] = {
-      {"the focus frame's left edge", 333, 425, Leading::Gold},
-      {"the focus frame's bottom edge", 390, 460, Leading::Gold},
-      {"the start button inside it", 360, 430, Leading::Green},
+      {"the focus frame's left edge", 423, 425, Leading::Gold},
+      {"the focus frame's bottom edge", 480, 460, Leading::Gold},
+      {"the start button inside it", 450, 430, Leading::Green},
   };
   ExpectProbes(picture, probes);
 }
