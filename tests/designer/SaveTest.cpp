@@ -228,7 +228,7 @@ TEST_F(SaveTest, BaseSaveWritesTheEditsTheReaderBuilds) {
   ASSERT_NE(element, nullptr);
   EXPECT_EQ(AttributesOf(element),
             (std::vector<std::string>{"Type=Gui", "Key=KW_TITLE", "Size=300, 40", "HorAlign=4", "Offset=5,6",
-                                      "ScaleX=2"}));
+                                      "Caption=title", "ScaleX=2"}));
   // The other screen is copied as it was.
   EXPECT_EQ(LoadCopy("KW_SHOP")->FindCfg("KW_CLOSE")->GetSizeCX(), 60);
 }
