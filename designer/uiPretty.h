@@ -30,11 +30,18 @@ class GUIAnimation;
 class GUIKeyframe;
 class TiXmlElement;
 class TiXmlNode;
+class uiCfgBoard;
+class uiFocus;
+class uiNode;
+class uiToolBar;
+class uiTree;
 
 namespace designer {
 
 class uiPretty : public GUI, public ::uiPretty {
  public:
+  static constexpr UINT kMoveFrames = 15;
+
   // Attribute name -> value text, in name order.
   using AttrMap = std::map<std::string, std::string>;
   // Node key -> the attributes recorded for that node.
@@ -46,6 +53,38 @@ class uiPretty : public GUI, public ::uiPretty {
   static NodeAttrsMap ms_mapNodeAttrs;
   // Ids of recorded animation edits, in order, repeats kept.
   static std::vector<UINT> ms_vAniID;
+
+  ~uiPretty() override;
+
+  // The window ---------------------------------------------------------------
+
+  // Opens the designer over the screen of the root binder; nothing for a
+  // root without a widget or a widget without parent. Made on the first
+  // opening and kept for the process.
+  static void StartPretty(CBinder* root);
+  // Closes the designer when the screen going away is the one it edits.
+  static void ReleasePretty(CBinder* root);
+  // The window, null before the first opening.
+  static uiPretty* GetPretty();
+
+  // The window's parts (with a binder to edit); FALSE at the first part
+  // that cannot be made, keeping those made before it.
+  BOOL Create(LPCSTR caption, LONG w, LONG h, HGUI owner, void* binder) override;
+  // The command hub; 0.
+  UINT OnChildCommand(HGUI from, UINT cmd, UINT w, DWORD l) override;
+  // Opens (shrinking the screen into the top right corner) or closes it.
+  void ShowPretty(signed char show);
+  // The live binder of a layout node, building an on-demand screen for it.
+  CBinder* FindBinder(CCfg* cfg) const;
+  void SetRoot(CBinder* root) { m_lpRootBinder = root; }
+  CBinder* GetRoot() const { return m_lpRootBinder; }
+
+  uiTree* GetTree() const { return m_lpTree; }
+  uiCfgBoard* GetCfgBoard() const { return m_lpCfgBoard; }
+  uiFocus* GetFocusFrame() const { return m_lpFocus; }
+  uiToolBar* GetToolBar() const { return m_lpToolBar; }
+  uiNode* GetSaveChangeButton() const { return m_lpBtnSaveChange; }
+  uiNode* GetLayoutTab() const { return m_lpBtnCfgBoard; }
 
   // The key naming a layout node in ms_mapNodeAttrs: its key, its parent's
   // key and its index among the parent's children ("%s%s%d"; the list
@@ -88,6 +127,22 @@ class uiPretty : public GUI, public ::uiPretty {
   static TiXmlElement* FindSubGUIElem(TiXmlNode* element, const std::string& key);
   // True when the directory exists afterwards (made 0755 when missing).
   static bool CreateDirectory(const char* path);
+
+ private:
+  // Each part of the window in order; false at the first that fails.
+  bool CreateParts(FLOAT w, FLOAT h);
+  void OnNodePicked(UINT row);
+  void OnSaveChange();
+  void OnFrameMoved(UINT widget);
+  void OnOpened();
+
+  uiTree* m_lpTree = nullptr;
+  uiCfgBoard* m_lpCfgBoard = nullptr;
+  uiFocus* m_lpFocus = nullptr;
+  uiToolBar* m_lpToolBar = nullptr;
+  uiNode* m_lpBtnSaveChange = nullptr;
+  uiNode* m_lpBtnCfgBoard = nullptr;
+  CBinder* m_lpRootBinder = nullptr;
 };
 
 }  // namespace designer
