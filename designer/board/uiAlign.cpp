@@ -1,6 +1,7 @@
 #include "designer/board/uiAlign.h"
 
 #include "designer/DesignerCodes.h"
+#include "designer/tree/DrawRect.h"
 
 #include <array>
 
@@ -62,8 +63,7 @@ void uiAlign::Refresh() {
   Clear();
   const FLOAT w = GetGuiW();
   const FLOAT h = GetGuiH();
-  tagPoint box[] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-  DrawPolygon(box, 4, 0x11EEEEEE, 0, 0xFF000000);
+  DrawWhole(*this, 0x11EEEEEE, 0, 0xFF000000);
   const tagPoint p[] = {{4, 4},     {w / 2, 4},     {w - 4, 4},     {4, h / 2},    {w / 2, h / 2},
                         {w - 4, h / 2}, {4, h - 4}, {w / 2, h - 4}, {w - 4, h - 4}};
   constexpr DWORD kLine = 0xFFFAFAFA;

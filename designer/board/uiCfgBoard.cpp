@@ -1,6 +1,7 @@
 #include "designer/board/uiCfgBoard.h"
 
 #include "designer/DesignerCodes.h"
+#include "designer/tree/DrawRect.h"
 #include "designer/board/uiCfgItem.h"
 #include "designer/board/uiMenu.h"
 #include "designer/board/uiResBoard.h"
@@ -222,12 +223,8 @@ BOOL uiCfgBoard::OnUpdate(FLOAT) { return TRUE; }
 BOOL uiCfgBoard::Create(LPCSTR caption, LONG w, LONG h, HGUI owner, void* extra) {
   if (!uiDrawCtrl::Create(caption, w, h, owner, extra)) return FALSE;
   if (!CreateAllItem()) return FALSE;
-  const FLOAT fw = GetGuiW();
-  const FLOAT fh = GetGuiH();
-  tagPoint strip[] = {{0, 0}, {fw, 0}, {fw, 2}, {0, 2}};
-  DrawPolygon(strip, 4, 0xFF000000, 0, 0xFF000000);
-  tagPoint rest[] = {{0, 2}, {fw, 2}, {fw, fh}, {0, fh}};
-  DrawPolygon(rest, 4, 0xFF181818, 0, 0xFF000000);
+  DrawRect(*this, {0, 0, GetGuiW(), 2}, 0xFF000000, 0, 0xFF000000);
+  DrawRect(*this, {0, 2, GetGuiW(), GetGuiH()}, 0xFF181818, 0, 0xFF000000);
   return TRUE;
 }
 

@@ -1,6 +1,7 @@
 #include "designer/board/uiCfgItem.h"
 
 #include "designer/DesignerCodes.h"
+#include "designer/tree/DrawRect.h"
 #include "designer/board/uiMenu.h"
 #include "designer/board/uiResBoard.h"
 
@@ -44,11 +45,9 @@ void uiCfgItem::Refresh() {
   const FLOAT w = GetGuiW();
   const FLOAT h = GetGuiH();
   if (m_nClickState == 0) {
-    tagPoint box[] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-    DrawPolygon(box, 4, 0xFFEAEAEA, 0, 0xFFABABAB);
+    DrawRect(*this, {0, 0, w, h}, 0xFFEAEAEA, 0, 0xFFABABAB);
   } else if (m_nClickState == 1) {
-    tagPoint box[] = {{1, 1}, {w + 1, 1}, {w + 1, h + 1}, {1, h + 1}};
-    DrawPolygon(box, 4, 0xFFCBCBCB, 0, 0xFFABABAB);
+    DrawRect(*this, {1, 1, w + 1, h + 1}, 0xFFCBCBCB, 0, 0xFFABABAB);
   }
 }
 

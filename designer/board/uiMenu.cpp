@@ -1,6 +1,7 @@
 #include "designer/board/uiMenu.h"
 
 #include "designer/DesignerCodes.h"
+#include "designer/tree/DrawRect.h"
 #include "designer/tree/uiNode.h"
 
 #include "GUI/Source/GUIAnimation.h"
@@ -147,10 +148,7 @@ void uiMenu::ClearFocusState() {
 
 void uiMenu::Refresh() {
   Clear();
-  const FLOAT w = GetGuiW();
-  const FLOAT h = GetGuiH();
-  tagPoint box[] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-  DrawPolygon(box, 4, 0x33000000, 0, 0xFF000000);
+  DrawWhole(*this, 0x33000000, 0, 0xFF000000);
 }
 
 void uiMenu::OnCursorDown(UINT id, FLOAT x, FLOAT y) {

@@ -1,6 +1,7 @@
 #include "designer/board/uiResBoard.h"
 
 #include "designer/DesignerCodes.h"
+#include "designer/tree/DrawRect.h"
 #include "designer/tree/uiDrawCrop.h"
 #include "designer/tree/uiNode.h"
 #include "designer/tree/uiTree.h"
@@ -26,13 +27,6 @@ Widget* Made(GUI* parent, FLOAT x, FLOAT y, Args&&... args) {
     return nullptr;
   }
   return widget;
-}
-
-void Rectangle(uiDrawCtrl* widget, DWORD fill, FLOAT border) {
-  const FLOAT w = widget->GetGuiW();
-  const FLOAT h = widget->GetGuiH();
-  tagPoint box[] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-  widget->DrawPolygon(box, 4, fill, border, 0xFF000000);
 }
 
 // The text of the row a tree reports by its handle; null for none.
@@ -77,7 +71,7 @@ BOOL uiResBoard::Create(LPCSTR caption, LONG w, LONG h, const std::set<std::stri
 
 void uiResBoard::Refresh() {
   Clear();
-  Rectangle(this, 0x88000000, 0);
+  DrawWhole(*this, 0x88000000, 0, 0xFF000000);
 }
 
 void uiResBoard::CreateResList(const std::set<std::string>& names) {
@@ -110,7 +104,7 @@ void uiResBoard::CreateResList(const std::set<std::string>& names) {
                                     static_cast<LONG>(2 * H / 3), this, nullptr);
     if (!m_lpViewBack) return;
     m_lpViewBack->BringToBottom();
-    Rectangle(m_lpViewBack, 0xFF3D3D3D, 1);
+    DrawWhole(*m_lpViewBack, 0xFF3D3D3D, 1, 0xFF000000);
   }
   if (!m_lpResView) {
     m_lpResView = Made<GUI>(m_lpViewBack, 0, 0, "ResView", 0, 0, this, nullptr);

@@ -1,6 +1,7 @@
 #include "designer/tree/uiNode.h"
 
 #include "designer/DesignerCodes.h"
+#include "designer/tree/DrawRect.h"
 
 #include "GUI/Source/uiBMText.h"
 
@@ -118,8 +119,7 @@ void uiNode::Refresh() {
   const FLOAT w = GetGuiW();
   const FLOAT h = GetGuiH();
   if (m_nClickState == 0 || m_nClickState == 1) {
-    tagPoint box[] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-    DrawPolygon(box, 4, m_nClickState == 0 ? m_dwUpFill : m_dwDownFill, 1, m_dwBorder);
+    DrawRect(*this, {0, 0, w, h}, m_nClickState == 0 ? m_dwUpFill : m_dwDownFill, 1, m_dwBorder);
   }
   const FLOAT d = m_nDepth * kIndent;
   DWORD colour = kTextColour;

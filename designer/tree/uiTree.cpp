@@ -1,6 +1,7 @@
 #include "designer/tree/uiTree.h"
 
 #include "designer/DesignerCodes.h"
+#include "designer/tree/DrawRect.h"
 #include "designer/tree/uiNode.h"
 #include "designer/tree/uiSlider.h"
 
@@ -54,10 +55,7 @@ BOOL uiTree::Create(LPCSTR caption, LONG w, LONG h, HGUI owner) {
 }
 
 void uiTree::DrawBackground() {
-  const FLOAT w = GetGuiW();
-  const FLOAT h = GetGuiH();
-  tagPoint box[] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-  DrawPolygon(box, 4, 0xFF3D3D3D, 1, 0xFF000000);
+  DrawWhole(*this, 0xFF3D3D3D, 1, 0xFF000000);
 }
 
 uiBrowse* uiTree::MakePanel() {

@@ -1,6 +1,7 @@
 #include "designer/window/uiFocus.h"
 
 #include "designer/DesignerCodes.h"
+#include "designer/tree/DrawRect.h"
 #include "designer/tree/uiDrawCrop.h"
 
 #include "config/CBinder.h"
@@ -27,10 +28,7 @@ void uiFocus::ApplyFocus() {
   GUI* widget = GetFocusGUI();
   if (!widget) return;
   SetSize(widget->GetSize());
-  const FLOAT w = GetGuiW();
-  const FLOAT h = GetGuiH();
-  tagPoint box[] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-  DrawPolygon(box, 4, 0x11FF0000, 1, 0xFFFF0000);
+  DrawWhole(*this, 0x11FF0000, 1, 0xFFFF0000);
   const tagPoint scale = uiDrawCrop::WorldScale(widget);
   SetScaleX(scale.x);
   SetScaleY(scale.y);

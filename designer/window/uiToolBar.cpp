@@ -1,6 +1,7 @@
 #include "designer/window/uiToolBar.h"
 
 #include "designer/DesignerCodes.h"
+#include "designer/tree/DrawRect.h"
 #include "designer/tree/uiNode.h"
 
 #include "GUI/Source/GuiCommand.h"
@@ -46,10 +47,7 @@ void uiToolBar::OnSize(LONG w, LONG h) {
 
 void uiToolBar::DrawBackground() {
   Clear();
-  const FLOAT w = GetGuiW();
-  const FLOAT h = GetGuiH();
-  tagPoint box[] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-  DrawPolygon(box, 4, 0x88000000, 0, 0xFF000000);
+  DrawWhole(*this, 0x88000000, 0, 0xFF000000);
 }
 
 bool uiToolBar::CreateBtns() {
@@ -86,8 +84,7 @@ void uiToolBar::Refresh() {
   m_lpFold->Clear();
   const FLOAT w = m_lpFold->GetGuiW();
   const FLOAT h = m_lpFold->GetGuiH();
-  tagPoint box[] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-  m_lpFold->DrawPolygon(box, 4, 0xFF181818, 1, 0xFF000000);
+  DrawWhole(*m_lpFold, 0xFF181818, 1, 0xFF000000);
   const FLOAT cx = w / 2;
   const FLOAT cy = h / 2;
   tagPoint left[] = {{cx + 5, cy - 8}, {cx + 5, cy + 8}, {cx - 5, cy}};
