@@ -126,7 +126,7 @@ enum class Input { Menu, Edit, Res };
 
 // How each row is made: attribute, caption, width, place (y from the
 // board's y0), and its input (menu number or input mode).
-struct RowSpec {
+struct RowPlan {
   uiCfgBoard::Row row;
   const char* name;
   const char* caption;
@@ -140,7 +140,7 @@ struct RowSpec {
 constexpr int kWord = uiCfgItem::kWordInput;
 constexpr int kNumber = uiCfgItem::kNumberInput;
 
-constexpr RowSpec kRowSpecs[] = {
+constexpr RowPlan kRowPlans[] = {
     {uiCfgBoard::ROW_TYPE, "Type", "类型", 120, 95, 0, Input::Menu, uiMenu::MENU_TYPE_NAME},
     {uiCfgBoard::ROW_KEY, "Key", "关键字", 120, 95, 36, Input::Edit, kWord},
     {uiCfgBoard::ROW_CAPTION, "Caption", "标题", 120, 95, 72, Input::Edit, kWord},
@@ -173,7 +173,7 @@ constexpr RowSpec kRowSpecs[] = {
     {uiCfgBoard::ROW_SIZEH, "SizeH", "", 56, 954, 144, Input::Edit, kNumber},
 };
 
-const RowSpec& SpecOf(uiCfgBoard::Row row) { return kRowSpecs[row]; }
+const RowPlan& PlanOf(uiCfgBoard::Row row) { return kRowPlans[row]; }
 
 // What a row's edit needs before it is saved, and whether the frame must
 // follow the widget afterwards.
@@ -240,21 +240,21 @@ bool uiCfgBoard::CreateAllItem() {
     m_pickers[picker] = align;
     return true;
   };
-  for (const RowSpec& spec : kRowSpecs) {
+  for (const RowPlan& plan : kRowPlans) {
     // Each pair of pickers stands above the alignment rows of its column.
-    if (spec.row == ROW_HORALIGN && !(makePicker(PICK_REFERENCE, 675) && makePicker(PICK_OWN, 739))) return false;
-    if (spec.row == ROW_STARTSIZEALIGN && !(makePicker(PICK_START, 890) && makePicker(PICK_END, 954))) return false;
-    if (m_rows[spec.row]) continue;
+    if (plan.row == ROW_HORALIGN && !(makePicker(PICK_REFERENCE, 675) && makePicker(PICK_OWN, 739))) return false;
+    if (plan.row == ROW_STARTSIZEALIGN && !(makePicker(PICK_START, 890) && makePicker(PICK_END, 954))) return false;
+    if (m_rows[plan.row]) continue;
     auto* row = new uiCfgItem();
-    if (!row->Create(spec.caption, spec.width, kRowHeight, this, nullptr) || !AppendChild(row, spec.x, y0 + spec.y)) {
+    if (!row->Create(plan.caption, plan.width, kRowHeight, this, nullptr) || !AppendChild(row, plan.x, y0 + plan.y)) {
       delete row;
       return false;
     }
-    m_rows[spec.row] = row;
-    if (spec.input == Input::Menu)
-      row->InitWithMenu(uiMenu::GetMenu(static_cast<uiMenu::MENU_TYPE>(spec.param)));
-    else if (spec.input == Input::Edit)
-      row->InitWithEdit(spec.param);
+    m_rows[plan.row] = row;
+    if (plan.input == Input::Menu)
+      row->InitWithMenu(uiMenu::GetMenu(static_cast<uiMenu::MENU_TYPE>(plan.param)));
+    else if (plan.input == Input::Edit)
+      row->InitWithEdit(plan.param);
     else
       row->InitWithResBoard(uiResBoard::shareResBoard());
   }
@@ -290,7 +290,7 @@ void uiCfgBoard::SaveChange(const char* name, const char* text, signed char reve
 
 void uiCfgBoard::ShowRow(Row row) {
   if (uiCfgItem* item = m_rows[row])
-    if (const auto text = GetStringFromCfg(SpecOf(row).name, m_lpCurBinder->GetCfg())) item->SetText(text->c_str());
+    if (const auto text = GetStringFromCfg(PlanOf(row).name, m_lpCurBinder->GetCfg())) item->SetText(text->c_str());
 }
 
 void uiCfgBoard::SetBoardWithBinder(CBinder* b) {
@@ -388,14 +388,14 @@ UINT uiCfgBoard::OnChildCommand(HGUI from, UINT cmd, UINT w, DWORD) {
     } else if (from && (from == m_pickers[PICK_START] || from == m_pickers[PICK_END])) {
       const Row row = from == m_pickers[PICK_START] ? ROW_STARTSIZEALIGN : ROW_ENDSIZEALIGN;
       SetSizeAlignItemText(cell, m_rows[row]);
-      SaveChange(SpecOf(row).name, TextOf(m_rows[row]).c_str(), 0);
+      SaveChange(PlanOf(row).name, TextOf(m_rows[row]).c_str(), 0);
       Notify(DesignerCodes::kFrameMoved);
     }
   } else if (cmd == DesignerCodes::kEditMade) {
-    for (const RowSpec& spec : kRowSpecs) {
-      uiCfgItem* row = m_rows[spec.row];
+    for (const RowPlan& plan : kRowPlans) {
+      uiCfgItem* row = m_rows[plan.row];
       if (!row || row != from) continue;
-      switch (BeforeOf(spec.row)) {
+      switch (BeforeOf(plan.row)) {
         case Before::Number1: CheckNumber(row, 1); break;
         case Before::Number0: CheckNumber(row, 0); break;
         case Before::Res: CheckRes(); break;
@@ -403,8 +403,8 @@ UINT uiCfgBoard::OnChildCommand(HGUI from, UINT cmd, UINT w, DWORD) {
         case Before::Whole: row->SetText(Whole(std::atoi(TextOf(row).c_str())).c_str()); break;
         case Before::Nothing: break;
       }
-      SaveChange(spec.name, TextOf(row).c_str(), 0);
-      if (FollowsWidget(spec.row)) Notify(DesignerCodes::kFrameMoved);
+      SaveChange(plan.name, TextOf(row).c_str(), 0);
+      if (FollowsWidget(plan.row)) Notify(DesignerCodes::kFrameMoved);
       break;
     }
   }

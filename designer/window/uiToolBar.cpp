@@ -11,14 +11,14 @@ GUI_IMPLEMENT_CLASS(uiToolBar, uiDrawCtrl)
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonPlan {
   const char* name;
   LONG width;
   FLOAT offset;
   const char* text;
 };
 
-constexpr ButtonSpec kButtons[] = {
+constexpr ButtonPlan kButtons[] = {
     {"BtnClose", 80, -10, "关闭"},
     {"BtnSaveGUI", 120, -100, "保存XML-GUI"},
     {"BtnSaveUUI", 120, -230, "保存XML-UUI"},
@@ -64,17 +64,17 @@ bool uiToolBar::CreateBtns() {
   }
   for (std::size_t i = 0; i < m_buttons.size(); ++i) {
     if (m_buttons[i]) continue;
-    const ButtonSpec& spec = kButtons[i];
+    const ButtonPlan& plan = kButtons[i];
     auto* button = new uiNode();
-    if (!button->Create(spec.name, spec.width, 32, this, nullptr) || !AppendChild(button, 0, 0)) {
+    if (!button->Create(plan.name, plan.width, 32, this, nullptr) || !AppendChild(button, 0, 0)) {
       delete button;
       return false;
     }
     m_buttons[i] = button;
     button->DisableCheck();
     if (uiBMText* label = button->GetLPText()) label->SetHorzLayout(kCentred);
-    button->SetText(spec.text);
-    button->SetReference(this, HOR_ALIGN::RIGHT_RIGHT, VER_ALIGN::CENTER_CENTER, {spec.offset, 0});
+    button->SetText(plan.text);
+    button->SetReference(this, HOR_ALIGN::RIGHT_RIGHT, VER_ALIGN::CENTER_CENTER, {plan.offset, 0});
   }
   return true;
 }
