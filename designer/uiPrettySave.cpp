@@ -164,6 +164,12 @@ TiXmlElement* SearchGUIElem(TiXmlElement* element, const std::string& composed, 
   return nullptr;
 }
 
+// True, with the log line, when there is nothing to save.
+bool NothingRecorded(bool empty, const char* save) {
+  if (empty) WriteLog(0, "[uiPretty] %s: nothing recorded, nothing saved", save);
+  return empty;
+}
+
 }  // namespace
 
 bool uiPretty::TransCfgBoardAttsMap(AttrMap& out, const AttrMap& edits, CCfg* node) {
@@ -237,7 +243,7 @@ bool uiPretty::CreateDirectory(const char* path) {
 }
 
 bool uiPretty::SaveXMLToGUI() {
-  if (ms_mapNodeAttrs.empty()) return false;
+  if (NothingRecorded(ms_mapNodeAttrs.empty(), "SaveXMLToGUI")) return false;
   const CopyPaths paths = PathsOf(ms_XMLFile);
   TiXmlDocument document;
   LoadCopy(document, paths);
@@ -256,7 +262,7 @@ bool uiPretty::SaveXMLToGUI() {
 }
 
 bool uiPretty::SaveXMLToUUI(const std::string& id) {
-  if (ms_mapNodeAttrs.empty()) return false;
+  if (NothingRecorded(ms_mapNodeAttrs.empty(), "SaveXMLToUUI")) return false;
   const CopyPaths paths = PathsOf(ms_XMLFile);
   TiXmlDocument document;
   LoadCopy(document, paths);
@@ -303,7 +309,7 @@ bool uiPretty::SaveXMLToUUI(const std::string& id) {
 }
 
 bool uiPretty::SaveXMLToANI() {
-  if (ms_vAniID.empty()) return false;
+  if (NothingRecorded(ms_vAniID.empty(), "SaveXMLToANI")) return false;
   const CopyPaths paths = PathsOf(kAnimationFile);
   TiXmlDocument document;
   LoadCopy(document, paths);
