@@ -91,6 +91,7 @@ bool CCfgUI::ReleaseCfgUI() {
 
 void CCfgUI::Forget() {
   if (m_lpBinder) {
+    uiPretty::ReleasePretty(m_lpBinder);
     m_lpBinder->SetCfgUI(nullptr);
     m_lpBinder->SetChildrenCfgUI(nullptr);
   }

@@ -4,6 +4,7 @@ std::string uiPretty::ms_XMLFile;
 std::string uiPretty::ms_XMLKey;
 std::string uiPretty::ms_XMLID;
 uiPretty::StartHook uiPretty::ms_lpStartHook = nullptr;
+uiPretty::ReleaseHook uiPretty::ms_lpReleaseHook = nullptr;
 
 void uiPretty::StartPretty(CBinder* root) {
   if (ms_lpStartHook) ms_lpStartHook(root);
@@ -12,5 +13,15 @@ void uiPretty::StartPretty(CBinder* root) {
 uiPretty::StartHook uiPretty::SetStartHook(StartHook hook) {
   const StartHook previous = ms_lpStartHook;
   ms_lpStartHook = hook;
+  return previous;
+}
+
+void uiPretty::ReleasePretty(CBinder* root) {
+  if (ms_lpReleaseHook) ms_lpReleaseHook(root);
+}
+
+uiPretty::ReleaseHook uiPretty::SetReleaseHook(ReleaseHook hook) {
+  const ReleaseHook previous = ms_lpReleaseHook;
+  ms_lpReleaseHook = hook;
   return previous;
 }

@@ -4,6 +4,10 @@
 #include "app/start/NativeInit.h"
 #include "app/bridge/JniMethodInfo.h"
 
+#include "config/CBinder.h"
+
+#include "GUI/Source/CBaseScene.h"
+
 #include "platform/engine/backend/HeadlessView.h"
 #include "platform/engine/backend/WindowView.h"
 #include "platform/engine/core/Director.h"
@@ -31,10 +35,15 @@ std::vector<std::string> splitFolders(const std::string& text) {
 }  // namespace
 
 void DesktopOptions::apply(const std::string& searchPaths, const std::string& dataFolder,
-                           bool headless, int startScene) {
+                           bool headless, int startScene, bool designer) {
   engine::Files& files = engine::Files::instance();
   if (!searchPaths.empty()) files.setSearchPaths(splitFolders(searchPaths));
   if (!dataFolder.empty()) files.setWritableDirectory(dataFolder);
+  if (designer) {
+    CBaseScene::setNotifyControl(TRUE);
+    CBinder::SetPrettyCanInit(1);
+    files.addSearchPathInFront(files.getWritableDirectory() + "Resource/");
+  }
   NativeInit::setHeadless(headless);
   ISceneFlow::setStartScene(startScene);
 }
@@ -53,11 +62,12 @@ JNIEXPORT void JNICALL Java_com_qx_desktop_Main_nativeDesktopOptions(JNIEnv*, jc
                                                                      jstring searchPaths,
                                                                      jstring dataFolder,
                                                                      jboolean headless,
-                                                                     jint startScene) {
+                                                                     jint startScene,
+                                                                     jboolean designer) {
   std::string paths, data;
   jstring2string(paths, searchPaths);
   jstring2string(data, dataFolder);
-  DesktopOptions::apply(paths, data, headless == JNI_TRUE, startScene);
+  DesktopOptions::apply(paths, data, headless == JNI_TRUE, startScene, designer == JNI_TRUE);
 }
 
 JNIEXPORT jboolean JNICALL Java_com_qx_desktop_Main_nativeSnapshot(JNIEnv*, jclass, jstring path) {

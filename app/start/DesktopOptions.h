@@ -18,8 +18,11 @@ class DesktopOptions {
   // dropped). `dataFolder`: the writable directory (kept when empty).
   // `headless`: the next native init makes an offscreen surface instead of
   // a window. `startScene`: the scene the scene flow runs first.
+  // `designer`: the layout designer can be opened (its two switches on) and
+  // the writable "Resource/" it saves into is searched first, so that a
+  // restart shows what was saved.
   static void apply(const std::string& searchPaths, const std::string& dataFolder, bool headless,
-                    int startScene);
+                    int startScene, bool designer = false);
   // The view's last frame written to the PNG (or .jpg) file; false, with a
   // log line, without a view or when the file cannot be written.
   static bool snapshot(const std::string& path);

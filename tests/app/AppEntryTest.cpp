@@ -17,6 +17,8 @@
 #include "app/start/NativeInit.h"
 #include "app/bridge/SysFunc.h"
 #include "client/IClientServices.h"
+#include "config/CBinder.h"
+#include "GUI/Source/CBaseScene.h"
 
 #include "platform/engine/backend/HeadlessView.h"
 #include "platform/engine/backend/Launcher.h"
@@ -240,6 +242,25 @@ TEST_F(AppEntryTest, DesktopOptionsSetTheSearchPathsTheDataFolderAndTheViewKind)
   EXPECT_EQ(files.getSearchPaths(), (std::vector<std::string>{"first/", "second/"}));
   EXPECT_EQ(files.getWritableDirectory(), data.string() + "/");
   EXPECT_FALSE(NativeInit::isHeadless());
+  files.setSearchPaths(before);
+  files.setWritableDirectory(beforeData);
+  std::filesystem::remove_all(data);
+}
+
+TEST_F(AppEntryTest, TheDesignerOptionSwitchesTheDesignerOnAndSearchesItsCopiesFirst) {
+  engine::Files& files = engine::Files::instance();
+  const std::vector<std::string> before = files.getSearchPaths();
+  const std::string beforeData = files.getWritableDirectory();
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "app_entry_designer";
+  DesktopOptions::apply("assets/", data.string(), true, 9);
+  EXPECT_FALSE(CBinder::ms_bPrettyCanInit);
+  EXPECT_FALSE(CBaseScene::isNotifyControl());
+  DesktopOptions::apply("assets/", data.string(), true, 9, true);
+  EXPECT_TRUE(CBinder::ms_bPrettyCanInit);
+  EXPECT_TRUE(CBaseScene::isNotifyControl());
+  EXPECT_EQ(files.getSearchPaths(), (std::vector<std::string>{data.string() + "/Resource/", "assets/"}));
+  CBinder::SetPrettyCanInit(0);
+  CBaseScene::setNotifyControl(FALSE);
   files.setSearchPaths(before);
   files.setWritableDirectory(beforeData);
   std::filesystem::remove_all(data);

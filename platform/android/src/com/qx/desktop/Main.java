@@ -44,7 +44,7 @@ public final class Main {
   private static final String USAGE =
       "usage: Main [--help] [--data FOLDER] [--frames COUNT] [--operator CODE] [--size WxH]"
           + " [--headless] [--assets DIR:DIR] [--tv] [--start-scene ID] [--snapshot FILE.png]"
-          + " [--snapshot-every COUNT]"
+          + " [--snapshot-every COUNT] [--designer]"
           + "  (FOLDER, DIR:DIR not empty, COUNT and ID 1 or more, CODE 0 or more,"
           + " W and H 1 to " + MAX_SIDE + ", --snapshot-every with --snapshot, --tv with --assets)";
 
@@ -61,6 +61,7 @@ public final class Main {
     int startScene = SPLASH_SCENE;
     String snapshot = null;
     long snapshotEvery = 0;
+    boolean designer = false;
   }
 
   private Main() {}
@@ -80,14 +81,14 @@ public final class Main {
   // The desktop's own: the options, right after the library is loaded, and
   // a snapshot of the last frame (false when none could be written).
   static native void nativeDesktopOptions(String searchPaths, String dataFolder, boolean headless,
-                                          int startScene);
+                                          int startScene, boolean designer);
   static native boolean nativeSnapshot(String path);
 
   public static void main(String[] args) throws InterruptedException {
     final Options options = parse(args);
     System.loadLibrary("mahjong");
     nativeDesktopOptions(options.assets, options.data.toString(), options.headless,
-                         options.startScene);
+                         options.startScene, options.designer);
     final DesktopBackEnd backEnd =
         new DesktopBackEnd(options.data, new MainQueue(MainQueue.REAL_TIME));
     backEnd.setMessageBoxHandler(new ConsoleBoxes(backEnd));
@@ -111,6 +112,7 @@ public final class Main {
           System.exit(0);
         }
         case "--headless" -> options.headless = true;
+        case "--designer" -> options.designer = true;
         case "--data" -> options.data = parseFolder(valueOf(args, ++i, hasValue));
         case "--frames" -> options.frames = parseCount(valueOf(args, ++i, hasValue));
         case "--operator" -> options.operator = parseOperator(valueOf(args, ++i, hasValue));
