@@ -19,6 +19,7 @@
 #include "lobby/panels/CCfgChatPanel.h"
 #include "lobby/panels/CCfgEmotionPanel.h"
 #include "lobby/panels/CCfgPanel.h"
+#include "lobby/screens/SceneStore.h"
 #include "lobby/screens/SceneUserInfoEx.h"
 #include "lobby/sites/CCfgRoomGroupPanel.h"
 #include "lobby/sites/CCfgRoomPanel.h"
@@ -66,6 +67,7 @@ bool RegisterLobbyTypes() {
   SceneFactory::RegisterScene(sceneid::SPLASH, &SceneTempEx::scene);
   SceneFactory::RegisterLayer<SceneHelp>(sceneid::HELP);
   SceneFactory::RegisterLayer<SceneUserInfoEx>(sceneid::USERINFO);
+  SceneFactory::RegisterLayer<SceneStore>(sceneid::STORE);
   ILobbyScreens::Install(&LobbyScreens::instance());
   IFlowStep::Install(&CFlowStep::Seam());
   IDefend::Install(&CDefend::Seam());

@@ -314,6 +314,16 @@ const std::vector<KeyType> kUserInfoKeys = {
     {"KW_BTN_HIDE_LOGING_BACK", "Button"}, {"KW_TEXT_BUNDLE", "TextCtrl"},
 };
 
+const std::vector<KeyType> kStoreKeys = {
+    {"KW_BTN_BACK", "Button"}, {"KW_STORE_ACTIVITY_HINT", "TextCtrl"}, {"KW_CROP_STORE", "Crop"},
+    {"KW_STORE_PANEL", "StorePanel"}, {"KW_PANEL_BTN", "Button"}, {"KW_SITE_NAME_TEXT", "BMText"},
+    {"KW_SITE_INFO_TEXT", "BMText"}, {"KW_BTN_STORE_LEFT", "Button"}, {"KW_BTN_STORE_RIGHT", "Button"},
+    {"KW_GUI_STORE_FOCUS", "Gui"}, {"KW_TEXT_STORE_DESCRIPTION", "TextCtrl"},
+    // the recharge service's waiting panel
+    {"KW_GUI_PAY_BACK", "StyleCtrl"}, {"KW_TEXT_PAY_HINT", "TextCtrl"},
+    {"KW_MSGBOX_HINT", "MessageBox"}, {"KW_LOADING_BACK", "StyleCtrl"},
+};
+
 const std::vector<KeyType> kHelpKeys = {
     {"KW_BTN_BACK", "Button"},
     {"KW_HELP_PANEL", "StyleCtrl"},
@@ -412,8 +422,12 @@ TEST_F(LayoutTest, TheUserInfoHoldsItsProfileListsAndLoginPanel) {
   expectKeys(widgetsOf("KW_USERINFO"), kUserInfoKeys);
 }
 
+TEST_F(LayoutTest, TheStoreHoldsItsStripArrowsAndWaitingPanel) {
+  expectKeys(widgetsOf("KW_STORE"), kStoreKeys);
+}
+
 TEST_F(LayoutTest, EveryScreenIsWrittenAtTheReferenceSizeWithKnownTypes) {
-  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP", "KW_USERINFO"}) {
+  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP", "KW_USERINFO", "KW_STORE"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     ASSERT_NE(root->Attribute("RefSize"), nullptr) << key;
@@ -458,7 +472,7 @@ TEST_F(LayoutTest, EveryStyleControlNamesAnAnimationOfNineSlicePieces) {
     }
   }
   const std::set<int> pieces = {1, 2, 3, 4, 8, 9};
-  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP", "KW_USERINFO"}) {
+  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP", "KW_USERINFO", "KW_STORE"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     forEachWidget(*root, [&](const TiXmlElement& widget) {
