@@ -2,6 +2,8 @@
 
 #include "lobby/entry/CFlowStep.h"
 #include "lobby/lists/uiStorePanel.h"
+#include "lobby/screens/ChildCommand.h"
+#include "lobby/screens/PlainFileName.h"
 
 #include "app/caches/GameDataCache.h"
 #include "app/flow/ISceneFlow.h"
@@ -18,7 +20,6 @@
 #include "GUI/Source/uiBMText.h"
 #include "config/EventChildCmd.h"
 
-#include <cstring>
 
 unsigned uiStore::ms_nFromScene = sceneid::MAIN;
 
@@ -36,10 +37,7 @@ constexpr unsigned PRODUCT_INDEX_MASK = 0xFFFF;
 
 }  // namespace
 
-bool uiStore::IsPictureName(const std::string& name) {
-  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name.find("..") == std::string::npos;
-}
+bool uiStore::IsPictureName(const std::string& name) { return IsPlainFileName(name); }
 
 void uiStore::getSceneNode(std::string& file, std::string& node, std::string& resolution) {
   ISceneFlow::getSceneNode(sceneid::STORE, file, node, resolution);
@@ -177,10 +175,8 @@ void uiStore::ShowArrows() {
 }
 
 int uiStore::OnEventChildCommand(IClientUnknown* caller, const char* record, unsigned size) {
-  if (!record || size < sizeof(EventChildCmd)) return uiRoot::OnEventChildCommand(caller, record, size);
   EventChildCmd cmd;
-  std::memcpy(&cmd, record, sizeof cmd);
-  cmd.key[sizeof cmd.key - 1] = '\0';
+  if (!ReadChildCommand(record, size, cmd)) return uiRoot::OnEventChildCommand(caller, record, size);
   const std::string key = cmd.key;
   if (cmd.command == WidgetCodes::kClick) {
     if (key == "KW_BTN_BACK") {

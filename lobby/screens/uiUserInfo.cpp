@@ -14,11 +14,8 @@
 #include "app/start/IDataCollect.h"
 #include "app/start/ILobby.h"
 
-#include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/GuiHelpers.h"
-#include "GUI/Source/WidgetCodes.h"
-#include "GUI/Source/uiEditCtrl.h"
-#include "config/EventChildCmd.h"
+#include "rules/CBaseFunc.h"
 
 #include "platform/engine/core/Files.h"
 #include "platform/engine/core/XmlInput.h"
@@ -27,7 +24,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <list>
 
 unsigned uiUserInfo::ms_nFromScene = sceneid::MAIN;
@@ -53,15 +49,10 @@ bool IsStored(const char* key) {
 
 uiPushButton* CheckButton(GUI* widget) { return dynamic_cast<uiPushButton*>(widget); }
 
-std::vector<std::string> Split(const std::string& text, char separator) {
+std::vector<std::string> Split(const std::string& text, const char* separator) {
   std::vector<std::string> parts;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t at = text.find(separator, from);
-    parts.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-    if (at == std::string::npos) return parts;
-    from = at + 1;
-  }
+  CBaseFunc::stovs(text, separator, parts);
+  return parts;
 }
 
 // The logged-in player's numeric id in decimal.
@@ -95,7 +86,7 @@ std::vector<uiUserInfo::City> uiUserInfo::ParseCityList(const std::string& xml) 
     City city;
     if (const char* province = element->Attribute("province")) city.province = province;
     if (const char* list = element->Attribute("citylist"))
-      for (std::string& name : Split(list, ','))
+      for (std::string& name : Split(list, ","))
         if (!name.empty()) city.cities.push_back(std::move(name));
     table.push_back(std::move(city));
   }
@@ -345,7 +336,7 @@ void uiUserInfo::ShowUserCityInfo() {
   std::string stored;
   bool shown = false;
   if (SysFunc::LoadStringData(key.c_str(), stored)) {
-    const std::vector<std::string> parts = Split(stored, '|');
+    const std::vector<std::string> parts = Split(stored, "|");
     if (parts.size() == 2 && !parts[0].empty() && !parts[1].empty()) {
       LCCFunc::SetText("KW_TEXT_PROVINCE", parts[0]);
       LCCFunc::SetText("KW_TEXT_CITY", parts[1]);

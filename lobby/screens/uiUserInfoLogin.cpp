@@ -9,6 +9,7 @@
 #include "lobby/entry/AccountSeal.h"
 #include "lobby/entry/CFlowStep.h"
 #include "lobby/entry/FlowStepKeys.h"
+#include "lobby/screens/ChildCommand.h"
 
 #include "app/bridge/SysFunc.h"
 #include "app/bridge/WebInvoke.h"
@@ -27,7 +28,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <list>
 
 namespace {
@@ -105,10 +105,8 @@ int uiUserInfo::UserTypeOfButton(const std::string& key) const {
 }
 
 int uiUserInfo::OnEventChildCommand(IClientUnknown* caller, const char* record, unsigned size) {
-  if (!record || size < sizeof(EventChildCmd)) return uiRoot::OnEventChildCommand(caller, record, size);
   EventChildCmd cmd;
-  std::memcpy(&cmd, record, sizeof cmd);
-  cmd.key[sizeof cmd.key - 1] = '\0';
+  if (!ReadChildCommand(record, size, cmd)) return uiRoot::OnEventChildCommand(caller, record, size);
   const std::string key = cmd.key;
   auto* list = dynamic_cast<uiListBox*>(GetCfgGui("KW_LIST_BOX_USER"));
   switch (cmd.command) {

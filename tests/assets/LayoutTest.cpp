@@ -305,7 +305,9 @@ const std::vector<KeyType> kUserInfoKeys = {
     {"KW_GUI_LOGIN_BACK", "StyleCtrl"}, {"KW_GUI_EDIT_BACK", "Gui"}, {"KW_EDIT_USERNAME", "EditCtrl"},
     {"KW_EDIT_PASSWORD", "EditCtrl"}, {"KW_BUFFER_USER_TYPE_LOGO", "Gui"}, {"KW_GUI_USER_TYPE_BAR", "Gui"},
     {"KW_BTN_PLMR", "PushButton"}, {"KW_BTN_MORVANTA", "PushButton"}, {"KW_GUI_PLMR_LOGO", "TextCtrl"},
-    {"KW_GUI_MORVANTA_LOGO", "TextCtrl"}, {"KW_BTN_CHANGE_USER", "Button"}, {"KW_LIST_BOX_USER", "ListBox"},
+    {"KW_GUI_MORVANTA_LOGO", "TextCtrl"},
+    // the extra login area of "SceneData.xml"
+    {"KW_BTN_LUMEN", "PushButton"}, {"KW_GUI_LUMEN_LOGO", "TextCtrl"}, {"KW_GUI_REG_LUMEN", "TextCtrl"}, {"KW_BTN_CHANGE_USER", "Button"}, {"KW_LIST_BOX_USER", "ListBox"},
     {"KW_BTN_USER_LIST", "Button"}, {"KW_BTN_USER_NO_LIST", "Button"}, {"KW_BTN_SAVE_KEY", "Button"},
     {"KW_BTN_UNSAVE_KEY", "Button"}, {"KW_BTN_LOGIN_MORVANTA", "Button"}, {"KW_BTN_LOGIN_ANONYMITY", "Button"},
     {"KW_BTN_REGISTER", "Button"},

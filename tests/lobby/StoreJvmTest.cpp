@@ -2,35 +2,23 @@
 // first frame and every 30 s until it comes, the strip filled from the
 // products with the waiting panel hidden, the focus marker following the
 // scroll, picture names that may name no file, and a pressed product.
-#include "lobby/LobbyRegistrar.h"
 #include "lobby/lists/uiStorePanel.h"
 #include "lobby/screens/SceneStore.h"
 #include "lobby/screens/uiStore.h"
 
-#include "tests/app/AppJvmFixture.h"
+#include "tests/lobby/ScreenJvmFixture.h"
+
 
 #include "app/caches/GameCacheRecords.h"
-#include "app/flow/CSceneFlow.h"
-#include "app/flow/ISceneFlow.h"
 #include "app/start/IDataCollect.h"
 #include "app/start/ILobby.h"
 
-#include "GUI/Source/CGAtr.h"
-#include "GUI/Source/CResMgr.h"
-#include "GUI/Source/GUIAnimation.h"
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/WidgetCodes.h"
 #include "GUI/Source/uiBMText.h"
 #include "GUI/Source/uiTextCtrl.h"
-#include "config/CLCFG.h"
-#include "config/ConfigRegistrar.h"
 #include "config/EventChildCmd.h"
-#include "config/GUIConfig.h"
 
-#include "platform/engine/core/Director.h"
-#include "platform/engine/core/ReleasePool.h"
-#include "platform/engine/core/Scene.h"
-#include "platform/engine/core/View.h"
 
 #include <gtest/gtest.h>
 
@@ -57,53 +45,23 @@ class RecordingCollect final : public IDataCollect {
   void pushTimePoint1(const std::string& name) override { points.push_back(name); }
 };
 
-class StoreTest : public AppJvmFixture {
+class StoreTest : public ScreenJvmFixture {
  protected:
   void SetUp() override {
-    AppJvmFixture::SetUp();
     // The bitmap font of the product texts is the toolkit suite's.
-    engine::Files::instance().setSearchPaths({STORE_FIXTURES, TABLE_FIXTURES, LOBBY_FIXTURES "../gui/"});
-    RegisterConfigTypes();
-    RegisterLobbyTypes();
-    ASSERT_TRUE(CResMgr::instance()->parseXML("res_table.xml"));
-    GUIAnimation::InitAnimationMap("no-such-animations.xml");
-    CSceneFlow::ms_sceneData = {};
-    CSceneFlow::ms_nLastTarget = 0;
+    SetUpScreens({STORE_FIXTURES, TABLE_FIXTURES, LOBBY_FIXTURES "../gui/"}, &link);
     g_nowMs = 5000;
     previousClock = SetTickClock(&FakeClock);
     GetTickCount();
     g_nowMs += 1234;
-    g_lpLobby = &link;
   }
   void TearDown() override {
-    CGAtr::ReleaseWillDeletes();
-    director().end();
-    director().step(0);
-    engine::ReleasePool::instance().drain();
-    GUIConfigRemoveCache();
-    CLCFG::ms_UpdateCfgMap.clear();
-    CSceneFlow::ms_sceneData = {};
-    g_lpLobby = nullptr;
+    ScreenJvmFixture::TearDown();
     SetTickClock(previousClock);
     IDataCollect::Install(nullptr);
     game().clrStoreList();
-    AppJvmFixture::TearDown();
   }
-  static engine::Director& director() { return engine::Director::getInstance(); }
-
-  uiStore* open() {
-    auto* view = new engine::View();
-    view->setFrameSize(960, 640);
-    director().setView(view);
-    view->release();
-    engine::Scene* scene = ISceneFlow::getScenePtr(11);
-    EXPECT_NE(scene, nullptr);
-    if (!scene) return nullptr;
-    director().runWithScene(scene);
-    director().step(1.0f / 60);
-    auto* layer = dynamic_cast<SceneStore*>(scene->getChildren().front());
-    return layer ? dynamic_cast<uiStore*>(layer->GetRootGui()) : nullptr;
-  }
+  uiStore* open() { return ScreenJvmFixture::open<SceneStore, uiStore>(11); }
   static void products(int count) {
     game().clrStoreList();
     for (int i = 0; i < count; ++i) {

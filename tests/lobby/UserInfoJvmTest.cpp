@@ -2,34 +2,24 @@
 // city list's format, each nickname rule, the profile with and without
 // results, the login panel's shake and login (the save-password flag set
 // before the lobby is called), and the lobby's login and bank-login codes.
-#include "lobby/LobbyRegistrar.h"
 #include "lobby/screens/SceneUserInfo.h"
+#include "lobby/controls/uiPushButton.h"
 #include "lobby/screens/uiUserInfo.h"
 
-#include "tests/app/AppJvmFixture.h"
+#include "tests/lobby/ScreenJvmFixture.h"
+
 
 #include "app/bridge/SysFunc.h"
 #include "app/caches/LobbyCacheRecords.h"
-#include "app/flow/CSceneFlow.h"
 #include "app/flow/ISceneFlow.h"
 #include "app/start/ILobby.h"
 
-#include "GUI/Source/CGAtr.h"
-#include "GUI/Source/CResMgr.h"
-#include "GUI/Source/GUIAnimation.h"
 #include "GUI/Source/WidgetCodes.h"
 #include "GUI/Source/uiEditCtrl.h"
 #include "GUI/Source/uiTextCtrl.h"
-#include "config/CLCFG.h"
 #include "config/EventChildCmd.h"
-#include "config/ConfigRegistrar.h"
-#include "config/GUIConfig.h"
 #include "table/widgets/uiMessageBox.h"
 
-#include "platform/engine/core/Director.h"
-#include "platform/engine/core/ReleasePool.h"
-#include "platform/engine/core/Scene.h"
-#include "platform/engine/core/View.h"
 
 #include <gtest/gtest.h>
 
@@ -51,51 +41,21 @@ class RecordingLobby final : public ILobby {
     bool savePassword;
   };
   std::vector<Call> logins;
+  int sessions = 0;
+  int LoadSession() override {
+    ++sessions;
+    return 0;
+  }
   int Login(const std::string& name, const std::string& password, int type) override {
     logins.push_back({name, password, type, LobbyDataCache::sharedCache()->getIsSavePwd()});
     return 0;
   }
 };
 
-class UserInfoTest : public AppJvmFixture {
+class UserInfoTest : public ScreenJvmFixture {
  protected:
-  void SetUp() override {
-    AppJvmFixture::SetUp();
-    engine::Files::instance().setSearchPaths({USERINFO_FIXTURES, TABLE_FIXTURES});
-    RegisterConfigTypes();
-    RegisterLobbyTypes();
-    ASSERT_TRUE(CResMgr::instance()->parseXML("res_table.xml"));
-    GUIAnimation::InitAnimationMap("no-such-animations.xml");
-    CSceneFlow::ms_sceneData = {};
-    CSceneFlow::ms_nLastTarget = 0;
-    g_lpLobby = &link;
-  }
-  void TearDown() override {
-    CGAtr::ReleaseWillDeletes();
-    director().end();
-    director().step(0);
-    engine::ReleasePool::instance().drain();
-    GUIConfigRemoveCache();
-    CLCFG::ms_UpdateCfgMap.clear();
-    CSceneFlow::ms_sceneData = {};
-    g_lpLobby = nullptr;
-    AppJvmFixture::TearDown();
-  }
-  static engine::Director& director() { return engine::Director::getInstance(); }
-
-  uiUserInfo* open() {
-    auto* view = new engine::View();
-    view->setFrameSize(960, 640);
-    director().setView(view);
-    view->release();
-    engine::Scene* scene = ISceneFlow::getScenePtr(17);
-    EXPECT_NE(scene, nullptr);
-    if (!scene) return nullptr;
-    director().runWithScene(scene);
-    director().step(1.0f / 60);
-    auto* layer = dynamic_cast<SceneUserInfo*>(scene->getChildren().front());
-    return layer ? dynamic_cast<uiUserInfo*>(layer->GetRootGui()) : nullptr;
-  }
+  void SetUp() override { SetUpScreens({USERINFO_FIXTURES, TABLE_FIXTURES}, &link); }
+  uiUserInfo* open() { return ScreenJvmFixture::open<SceneUserInfo, uiUserInfo>(17); }
   static std::string text(uiUserInfo* screen, const char* key) {
     auto* label = dynamic_cast<uiTextCtrl*>(screen->GetCfgGui(key));
     return label ? label->GetText() : "<none>";
@@ -207,9 +167,7 @@ TEST_F(UserInfoTest, TheProfileShowsRateAndCountsOfTheLoggedInRecord) {
     EXPECT_EQ(text(screen, "KW_USER_INFO_WIN"), row.rate) << row.wins;
     EXPECT_EQ(text(screen, "KW_USER_INFO_GAME_COUNT"), row.counts) << row.wins;
     EXPECT_EQ(text(screen, "KW_TEXT_SCORE"), "5000000000");
-    director().end();
-    director().step(0);
-    engine::ReleasePool::instance().drain();
+    closeScreen();
   }
 }
 
@@ -283,9 +241,7 @@ TEST_F(UserInfoTest, EachLoginAnswerCodeHasItsEffect) {
     if (row.code >= -1 && row.code <= 5) {
       EXPECT_EQ(screen->GetLoadingDeadline(), 0) << row.code;
     }
-    director().end();
-    director().step(0);
-    engine::ReleasePool::instance().drain();
+    closeScreen();
   }
 }
 
@@ -339,9 +295,7 @@ TEST_F(UserInfoTest, TheCityAnswerFormsKeysOnlyFromAPlainNumericId) {
     EXPECT_EQ(text(screen, "KW_TEXT_PROVINCE"), row.shownProvince) << row.numid << row.province;
     EXPECT_EQ(stored(std::string("KW_DATA_CUR_CITY_") + row.numid), row.cityKey) << row.numid << row.province;
     EXPECT_EQ(stored(std::string("USERINFOEX_PRO_CITY_") + row.numid), row.combinedKey) << row.numid;
-    director().end();
-    director().step(0);
-    engine::ReleasePool::instance().drain();
+    closeScreen();
   }
 }
 
@@ -365,9 +319,7 @@ TEST_F(UserInfoTest, AStoredCityKeyShowsOnlyWithTwoParts) {
     EXPECT_EQ(text(screen, "KW_TEXT_PROVINCE"), row.province) << row.stored;
     EXPECT_EQ(text(screen, "KW_TEXT_CITY"), row.city) << row.stored;
     EXPECT_EQ(stored("KW_DATA_CUR_CITY_77"), row.after) << row.stored;
-    director().end();
-    director().step(0);
-    engine::ReleasePool::instance().drain();
+    closeScreen();
   }
 }
 
@@ -392,6 +344,70 @@ TEST_F(UserInfoTest, TheCityListOpensOnlyOnceAProvinceIsChosen) {
   command(screen, WidgetCodes::kClick, "KW_CITY_PANEL", 0, 3);
   EXPECT_EQ(text(screen, "KW_TEXT_CITY"), "杭州") << "a city index past the list changes nothing";
   EXPECT_FALSE(shown(screen, "KW_CROP_CITY"));
+}
+
+TEST_F(UserInfoTest, TheNicknameChangeIsFollowedByTheProvinceAndCityChange) {
+  uiUserInfo* screen = open();
+  ASSERT_NE(screen, nullptr);
+  type(screen, "KW_EDIT_USER_INFO_NAME", "_bad");
+  command(screen, WidgetCodes::kClick, "KW_BTN_MODIFYUSER_OK");
+  EXPECT_EQ(box(screen), "/第一位不得为下划线");
+  EXPECT_EQ(link.sessions, 0) << "a broken rule asks for nothing";
+
+  type(screen, "KW_EDIT_USER_INFO_NAME", "newname");
+  command(screen, WidgetCodes::kClick, "KW_BTN_MODIFYUSER_OK");
+  EXPECT_EQ(game().getUserInfoChange(), uiUserInfo::MODIFY_NAME_SEX);
+  EXPECT_EQ(link.sessions, 1);
+  EXPECT_NE(screen->GetLoadingDeadline(), 0);
+  screen->OnRespTempSession(true);
+  EXPECT_EQ(game().getUserInfoChange(), uiUserInfo::MODIFY_NONE);
+
+  screen->OnRespModifyUserInfo(0, "修改成功");
+  EXPECT_EQ(box(screen), "提示/修改成功");
+  EXPECT_EQ(lobby().getNickname(), "newname");
+  EXPECT_EQ(stored("KW_DATA_CUR_SEX"), "1") << "the man button's check";
+  EXPECT_EQ(game().getUserInfoChange(), uiUserInfo::MODIFY_PROVINCE_CITY) << "the province and city follow";
+  EXPECT_EQ(link.sessions, 2);
+
+  screen->OnRespTempSession(false);
+  EXPECT_EQ(box(screen), "提示/连接游戏服务失败,请稍后再试");
+  EXPECT_EQ(game().getUserInfoChange(), uiUserInfo::MODIFY_NONE);
+  EXPECT_EQ(screen->GetLoadingDeadline(), 0);
+}
+
+TEST_F(UserInfoTest, TheStoredUserTypeChecksItsButtonAndShowsItsLogoAndHint) {
+  ASSERT_TRUE(CSceneFlow::loadSceneData(std::string(USERINFO_FIXTURES) + "SceneData_area.xml"));
+  struct Row {
+    const char* storedType;
+    int type;             // the current type after creation
+    const char* checked;  // the button checked, or none
+    const char* logo;     // the logo shown, or none
+    const char* hint;     // the user-name edit's placeholder
+  };
+  const Row rows[] = {
+      {"101", 101, "KW_BTN_EXT", "KW_GUI_EXT_LOGO", "请输入EXT账号"},
+      {"4", 4, "KW_BTN_MORVANTA", "KW_GUI_MORVANTA_LOGO", "请输入用户名"},
+      {"3", -1, nullptr, nullptr, ""},
+      {"102", -1, nullptr, nullptr, ""},
+  };
+  for (const Row& row : rows) {
+    SysFunc::SaveStringData("KW_DATA_CUR_TYPE", row.storedType);
+    uiUserInfo* screen = open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetCurUserType(), row.type) << row.storedType;
+    for (const char* button : {"KW_BTN_EXT", "KW_BTN_MORVANTA"}) {
+      auto* check = dynamic_cast<uiPushButton*>(screen->GetCfgGui(button));
+      ASSERT_NE(check, nullptr);
+      EXPECT_EQ(check->GetCheck() != 0, row.checked && std::string(row.checked) == button) << row.storedType << button;
+    }
+    for (const char* logo : {"KW_GUI_EXT_LOGO", "KW_GUI_MORVANTA_LOGO"})
+      EXPECT_EQ(shown(screen, logo), row.logo && std::string(row.logo) == logo) << row.storedType << logo;
+    EXPECT_EQ(shown(screen, "KW_GUI_REG_EXT"), row.type == 101) << row.storedType;
+    auto* edit = dynamic_cast<uiEditCtrl*>(screen->GetCfgGui("KW_EDIT_USERNAME"));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_STREQ(edit->GetHolderText(), row.hint) << row.storedType;
+    closeScreen();
+  }
 }
 
 }  // namespace
