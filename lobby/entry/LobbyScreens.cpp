@@ -1,6 +1,7 @@
 #include "lobby/entry/LobbyScreens.h"
 
 #include "lobby/entry/SceneHelp.h"
+#include "lobby/screens/SceneResDown.h"
 #include "lobby/screens/SceneStore.h"
 #include "lobby/screens/SceneUserInfo.h"
 
@@ -27,4 +28,4 @@ void LobbyScreens::setFromScene(Screen screen, int from) {
 
 void LobbyScreens::setGoScene(int /*id*/) {}
 
-void LobbyScreens::InitResDown() {}
+void LobbyScreens::InitResDown() { SceneResDown::InitResDown(); }
