@@ -1,6 +1,9 @@
 #include "lobby/entry/LobbyScreens.h"
 
 #include "lobby/entry/SceneHelp.h"
+#include "lobby/screens/SceneResDown.h"
+#include "lobby/screens/SceneStore.h"
+#include "lobby/screens/SceneUserInfo.h"
 
 LobbyScreens& LobbyScreens::instance() {
   static LobbyScreens screens;
@@ -12,6 +15,12 @@ void LobbyScreens::setFromScene(Screen screen, int from) {
     case HELP:
       SceneHelp::setBackScene(static_cast<unsigned>(from));
       break;
+    case STORE:
+      SceneStore::setFromScene(static_cast<unsigned>(from));
+      break;
+    case USERINFO:
+      SceneUserInfo::setFromScene(static_cast<unsigned>(from));
+      break;
     default:
       break;
   }
@@ -19,4 +28,4 @@ void LobbyScreens::setFromScene(Screen screen, int from) {
 
 void LobbyScreens::setGoScene(int /*id*/) {}
 
-void LobbyScreens::InitResDown() {}
+void LobbyScreens::InitResDown() { SceneResDown::InitResDown(); }

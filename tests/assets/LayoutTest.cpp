@@ -289,6 +289,43 @@ const std::vector<KeyType> kMainMenuKeys = {
     {"KW_DEFEND_STOPGAME_OK", "Button"},
 };
 
+const std::vector<KeyType> kUserInfoKeys = {
+    {"KW_BTN_BACK", "Button"}, {"KW_GUI_USER_INFO_BACK", "StyleCtrl"}, {"KW_PLAYER_SEX", "Gui"},
+    {"KW_TEXT_NAME", "TextCtrl"}, {"KW_TEXT_SCORE", "TextCtrl"}, {"KW_USER_INFO_ID", "TextCtrl"},
+    {"KW_USER_INFO_WIN", "TextCtrl"}, {"KW_USER_INFO_GAME_COUNT", "TextCtrl"},
+    {"KW_EDIT_USER_INFO_NAME", "EditCtrl"}, {"KW_GUI_USER_INFO_NAME_HINT", "TextCtrl"},
+    {"KW_BTN_RENAME_OK", "Button"}, {"KW_BTN_USERINFO_MAN", "PushButton"}, {"KW_BTN_MODIFYUSER_OK", "Button"},
+    {"KW_BTN_RECHARGE", "Button"}, {"KW_BTN_BANK", "Button"},
+    // the province and city lists
+    {"KW_TEXT_PROVINCE", "TextCtrl"}, {"KW_TEXT_CITY", "TextCtrl"}, {"KW_BTN_PROVINCE", "Button"},
+    {"KW_BTN_NO_PROVINCE", "Button"}, {"KW_BTN_CITY", "Button"}, {"KW_BTN_NO_CITY", "Button"},
+    {"KW_CROP_PROVINCE", "Crop"}, {"KW_PROVINCE_PANEL", "ChatPanel"}, {"KW_CROP_CITY", "Crop"},
+    {"KW_CITY_PANEL", "ChatPanel"},
+    // the login panel
+    {"KW_GUI_LOGIN_BACK", "StyleCtrl"}, {"KW_GUI_EDIT_BACK", "Gui"}, {"KW_EDIT_USERNAME", "EditCtrl"},
+    {"KW_EDIT_PASSWORD", "EditCtrl"}, {"KW_BUFFER_USER_TYPE_LOGO", "Gui"}, {"KW_GUI_USER_TYPE_BAR", "Gui"},
+    {"KW_BTN_PLMR", "PushButton"}, {"KW_BTN_MORVANTA", "PushButton"}, {"KW_GUI_PLMR_LOGO", "TextCtrl"},
+    {"KW_GUI_MORVANTA_LOGO", "TextCtrl"},
+    // the extra login area of "SceneData.xml"
+    {"KW_BTN_LUMEN", "PushButton"}, {"KW_GUI_LUMEN_LOGO", "TextCtrl"}, {"KW_GUI_REG_LUMEN", "TextCtrl"}, {"KW_BTN_CHANGE_USER", "Button"}, {"KW_LIST_BOX_USER", "ListBox"},
+    {"KW_BTN_USER_LIST", "Button"}, {"KW_BTN_USER_NO_LIST", "Button"}, {"KW_BTN_SAVE_KEY", "Button"},
+    {"KW_BTN_UNSAVE_KEY", "Button"}, {"KW_BTN_LOGIN_MORVANTA", "Button"}, {"KW_BTN_LOGIN_ANONYMITY", "Button"},
+    {"KW_BTN_REGISTER", "Button"},
+    // the message box and the loading layer with its cancel button
+    {"KW_MSGBOX_HINT", "MessageBox"}, {"KW_LOADING_BACK", "StyleCtrl"}, {"KW_LOGINING_TIP", "TextCtrl"},
+    {"KW_BTN_HIDE_LOGING_BACK", "Button"}, {"KW_TEXT_BUNDLE", "TextCtrl"},
+};
+
+const std::vector<KeyType> kStoreKeys = {
+    {"KW_BTN_BACK", "Button"}, {"KW_STORE_ACTIVITY_HINT", "TextCtrl"}, {"KW_CROP_STORE", "Crop"},
+    {"KW_STORE_PANEL", "StorePanel"}, {"KW_PANEL_BTN", "Button"}, {"KW_SITE_NAME_TEXT", "BMText"},
+    {"KW_SITE_INFO_TEXT", "BMText"}, {"KW_BTN_STORE_LEFT", "Button"}, {"KW_BTN_STORE_RIGHT", "Button"},
+    {"KW_GUI_STORE_FOCUS", "Gui"}, {"KW_TEXT_STORE_DESCRIPTION", "TextCtrl"},
+    // the recharge service's waiting panel
+    {"KW_GUI_PAY_BACK", "StyleCtrl"}, {"KW_TEXT_PAY_HINT", "TextCtrl"},
+    {"KW_MSGBOX_HINT", "MessageBox"}, {"KW_LOADING_BACK", "StyleCtrl"},
+};
+
 const std::vector<KeyType> kHelpKeys = {
     {"KW_BTN_BACK", "Button"},
     {"KW_HELP_PANEL", "StyleCtrl"},
@@ -389,8 +426,16 @@ TEST_F(LayoutTest, TheHelpHoldsItsTextsTabsWebViewAndSuggestionBox) {
     EXPECT_TRUE(std::filesystem::is_regular_file(std::string(ASSETS_SOURCE_DIR) + page)) << page;
 }
 
+TEST_F(LayoutTest, TheUserInfoHoldsItsProfileListsAndLoginPanel) {
+  expectKeys(widgetsOf("KW_USERINFO"), kUserInfoKeys);
+}
+
+TEST_F(LayoutTest, TheStoreHoldsItsStripArrowsAndWaitingPanel) {
+  expectKeys(widgetsOf("KW_STORE"), kStoreKeys);
+}
+
 TEST_F(LayoutTest, EveryScreenIsWrittenAtTheReferenceSizeWithKnownTypes) {
-  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP"}) {
+  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP", "KW_USERINFO", "KW_STORE"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     ASSERT_NE(root->Attribute("RefSize"), nullptr) << key;
@@ -435,7 +480,7 @@ TEST_F(LayoutTest, EveryStyleControlNamesAnAnimationOfNineSlicePieces) {
     }
   }
   const std::set<int> pieces = {1, 2, 3, 4, 8, 9};
-  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP"}) {
+  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP", "KW_USERINFO", "KW_STORE"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     forEachWidget(*root, [&](const TiXmlElement& widget) {

@@ -1,0 +1,10 @@
+#pragma once
+// Whether a name that came from a server or a pack can name a file of its
+// own folder: not empty, no separator, no "..", so never absolute either.
+
+#include <string>
+
+inline bool IsPlainFileName(const std::string& name) {
+  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+         name.find("..") == std::string::npos;
+}
