@@ -19,6 +19,7 @@
 #include "lobby/panels/CCfgChatPanel.h"
 #include "lobby/panels/CCfgEmotionPanel.h"
 #include "lobby/panels/CCfgPanel.h"
+#include "lobby/screens/SceneBankInfo.h"
 #include "lobby/sites/CCfgRoomGroupPanel.h"
 #include "lobby/sites/CCfgRoomPanel.h"
 #include "lobby/sites/CCfgSitePanel.h"
@@ -64,6 +65,7 @@ bool RegisterLobbyTypes() {
   SceneFactory::RegisterScene(sceneid::CONSOLE_TABLE, &SceneMainView::scene);
   SceneFactory::RegisterScene(sceneid::SPLASH, &SceneTempEx::scene);
   SceneFactory::RegisterLayer<SceneHelp>(sceneid::HELP);
+  SceneFactory::RegisterLayer<SceneBankInfo>(sceneid::BANKINFO);
   ILobbyScreens::Install(&LobbyScreens::instance());
   IFlowStep::Install(&CFlowStep::Seam());
   IDefend::Install(&CDefend::Seam());

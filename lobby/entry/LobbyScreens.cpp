@@ -1,6 +1,7 @@
 #include "lobby/entry/LobbyScreens.h"
 
 #include "lobby/entry/SceneHelp.h"
+#include "lobby/screens/SceneBankInfo.h"
 
 LobbyScreens& LobbyScreens::instance() {
   static LobbyScreens screens;
@@ -11,6 +12,9 @@ void LobbyScreens::setFromScene(Screen screen, int from) {
   switch (screen) {
     case HELP:
       SceneHelp::setBackScene(static_cast<unsigned>(from));
+      break;
+    case BANKINFO:
+      SceneBankInfo::setFromScene(static_cast<unsigned>(from));
       break;
     default:
       break;

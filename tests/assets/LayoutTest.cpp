@@ -313,6 +313,16 @@ const std::vector<KeyType> kHelpKeys = {
     {"KW_LOADING_BACK", "StyleCtrl"},
 };
 
+const std::vector<KeyType> kBankKeys = {
+    {"KW_BTN_BACK", "Button"},          {"KW_WALLET_NUM", "TextCtrl"},       {"KW_BANK_NUM", "TextCtrl"},
+    {"KW_EDIT_WALLET_NUM", "EditCtrl"}, {"KW_EDIT_BANK_NUM", "EditCtrl"},    {"KW_SCROLLBAR_WALLET", "ScrollBar"},
+    {"KW_SCROLLBAR_BANK", "ScrollBar"}, {"KW_GUI_SET_WALLET", "StyleCtrl"},  {"KW_GUI_SET_BANK", "StyleCtrl"},
+    {"KW_CROP_SET_WALLET", "Crop"},     {"KW_CROP_SET_BANK", "Crop"},        {"KW_BTN_WALLET_UP", "Button"},
+    {"KW_BTN_WALLET_DOWN", "Button"},   {"KW_BTN_BANK_UP", "Button"},        {"KW_BTN_BANK_DOWN", "Button"},
+    {"KW_BTN_DEPOSIT", "Button"},       {"KW_BTN_TAKEOUT", "Button"},        {"KW_MSGBOX_HINT", "MessageBox"},
+    {"KW_LOADING_BACK", "StyleCtrl"},
+};
+
 // The types of the widget type table, the only ones the layer builds.
 const std::set<std::string> kTypes = {
     "Gui",           "Button",        "StyleCtrl",  "TextCtrl",       "EditCtrl",   "BMText",       "ListBox",
@@ -383,8 +393,13 @@ TEST_F(LayoutTest, TheHelpHoldsItsTextsTabsWebViewAndSuggestionBox) {
     EXPECT_TRUE(std::filesystem::is_regular_file(std::string(ASSETS_SOURCE_DIR) + page)) << page;
 }
 
+TEST_F(LayoutTest, TheBankHoldsBothSidesWithTheirBarsButtonsAndItsBoxes) {
+  expectKeys(widgetsOf("KW_BANKINFO"), kBankKeys);
+}
+
 TEST_F(LayoutTest, EveryScreenIsWrittenAtTheReferenceSizeWithKnownTypes) {
-  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP"}) {
+  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP",
+                          "KW_BANKINFO"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     ASSERT_NE(root->Attribute("RefSize"), nullptr) << key;
@@ -429,7 +444,8 @@ TEST_F(LayoutTest, EveryStyleControlNamesAnAnimationOfNineSlicePieces) {
     }
   }
   const std::set<int> pieces = {1, 2, 3, 4, 8, 9};
-  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP"}) {
+  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP",
+                          "KW_BANKINFO"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     forEachWidget(*root, [&](const TiXmlElement& widget) {
