@@ -20,6 +20,7 @@
 #include "lobby/panels/CCfgEmotionPanel.h"
 #include "lobby/panels/CCfgPanel.h"
 #include "lobby/screens/SceneBankInfo.h"
+#include "lobby/screens/SceneSet.h"
 #include "lobby/sites/CCfgRoomGroupPanel.h"
 #include "lobby/sites/CCfgRoomPanel.h"
 #include "lobby/sites/CCfgSitePanel.h"
@@ -66,6 +67,7 @@ bool RegisterLobbyTypes() {
   SceneFactory::RegisterScene(sceneid::SPLASH, &SceneTempEx::scene);
   SceneFactory::RegisterLayer<SceneHelp>(sceneid::HELP);
   SceneFactory::RegisterLayer<SceneBankInfo>(sceneid::BANKINFO);
+  SceneFactory::RegisterLayer<SceneSet>(sceneid::SET);
   ILobbyScreens::Install(&LobbyScreens::instance());
   IFlowStep::Install(&CFlowStep::Seam());
   IDefend::Install(&CDefend::Seam());

@@ -2,6 +2,7 @@
 
 #include "lobby/entry/SceneHelp.h"
 #include "lobby/screens/SceneBankInfo.h"
+#include "lobby/screens/SceneSet.h"
 
 LobbyScreens& LobbyScreens::instance() {
   static LobbyScreens screens;
@@ -12,6 +13,9 @@ void LobbyScreens::setFromScene(Screen screen, int from) {
   switch (screen) {
     case HELP:
       SceneHelp::setBackScene(static_cast<unsigned>(from));
+      break;
+    case SET:
+      SceneSet::setBackScene(static_cast<unsigned>(from));
       break;
     case BANKINFO:
       SceneBankInfo::setFromScene(static_cast<unsigned>(from));

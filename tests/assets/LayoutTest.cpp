@@ -323,6 +323,14 @@ const std::vector<KeyType> kBankKeys = {
     {"KW_LOADING_BACK", "StyleCtrl"},
 };
 
+const std::vector<KeyType> kSetKeys = {
+    {"KW_BTN_BACK", "Button"},          {"KW_SCROLLBAR_MUSIC", "ScrollBar"}, {"KW_SCROLLBAR_EFFECT", "ScrollBar"},
+    {"KW_GUI_SET_MUSIC", "StyleCtrl"},  {"KW_GUI_SET_EFFECT", "StyleCtrl"},  {"KW_CROP_SET_MUSIC", "Crop"},
+    {"KW_CROP_SET_EFFECT", "Crop"},     {"KW_BTN_LOCAL_LAN", "PushButton"},  {"KW_BTN_ANIMATE", "PushButton"},
+    {"KW_BTN_LESS_ELEC", "PushButton"}, {"KW_BTN_AUTO_START", "PushButton"}, {"KW_BTN_AUTO_SHARE", "PushButton"},
+    {"KW_BTN_QUAKE_ALARM", "PushButton"}, {"KW_BTN_SET_SOUND", "Button"},
+};
+
 // The types of the widget type table, the only ones the layer builds.
 const std::set<std::string> kTypes = {
     "Gui",           "Button",        "StyleCtrl",  "TextCtrl",       "EditCtrl",   "BMText",       "ListBox",
@@ -397,9 +405,13 @@ TEST_F(LayoutTest, TheBankHoldsBothSidesWithTheirBarsButtonsAndItsBoxes) {
   expectKeys(widgetsOf("KW_BANKINFO"), kBankKeys);
 }
 
+TEST_F(LayoutTest, TheSettingsHoldTheirVolumeBarsSwitchesAndTheWayToTheSounds) {
+  expectKeys(widgetsOf("KW_SET"), kSetKeys);
+}
+
 TEST_F(LayoutTest, EveryScreenIsWrittenAtTheReferenceSizeWithKnownTypes) {
   for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP",
-                          "KW_BANKINFO"}) {
+                          "KW_BANKINFO", "KW_SET"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     ASSERT_NE(root->Attribute("RefSize"), nullptr) << key;
@@ -445,7 +457,7 @@ TEST_F(LayoutTest, EveryStyleControlNamesAnAnimationOfNineSlicePieces) {
   }
   const std::set<int> pieces = {1, 2, 3, 4, 8, 9};
   for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP",
-                          "KW_BANKINFO"}) {
+                          "KW_BANKINFO", "KW_SET"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     forEachWidget(*root, [&](const TiXmlElement& widget) {
