@@ -21,6 +21,7 @@
 #include "lobby/panels/CCfgPanel.h"
 #include "lobby/screens/SceneBankInfo.h"
 #include "lobby/screens/SceneSet.h"
+#include "lobby/screens/SceneSetSound.h"
 #include "lobby/sites/CCfgRoomGroupPanel.h"
 #include "lobby/sites/CCfgRoomPanel.h"
 #include "lobby/sites/CCfgSitePanel.h"
@@ -68,6 +69,7 @@ bool RegisterLobbyTypes() {
   SceneFactory::RegisterLayer<SceneHelp>(sceneid::HELP);
   SceneFactory::RegisterLayer<SceneBankInfo>(sceneid::BANKINFO);
   SceneFactory::RegisterLayer<SceneSet>(sceneid::SET);
+  SceneFactory::RegisterLayer<SceneSetSound>(sceneid::SETSOUND);
   ILobbyScreens::Install(&LobbyScreens::instance());
   IFlowStep::Install(&CFlowStep::Seam());
   IDefend::Install(&CDefend::Seam());

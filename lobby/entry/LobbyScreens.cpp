@@ -3,6 +3,7 @@
 #include "lobby/entry/SceneHelp.h"
 #include "lobby/screens/SceneBankInfo.h"
 #include "lobby/screens/SceneSet.h"
+#include "lobby/screens/SceneSetSound.h"
 
 LobbyScreens& LobbyScreens::instance() {
   static LobbyScreens screens;
@@ -16,6 +17,9 @@ void LobbyScreens::setFromScene(Screen screen, int from) {
       break;
     case SET:
       SceneSet::setBackScene(static_cast<unsigned>(from));
+      break;
+    case SETSOUND:
+      SceneSetSound::setFromScene(static_cast<unsigned>(from));
       break;
     case BANKINFO:
       SceneBankInfo::setFromScene(static_cast<unsigned>(from));

@@ -331,6 +331,11 @@ const std::vector<KeyType> kSetKeys = {
     {"KW_BTN_QUAKE_ALARM", "PushButton"}, {"KW_BTN_SET_SOUND", "Button"},
 };
 
+const std::vector<KeyType> kSetSoundKeys = {
+    {"KW_BTN_BACK", "Button"},      {"KW_SET_SOUND_PANEL", "SetSoundPanel"}, {"KW_BTN_SET_SOUND", "Button"},
+    {"KW_TEXT_NAME", "TextCtrl"},   {"KW_MSGBOX_HINT", "MessageBox"},
+};
+
 // The types of the widget type table, the only ones the layer builds.
 const std::set<std::string> kTypes = {
     "Gui",           "Button",        "StyleCtrl",  "TextCtrl",       "EditCtrl",   "BMText",       "ListBox",
@@ -409,9 +414,13 @@ TEST_F(LayoutTest, TheSettingsHoldTheirVolumeBarsSwitchesAndTheWayToTheSounds) {
   expectKeys(widgetsOf("KW_SET"), kSetKeys);
 }
 
+TEST_F(LayoutTest, TheSoundChoiceHoldsItsListNameAndConfirmationBox) {
+  expectKeys(widgetsOf("KW_SETSOUND"), kSetSoundKeys);
+}
+
 TEST_F(LayoutTest, EveryScreenIsWrittenAtTheReferenceSizeWithKnownTypes) {
   for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP",
-                          "KW_BANKINFO", "KW_SET"}) {
+                          "KW_BANKINFO", "KW_SET", "KW_SETSOUND"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     ASSERT_NE(root->Attribute("RefSize"), nullptr) << key;
@@ -457,7 +466,7 @@ TEST_F(LayoutTest, EveryStyleControlNamesAnAnimationOfNineSlicePieces) {
   }
   const std::set<int> pieces = {1, 2, 3, 4, 8, 9};
   for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP",
-                          "KW_BANKINFO", "KW_SET"}) {
+                          "KW_BANKINFO", "KW_SET", "KW_SETSOUND"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     forEachWidget(*root, [&](const TiXmlElement& widget) {

@@ -73,7 +73,7 @@ TEST(SceneFactoryTest, EveryScreenLivesInOneFileUnderItsNodeKey) {
       {6, "KW_ACTIVITY"},  {7, "KW_SET"},      {8, "KW_PRIZES"},   {9, "KW_SITE"},
       {11, "KW_STORE"},    {12, "KW_LOADING"}, {13, "KW_FRAMEWORK"}, {14, "KW_FRAMEWORK"},
       {17, "KW_USERINFO"}, {18, "KW_BANKINFO"}, {3, "given"},      {10, "given"},
-      {15, "given"},       {16, "given"},      {19, "given"},      {20, "given"},
+      {15, "given"},       {16, "given"},      {19, "KW_SETSOUND"},      {20, "given"},
       {0, "given"},        {21, "given"},
   };
   for (const Row& row : rows) {

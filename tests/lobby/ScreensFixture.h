@@ -77,15 +77,17 @@ class ScreensOn : public Base {
     RegisterLobbyTypes();
     ASSERT_TRUE(CResMgr::instance()->parseXML("res_table.xml"));
     GUIAnimation::InitAnimationMap("no-such-animations.xml");
-    auto* view = new engine::View();
-    view->setFrameSize(960, 640);
-    director().setView(view);
-    view->release();
     g_lpLobby = &asked;
     CSceneFlow::ms_sceneData = {};
     CSceneFlow::ms_nLastTarget = 0;
   }
   void TearDown() override {
+    // A change a case left pending is made now, so that it reaches no
+    // later case.
+    CSceneFlow* flow = CSceneFlow::sharedSceneFlow();
+    flow->textureLoadedCallback(1.0f);
+    flow->textureLoadedCallback(1.0f);
+    flow->animationFinishCallback(0);
     CGAtr::ReleaseWillDeletes();
     director().end();
     director().step(0);
@@ -102,6 +104,11 @@ class ScreensOn : public Base {
   // The root of the factory's scene of that id, run for one frame.
   template <class Root>
   Root* open(int id) {
+    // A view of its own: a case may end the director between screens.
+    auto* view = new engine::View();
+    view->setFrameSize(960, 640);
+    director().setView(view);
+    view->release();
     engine::Scene* scene = ISceneFlow::getScenePtr(id);
     EXPECT_NE(scene, nullptr) << id;
     if (!scene) return nullptr;
