@@ -19,6 +19,7 @@
 #include "lobby/panels/CCfgChatPanel.h"
 #include "lobby/panels/CCfgEmotionPanel.h"
 #include "lobby/panels/CCfgPanel.h"
+#include "lobby/screens/SceneActivity.h"
 #include "lobby/screens/SceneBankInfo.h"
 #include "lobby/screens/SceneSet.h"
 #include "lobby/screens/SceneSetSound.h"
@@ -68,6 +69,7 @@ bool RegisterLobbyTypes() {
   SceneFactory::RegisterScene(sceneid::SPLASH, &SceneTempEx::scene);
   SceneFactory::RegisterLayer<SceneHelp>(sceneid::HELP);
   SceneFactory::RegisterLayer<SceneBankInfo>(sceneid::BANKINFO);
+  SceneFactory::RegisterLayer<SceneActivity>(sceneid::ACTIVITY);
   SceneFactory::RegisterLayer<SceneSet>(sceneid::SET);
   SceneFactory::RegisterLayer<SceneSetSound>(sceneid::SETSOUND);
   ILobbyScreens::Install(&LobbyScreens::instance());

@@ -98,6 +98,7 @@ const std::vector<ButtonSpec>& WidgetArt::buttons() {
       {"BtnMinus", "-", 0x2F6FB8, 40, 40, 3, true},
       {"BtnSetSound", "通知声音", 0x7B4FB8, 130, 46, 3, false},
       {"SoundChoice", " ", 0x3F8FE8, 200, 46, 3, false},
+      {"ActivityRow", " ", 0x35505E, 600, 56, 3, false},
       {"TabRule", "游戏规则", 0x3F8FE8, 130, 46, 2, false},
       {"TabQuestion", "常见问题", 0x3F8FE8, 130, 46, 2, false},
       {"TabVision", "版本信息", 0x3F8FE8, 130, 46, 2, false},

@@ -1,6 +1,7 @@
 #include "lobby/entry/LobbyScreens.h"
 
 #include "lobby/entry/SceneHelp.h"
+#include "lobby/screens/SceneActivity.h"
 #include "lobby/screens/SceneBankInfo.h"
 #include "lobby/screens/SceneSet.h"
 #include "lobby/screens/SceneSetSound.h"
@@ -17,6 +18,9 @@ void LobbyScreens::setFromScene(Screen screen, int from) {
       break;
     case SET:
       SceneSet::setBackScene(static_cast<unsigned>(from));
+      break;
+    case ACTIVITY:
+      SceneActivity::setFromScene(static_cast<unsigned>(from));
       break;
     case SETSOUND:
       SceneSetSound::setFromScene(static_cast<unsigned>(from));

@@ -1,5 +1,6 @@
 #include "lobby/screens/uiBankInfo.h"
 
+#include "lobby/screens/ScreenCommand.h"
 #include "lobby/screens/ShareFill.h"
 
 #include "table/widgets/uiButton.h"
@@ -13,11 +14,9 @@
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/WidgetCodes.h"
 #include "GUI/Source/uiEditCtrl.h"
-#include "config/EventChildCmd.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 unsigned uiBankInfo::ms_nFromScene = sceneid::MAIN;
@@ -89,10 +88,8 @@ BOOL uiBankInfo::OnCreate(LONG w, LONG h) {
 BOOL uiBankInfo::OnUpdate(FLOAT dt) { return uiRoot::OnUpdate(dt); }
 
 int uiBankInfo::OnEventChildCommand(IClientUnknown* caller, const char* record, unsigned size) {
-  if (!record || size < sizeof(EventChildCmd)) return uiRoot::OnEventChildCommand(caller, record, size);
   EventChildCmd cmd;
-  std::memcpy(&cmd, record, sizeof cmd);
-  cmd.key[sizeof cmd.key - 1] = '\0';
+  if (!ReadScreenCommand(record, size, cmd)) return uiRoot::OnEventChildCommand(caller, record, size);
   const std::string key = cmd.key;
   if (cmd.command == GUICMD_EDIT_RETURN) {
     if (key == WALLET.edit) updataWalletGui(editAmount(WALLET.edit));

@@ -1,6 +1,7 @@
 #include "lobby/screens/uiSet.h"
 
 #include "lobby/controls/uiPushButton.h"
+#include "lobby/screens/ScreenCommand.h"
 #include "lobby/screens/ShareFill.h"
 
 #include "table/frame/FrameGauges.h"
@@ -14,9 +15,7 @@
 
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/WidgetCodes.h"
-#include "config/EventChildCmd.h"
 
-#include <cstring>
 
 unsigned uiSet::ms_nBackScene = sceneid::MAIN;
 
@@ -127,12 +126,8 @@ void uiSet::ReSetSrollBarPos() {
 }
 
 int uiSet::OnEventChildCommand(IClientUnknown* caller, const char* record, unsigned size) {
-  if (!record || size < sizeof(EventChildCmd)) return uiRoot::OnEventChildCommand(caller, record, size);
-  // A switch set off from here sends nothing, but the copy keeps this
-  // command whole whatever the handlers do.
   EventChildCmd cmd;
-  std::memcpy(&cmd, record, sizeof cmd);
-  cmd.key[sizeof cmd.key - 1] = '\0';
+  if (!ReadScreenCommand(record, size, cmd)) return uiRoot::OnEventChildCommand(caller, record, size);
   const std::string key = cmd.key;
   if (cmd.command == GUICMD_BUTTON) {
     if (key == "KW_BTN_BACK" && cmd.wparam == BUTTON_CLICKED) {

@@ -1,6 +1,7 @@
 #include "lobby/screens/uiSetSound.h"
 
 #include "lobby/lists/uiSetSoundPanel.h"
+#include "lobby/screens/ScreenCommand.h"
 
 #include "table/frame/Talk.h"
 
@@ -13,7 +14,6 @@
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/WidgetCodes.h"
 #include "GUI/Source/uiBMText.h"
-#include "config/EventChildCmd.h"
 
 #include "platform/engine/core/Files.h"
 #include "platform/engine/core/XmlInput.h"
@@ -23,7 +23,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 unsigned uiSetSound::ms_nFromScene = sceneid::SET;
 
@@ -102,10 +101,8 @@ void uiSetSound::fillPhrases() {
 BOOL uiSetSound::OnUpdate(FLOAT dt) { return uiRoot::OnUpdate(dt); }
 
 int uiSetSound::OnEventChildCommand(IClientUnknown* caller, const char* record, unsigned size) {
-  if (!record || size < sizeof(EventChildCmd)) return uiRoot::OnEventChildCommand(caller, record, size);
   EventChildCmd cmd;
-  std::memcpy(&cmd, record, sizeof cmd);
-  cmd.key[sizeof cmd.key - 1] = '\0';
+  if (!ReadScreenCommand(record, size, cmd)) return uiRoot::OnEventChildCommand(caller, record, size);
   const std::string key = cmd.key;
   if (cmd.command == WidgetCodes::kClick) {
     if (key == SOUND_PANEL) choose(static_cast<std::int16_t>(cmd.lparam & 0xFFFF));

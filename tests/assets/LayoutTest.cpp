@@ -336,6 +336,11 @@ const std::vector<KeyType> kSetSoundKeys = {
     {"KW_TEXT_NAME", "TextCtrl"},   {"KW_MSGBOX_HINT", "MessageBox"},
 };
 
+const std::vector<KeyType> kActivityKeys = {
+    {"KW_BTN_BACK", "Button"},     {"KW_ACTIVITY_PANEL", "ActivityPanel"}, {"KW_ACT_NOACT_TEXT", "TextCtrl"},
+    {"KW_WEB_SIZE", "Gui"},        {"KW_MSGBOX_HINT", "MessageBox"},
+};
+
 // The types of the widget type table, the only ones the layer builds.
 const std::set<std::string> kTypes = {
     "Gui",           "Button",        "StyleCtrl",  "TextCtrl",       "EditCtrl",   "BMText",       "ListBox",
@@ -418,9 +423,13 @@ TEST_F(LayoutTest, TheSoundChoiceHoldsItsListNameAndConfirmationBox) {
   expectKeys(widgetsOf("KW_SETSOUND"), kSetSoundKeys);
 }
 
+TEST_F(LayoutTest, TheActivitiesHoldTheirListWebViewAndNoActivityText) {
+  expectKeys(widgetsOf("KW_ACTIVITY"), kActivityKeys);
+}
+
 TEST_F(LayoutTest, EveryScreenIsWrittenAtTheReferenceSizeWithKnownTypes) {
   for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP",
-                          "KW_BANKINFO", "KW_SET", "KW_SETSOUND"}) {
+                          "KW_BANKINFO", "KW_SET", "KW_SETSOUND", "KW_ACTIVITY"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     ASSERT_NE(root->Attribute("RefSize"), nullptr) << key;
@@ -466,7 +475,7 @@ TEST_F(LayoutTest, EveryStyleControlNamesAnAnimationOfNineSlicePieces) {
   }
   const std::set<int> pieces = {1, 2, 3, 4, 8, 9};
   for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP",
-                          "KW_BANKINFO", "KW_SET", "KW_SETSOUND"}) {
+                          "KW_BANKINFO", "KW_SET", "KW_SETSOUND", "KW_ACTIVITY"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     forEachWidget(*root, [&](const TiXmlElement& widget) {
