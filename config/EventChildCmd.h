@@ -8,10 +8,14 @@
 //   cmd.SetKey("KW_OK");
 //   cmd.command = WidgetCodes::kClick;
 //   shell->Invoke(view, EventChildCmd::ID, cmd.data(), sizeof cmd);
+//
+//   EventChildCmd got;                       // on the receiving side
+//   if (!EventChildCmd::Read(record, size, got)) return -1;
 
 #include "client/UIEvents.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace ClientInterface::EVENT::BASIC {
@@ -21,6 +25,16 @@ struct EventChildCmd : EventBlock<EventChildCmd> {
   static constexpr unsigned ID = 1;
 
   void reset() { *this = EventChildCmd(); }
+  // A received record copied whole into out, its key terminated: the record
+  // serves the whole process and a command its handler sets off rewrites
+  // it, so handlers work on their copy. False, out untouched, for a missing
+  // or short record.
+  static bool Read(const char* record, unsigned size, EventChildCmd& out) {
+    if (!record || size < sizeof out) return false;
+    std::memcpy(&out, record, sizeof out);
+    out.key[sizeof out.key - 1] = '\0';
+    return true;
+  }
   // Copies the key, cut to the field less its terminator.
   void SetKey(const std::string& text) {
     const std::size_t n = text.size() < sizeof key - 1 ? text.size() : sizeof key - 1;

@@ -19,6 +19,10 @@
 #include "lobby/panels/CCfgChatPanel.h"
 #include "lobby/panels/CCfgEmotionPanel.h"
 #include "lobby/panels/CCfgPanel.h"
+#include "lobby/screens/SceneActivity.h"
+#include "lobby/screens/SceneBankInfo.h"
+#include "lobby/screens/SceneSet.h"
+#include "lobby/screens/SceneSetSound.h"
 #include "lobby/screens/SceneStore.h"
 #include "lobby/screens/SceneUserInfoEx.h"
 #include "lobby/sites/CCfgRoomGroupPanel.h"
@@ -68,6 +72,10 @@ bool RegisterLobbyTypes() {
   SceneFactory::RegisterLayer<SceneHelp>(sceneid::HELP);
   SceneFactory::RegisterLayer<SceneUserInfoEx>(sceneid::USERINFO);
   SceneFactory::RegisterLayer<SceneStore>(sceneid::STORE);
+  SceneFactory::RegisterLayer<SceneBankInfo>(sceneid::BANKINFO);
+  SceneFactory::RegisterLayer<SceneActivity>(sceneid::ACTIVITY);
+  SceneFactory::RegisterLayer<SceneSet>(sceneid::SET);
+  SceneFactory::RegisterLayer<SceneSetSound>(sceneid::SETSOUND);
   ILobbyScreens::Install(&LobbyScreens::instance());
   IFlowStep::Install(&CFlowStep::Seam());
   IDefend::Install(&CDefend::Seam());

@@ -81,6 +81,7 @@ const char* SceneFactory::NodeKey(int id) {
     case CONSOLE_TABLE: return "KW_FRAMEWORK";
     case USERINFO: return "KW_USERINFO";
     case BANKINFO: return "KW_BANKINFO";
+    case SETSOUND: return "KW_SETSOUND";
     default: return nullptr;
   }
 }

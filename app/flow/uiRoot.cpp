@@ -297,10 +297,8 @@ void uiRoot::OnReqServerTransaction(bool ok, int amount, int kind) {
 // Child commands --------------------------------------------------------------------
 
 int uiRoot::OnEventChildCommand(IClientUnknown*, const char* record, unsigned size) {
-  if (!record || size < sizeof(EventChildCmd)) return -1;
   EventChildCmd cmd;
-  std::memcpy(&cmd, record, sizeof cmd);
-  cmd.key[sizeof cmd.key - 1] = '\0';
+  if (!EventChildCmd::Read(record, size, cmd)) return -1;
   const std::string key = cmd.key;
   switch (cmd.command) {
     case WidgetCodes::kMsgBoxOK:

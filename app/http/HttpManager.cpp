@@ -1,6 +1,7 @@
 // HttpManager: the instance, sending, completion, the answer dispatch, the
 // synchronous download and the listeners.
 #include "app/http/HttpManager.h"
+#include "app/http/PlainFileName.h"
 
 #include "app/caches/GameDataCache.h"
 #include "app/sdk/IStoreInvoke.h"
@@ -30,13 +31,6 @@ constexpr engine::FetchLimits PICTURE_LIMITS{.connectSeconds = 3, .totalSeconds 
 
 HttpManager::Factory g_factory = nullptr;
 HttpManager* g_manager = nullptr;
-
-// A file name that a server or a pack may give: one plain name in the
-// writable folder.
-bool isPlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name.find("..") == std::string::npos &&
-         name.find('/') == std::string::npos && name.find('\\') == std::string::npos;
-}
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -155,7 +149,7 @@ void HttpManager::Dispatch(HTTPREQTYPES kind, long lResult, const char* data) {
 }
 
 bool HttpManager::DownLoadURLToLocal(const char* url, const char* name) {
-  if (!url || !name || !isPlainFileName(name)) {
+  if (!url || !name || !IsPlainFileName(name)) {
     AndroidLog::debug("DownLoadURLToLocal: refused file name");
     return false;
   }

@@ -1,7 +1,11 @@
 #include "lobby/entry/LobbyScreens.h"
 
 #include "lobby/entry/SceneHelp.h"
+#include "lobby/screens/SceneActivity.h"
+#include "lobby/screens/SceneBankInfo.h"
 #include "lobby/screens/SceneResDown.h"
+#include "lobby/screens/SceneSet.h"
+#include "lobby/screens/SceneSetSound.h"
 #include "lobby/screens/SceneStore.h"
 #include "lobby/screens/SceneUserInfo.h"
 
@@ -20,6 +24,18 @@ void LobbyScreens::setFromScene(Screen screen, int from) {
       break;
     case USERINFO:
       SceneUserInfo::setFromScene(static_cast<unsigned>(from));
+      break;
+    case SET:
+      SceneSet::setBackScene(static_cast<unsigned>(from));
+      break;
+    case ACTIVITY:
+      SceneActivity::setFromScene(static_cast<unsigned>(from));
+      break;
+    case SETSOUND:
+      SceneSetSound::setFromScene(static_cast<unsigned>(from));
+      break;
+    case BANKINFO:
+      SceneBankInfo::setFromScene(static_cast<unsigned>(from));
       break;
     default:
       break;

@@ -1,6 +1,7 @@
 #include "lobby/entry/uiHelp.h"
 
 #include "lobby/controls/uiPushButton.h"
+#include "lobby/screens/WebViewRect.h"
 
 #include "app/bridge/SysFunc.h"
 #include "app/bridge/WebInvoke.h"
@@ -13,8 +14,6 @@
 
 #include "GUI/Source/WidgetCodes.h"
 #include "GUI/Source/uiTextCtrl.h"
-#include "config/CCfg.h"
-#include "config/CLCFG.h"
 #include "config/EventChildCmd.h"
 
 #include <cstdio>
@@ -56,16 +55,6 @@ enum SuggestKind : int { SUGGEST_BUG = 0, SUGGEST_SUG = 1, SUGGEST_OTHER = 2 };
 bool Checked(GUI* widget) {
   const auto* button = dynamic_cast<uiPushButton*>(widget);
   return button && button->GetCheck() != 0;
-}
-
-// The product of the scale factors of the widget and all its ancestors.
-void ScaleProducts(GUI* widget, float& x, float& y) {
-  x = 1;
-  y = 1;
-  for (GUI* at = widget; at; at = at->GetParent()) {
-    x *= at->GetScaleX();
-    y *= at->GetScaleY();
-  }
 }
 
 }  // namespace
@@ -114,22 +103,12 @@ void uiHelp::fillHelpTexts() {
 }
 
 void uiHelp::measureWebView() {
-  GUI* web = GetCfgGui(WEB_SIZE);
-  float scaleX = 1;
-  float scaleY = 1;
-  ScaleProducts(web, scaleX, scaleY);
-  m_nWebWidth = static_cast<unsigned>(web->GetGuiW() * scaleX);
-  m_nWebHeight = static_cast<unsigned>(web->GetGuiH() * scaleY);
-  std::string file;
-  std::string node;
-  std::string resolution;
-  getSceneNode(file, node, resolution);
-  const auto root = CLCFG::ms_RootCfgMap.find(file + node);
-  const CCfg* layout = root != CLCFG::ms_RootCfgMap.end() && root->second ? root->second->FindCfg(WEB_SIZE) : nullptr;
-  if (!layout) return;
-  const tagPoint offset = layout->GetOffset();
-  m_nWebLeft = static_cast<int>(static_cast<float>(static_cast<int>(offset.x)) * scaleX);
-  m_nWebTop = static_cast<int>(static_cast<float>(static_cast<int>(offset.y)) * scaleY);
+  WebViewRect rect{m_nWebWidth, m_nWebHeight, m_nWebLeft, m_nWebTop};
+  MeasureWebView(*this, WEB_SIZE, rect);
+  m_nWebWidth = rect.width;
+  m_nWebHeight = rect.height;
+  m_nWebLeft = rect.left;
+  m_nWebTop = rect.top;
 }
 
 void uiHelp::openPage(const char* page, const char* parameter) {
@@ -147,10 +126,8 @@ bool uiHelp::ShowMessageBox(const std::string& title, const std::string& text, s
 void uiHelp::showNotice(const char* title, const char* text) { ShowMessageBox(title, text, TRUE, SCREEN_NOTIFY_NONE); }
 
 int uiHelp::OnEventChildCommand(IClientUnknown* caller, const char* record, unsigned size) {
-  if (!record || size < sizeof(EventChildCmd)) return uiRoot::OnEventChildCommand(caller, record, size);
   EventChildCmd cmd;
-  std::memcpy(&cmd, record, sizeof cmd);
-  cmd.key[sizeof cmd.key - 1] = '\0';
+  if (!EventChildCmd::Read(record, size, cmd)) return uiRoot::OnEventChildCommand(caller, record, size);
   const std::string key = cmd.key;
   if (cmd.command == WidgetCodes::kClick) {
     if (key == "KW_BTN_BACK") {

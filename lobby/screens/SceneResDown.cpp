@@ -1,6 +1,6 @@
 #include "lobby/screens/SceneResDown.h"
 
-#include "lobby/screens/PlainFileName.h"
+#include "app/http/PlainFileName.h"
 
 #include "app/bridge/SysFunc.h"
 

@@ -2,8 +2,7 @@
 
 #include "lobby/entry/CFlowStep.h"
 #include "lobby/lists/uiStorePanel.h"
-#include "lobby/screens/ChildCommand.h"
-#include "lobby/screens/PlainFileName.h"
+#include "app/http/PlainFileName.h"
 
 #include "app/caches/GameDataCache.h"
 #include "app/flow/ISceneFlow.h"
@@ -176,7 +175,7 @@ void uiStore::ShowArrows() {
 
 int uiStore::OnEventChildCommand(IClientUnknown* caller, const char* record, unsigned size) {
   EventChildCmd cmd;
-  if (!ReadChildCommand(record, size, cmd)) return uiRoot::OnEventChildCommand(caller, record, size);
+  if (!EventChildCmd::Read(record, size, cmd)) return uiRoot::OnEventChildCommand(caller, record, size);
   const std::string key = cmd.key;
   if (cmd.command == WidgetCodes::kClick) {
     if (key == "KW_BTN_BACK") {

@@ -9,7 +9,6 @@
 #include "lobby/entry/AccountSeal.h"
 #include "lobby/entry/CFlowStep.h"
 #include "lobby/entry/FlowStepKeys.h"
-#include "lobby/screens/ChildCommand.h"
 
 #include "app/bridge/SysFunc.h"
 #include "app/bridge/WebInvoke.h"
@@ -106,7 +105,7 @@ int uiUserInfo::UserTypeOfButton(const std::string& key) const {
 
 int uiUserInfo::OnEventChildCommand(IClientUnknown* caller, const char* record, unsigned size) {
   EventChildCmd cmd;
-  if (!ReadChildCommand(record, size, cmd)) return uiRoot::OnEventChildCommand(caller, record, size);
+  if (!EventChildCmd::Read(record, size, cmd)) return uiRoot::OnEventChildCommand(caller, record, size);
   const std::string key = cmd.key;
   auto* list = dynamic_cast<uiListBox*>(GetCfgGui("KW_LIST_BOX_USER"));
   switch (cmd.command) {

@@ -98,12 +98,10 @@ void ShowWidget(GUI* widget, bool show) {
 }  // namespace
 
 int MainWnd::OnEventChildCommand(IClientUnknown* /*from*/, const char* record, unsigned size) {
-  // One record serves the whole process: a command set off from here (a
-  // switch unchecked by a bar) rewrites it, so the call works on its copy.
+  // A command set off from here (a switch unchecked by a bar) rewrites the
+  // record, so the call works on its copy.
   EventChildCmd cmd;
-  if (!record || size < sizeof cmd) return -1;
-  std::memcpy(&cmd, record, sizeof cmd);
-  cmd.key[sizeof cmd.key - 1] = '\0';
+  if (!EventChildCmd::Read(record, size, cmd)) return -1;
   if (m_lpMainScene) m_lpMainScene->SendNotifyMessage(cmd.data(), sizeof cmd);
   const std::string key = cmd.key;
   if (m_lpGameArea &&

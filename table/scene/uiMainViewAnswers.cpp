@@ -338,10 +338,8 @@ int uiMainView::OnResExchangeInfoForZouMaDeng(int count) {
 
 int uiMainView::SendNotifyMessage(const char* record, unsigned int length) {
   OnEventChildCommand(GetGameShell(), record, length);
-  if (!record || length < sizeof(EventChildCmd)) return 0;
   EventChildCmd cmd;
-  std::memcpy(&cmd, record, sizeof cmd);
-  cmd.key[sizeof cmd.key - 1] = '\0';
+  if (!EventChildCmd::Read(record, length, cmd)) return 0;
   const std::string key = cmd.key;
   if (cmd.command == WidgetCodes::kClick) {
     if (key == "KW_RECHARGE_SEE") {

@@ -350,6 +350,34 @@ const std::vector<KeyType> kHelpKeys = {
     {"KW_LOADING_BACK", "StyleCtrl"},
 };
 
+const std::vector<KeyType> kBankKeys = {
+    {"KW_BTN_BACK", "Button"},          {"KW_WALLET_NUM", "TextCtrl"},       {"KW_BANK_NUM", "TextCtrl"},
+    {"KW_EDIT_WALLET_NUM", "EditCtrl"}, {"KW_EDIT_BANK_NUM", "EditCtrl"},    {"KW_SCROLLBAR_WALLET", "ScrollBar"},
+    {"KW_SCROLLBAR_BANK", "ScrollBar"}, {"KW_GUI_SET_WALLET", "StyleCtrl"},  {"KW_GUI_SET_BANK", "StyleCtrl"},
+    {"KW_CROP_SET_WALLET", "Crop"},     {"KW_CROP_SET_BANK", "Crop"},        {"KW_BTN_WALLET_UP", "Button"},
+    {"KW_BTN_WALLET_DOWN", "Button"},   {"KW_BTN_BANK_UP", "Button"},        {"KW_BTN_BANK_DOWN", "Button"},
+    {"KW_BTN_DEPOSIT", "Button"},       {"KW_BTN_TAKEOUT", "Button"},        {"KW_MSGBOX_HINT", "MessageBox"},
+    {"KW_LOADING_BACK", "StyleCtrl"},
+};
+
+const std::vector<KeyType> kSetKeys = {
+    {"KW_BTN_BACK", "Button"},          {"KW_SCROLLBAR_MUSIC", "ScrollBar"}, {"KW_SCROLLBAR_EFFECT", "ScrollBar"},
+    {"KW_GUI_SET_MUSIC", "StyleCtrl"},  {"KW_GUI_SET_EFFECT", "StyleCtrl"},  {"KW_CROP_SET_MUSIC", "Crop"},
+    {"KW_CROP_SET_EFFECT", "Crop"},     {"KW_BTN_LOCAL_LAN", "PushButton"},  {"KW_BTN_ANIMATE", "PushButton"},
+    {"KW_BTN_LESS_ELEC", "PushButton"}, {"KW_BTN_AUTO_START", "PushButton"}, {"KW_BTN_AUTO_SHARE", "PushButton"},
+    {"KW_BTN_QUAKE_ALARM", "PushButton"}, {"KW_BTN_SET_SOUND", "Button"},
+};
+
+const std::vector<KeyType> kSetSoundKeys = {
+    {"KW_BTN_BACK", "Button"},      {"KW_SET_SOUND_PANEL", "SetSoundPanel"}, {"KW_BTN_SET_SOUND", "Button"},
+    {"KW_TEXT_NAME", "TextCtrl"},   {"KW_MSGBOX_HINT", "MessageBox"},
+};
+
+const std::vector<KeyType> kActivityKeys = {
+    {"KW_BTN_BACK", "Button"},     {"KW_ACTIVITY_PANEL", "ActivityPanel"}, {"KW_ACT_NOACT_TEXT", "TextCtrl"},
+    {"KW_WEB_SIZE", "Gui"},        {"KW_MSGBOX_HINT", "MessageBox"},
+};
+
 // The types of the widget type table, the only ones the layer builds.
 const std::set<std::string> kTypes = {
     "Gui",           "Button",        "StyleCtrl",  "TextCtrl",       "EditCtrl",   "BMText",       "ListBox",
@@ -434,8 +462,26 @@ TEST_F(LayoutTest, TheStoreHoldsItsStripArrowsAndWaitingPanel) {
   expectKeys(widgetsOf("KW_STORE"), kStoreKeys);
 }
 
+TEST_F(LayoutTest, TheBankHoldsBothSidesWithTheirBarsButtonsAndItsBoxes) {
+  expectKeys(widgetsOf("KW_BANKINFO"), kBankKeys);
+}
+
+TEST_F(LayoutTest, TheSettingsHoldTheirVolumeBarsSwitchesAndTheWayToTheSounds) {
+  expectKeys(widgetsOf("KW_SET"), kSetKeys);
+}
+
+TEST_F(LayoutTest, TheSoundChoiceHoldsItsListNameAndConfirmationBox) {
+  expectKeys(widgetsOf("KW_SETSOUND"), kSetSoundKeys);
+}
+
+TEST_F(LayoutTest, TheActivitiesHoldTheirListWebViewAndNoActivityText) {
+  expectKeys(widgetsOf("KW_ACTIVITY"), kActivityKeys);
+}
+
 TEST_F(LayoutTest, EveryScreenIsWrittenAtTheReferenceSizeWithKnownTypes) {
-  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP", "KW_USERINFO", "KW_STORE"}) {
+  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP",
+                          "KW_USERINFO", "KW_STORE", "KW_BANKINFO", "KW_SET",
+                          "KW_SETSOUND", "KW_ACTIVITY"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     ASSERT_NE(root->Attribute("RefSize"), nullptr) << key;
@@ -480,7 +526,9 @@ TEST_F(LayoutTest, EveryStyleControlNamesAnAnimationOfNineSlicePieces) {
     }
   }
   const std::set<int> pieces = {1, 2, 3, 4, 8, 9};
-  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP", "KW_USERINFO", "KW_STORE"}) {
+  for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP",
+                          "KW_USERINFO", "KW_STORE", "KW_BANKINFO", "KW_SET",
+                          "KW_SETSOUND", "KW_ACTIVITY"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     forEachWidget(*root, [&](const TiXmlElement& widget) {

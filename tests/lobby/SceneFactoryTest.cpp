@@ -73,7 +73,7 @@ TEST(SceneFactoryTest, EveryScreenLivesInOneFileUnderItsNodeKey) {
       {6, "KW_ACTIVITY"},  {7, "KW_SET"},      {8, "KW_PRIZES"},   {9, "KW_SITE"},
       {11, "KW_STORE"},    {12, "KW_LOADING"}, {13, "KW_FRAMEWORK"}, {14, "KW_FRAMEWORK"},
       {17, "KW_USERINFO"}, {18, "KW_BANKINFO"}, {3, "given"},      {10, "given"},
-      {15, "given"},       {16, "given"},      {19, "given"},      {20, "given"},
+      {15, "given"},       {16, "given"},      {19, "KW_SETSOUND"},      {20, "given"},
       {0, "given"},        {21, "given"},
   };
   for (const Row& row : rows) {
@@ -199,8 +199,8 @@ TEST_F(SceneRegistrationTest, ALayerRegistersInOneLineAndAFailedInitGivesNoScene
       {"a layer whose init fails", &SceneFactory::RegisterLayer<FailingLayer>, false},
   };
   for (const Row& row : rows) {
-    row.registers(7);
-    engine::Scene* scene = SceneFactory::instance().getScenePtr(7);
+    row.registers(3);
+    engine::Scene* scene = SceneFactory::instance().getScenePtr(3);
     if (row.made) {
       ASSERT_NE(scene, nullptr) << row.name;
       ASSERT_EQ(scene->getChildren().size(), 1u) << row.name;
@@ -208,7 +208,7 @@ TEST_F(SceneRegistrationTest, ALayerRegistersInOneLineAndAFailedInitGivesNoScene
     } else {
       EXPECT_EQ(scene, nullptr) << row.name;
     }
-    SceneFactory::RegisterScene(7, nullptr);
+    SceneFactory::RegisterScene(3, nullptr);
   }
 }
 
@@ -217,16 +217,16 @@ TEST_F(SceneRegistrationTest, ASecondMakerOfAnIdReplacesTheFirstWithALogLine) {
   const auto second = []() -> engine::Scene* { return engine::create<engine::Scene>(); };
   {
     LogCapture log;
-    EXPECT_EQ(SceneFactory::RegisterScene(6, first), nullptr);
-    EXPECT_EQ(SceneFactory::RegisterScene(6, first), +first) << "the same maker again";
-    EXPECT_THAT(log.texts(), ::testing::Not(::testing::Contains(HasSubstr("maker of scene 6 is replaced"))))
+    EXPECT_EQ(SceneFactory::RegisterScene(3, first), nullptr);
+    EXPECT_EQ(SceneFactory::RegisterScene(3, first), +first) << "the same maker again";
+    EXPECT_THAT(log.texts(), ::testing::Not(::testing::Contains(HasSubstr("maker of scene 3 is replaced"))))
         << "neither a first nor the same maker is a change";
   }
   LogCapture log;
-  EXPECT_EQ(SceneFactory::RegisterScene(6, second), +first);
-  EXPECT_THAT(log.texts(), ::testing::Contains(HasSubstr("the maker of scene 6 is replaced")));
-  EXPECT_NE(SceneFactory::instance().getScenePtr(6), nullptr) << "the second maker answers";
-  SceneFactory::RegisterScene(6, nullptr);
+  EXPECT_EQ(SceneFactory::RegisterScene(3, second), +first);
+  EXPECT_THAT(log.texts(), ::testing::Contains(HasSubstr("the maker of scene 3 is replaced")));
+  EXPECT_NE(SceneFactory::instance().getScenePtr(3), nullptr) << "the second maker answers";
+  SceneFactory::RegisterScene(3, nullptr);
 }
 
 TEST_F(SceneRegistrationTest, AFactoryInstalledBeforeTheRegistrarIsKept) {
