@@ -13,6 +13,7 @@
 #include "lobby/controls/CCfgPushButton.h"
 #include "lobby/controls/PushButtonCheck.h"
 #include "lobby/lists/CCfgActivityPanel.h"
+#include "lobby/main/SceneLoading.h"
 #include "lobby/lists/CCfgAnnouncePanel.h"
 #include "lobby/lists/CCfgSetSoundPanel.h"
 #include "lobby/lists/CCfgStorePanel.h"
@@ -64,6 +65,7 @@ bool RegisterLobbyTypes() {
   SceneFactory::RegisterScene(sceneid::CONSOLE_TABLE, &SceneMainView::scene);
   SceneFactory::RegisterScene(sceneid::SPLASH, &SceneTempEx::scene);
   SceneFactory::RegisterLayer<SceneHelp>(sceneid::HELP);
+  SceneFactory::RegisterLayer<SceneLoading>(sceneid::LOADING);
   ILobbyScreens::Install(&LobbyScreens::instance());
   IFlowStep::Install(&CFlowStep::Seam());
   IDefend::Install(&CDefend::Seam());

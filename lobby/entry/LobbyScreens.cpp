@@ -1,6 +1,7 @@
 #include "lobby/entry/LobbyScreens.h"
 
 #include "lobby/entry/SceneHelp.h"
+#include "lobby/main/SceneLoading.h"
 
 LobbyScreens& LobbyScreens::instance() {
   static LobbyScreens screens;
@@ -17,6 +18,6 @@ void LobbyScreens::setFromScene(Screen screen, int from) {
   }
 }
 
-void LobbyScreens::setGoScene(int /*id*/) {}
+void LobbyScreens::setGoScene(int id) { SceneLoading::setGoScene(static_cast<unsigned>(id)); }
 
 void LobbyScreens::InitResDown() {}
