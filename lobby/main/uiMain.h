@@ -18,9 +18,11 @@
 // only.
 
 #include "app/caches/GameCacheRecords.h"
+#include "app/caches/LobbyCacheRecords.h"
 #include "app/flow/uiRoot.h"
 #include "app/start/ILobby.h"
 
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -69,6 +71,9 @@ class uiMain : public uiRoot {
   void OnCLLocationListernNotify(int status, double latitude, double longitude) override = 0;
   // The ruleset's layout node "KW_MAINMENU".
   void getSceneNode(std::string& file, std::string& node, std::string& resolution) override;
+  // The screen's command table, then the common handling; a row that stops
+  // it answers its own value (0, or -1 for a refused action).
+  int OnEventChildCommand(IClientUnknown* caller, const char* record, unsigned size) override;
   void OnSuccess(DownLoadManager* manager) override = 0;
 
   // Own virtual operations, in slot order -------------------------------------
@@ -200,6 +205,43 @@ class uiMain : public uiRoot {
   int m_nUpdateMode = 0;
 
  private:
+  // A child command as the rows read it.
+  struct Command {
+    std::string key;
+    std::uint32_t first;
+    std::uint32_t second;
+  };
+  // A row's answer: the common handling follows; no row of that table.
+  static constexpr int ROW_BASE = 1 << 30;
+  static constexpr int ROW_NONE = ROW_BASE + 1;
+
+  // Before the first link: the login panel instead of the row's work.
+  bool LoginGate();
+  // The login flow's pending step; true (loading view shown) when the
+  // screen has to wait.
+  bool FlowResume();
+  int OnButtonState(const Command& command);
+  int OnClick(const Command& command);
+  int OnSceneClick(const Command& command);
+  int OnAccountClick(const Command& command);
+  int OnRegisterClick(const Command& command);
+  int OnRoomClick(const Command& command);
+  int OnAnnounceClick(const Command& command);
+  int OnRechargeClick(const Command& command);
+  void OnUserTypeButton(const std::string& key);
+  void OnUserList(UINT code, int index);
+  void OnAnimationEnd(UINT code, const std::string& key);
+  void SetSaveKey(bool save);
+  void EmptyUserList();
+  void SendQuickRegisterSms();
+  // The ids of the touched room's periodic match stored in the lobby cache;
+  // false for an ordinary room. `known`: the cache has its record.
+  bool CurrentMatch(ZQMatchInfo& match, bool& known);
+  int OnMatchSignUp(int button);
+  int OnEnterRoom();
+  void RequestSignIn();
+  void ShakeEditBack();
+
   void UpdateGroupArrows();
   void UpdateRoomPlayerCnt();
   void UpdatePendingAnnounce();

@@ -31,23 +31,10 @@ class LoadingScene : public SceneLoading {
   uiLoading* loading() { return dynamic_cast<uiLoading*>(GetFlowRoot()); }
 };
 
-// The flow finds no scene for the continuation and stays.
-class NoScenes : public ISceneFactory {
- public:
-  engine::Scene* getScenePtr(int) override { return nullptr; }
-  bool getSceneNode(int, std::string&, std::string&, std::string&) override { return false; }
-};
-
 class LoadingTest : public MainTest {
  protected:
-  void SetUp() override {
-    MainTest::SetUp();
-    previousFactory = ISceneFactory::Get();
-    ISceneFactory::Install(&noScenes);
-  }
   void TearDown() override {
     MainTest::TearDown();
-    ISceneFactory::Install(previousFactory);
     uiLoading::ms_bGoScene = false;
   }
 
@@ -59,9 +46,6 @@ class LoadingTest : public MainTest {
     frame();
     return screen;
   }
-
-  NoScenes noScenes;
-  ISceneFactory* previousFactory = nullptr;
 };
 
 TEST_F(LoadingTest, TheFlowsSceneIsKeptAndTheTransitionMarksTheContinuation) {

@@ -22,6 +22,7 @@
 
 #include "app/caches/GameDataCache.h"
 #include "app/caches/LobbyDataCache.h"
+#include "app/flow/ISceneFactory.h"
 
 #include <algorithm>
 #include <string>
@@ -61,9 +62,19 @@ class RecordingMain : public uiMain {
   using uiMain::m_bZQMatchCountdown;
   using uiMain::m_lstAnnounce;
   using uiMain::m_nAnnounceAni;
+  using uiMain::m_nEditBackMove;
   using uiMain::m_nJoinHintState;
   using uiMain::m_nJoinHintTick;
   using uiMain::m_pUpdateDownload;
+
+  // The edit background's shake with `count` moves to come, from where it
+  // stands now.
+  void startShake(int count) {
+    GUI* back = GetCfgGui("KW_GUI_EDIT_BACK");
+    m_fEditBackX = back->GetStartPosX();
+    m_fEditBackY = back->GetStartPosY();
+    m_nShake = count;
+  }
   using uiMain::m_strPendingAnnounce;
 
   int OnRespSRS(int code, const std::string&) override { return rec("OnRespSRS", code); }
@@ -215,6 +226,10 @@ class RecordingLobby final : public ILobby {
   int CancelEnterRoom() override { return add("CancelEnterRoom"); }
   int EnterRoom(const std::string& id) override { return add("EnterRoom " + id); }
   int LoadUserInfo() override { return add("LoadUserInfo"); }
+  int SignupZQMatch(int id) override { return add("SignupZQMatch " + std::to_string(id)); }
+  int CancleSignupZQMatch(int id) override {
+    return add("CancleSignupZQMatch " + std::to_string(id));
+  }
   void CalibrationZQMatchSvrTime() override { add("CalibrationZQMatchSvrTime"); }
 
  private:
@@ -224,12 +239,39 @@ class RecordingLobby final : public ILobby {
   }
 };
 
+// The analytics calls of the command rows, one text each.
+class RecordingCollect final : public IDataCollect {
+ public:
+  std::vector<std::string> log;
+  void pushFirstAct(const std::string& mode, const std::string& action) override {
+    log.push_back("first " + mode + " " + action);
+  }
+  void pushTimes(const std::string& event, const std::string& label, bool send,
+                 const std::string& kind) override {
+    log.push_back("count " + event + " " + label + (send ? " sent" : "") + kind);
+  }
+  void TalKingDataNewPlayer(const std::string& action, const std::string& label) override {
+    log.push_back("new " + action + " " + label);
+  }
+};
+
+// The flow finds no scene for a change and stays; the change's target is
+// its last target.
+class NoScenes : public ISceneFactory {
+ public:
+  engine::Scene* getScenePtr(int) override { return nullptr; }
+  bool getSceneNode(int, std::string&, std::string&, std::string&) override { return false; }
+};
+
 class MainTest : public ScreenRootTest {
  protected:
   void SetUp() override {
     RegisterLobbyTypes();
     ScreenRootTest::SetUp();
     g_lpLobby = &relay;
+    IDataCollect::Install(&collect);
+    previousFactory = ISceneFactory::Get();
+    ISceneFactory::Install(&noScenes);
     CFlowStep::sharedFlowStep()->GotoStep(CFlowStep::STEP_START);
     GameDataCache::sharedCache()->setConfigText(GameConfigText::ChannelType, "");
     GameDataCache::sharedCache()->setConfigText(GameConfigText::QuickRegisterUrl, "");
@@ -257,5 +299,13 @@ class MainTest : public ScreenRootTest {
     for (int i = 0; i < n; ++i) frame();
   }
 
+  void TearDown() override {
+    ScreenRootTest::TearDown();
+    ISceneFactory::Install(previousFactory);
+  }
+
   RecordingLobby relay;
+  RecordingCollect collect;
+  NoScenes noScenes;
+  ISceneFactory* previousFactory = nullptr;
 };
