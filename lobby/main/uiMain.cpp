@@ -1,5 +1,7 @@
 #include "lobby/main/uiMain.h"
 
+#include "lobby/main/MainFrame.h"
+
 #include "lobby/controls/uiPushButton.h"
 #include "lobby/entry/CFlowStep.h"
 #include "lobby/lists/uiAnnouncePanel.h"
@@ -27,13 +29,7 @@ bool uiMain::ms_bLobbyMusic = true;
 
 namespace {
 
-constexpr const char* LOGINING_TIP = "KW_LOGINING_TIP";
 constexpr const char* CANCEL_WAIT_BUTTON = "KW_BTN_HIDE_LOGING_BACK";
-constexpr const char* ANNOUNCE_COUNT_BACK = "KW_ANNOUNCE_COUNT_BACK";
-constexpr const char* ANNOUNCE_COUNT = "KW_ANNOUNCE_COUNT";
-constexpr const char* LOBBY_MUSIC = "MainMenu.LiangZhu";
-constexpr const char* LESS_ELEC = "KW_DATA_LESS_ELEC";
-constexpr const char* MUSIC = "KW_DATA_MUSIC";
 constexpr const char* GUEST_AREA = "KW_DATA_ANNOY_AREAID";
 constexpr const char* CUR_TYPE = "KW_DATA_CUR_TYPE";
 constexpr const char* CUR_NAME = "KW_DATA_CUR_NAME";
@@ -55,12 +51,6 @@ constexpr int RELAY_LOGGED_IN = 1;
 // The join hint's states: shown, then moved on to its second text.
 constexpr int JOIN_HINT_SHOWN = 1;
 constexpr int JOIN_HINT_ENTER = 2;
-
-std::string SettingText(const char* key, const char* absent) {
-  std::string text;
-  if (!SysFunc::LoadStringData(key, text)) return absent;
-  return text;
-}
 
 // A tick past the one before, on a clock that may wrap.
 bool After(int now, int since, int ms) { return now - since > ms; }
@@ -109,9 +99,8 @@ void uiMain::UpdateGroupArrows() {
     if (m_pGroupArrowRight) m_pGroupArrowRight->SetRender(FALSE);
     return;
   }
-  const float x = m_pRoomGroupPanel->GetScrollPosX();
-  if (m_pGroupArrowLeft) m_pGroupArrowLeft->SetRender(x > 0);
-  if (m_pGroupArrowRight) m_pGroupArrowRight->SetRender(x < 1);
+  mainframe::ShowScrollSigns(m_pRoomGroupPanel->GetScrollPosX(), m_pGroupArrowLeft,
+                             m_pGroupArrowRight);
 }
 
 void uiMain::UpdateRoomPlayerCnt() {
@@ -128,18 +117,14 @@ void uiMain::UpdatePendingAnnounce() {
   if (m_nAnnounceAni != -1 || m_strPendingAnnounce.empty()) return;
   if (m_bPendingAnnounceNew) ShowAnnoucement(1);
   ParseAnnoucement(m_strPendingAnnounce);
-  LCCFunc::SetRender(ANNOUNCE_COUNT_BACK, 1);
-  char count[16];
-  std::snprintf(count, sizeof count, "%d", static_cast<int>(m_lstAnnounce.size()));
-  LCCFunc::SetText(ANNOUNCE_COUNT, count);
+  mainframe::ShowAnnounceCount(*this, m_lstAnnounce.size());
   m_strPendingAnnounce.clear();
 }
 
 void uiMain::UpdateAnnounceArrows() {
   if (!m_pAnnouncePanel) return;
-  const float y = m_pAnnouncePanel->GetScrollPosY();
-  if (m_pBtnAnnounceUp) m_pBtnAnnounceUp->SetRender(y > 0);
-  if (m_pBtnAnnounceDown) m_pBtnAnnounceDown->SetRender(y < 1);
+  mainframe::ShowScrollSigns(m_pAnnouncePanel->GetScrollPosY(), m_pBtnAnnounceUp,
+                             m_pBtnAnnounceDown);
 }
 
 void uiMain::UpdateCancelWait() {
@@ -186,12 +171,7 @@ void uiMain::UpdateView(long step) {
 
 void uiMain::PlayLobbyMusic() {
   if (!ms_bLobbyMusic) return;
-  PlayBackGroundMusic(LOBBY_MUSIC, TRUE);
-  if (std::atoi(SettingText(LESS_ELEC, "0").c_str()) != 0) {
-    SetBackgroundMusicVolume(0);
-  } else {
-    SetBackgroundMusicVolume(static_cast<float>(std::atoi(SettingText(MUSIC, "33").c_str())) / 100);
-  }
+  mainframe::PlayLobbyMusic(*this);
   ms_bLobbyMusic = false;
 }
 
@@ -228,8 +208,8 @@ void uiMain::StartLogin() {
     if (!LobbyDataCache::sharedCache()->getUserInfo(player)) IThrid_Open::Login();
     return;
   }
-  const std::string type = SettingText(CUR_TYPE, "");
-  const std::string name = SettingText(CUR_NAME, "");
+  const std::string type = mainframe::SettingText(CUR_TYPE, "");
+  const std::string name = mainframe::SettingText(CUR_NAME, "");
   const bool savedAccount = !name.empty() && std::atoi(type.c_str()) != CFlowStep::USER_TYPE_ANONY;
   const bool quickRegister = !game.getConfigText(GameConfigText::QuickRegisterUrl).empty();
   if (!savedAccount && !quickRegister) {
@@ -247,15 +227,7 @@ void uiMain::StartLogin() {
 }
 
 bool uiMain::ShowLoading(signed char show, long seconds, ShowLoadType kind) {
-  if (show && GetCfgGui(LOGINING_TIP)) {
-    std::list<std::string> tips;
-    ISceneFlow::getLoginingTips(tips);
-    if (!tips.empty()) {
-      auto tip = tips.begin();
-      std::advance(tip, lrand48() % static_cast<long>(tips.size()));
-      LCCFunc::SetText(LOGINING_TIP, *tip);
-    }
-  }
+  if (show) mainframe::ShowLoginTip(*this);
   ShowHideShowLoadingBtn(0);
   return uiRoot::ShowLoading(show, seconds, kind);
 }

@@ -231,7 +231,6 @@ class uiMain : public uiRoot {
   void OnUserTypeButton(const std::string& key);
   void OnUserList(UINT code, int index);
   void OnAnimationEnd(UINT code, const std::string& key);
-  void SetSaveKey(bool save);
   void EmptyUserList();
   void SendQuickRegisterSms();
   // The ids of the touched room's periodic match stored in the lobby cache;

@@ -3,8 +3,8 @@
 
 #include "lobby/LobbyCodes.h"
 #include "lobby/controls/uiListBox.h"
-#include "lobby/controls/uiPushButton.h"
 #include "lobby/entry/CFlowStep.h"
+#include "lobby/main/MainFrame.h"
 
 #include "app/bridge/MsgBoxInvoke.h"
 #include "app/bridge/SysFunc.h"
@@ -55,9 +55,6 @@ constexpr int MATCH_RUNNING = 2;
 constexpr int MATCH_RUNNING_FULL = 3;
 constexpr int MATCH_ENDED = 4;
 constexpr int MATCH_SHUT = 5;
-// The edit background's shake: pixels a side, frames a move.
-constexpr float SHAKE_PIXELS = 12;
-constexpr UINT SHAKE_FRAMES = 2;
 
 constexpr const char* LEFT_TOO_OFTEN = "您在比赛过程中的离开次数超出了最大限制，已被系统自动退赛";
 
@@ -237,11 +234,6 @@ int uiMain::OnSceneClick(const Command& command) {
   return ROW_BASE;
 }
 
-void uiMain::SetSaveKey(bool save) {
-  LCCFunc::SetRender("KW_BTN_SAVE_KEY", save ? 1 : 0);
-  LCCFunc::SetRender("KW_BTN_UNSAVE_KEY", save ? 0 : 1);
-}
-
 void uiMain::EmptyUserList() {
   if (auto* list = dynamic_cast<uiListBox*>(GetCfgGui(LIST_BOX_USER))) list->DeleteAllItems();
 }
@@ -263,9 +255,9 @@ int uiMain::OnAccountClick(const Command& command) {
   } else if (key == "KW_BTN_USER_NO_LIST") {
     ShowListUser(0);
   } else if (key == "KW_BTN_SAVE_KEY") {
-    SetSaveKey(false);
+    mainframe::SetSaveKey(*this, false);
   } else if (key == "KW_BTN_UNSAVE_KEY") {
-    SetSaveKey(true);
+    mainframe::SetSaveKey(*this, true);
   } else if (key == "KW_BTN_OPPO" || key == "KW_BTN_CHANGE_USER11") {
     IThrid_Open::Login();
   } else if (key == "KW_BTN_360") {
@@ -510,22 +502,7 @@ int uiMain::OnRechargeClick(const Command& command) {
 }
 
 void uiMain::OnUserTypeButton(const std::string& key) {
-  struct TypeButton {
-    const char* key;
-    int type;
-  };
-  static constexpr TypeButton FIXED[] = {
-      {"KW_BTN_PLMR", 0}, {"KW_BTN_VELTORO", 1}, {"KW_BTN_SORFINX", 2}, {"KW_BTN_MORVANTA", 4}};
-  std::vector<int> types;
-  for (const TypeButton& button : FIXED)
-    if (key == button.key) types.push_back(button.type);
-  if (types.empty()) {
-    std::list<ISceneFlow::ExtraAreaInfo> areas;
-    ISceneFlow::getExtraAreaInfo(areas);
-    for (const ISceneFlow::ExtraAreaInfo& area : areas)
-      if (key == area.btnKey) types.push_back(std::atoi(area.index.c_str()));
-  }
-  for (const int type : types) {
+  for (const int type : mainframe::UserTypesOfButton(key)) {
     OnBtnUserType(static_cast<ILobby::USERTYPE>(type));
     EmptyUserList();
     LoadListName(static_cast<ILobby::USERTYPE>(type));
@@ -568,16 +545,6 @@ void uiMain::OnAnimationEnd(UINT code, const std::string& key) {
 }
 
 void uiMain::ShakeEditBack() {
-  GUI* back = GetCfgGui("KW_GUI_EDIT_BACK");
-  if (!back) return;
-  if (m_nShake > 0) {
-    const float offset = m_nShake == 1 ? 0 : (m_nShake % 2 == 0 ? SHAKE_PIXELS : -SHAKE_PIXELS);
-    m_nEditBackMove =
-        static_cast<int>(back->AutoMoveTo(m_fEditBackX + offset, m_fEditBackY, SHAKE_FRAMES, 0));
-    --m_nShake;
-    return;
-  }
-  m_nEditBackMove = -1;
-  back->SetCapture(TRUE);
-  if (back->GetStartPosY() != m_fEditBackY) back->SetRender(FALSE);
+  if (GUI* back = GetCfgGui("KW_GUI_EDIT_BACK"))
+    m_nEditBackMove = mainframe::ShakeStep(*back, m_fEditBackX, m_fEditBackY, m_nShake);
 }
