@@ -1,7 +1,13 @@
 #include "lobby/main/MainFrame.h"
 
+#include "lobby/LobbyCodes.h"
+#include "lobby/controls/uiListBox.h"
+#include "lobby/entry/CFlowStep.h"
+
 #include "app/bridge/SysFunc.h"
 #include "app/flow/ISceneFlow.h"
+
+#include "GUI/Source/GuiCommand.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +94,45 @@ int ShakeStep(GUI& back, float x0, float y0, int& shake) {
   back.SetCapture(TRUE);
   if (back.GetStartPosY() != y0) back.SetRender(FALSE);
   return -1;
+}
+
+void OnAnimationEnd(LCCFunc& ui, UINT code, const std::string& key, const PanelMoves& moves) {
+  if (code == GUICMD_SCALE_END) {
+    if (key != "KW_GUI_ANNOUNCE_BACK") return;
+    moves.announceAni = -1;
+    GUI* window = ui.GetCfgGui(key);
+    if (window && window->IsRender() && window->GetAlpha() != 0) window->SetScale(1.0f);
+    return;
+  }
+  if (key == "KW_GUI_EDIT_BACK") {
+    if (GUI* back = ui.GetCfgGui(key))
+      moves.editBackMove = ShakeStep(*back, moves.editBackX, moves.editBackY, moves.shake);
+  } else if (key == "KW_BUFFER_USER_TYPE_LOGO") {
+    moves.typeLogoMove = -1;
+  } else if (key == "KW_GUI_USER_TYPE_BAR") {
+    moves.typeBarMove = -1;
+    GUI* bar = ui.GetCfgGui(key);
+    if (bar && bar->GetStartPosY() != moves.typeBarY) bar->SetRender(FALSE);
+  } else if (key == "KW_BTN_CHANGE_USER") {
+    moves.changeUserMove = -1;
+    if (GUI* button = ui.GetCfgGui(key)) button->SetCapture(TRUE);
+  }
+}
+
+void EmptyUserList(LCCFunc& ui) {
+  if (auto* list = dynamic_cast<uiListBox*>(ui.GetCfgGui("KW_LIST_BOX_USER")))
+    list->DeleteAllItems();
+}
+
+int ChooseListName(LCCFunc& ui, UINT code, int type, int index, std::string& name) {
+  CFlowStep& flow = *CFlowStep::sharedFlowStep();
+  const unsigned slot = static_cast<unsigned>(index);
+  if (code == LobbyCodes::kListRowDeleted) {
+    flow.DeleteListName(type, slot);
+    return -1;
+  }
+  if (!ui.GetCfgGui("KW_EDIT_USERNAME")) return -1;
+  return flow.LoadListName(type, slot, name) ? 1 : 0;
 }
 
 }  // namespace mainframe

@@ -37,4 +37,27 @@ std::vector<int> UserTypesOfButton(const std::string& key);
 // takes touches again and hides when it has slid away from y0.
 int ShakeStep(GUI& back, float x0, float y0, int& shake);
 
+// The login panel's moving widgets and the announcement window's scale as
+// a root keeps them.
+struct PanelMoves {
+  float& editBackX;
+  float& editBackY;
+  float& typeBarY;
+  int& editBackMove;
+  int& typeLogoMove;
+  int& typeBarMove;
+  int& changeUserMove;
+  int& shake;
+  int& announceAni;
+};
+// The end of a move (240) or of a scale (242) of one of those widgets.
+void OnAnimationEnd(LCCFunc& ui, UINT code, const std::string& key, const PanelMoves& moves);
+
+// Removes every row of "KW_LIST_BOX_USER".
+void EmptyUserList(LCCFunc& ui);
+// A recent name of `type` deleted (1090) or chosen (1088) at `index`: -1
+// when nothing more is to be done, 0 when the list is to close, 1 when
+// `name` is to be logged in first.
+int ChooseListName(LCCFunc& ui, UINT code, int type, int index, std::string& name);
+
 }  // namespace mainframe

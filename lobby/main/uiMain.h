@@ -231,7 +231,6 @@ class uiMain : public uiRoot {
   void OnUserTypeButton(const std::string& key);
   void OnUserList(UINT code, int index);
   void OnAnimationEnd(UINT code, const std::string& key);
-  void EmptyUserList();
   void SendQuickRegisterSms();
   // The ids of the touched room's periodic match stored in the lobby cache;
   // false for an ordinary room. `known`: the cache has its record.
@@ -239,7 +238,6 @@ class uiMain : public uiRoot {
   int OnMatchSignUp(int button);
   int OnEnterRoom();
   void RequestSignIn();
-  void ShakeEditBack();
 
   void UpdateGroupArrows();
   void UpdateRoomPlayerCnt();

@@ -234,10 +234,6 @@ int uiMain::OnSceneClick(const Command& command) {
   return ROW_BASE;
 }
 
-void uiMain::EmptyUserList() {
-  if (auto* list = dynamic_cast<uiListBox*>(GetCfgGui(LIST_BOX_USER))) list->DeleteAllItems();
-}
-
 int uiMain::OnAccountClick(const Command& command) {
   const std::string& key = command.key;
   if (key == "KW_BTN_CHANGE_USER") {
@@ -249,7 +245,7 @@ int uiMain::OnAccountClick(const Command& command) {
     NewPlayer("登录", "(点击登录按钮)");
   } else if (key == "KW_BTN_USER_LIST") {
     if (!GetCfgGui(LIST_BOX_USER)) return ROW_BASE;
-    EmptyUserList();
+    mainframe::EmptyUserList(*this);
     LoadListName(static_cast<ILobby::USERTYPE>(m_nCurUserType));
     ShowListUser(1);
   } else if (key == "KW_BTN_USER_NO_LIST") {
@@ -504,47 +500,21 @@ int uiMain::OnRechargeClick(const Command& command) {
 void uiMain::OnUserTypeButton(const std::string& key) {
   for (const int type : mainframe::UserTypesOfButton(key)) {
     OnBtnUserType(static_cast<ILobby::USERTYPE>(type));
-    EmptyUserList();
+    mainframe::EmptyUserList(*this);
     LoadListName(static_cast<ILobby::USERTYPE>(type));
   }
 }
 
 void uiMain::OnUserList(UINT code, int index) {
-  const unsigned slot = static_cast<unsigned>(index);
-  if (code == LobbyCodes::kListRowDeleted) {
-    Flow().DeleteListName(m_nCurUserType, slot);
-    return;
-  }
-  if (!GetCfgGui("KW_EDIT_USERNAME")) return;
   std::string name;
-  if (Flow().LoadListName(m_nCurUserType, slot, name))
-    AutoLoad(static_cast<ILobby::USERTYPE>(m_nCurUserType), name);
-  ShowListUser(0);
+  const int chosen = mainframe::ChooseListName(*this, code, m_nCurUserType, index, name);
+  if (chosen > 0) AutoLoad(static_cast<ILobby::USERTYPE>(m_nCurUserType), name);
+  if (chosen >= 0) ShowListUser(0);
 }
 
 void uiMain::OnAnimationEnd(UINT code, const std::string& key) {
-  if (code == GUICMD_SCALE_END) {
-    if (key != "KW_GUI_ANNOUNCE_BACK") return;
-    m_nAnnounceAni = -1;
-    GUI* window = GetCfgGui(key);
-    if (window && window->IsRender() && window->GetAlpha() != 0) window->SetScale(1.0f);
-    return;
-  }
-  if (key == "KW_GUI_EDIT_BACK") {
-    ShakeEditBack();
-  } else if (key == "KW_BUFFER_USER_TYPE_LOGO") {
-    m_nTypeLogoMove = -1;
-  } else if (key == "KW_GUI_USER_TYPE_BAR") {
-    m_nTypeBarMove = -1;
-    GUI* bar = GetCfgGui(key);
-    if (bar && bar->GetStartPosY() != m_fTypeBarY) bar->SetRender(FALSE);
-  } else if (key == "KW_BTN_CHANGE_USER") {
-    m_nChangeUserMove = -1;
-    if (GUI* button = GetCfgGui(key)) button->SetCapture(TRUE);
-  }
-}
-
-void uiMain::ShakeEditBack() {
-  if (GUI* back = GetCfgGui("KW_GUI_EDIT_BACK"))
-    m_nEditBackMove = mainframe::ShakeStep(*back, m_fEditBackX, m_fEditBackY, m_nShake);
+  mainframe::OnAnimationEnd(
+      *this, code, key,
+      {m_fEditBackX, m_fEditBackY, m_fTypeBarY, m_nEditBackMove, m_nTypeLogoMove, m_nTypeBarMove,
+       m_nChangeUserMove, m_nShake, m_nAnnounceAni});
 }

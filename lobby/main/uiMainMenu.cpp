@@ -146,7 +146,7 @@ int uiMainMenu::OnEventChildCommand(IClientUnknown* caller, const char* record, 
     case WidgetCodes::kRadioChosen:
       for (const int type : mainframe::UserTypesOfButton(command.key)) {
         OnBtnUserType(static_cast<ILobby::USERTYPE>(type));
-        EmptyUserList();
+        mainframe::EmptyUserList(*this);
         LoadListName(static_cast<ILobby::USERTYPE>(type));
       }
       break;
@@ -206,7 +206,7 @@ void uiMainMenu::OnClick(const Command& command) {
     ShowLoginPanel(1);
   } else if (key == "KW_BTN_USER_LIST") {
     if (!GetCfgGui(LIST_BOX_USER)) return;
-    EmptyUserList();
+    mainframe::EmptyUserList(*this);
     LoadListName(static_cast<ILobby::USERTYPE>(m_nCurUserType));
     ShowListUser(1);
   } else if (key == "KW_BTN_USER_NO_LIST") {
@@ -231,42 +231,16 @@ void uiMainMenu::OnRegister() {
   }
 }
 
-void uiMainMenu::EmptyUserList() {
-  if (auto* list = dynamic_cast<uiListBox*>(GetCfgGui(LIST_BOX_USER))) list->DeleteAllItems();
-}
-
 void uiMainMenu::OnUserList(UINT code, int index) {
-  const unsigned slot = static_cast<unsigned>(index);
-  if (code == LobbyCodes::kListRowDeleted) {
-    Flow().DeleteListName(m_nCurUserType, slot);
-    return;
-  }
-  if (!GetCfgGui("KW_EDIT_USERNAME")) return;
   std::string name;
-  if (Flow().LoadListName(m_nCurUserType, slot, name))
-    AutoLoad(static_cast<ILobby::USERTYPE>(m_nCurUserType), name);
-  ShowListUser(0);
+  const int chosen = mainframe::ChooseListName(*this, code, m_nCurUserType, index, name);
+  if (chosen > 0) AutoLoad(static_cast<ILobby::USERTYPE>(m_nCurUserType), name);
+  if (chosen >= 0) ShowListUser(0);
 }
 
 void uiMainMenu::OnAnimationEnd(UINT code, const std::string& key) {
-  if (code == GUICMD_SCALE_END) {
-    if (key != "KW_GUI_ANNOUNCE_BACK") return;
-    m_nAnnounceAni = -1;
-    GUI* window = GetCfgGui(key);
-    if (window && window->IsRender() && window->GetAlpha() != 0) window->SetScale(1.0f);
-    return;
-  }
-  if (key == "KW_GUI_EDIT_BACK") {
-    if (GUI* back = GetCfgGui(key))
-      m_nEditBackMove = mainframe::ShakeStep(*back, m_fEditBackX, m_fEditBackY, m_nShake);
-  } else if (key == "KW_BUFFER_USER_TYPE_LOGO") {
-    m_nTypeLogoMove = -1;
-  } else if (key == "KW_GUI_USER_TYPE_BAR") {
-    m_nTypeBarMove = -1;
-    GUI* bar = GetCfgGui(key);
-    if (bar && bar->GetStartPosY() != m_fTypeBarY) bar->SetRender(FALSE);
-  } else if (key == "KW_BTN_CHANGE_USER") {
-    m_nChangeUserMove = -1;
-    if (GUI* button = GetCfgGui(key)) button->SetCapture(TRUE);
-  }
+  mainframe::OnAnimationEnd(
+      *this, code, key,
+      {m_fEditBackX, m_fEditBackY, m_fTypeBarY, m_nEditBackMove, m_nTypeLogoMove, m_nTypeBarMove,
+       m_nChangeUserMove, m_nShake, m_nAnnounceAni});
 }

@@ -122,5 +122,4 @@ class uiMainMenu : public uiRoot {
   void OnRegister();
   void OnUserList(UINT code, int index);
   void OnAnimationEnd(UINT code, const std::string& key);
-  void EmptyUserList();
 };

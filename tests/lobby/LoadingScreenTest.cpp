@@ -38,14 +38,7 @@ class LoadingTest : public MainTest {
     uiLoading::ms_bGoScene = false;
   }
 
-  LoadingScene* runLoading() {
-    auto* screen = engine::create<LoadingScene>();
-    auto* scene = engine::create<engine::Scene>();
-    scene->addChild(screen);
-    director().getRunningScene() ? director().replaceScene(scene) : director().runWithScene(scene);
-    frame();
-    return screen;
-  }
+  LoadingScene* runLoading() { return runLayer<LoadingScene>(); }
 };
 
 TEST_F(LoadingTest, TheFlowsSceneIsKeptAndTheTransitionMarksTheContinuation) {

@@ -283,15 +283,15 @@ class MainTest : public ScreenRootTest {
   }
 
   // The main lobby runs as the flow would start it (its first frame done).
-  MainScene* runMain() {
-    auto* screen = engine::create<MainScene>();
+  MainScene* runMain() { return runLayer<MainScene>(); }
+  // A new scene holding a new layer of that class runs (its first frame
+  // done); answers the layer.
+  template <class Layer>
+  Layer* runLayer() {
+    auto* screen = engine::create<Layer>();
     auto* scene = engine::create<engine::Scene>();
     scene->addChild(screen);
-    if (director().getRunningScene()) {
-      director().replaceScene(scene);
-    } else {
-      director().runWithScene(scene);
-    }
+    director().getRunningScene() ? director().replaceScene(scene) : director().runWithScene(scene);
     frame();
     return screen;
   }

@@ -76,14 +76,7 @@ class MainMenuTest : public MainTest {
     uiMainMenu::ms_bStartLogs = true;
     uiMainMenu::ms_bLobbyMusic = true;
   }
-  RecordingMenu* runMenu() {
-    auto* screen = engine::create<MenuScene>();
-    auto* scene = engine::create<engine::Scene>();
-    scene->addChild(screen);
-    director().getRunningScene() ? director().replaceScene(scene) : director().runWithScene(scene);
-    frame();
-    return screen->menu();
-  }
+  RecordingMenu* runMenu() { return runLayer<MenuScene>()->menu(); }
   static int send(RecordingMenu* menu, const std::string& key, UINT code, UINT first) {
     EventChildCmd cmd;
     cmd.SetKey(key);

@@ -74,12 +74,7 @@ engine::Image::Color AboveOf(const engine::Image& image, GUI* widget) {
 TEST_F(MainSnapshotTest, TheLobbyShowsItsSceneButtonsTheLoginTipAndTheAnnouncementBadge) {
   CSceneFlow::ms_sceneData.tipTexts = {"正在连接服务器"};
   GameDataCache::sharedCache()->setConfigText(GameConfigText::QuickRegisterUrl, "http://quick");
-  auto* screen = engine::create<ShippedScene>();
-  auto* scene = engine::create<engine::Scene>();
-  scene->addChild(screen);
-  director().runWithScene(scene);
-  frame();
-  ShippedMain* main = screen->main();
+  ShippedMain* main = runLayer<ShippedScene>()->main();
   ASSERT_NE(main, nullptr);
   main->m_strPendingAnnounce = "one\ntwo";
   frames(40);
