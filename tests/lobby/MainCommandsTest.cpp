@@ -483,6 +483,30 @@ TEST_F(MainCommandsTest, MatchRowsAnswerByTheMatchsState) {
   game.clearMobileGameListInfo();
 }
 
+TEST_F(MainCommandsTest, AnOrdinaryRoomIsEnteredOnlyWithEnoughMoneyElseTheRechargeHintShows) {
+  struct Row {
+    int minScore;  // the room's limit; the player has no score
+    bool joined;
+  };
+  GameDataCache& game = *GameDataCache::sharedCache();
+  for (const Row row : {Row{0, true}, Row{1000, false}}) {
+    SCOPED_TRACE(row.minScore);
+    game.clearMobileGameListInfo();
+    GroupInfoX group;
+    RoomInfoX room;
+    room.name = "room";
+    room.minScore = row.minScore;
+    group.rooms = {RoomInfoX{}, room};
+    game.addGroupInfo(group);
+    main->calls.clear();
+    EXPECT_EQ(send("KW_SITE_PANEL", WidgetCodes::kClick, 0, 1), BASE);
+    EXPECT_EQ(game.getCurrentRoom().name, "room");
+    EXPECT_EQ(main->calls,
+              row.joined ? std::vector<std::string>{"JoinRoom 1"} : std::vector<std::string>{});
+  }
+  game.clearMobileGameListInfo();
+}
+
 TEST_F(MainCommandsTest, UserTypeButtonsChooseTheirTypeAndLoadItsNames) {
   ISceneFlow::ExtraAreaInfo area;
   area.index = "101";
