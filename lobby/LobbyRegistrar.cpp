@@ -13,6 +13,7 @@
 #include "lobby/controls/CCfgPushButton.h"
 #include "lobby/controls/PushButtonCheck.h"
 #include "lobby/lists/CCfgActivityPanel.h"
+#include "lobby/main/SceneLoading.h"
 #include "lobby/lists/CCfgAnnouncePanel.h"
 #include "lobby/lists/CCfgSetSoundPanel.h"
 #include "lobby/lists/CCfgStorePanel.h"
@@ -76,6 +77,7 @@ bool RegisterLobbyTypes() {
   SceneFactory::RegisterLayer<SceneActivity>(sceneid::ACTIVITY);
   SceneFactory::RegisterLayer<SceneSet>(sceneid::SET);
   SceneFactory::RegisterLayer<SceneSetSound>(sceneid::SETSOUND);
+  SceneFactory::RegisterLayer<SceneLoading>(sceneid::LOADING);
   ILobbyScreens::Install(&LobbyScreens::instance());
   IFlowStep::Install(&CFlowStep::Seam());
   IDefend::Install(&CDefend::Seam());

@@ -137,6 +137,26 @@ void WidgetArt::writeLobby(Output& output) const {
   consoleSpec.frames[1].effect = "Game.snd_Click";
   output.animation(set, menu, "MainMenu", "BtnConsole", consoleSpec, first);
   output.show("MainMenu.BtnConsole", menu.picture(first));
+  // The lobby's scene buttons: one labelled button each, in three states.
+  const ButtonSpec scenes[] = {
+      {"BtnSet", "设置", 0x2F6FB0, 120, 48, 3, false},     {"BtnHelp", "帮助", 0x2F6FB0, 120, 48, 3, false},
+      {"BtnStore", "商城", 0xC0392B, 120, 48, 3, false},   {"BtnActivity", "活动", 0x8E44AD, 120, 48, 3, false},
+      {"BtnAnnounce", "公告", 0x16A085, 120, 48, 3, false}, {"BtnCancelWait", "取消", 0x7F8C8D, 120, 48, 3, false},
+  };
+  for (const ButtonSpec& spec : scenes) {
+    int at = -1;
+    for (int state = 0; state < 3; ++state) {
+      const int index = menu.add(button(spec, state));
+      if (at < 0) at = index;
+    }
+    AnimationSpec sceneSpec = menu.animation(at, 3);
+    sceneSpec.frames[1].effect = "Game.snd_Click";
+    output.animation(set, menu, "MainMenu", spec.name, sceneSpec, at);
+  }
+  // The announcement badge: a red disc the count is written on.
+  Canvas badge(32, 32);
+  badge.roundRect(0, 0, 32, 32, 16, Color::rgb(0xE74C3C));
+  output.animation(set, menu, "MainMenu", "Badge", menu.add(badge), 1);
   output.writeAtlas(set, menu);
 }
 
@@ -151,6 +171,11 @@ void WidgetArt::writeLogo(Output& output) const {
   // the picture turned a quarter clockwise.
   if (!logo.turned(1).writePng(output.path("Logo@2x_0.png"))) throw std::runtime_error("cannot write the logo");
   output.show("Logo@2x_0.png", logo.turned(1));
+  // The plain start image, stored turned as the logos are.
+  Canvas start(480, 320);
+  start.gradientRect(0, 0, 480, 320, Color::rgb(0x8E2A1E), Color::rgb(0x3A0E0A));
+  font_.drawCentred(start, "单机麻将", 240, 170, 64, kGold, true);
+  if (!start.turned(1).writePng(output.path("Default@2x.png"))) throw std::runtime_error("cannot write the start image");
 }
 
 }  // namespace assetgen

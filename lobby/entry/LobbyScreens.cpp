@@ -1,6 +1,7 @@
 #include "lobby/entry/LobbyScreens.h"
 
 #include "lobby/entry/SceneHelp.h"
+#include "lobby/main/SceneLoading.h"
 #include "lobby/screens/SceneActivity.h"
 #include "lobby/screens/SceneBankInfo.h"
 #include "lobby/screens/SceneResDown.h"
@@ -42,6 +43,6 @@ void LobbyScreens::setFromScene(Screen screen, int from) {
   }
 }
 
-void LobbyScreens::setGoScene(int /*id*/) {}
+void LobbyScreens::setGoScene(int id) { SceneLoading::setGoScene(static_cast<unsigned>(id)); }
 
 void LobbyScreens::InitResDown() { SceneResDown::InitResDown(); }

@@ -287,6 +287,13 @@ const std::vector<KeyType> kMainMenuKeys = {
     {"KW_DEFEND_CHECK_NUM_TEXT", "EditCtrl"}, {"KW_DEFEND_CHECK_NAME_BOX_OK", "Button"},
     {"KW_DEFEND_CHECK_NAME_BOX_CANCEL", "Button"}, {"KW_DEFEND_STOPGAME_HINT", "StyleCtrl"},
     {"KW_DEFEND_STOPGAME_OK", "Button"},
+    // the lobby's frame: login tip, cancel-wait button, announcement badge,
+    // scene buttons, and the account's picture, name, score and version
+    {"KW_LOGINING_TIP", "TextCtrl"}, {"KW_BTN_HIDE_LOGING_BACK", "Button"},
+    {"KW_BTN_ANNOUNCE", "Button"}, {"KW_ANNOUNCE_COUNT_BACK", "Gui"}, {"KW_ANNOUNCE_COUNT", "TextCtrl"},
+    {"KW_BTN_SET", "Button"}, {"KW_BTN_HELP", "Button"}, {"KW_BTN_STORE", "Button"}, {"KW_BTN_ACTIVITY", "Button"},
+    {"KW_PLAYER_SEX", "Gui"}, {"KW_TEXT_NAME", "TextCtrl"}, {"KW_TEXT_SCORE", "TextCtrl"},
+    {"KW_TEXT_BUNDLE", "TextCtrl"},
 };
 
 const std::vector<KeyType> kUserInfoKeys = {

@@ -38,7 +38,7 @@
 #include <type_traits>
 #include <vector>
 
-class RecordingLobby final : public ILobby {
+class ScreensLobby final : public ILobby {
  public:
   std::vector<std::string> calls;
   ILobbyListener* scene = nullptr;
@@ -142,7 +142,7 @@ class ScreensOn : public Base {
     return shown;
   }
 
-  RecordingLobby asked;
+  ScreensLobby asked;
 };
 
 using ScreensTest = ScreensOn<::testing::Test>;

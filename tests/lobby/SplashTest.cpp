@@ -1,8 +1,10 @@
 // The splash on a headless 1280 x 720 frame: the logos of a scratch folder
 // (drawn by the test at the sizes each case needs) fade in, stay, fade out
 // and lead to the main lobby; none leads there at once; each logo is
-// turned back and scaled to cover the window.
+// turned back and scaled to cover the window; the plain start image the
+// same, with or without its picture.
 #include "lobby/entry/SceneTempEx.h"
+#include "lobby/main/SceneTemp.h"
 
 #include "app/flow/CSceneFlow.h"
 #include "app/flow/ISceneFactory.h"
@@ -171,6 +173,42 @@ TEST_F(SplashTest, EachLogoIsTurnedBackCentredAndCoversTheWindow) {
   EXPECT_FLOAT_EQ(logo->getPosition().x, kWidth / 2.0f);
   EXPECT_FLOAT_EQ(logo->getPosition().y, kHeight / 2.0f);
   EXPECT_EQ(logo->getLocalZOrder(), 1);
+}
+
+TEST_F(SplashTest, TheStartImageIsTurnedBackCentredAndCoversTheWindowThenTheLobbyFollows) {
+  struct Row {
+    bool picture;
+    bool mainGroup;
+    int lobby;
+  };
+  for (const Row row : {Row{true, false, 2}, Row{true, true, 1}, Row{false, false, 2}}) {
+    SCOPED_TRACE(std::to_string(row.picture) + " " + std::to_string(row.mainGroup));
+    const std::filesystem::path image = folder / "Default@2x.png";
+    engine::TextureCache::instance().removeAllTextures();
+    std::filesystem::remove(image);
+    if (row.picture) {
+      ASSERT_TRUE(engine::Image(64, 113, {40, 40, 200, 255}).saveToFile(image.string()));
+    }
+    CSceneFlow::ms_sceneData.mainGroup = row.mainGroup;
+    CSceneFlow::ms_nLastTarget = 0;
+    engine::Scene* scene = SceneTemp::scene();
+    ASSERT_NE(scene, nullptr);
+    auto* start = dynamic_cast<SceneTemp*>(scene->getChildren().front());
+    ASSERT_NE(start, nullptr);
+    ASSERT_EQ(start->image() != nullptr, row.picture);
+    EXPECT_EQ(start->getChildren().size(), row.picture ? 1u : 0u);
+    if (engine::Sprite* picture = start->image()) {
+      EXPECT_FLOAT_EQ(picture->getPosition().x, kWidth / 2.0f);
+      EXPECT_FLOAT_EQ(picture->getPosition().y, kHeight / 2.0f);
+      EXPECT_FLOAT_EQ(picture->getScaleX(), 1280.0f / 113);
+      EXPECT_FLOAT_EQ(picture->getRotation(), 270);
+      EXPECT_EQ(picture->getLocalZOrder(), 1);
+    }
+    EXPECT_EQ(CSceneFlow::ms_nLastTarget, 0);
+    start->onEnterTransitionDidFinish();
+    EXPECT_EQ(CSceneFlow::ms_nLastTarget, row.lobby);
+  }
+  CSceneFlow::ms_sceneData.mainGroup = false;
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+// The main lobby on the shipped layout and pictures, drawn headless at
+// 960 x 640 by a recording root: the scene buttons, the login tip of a
+// resumed login with its cancel-wait button and the announcement badge are where the layout puts
+// them and show their own colours. The picture goes to the build folder.
+#include "tests/lobby/MainFixture.h"
+#include "tests/lobby/PixelProbes.h"
+
+#include "GUI/Source/CResMgr.h"
+
+#include "platform/engine/backend/HeadlessView.h"
+#include "platform/engine/core/Files.h"
+#include "platform/engine/media/Image.h"
+#include "platform/engine/render/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+class ShippedMain : public RecordingMain {
+ public:
+  void getSceneNode(std::string& file, std::string& node, std::string& resolution) override {
+    file = "FrameworkConfig.xml";
+    node = "KW_MAINMENU";
+    resolution = "960-640";
+  }
+};
+
+class ShippedScene : public SceneMainMenu {
+ public:
+  HGUI CreateRootGui() override { return new ShippedMain(); }
+  ShippedMain* main() { return static_cast<ShippedMain*>(GetFlowRoot()); }
+};
+
+class MainSnapshotTest : public MainTest {
+ protected:
+  void SetUp() override {
+    MainTest::SetUp();
+    engine::Files::instance().addSearchPathInFront(ASSETS_SOURCE_DIR);
+    engine::Files::instance().addSearchPathInFront(ASSETS_BUILD_DIR);
+    for (const char* res : {"Res/Game.xml", "Res/Common.xml", "Res/MainMenu.xml", "Res/Sound.xml"})
+      ASSERT_TRUE(CResMgr::instance()->parseXML(res)) << res;
+    headless = engine::HeadlessView::create(960, 640);
+    ASSERT_NE(headless, nullptr);
+    director().setView(headless);
+  }
+  void TearDown() override {
+    MainTest::TearDown();
+    engine::TextureCache::instance().removeAllTextures();
+    engine::Files::instance().removeSearchPath(ASSETS_BUILD_DIR);
+    engine::Files::instance().removeSearchPath(ASSETS_SOURCE_DIR);
+  }
+
+  engine::HeadlessView* headless = nullptr;
+};
+
+// The colour at the middle of the widget as drawn.
+engine::Image::Color MiddleOf(const engine::Image& image, GUI* widget) {
+  Rect r;
+  widget->GetWorldRectInScale(r);
+  return image.pixel(static_cast<int>((r.left + r.right) / 2),
+                     static_cast<int>((r.top + r.bottom) / 2));
+}
+
+// The colour a few pixels above the widget's top edge, at its middle.
+engine::Image::Color AboveOf(const engine::Image& image, GUI* widget) {
+  Rect r;
+  widget->GetWorldRectInScale(r);
+  return image.pixel(static_cast<int>((r.left + r.right) / 2), static_cast<int>(r.top) - 6);
+}
+
+TEST_F(MainSnapshotTest, TheLobbyShowsItsSceneButtonsTheLoginTipAndTheAnnouncementBadge) {
+  CSceneFlow::ms_sceneData.tipTexts = {"正在连接服务器"};
+  GameDataCache::sharedCache()->setConfigText(GameConfigText::QuickRegisterUrl, "http://quick");
+  ShippedMain* main = runLayer<ShippedScene>()->main();
+  ASSERT_NE(main, nullptr);
+  main->m_strPendingAnnounce = "one\ntwo";
+  frames(40);
+  // Seven seconds on, the cancel-wait button shows under the tip.
+  advance(uiMain::CANCEL_WAIT_MS);
+  frame();
+  ASSERT_TRUE(main->GetCfgGui("KW_BTN_HIDE_LOGING_BACK")->IsRender());
+  ASSERT_TRUE(main->GetCfgGui("KW_LOADING_BACK")->IsRender());
+  EXPECT_EQ(RecordingMain::WidgetText(main->GetCfgGui("KW_LOGINING_TIP")), "正在连接服务器");
+  EXPECT_EQ(RecordingMain::WidgetText(main->GetCfgGui("KW_ANNOUNCE_COUNT")), "2");
+  ASSERT_TRUE(headless->snapshot(SNAPSHOT_DIR "main_lobby.png"));
+  EXPECT_TRUE(std::filesystem::exists(SNAPSHOT_DIR "main_lobby.png"));
+
+  const engine::Image image = headless->readPixels();
+  const engine::Image::Color badge = MiddleOf(image, main->GetCfgGui("KW_ANNOUNCE_COUNT_BACK"));
+  EXPECT_GT(badge.r, badge.g + 40) << "the badge is red";
+  for (const char* key : {"KW_BTN_SET", "KW_BTN_HELP", "KW_BTN_STORE", "KW_BTN_ACTIVITY",
+                          "KW_BTN_HIDE_LOGING_BACK"}) {
+    SCOPED_TRACE(key);
+    GUI* button = main->GetCfgGui(key);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->IsRender());
+    // The button's own colour stands out of the background just above it.
+    const engine::Image::Color c = MiddleOf(image, button);
+    const engine::Image::Color above = AboveOf(image, button);
+    EXPECT_GT(std::abs(c.r - above.r) + std::abs(c.g - above.g) + std::abs(c.b - above.b), 40);
+  }
+  CSceneFlow::ms_sceneData.tipTexts.clear();
+}
+
+}  // namespace
