@@ -7,6 +7,8 @@
 
 #include "platform/engine/render/TextRenderer.h"
 
+#include "table/widgets/uiCrop.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -54,6 +56,18 @@ const GUI* PanelOf(const GUI* widget) {
   return nullptr;
 }
 
+// True when a crop above the text cuts all of it away (a row scrolled out
+// of its list).
+bool CroppedAway(const ScreenAudit::Text& t) {
+  for (const GUI* w = t.widget->GetParent(); w; w = w->GetParent()) {
+    if (!dynamic_cast<const uiCrop*>(w)) continue;
+    Rect crop;
+    w->GetWorldRectInScale(crop);
+    if (t.right <= crop.left || t.left >= crop.right || t.bottom <= crop.top || t.top >= crop.bottom) return true;
+  }
+  return false;
+}
+
 bool Contains(const GUI* ancestor, const GUI* widget) {
   for (const GUI* w = widget; w; w = w->GetParent())
     if (w == ancestor) return true;
@@ -65,7 +79,8 @@ bool Contains(const GUI* ancestor, const GUI* widget) {
 ScreenAudit::ScreenAudit(const GUI* root, engine::Image pixels, float scale)
     : m_pixels(std::move(pixels)), m_scale(scale) {
   Collect(root);
-  for (std::size_t i = 0; i < m_texts.size(); ++i) m_texts[i].hidden = Covered(m_texts[i], m_orders[i]);
+  for (std::size_t i = 0; i < m_texts.size(); ++i)
+    m_texts[i].hidden = CroppedAway(m_texts[i]) || Covered(m_texts[i], m_orders[i]);
 }
 
 bool ScreenAudit::Covered(const Text& text, int order) const {
@@ -142,6 +157,19 @@ std::vector<std::string> ScreenAudit::Cut() const {
   std::vector<std::string> faults;
   for (const Text& t : m_texts)
     if (t.cut) faults.push_back(Name(t) + " needs more room than its box");
+  return faults;
+}
+
+std::vector<std::string> ScreenAudit::OffScreen() const {
+  std::vector<std::string> faults;
+  const float width = m_pixels.width() / m_scale, height = m_pixels.height() / m_scale;
+  constexpr float kSlack = 0.5f;  // rounding of the frame's scale
+  for (const Text& t : m_texts) {
+    if (t.hidden) continue;
+    const bool inside = t.left >= -kSlack && t.top >= -kSlack && t.right <= width + kSlack && t.bottom <= height + kSlack;
+    const bool away = t.right <= 0 || t.bottom <= 0 || t.left >= width || t.top >= height;
+    if (!inside && !away) faults.push_back(Name(t) + " is cut by the screen's edge");
+  }
   return faults;
 }
 

@@ -93,8 +93,10 @@ class TableScreensTest : public SinglePlayerTableTest<::testing::TestWithParam<S
     ASSERT_NE(root, nullptr);
     const float scale = view->getScaleX();
     const ScreenAudit audit(root->GetParent(), view->readPixels(), scale);
+    for (const auto& t : audit.Texts()) if (t.key == "Chat") { std::printf("DBG %s %s %x %f %f %f %f vis=%d\n", t.key.c_str(), t.text.c_str(), t.colour, t.left, t.top, t.right, t.bottom, (int)t.widget->IsVisible()); }
     EXPECT_THAT(audit.Overlaps(), IsEmpty());
     EXPECT_THAT(audit.Cut(), IsEmpty());
+    EXPECT_THAT(audit.OffScreen(), IsEmpty());
     EXPECT_THAT(audit.Faint(), IsEmpty());
   }
 
