@@ -77,7 +77,7 @@ bool Contains(const GUI* ancestor, const GUI* widget) {
 }  // namespace
 
 ScreenAudit::ScreenAudit(const GUI* root, engine::Image pixels, float scale)
-    : m_pixels(std::move(pixels)), m_scale(scale) {
+    : m_root(root), m_pixels(std::move(pixels)), m_scale(scale) {
   Collect(root);
   for (std::size_t i = 0; i < m_texts.size(); ++i)
     m_texts[i].hidden = CroppedAway(m_texts[i]) || Covered(m_texts[i], m_orders[i]);
@@ -169,6 +169,31 @@ std::vector<std::string> ScreenAudit::OffScreen() const {
     const bool inside = t.left >= -kSlack && t.top >= -kSlack && t.right <= width + kSlack && t.bottom <= height + kSlack;
     const bool away = t.right <= 0 || t.bottom <= 0 || t.left >= width || t.top >= height;
     if (!inside && !away) faults.push_back(Name(t) + " is cut by the screen's edge");
+  }
+  return faults;
+}
+
+std::vector<std::string> ScreenAudit::Hollow(const std::vector<std::string>& pictures) const {
+  std::vector<std::string> faults;
+  const auto anyShown = [](const GUI* panel) {
+    for (GUI* child = panel->GetNextChild(nullptr); child; child = panel->GetNextChild(child))
+      if (child->IsVisible()) return true;
+    return false;
+  };
+  std::vector<const GUI*> open{m_root};
+  while (!open.empty()) {
+    const GUI* widget = open.back();
+    open.pop_back();
+    if (!widget || !widget->IsVisible()) continue;
+    const std::string picture = widget->GetResName();
+    if (std::find(pictures.begin(), pictures.end(), picture) != pictures.end() && !anyShown(widget)) {
+      Rect drawn;
+      widget->GetWorldRectInScale(drawn);
+      char place[64];
+      std::snprintf(place, sizeof place, " at (%.0f, %.0f)", drawn.left, drawn.top);
+      faults.push_back(picture + place + " shows nothing inside");
+    }
+    for (GUI* child = widget->GetNextChild(nullptr); child; child = widget->GetNextChild(child)) open.push_back(child);
   }
   return faults;
 }

@@ -43,6 +43,9 @@ class ScreenAudit {
   // Texts that run over the frame's edge: partly on the screen, partly off
   // it. A text wholly off the screen (a panel waiting outside) is not seen.
   std::vector<std::string> OffScreen() const;
+  // Shown widgets drawn with one of these pictures (the backs of bubbles
+  // and dialogs, which always hold something) that show no child.
+  std::vector<std::string> Hollow(const std::vector<std::string>& pictures) const;
   // Texts whose colour and the most common colour behind their glyphs
   // have a luminance ratio below 3.
   std::vector<std::string> Faint() const;
@@ -58,6 +61,7 @@ class ScreenAudit {
   void Collect(const GUI* widget);
   bool Covered(const Text& text, int order) const;
 
+  const GUI* m_root;
   std::vector<Panel> m_panels;
   std::vector<int> m_orders;  // the drawing order of each text
   int m_next = 0;
