@@ -5,9 +5,26 @@
 namespace assetgen {
 
 namespace {
-// Empty pixels around every picture, so that filtering never reads a
+// Pixels around every picture, so that filtering never reads a
 // neighbour's edge.
 constexpr int kGap = 2;
+
+// Repeats a picture's outer pixels one pixel outwards. A filtered sample at
+// the picture's edge then blends with the same colour rather than with the
+// empty gap, so a slice stretched many times over (the thin edges of a
+// nine-slice) keeps a sharp, even edge instead of fading into a band.
+void extrude(Canvas& out, const Canvas& picture, int x, int y) {
+  const int w = picture.width(), h = picture.height();
+  for (int i = 0; i < w; ++i) {
+    out.set(x + i, y - 1, picture.at(i, 0));
+    out.set(x + i, y + h, picture.at(i, h - 1));
+  }
+  for (int j = -1; j <= h; ++j) {
+    const int row = std::clamp(j, 0, h - 1);
+    out.set(x - 1, y + j, picture.at(0, row));
+    out.set(x + w, y + j, picture.at(w - 1, row));
+  }
+}
 }  // namespace
 
 Atlas::Atlas(std::string key, std::string path, int maxWidth)
@@ -53,7 +70,10 @@ Canvas Atlas::texture() const {
   int width = 0;
   for (const Place& p : places_) width = std::max(width, p.x + p.w);
   Canvas out(std::max(width, 1), std::max(shelfY_ + shelfHeight_, 1));
-  for (std::size_t i = 0; i < places_.size(); ++i) out.draw(pictures_[i], places_[i].x, places_[i].y);
+  for (std::size_t i = 0; i < places_.size(); ++i) {
+    extrude(out, pictures_[i], places_[i].x, places_[i].y);
+    out.draw(pictures_[i], places_[i].x, places_[i].y);
+  }
   return out;
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 constexpr Color kWhite = Color::rgb(0xFFFFFF);
 constexpr Color kGold = Color::rgb(0xF4C542);
-constexpr Color kDarkPanel = Color::rgb(0x0E2A1C, 220);
+// Opaque: what a panel covers must not show through its text.
+constexpr Color kDarkPanel = Color::rgb(0x0E2A1C);
 constexpr Color kRed = Color::rgb(0xE0402F);
 
 // A small deterministic noise source, so that the cloth is the same on

@@ -225,6 +225,15 @@ TEST_F(FrameHostTest, TheSettingsSwitchesAndChatListsAreTheLobbysWidgets) {
   for (const char* key : {"KW_CHAT_HISTORY_PANEL", "KW_CHAT_COMMON_PANEL"}) {
     EXPECT_NE(ChatPanelOf(Get(key)), nullptr) << key;
   }
+  // Both lists make their rows from the templates the layout gives them:
+  // the phrases are there from the start, a chat line once it is said.
+  IChatPanel* phrases = ChatPanelOf(Get("KW_CHAT_COMMON_PANEL"));
+  IChatPanel* history = ChatPanelOf(Get("KW_CHAT_HISTORY_PANEL"));
+  ASSERT_NE(phrases, nullptr);
+  ASSERT_NE(history, nullptr);
+  EXPECT_NE(phrases->GetTextChat(0), nullptr) << "no phrase row";
+  history->InsertChat("小明说:你好");
+  EXPECT_NE(history->GetTextChat(0), nullptr) << "no history row";
 }
 
 }  // namespace

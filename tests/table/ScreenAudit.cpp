@@ -7,6 +7,8 @@
 
 #include "platform/engine/render/TextRenderer.h"
 
+#include "table/widgets/uiCrop.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -54,6 +56,18 @@ const GUI* PanelOf(const GUI* widget) {
   return nullptr;
 }
 
+// True when a crop above the text cuts all of it away (a row scrolled out
+// of its list).
+bool CroppedAway(const ScreenAudit::Text& t) {
+  for (const GUI* w = t.widget->GetParent(); w; w = w->GetParent()) {
+    if (!dynamic_cast<const uiCrop*>(w)) continue;
+    Rect crop;
+    w->GetWorldRectInScale(crop);
+    if (t.right <= crop.left || t.left >= crop.right || t.bottom <= crop.top || t.top >= crop.bottom) return true;
+  }
+  return false;
+}
+
 bool Contains(const GUI* ancestor, const GUI* widget) {
   for (const GUI* w = widget; w; w = w->GetParent())
     if (w == ancestor) return true;
@@ -63,9 +77,10 @@ bool Contains(const GUI* ancestor, const GUI* widget) {
 }  // namespace
 
 ScreenAudit::ScreenAudit(const GUI* root, engine::Image pixels, float scale)
-    : m_pixels(std::move(pixels)), m_scale(scale) {
+    : m_root(root), m_pixels(std::move(pixels)), m_scale(scale) {
   Collect(root);
-  for (std::size_t i = 0; i < m_texts.size(); ++i) m_texts[i].hidden = Covered(m_texts[i], m_orders[i]);
+  for (std::size_t i = 0; i < m_texts.size(); ++i)
+    m_texts[i].hidden = CroppedAway(m_texts[i]) || Covered(m_texts[i], m_orders[i]);
 }
 
 bool ScreenAudit::Covered(const Text& text, int order) const {
@@ -142,6 +157,44 @@ std::vector<std::string> ScreenAudit::Cut() const {
   std::vector<std::string> faults;
   for (const Text& t : m_texts)
     if (t.cut) faults.push_back(Name(t) + " needs more room than its box");
+  return faults;
+}
+
+std::vector<std::string> ScreenAudit::OffScreen() const {
+  std::vector<std::string> faults;
+  const float width = m_pixels.width() / m_scale, height = m_pixels.height() / m_scale;
+  constexpr float kSlack = 0.5f;  // rounding of the frame's scale
+  for (const Text& t : m_texts) {
+    if (t.hidden) continue;
+    const bool inside = t.left >= -kSlack && t.top >= -kSlack && t.right <= width + kSlack && t.bottom <= height + kSlack;
+    const bool away = t.right <= 0 || t.bottom <= 0 || t.left >= width || t.top >= height;
+    if (!inside && !away) faults.push_back(Name(t) + " is cut by the screen's edge");
+  }
+  return faults;
+}
+
+std::vector<std::string> ScreenAudit::Hollow(const std::vector<std::string>& pictures) const {
+  std::vector<std::string> faults;
+  const auto anyShown = [](const GUI* panel) {
+    for (GUI* child = panel->GetNextChild(nullptr); child; child = panel->GetNextChild(child))
+      if (child->IsVisible()) return true;
+    return false;
+  };
+  std::vector<const GUI*> open{m_root};
+  while (!open.empty()) {
+    const GUI* widget = open.back();
+    open.pop_back();
+    if (!widget || !widget->IsVisible()) continue;
+    const std::string picture = widget->GetResName();
+    if (std::find(pictures.begin(), pictures.end(), picture) != pictures.end() && !anyShown(widget)) {
+      Rect drawn;
+      widget->GetWorldRectInScale(drawn);
+      char place[64];
+      std::snprintf(place, sizeof place, " at (%.0f, %.0f)", drawn.left, drawn.top);
+      faults.push_back(picture + place + " shows nothing inside");
+    }
+    for (GUI* child = widget->GetNextChild(nullptr); child; child = widget->GetNextChild(child)) open.push_back(child);
+  }
   return faults;
 }
 

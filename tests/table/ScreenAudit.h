@@ -8,6 +8,7 @@
 //   ScreenAudit audit(root, view->readPixels());
 //   EXPECT_THAT(audit.Overlaps(), IsEmpty());
 //   EXPECT_THAT(audit.Cut(), IsEmpty());
+//   EXPECT_THAT(audit.OffScreen(), IsEmpty());
 //   EXPECT_THAT(audit.Faint(), IsEmpty());
 
 #include "GUI/Source/GUI.h"
@@ -26,7 +27,7 @@ class ScreenAudit {
     unsigned int colour = 0;  // 0xAARRGGBB
     float left = 0, top = 0, right = 0, bottom = 0;  // the glyphs, in frame pixels
     bool cut = false;        // the lines need more height than the box gives
-    bool hidden = false;     // a panel drawn later covers it whole
+    bool hidden = false;     // a panel drawn later covers it whole, or its crop cuts it away
   };
 
   // The shown texts under root; pixels: the frame as drawn, top row first,
@@ -39,6 +40,12 @@ class ScreenAudit {
   // them covers whole are not seen, and not checked but for their fit.
   std::vector<std::string> Overlaps() const;
   std::vector<std::string> Cut() const;
+  // Texts that run over the frame's edge: partly on the screen, partly off
+  // it. A text wholly off the screen (a panel waiting outside) is not seen.
+  std::vector<std::string> OffScreen() const;
+  // Shown widgets drawn with one of these pictures (the backs of bubbles
+  // and dialogs, which always hold something) that show no child.
+  std::vector<std::string> Hollow(const std::vector<std::string>& pictures) const;
   // Texts whose colour and the most common colour behind their glyphs
   // have a luminance ratio below 3.
   std::vector<std::string> Faint() const;
@@ -54,6 +61,7 @@ class ScreenAudit {
   void Collect(const GUI* widget);
   bool Covered(const Text& text, int order) const;
 
+  const GUI* m_root;
   std::vector<Panel> m_panels;
   std::vector<int> m_orders;  // the drawing order of each text
   int m_next = 0;

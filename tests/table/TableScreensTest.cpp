@@ -33,6 +33,8 @@ constexpr std::time_t kStart = 1700000000;
 constexpr int kHandFrames = 60 * 60 * 4;
 // A panel's in- or out-animation is over by then.
 constexpr int kSettleFrames = 45;
+// The end panel has dropped in and shown its last flag by then.
+constexpr int kEndPanelFrames = 240;
 
 
 struct Size {
@@ -95,6 +97,8 @@ class TableScreensTest : public SinglePlayerTableTest<::testing::TestWithParam<S
     const ScreenAudit audit(root->GetParent(), view->readPixels(), scale);
     EXPECT_THAT(audit.Overlaps(), IsEmpty());
     EXPECT_THAT(audit.Cut(), IsEmpty());
+    EXPECT_THAT(audit.OffScreen(), IsEmpty());
+    EXPECT_THAT(audit.Hollow({"Common.Bubble", "Common.Dialog"}), IsEmpty());
     EXPECT_THAT(audit.Faint(), IsEmpty());
   }
 
@@ -146,7 +150,8 @@ TEST_P(TableScreensTest, TheHandReadsWellFromDealToEndPanel) {
   ASSERT_GE(player->PlayUntil([this] { return Shown(TouchPlayer::kActionPanel); }, kHandFrames), 0);
   Audit("claim");
   ASSERT_GE(player->PlayUntil([this] { return Shown("KW_END_PANEL"); }, kHandFrames), 0) << "no end panel";
-  player->Watch(90);
+  // The panel falls in, then its flags pop up one after another.
+  player->Watch(kEndPanelFrames);
   Audit("end_panel");
 }
 
