@@ -15,10 +15,13 @@
 #include "config/GuiRecyc.h"
 
 #include "GUI/Source/GUIAnimation.h"
+#include "GUI/Source/uiBMText.h"
 
 #include "tests/table/widgets/TableWidgetTest.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +68,39 @@ class BoardTest : public TableWidgetTest {
   uiCfgBoard* board = nullptr;
   std::unique_ptr<CCfgUI> ui;
 };
+
+// The board of a 960 x 640 screen: every row, picker and caption is on
+// the board, right of the tabs, and no caption lies over another row.
+TEST_F(BoardTest, EverythingFitsTheBoardOfASmallScreen) {
+  frame();
+  struct Box {
+    std::string what;
+    float left, top, right, bottom;
+  };
+  std::vector<Box> rows, captions;
+  for (int r = 0; r < uiCfgBoard::ROW_COUNT; ++r) {
+    uiCfgItem* item = Item(static_cast<Row>(r));
+    ASSERT_NE(item, nullptr);
+    const float x = item->GetStartPosX(), y = item->GetStartPosY();
+    rows.push_back({"row " + std::to_string(r), x, y, x + item->GetGuiW(), y + item->GetGuiH()});
+    auto* title = static_cast<uiBMText*>(item->GetChildByCaption("CfgItemTitle"));
+    ASSERT_NE(title, nullptr);
+    const float w = static_cast<float>(title->GetDimensions().cx);
+    if (w > 0) captions.push_back({"caption of row " + std::to_string(r), x - 4 - w, y, x - 4, y + item->GetGuiH()});
+  }
+  for (int p = 0; p < uiCfgBoard::PICK_COUNT; ++p) {
+    uiAlign* picker = board->GetPicker(static_cast<uiCfgBoard::Picker>(p));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_LE(picker->GetStartPosX() + picker->GetGuiW(), board->GetGuiW()) << "picker " << p;
+  }
+  for (const Box& b : rows) EXPECT_LE(b.right, board->GetGuiW()) << b.what;
+  for (const Box& c : captions) {
+    EXPECT_GE(c.left, 36) << c.what;
+    for (const Box& b : rows)
+      EXPECT_FALSE(c.left < b.right && b.left < c.right && c.top < b.bottom && b.top < c.bottom)
+          << c.what << " over " << b.what;
+  }
+}
 
 TEST_F(BoardTest, TextFormsOfTheRecord) {
   CCfg* cfg = Binder("KW_TITLE")->GetCfg();
