@@ -102,6 +102,39 @@ TEST_F(BoardTest, EverythingFitsTheBoardOfASmallScreen) {
   }
 }
 
+class DrawnBoardTest : public BoardTest {
+ protected:
+  bool Headless() const override { return true; }
+};
+
+// A key longer than its field stays inside it: nothing of it shows in the
+// gap after the row nor over the next column's row.
+TEST_F(DrawnBoardTest, ALongValueStaysInsideItsField) {
+  Item(uiCfgBoard::ROW_KEY)->SetText("KW_HELP_PANEL_WITH_A_VERY_LONG_NAME");
+  frame();
+  const engine::Image image = headless->readPixels();
+  EXPECT_TRUE(headless->snapshot(std::string(DESIGNER_SNAPSHOT_DIR) + "designer_board_long_key.png"));
+  const auto darkIn = [&image](float x0, float y0, float x1, float y1, int below) {
+    for (int y = static_cast<int>(y0); y < static_cast<int>(y1); ++y)
+      for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x) {
+        const engine::Image::Color c = image.pixel(x, y);
+        if (c.r < below && c.g < below && c.b < below) return true;
+      }
+    return false;
+  };
+  const uiCfgItem* key = Item(uiCfgBoard::ROW_KEY);
+  const uiCfgItem* beside = Item(uiCfgBoard::ROW_FILLING);
+  const float top = board->GetStartPosY() + key->GetStartPosY() + 2;
+  const float bottom = top + key->GetGuiH() - 4;
+  const float right = key->GetStartPosX() + key->GetGuiW();
+  // The text is drawn in its field.
+  EXPECT_TRUE(darkIn(key->GetStartPosX() + 4, top, right, bottom, 60));
+  // The board's back (0x18) in the gap, the row's light fill beside.
+  EXPECT_FALSE(darkIn(right + 2, top, right + 8, bottom, 12));
+  EXPECT_FALSE(darkIn(beside->GetStartPosX() + 2, top, beside->GetStartPosX() + beside->GetGuiW() - 2, bottom,
+                      120));
+}
+
 TEST_F(BoardTest, TextFormsOfTheRecord) {
   CCfg* cfg = Binder("KW_TITLE")->GetCfg();
   CLCFG* r = cfg->GetLpCfg();
