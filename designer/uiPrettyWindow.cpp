@@ -134,12 +134,15 @@ bool uiPretty::CreateParts(FLOAT W, FLOAT H) {
     const auto tabH = static_cast<LONG>(third / 2 - 2);
     m_lpBtnCfgBoard = Made<uiNode>(this, 0, H - third + 1, "BtnCfgBoard", 36, tabH, this, nullptr);
     if (!m_lpBtnCfgBoard) return false;
-    m_lpBtnCfgBoard->SetText("界面编辑");
     if (uiBMText* label = m_lpBtnCfgBoard->GetLPText()) {
       label->SetFontSize(24);
       label->SetEndEllipsis(FALSE);
+      // One glyph a line down the narrow tab, as tall as the text needs; the
+      // text is laid out again when it is set after these.
+      label->SetDimensions({24, 0});
       label->SetReference(m_lpBtnCfgBoard, HOR_ALIGN::LEFT_LEFT, VER_ALIGN::TOP_TOP, {6, 12});
     }
+    m_lpBtnCfgBoard->SetText("界面编辑");
     m_lpBtnCfgBoard->SetCheck(1);
   }
   return true;

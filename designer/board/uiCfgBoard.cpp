@@ -140,37 +140,48 @@ struct RowPlan {
 constexpr int kWord = uiCfgItem::kWordInput;
 constexpr int kNumber = uiCfgItem::kNumberInput;
 
+// Columns are packed so the whole board fits a 960-wide screen: each
+// starts a 10-unit gap after the previous one's right edge plus the
+// width of its own right-aligned captions (18 units a character, 4 apart).
+constexpr FLOAT kColumnGap = 10;
+constexpr FLOAT kPairStep = 56 + 8;
+constexpr FLOAT kColumn1 = 95;
+constexpr FLOAT kColumn2 = kColumn1 + 120 + kColumnGap + 2 * 18 + 4;
+constexpr FLOAT kColumn3 = kColumn2 + 120 + kColumnGap + 4 * 18 + 4;
+constexpr FLOAT kColumn4 = kColumn3 + 55 + kColumnGap + 4 * 18 + 4;
+constexpr FLOAT kColumn5 = kColumn4 + 120 + kColumnGap + 4 * 18 + 4;
+
 constexpr RowPlan kRowPlans[] = {
-    {uiCfgBoard::ROW_TYPE, "Type", "类型", 120, 95, 0, Input::Menu, uiMenu::MENU_TYPE_NAME},
-    {uiCfgBoard::ROW_KEY, "Key", "关键字", 120, 95, 36, Input::Edit, kWord},
-    {uiCfgBoard::ROW_CAPTION, "Caption", "标题", 120, 95, 72, Input::Edit, kWord},
-    {uiCfgBoard::ROW_TV, "TV", "TV值", 120, 95, 108, Input::Edit, kNumber},
-    {uiCfgBoard::ROW_ROTATION, "Rotation", "旋转", 120, 95, 144, Input::Edit, kNumber},
-    {uiCfgBoard::ROW_RES, "Res", "资源", 120, 310, 0, Input::Res, 0},
-    {uiCfgBoard::ROW_FILLING, "Filling", "填充", 120, 310, 36, Input::Menu, uiMenu::MENU_FLAG},
-    {uiCfgBoard::ROW_FLIPX, "FlipX", "翻转", 56, 310, 72, Input::Menu, uiMenu::MENU_FLAG},
-    {uiCfgBoard::ROW_FLIPY, "FlipY", "", 56, 374, 72, Input::Menu, uiMenu::MENU_FLAG},
-    {uiCfgBoard::ROW_SKEWX, "SkewX", "变形", 56, 310, 108, Input::Edit, kNumber},
-    {uiCfgBoard::ROW_SKEWY, "SkewY", "", 56, 374, 108, Input::Edit, kNumber},
-    {uiCfgBoard::ROW_SCALEX, "ScaleX", "缩放", 56, 310, 144, Input::Edit, kNumber},
-    {uiCfgBoard::ROW_SCALEY, "ScaleY", "", 56, 374, 144, Input::Edit, kNumber},
-    {uiCfgBoard::ROW_CAPTURE, "Capture", "触碰接收", 55, 525, 0, Input::Menu, uiMenu::MENU_FLAG},
-    {uiCfgBoard::ROW_RENDER, "Render", "显示", 55, 525, 36, Input::Menu, uiMenu::MENU_FLAG},
-    {uiCfgBoard::ROW_DRAGDROP, "DragDrop", "可拖动", 55, 525, 72, Input::Menu, uiMenu::MENU_FLAG},
-    {uiCfgBoard::ROW_AUTORELEASE, "AutoRelease", "动态创建", 55, 525, 108, Input::Menu, uiMenu::MENU_FLAG},
-    {uiCfgBoard::ROW_HORALIGN, "HorAlign", "位置对齐", 56, 675, 72, Input::Menu, uiMenu::MENU_HOR_ALIGN},
-    {uiCfgBoard::ROW_VERALIGN, "VerAlign", "", 56, 739, 72, Input::Menu, uiMenu::MENU_VER_ALIGN},
-    {uiCfgBoard::ROW_OFFSETX, "OffsetX", "位置偏移", 56, 675, 108, Input::Edit, kNumber},
-    {uiCfgBoard::ROW_OFFSETY, "OffsetY", "", 56, 739, 108, Input::Edit, kNumber},
-    {uiCfgBoard::ROW_FIXSIZE, "FixSize", "固定尺寸", 120, 675, 144, Input::Menu, uiMenu::MENU_FLAG},
-    {uiCfgBoard::ROW_STARTSIZEALIGN, "StartSizeAlign", "尺寸对齐", 56, 890, 72, Input::Menu, uiMenu::MENU_SIZE_ALIGN},
-    {uiCfgBoard::ROW_ENDSIZEALIGN, "EndSizeAlign", "", 56, 954, 72, Input::Menu, uiMenu::MENU_SIZE_ALIGN},
-    {uiCfgBoard::ROW_STARTOFFSETX, "StartOffsetX", "起点偏移", 56, 890, 108, Input::Edit, kNumber},
-    {uiCfgBoard::ROW_STARTOFFSETY, "StartOffsetY", "", 56, 954, 108, Input::Edit, kNumber},
-    {uiCfgBoard::ROW_ENDOFFSETX, "EndOffsetX", "终点偏移", 56, 890, 144, Input::Edit, kNumber},
-    {uiCfgBoard::ROW_ENDOFFSETY, "EndOffsetY", "", 56, 954, 144, Input::Edit, kNumber},
-    {uiCfgBoard::ROW_SIZEW, "SizeW", "尺寸", 56, 890, 144, Input::Edit, kNumber},
-    {uiCfgBoard::ROW_SIZEH, "SizeH", "", 56, 954, 144, Input::Edit, kNumber},
+    {uiCfgBoard::ROW_TYPE, "Type", "类型", 120, kColumn1, 0, Input::Menu, uiMenu::MENU_TYPE_NAME},
+    {uiCfgBoard::ROW_KEY, "Key", "关键字", 120, kColumn1, 36, Input::Edit, kWord},
+    {uiCfgBoard::ROW_CAPTION, "Caption", "标题", 120, kColumn1, 72, Input::Edit, kWord},
+    {uiCfgBoard::ROW_TV, "TV", "TV值", 120, kColumn1, 108, Input::Edit, kNumber},
+    {uiCfgBoard::ROW_ROTATION, "Rotation", "旋转", 120, kColumn1, 144, Input::Edit, kNumber},
+    {uiCfgBoard::ROW_RES, "Res", "资源", 120, kColumn2, 0, Input::Res, 0},
+    {uiCfgBoard::ROW_FILLING, "Filling", "填充", 120, kColumn2, 36, Input::Menu, uiMenu::MENU_FLAG},
+    {uiCfgBoard::ROW_FLIPX, "FlipX", "翻转", 56, kColumn2, 72, Input::Menu, uiMenu::MENU_FLAG},
+    {uiCfgBoard::ROW_FLIPY, "FlipY", "", 56, kColumn2 + kPairStep, 72, Input::Menu, uiMenu::MENU_FLAG},
+    {uiCfgBoard::ROW_SKEWX, "SkewX", "变形", 56, kColumn2, 108, Input::Edit, kNumber},
+    {uiCfgBoard::ROW_SKEWY, "SkewY", "", 56, kColumn2 + kPairStep, 108, Input::Edit, kNumber},
+    {uiCfgBoard::ROW_SCALEX, "ScaleX", "缩放", 56, kColumn2, 144, Input::Edit, kNumber},
+    {uiCfgBoard::ROW_SCALEY, "ScaleY", "", 56, kColumn2 + kPairStep, 144, Input::Edit, kNumber},
+    {uiCfgBoard::ROW_CAPTURE, "Capture", "触碰接收", 55, kColumn3, 0, Input::Menu, uiMenu::MENU_FLAG},
+    {uiCfgBoard::ROW_RENDER, "Render", "显示", 55, kColumn3, 36, Input::Menu, uiMenu::MENU_FLAG},
+    {uiCfgBoard::ROW_DRAGDROP, "DragDrop", "可拖动", 55, kColumn3, 72, Input::Menu, uiMenu::MENU_FLAG},
+    {uiCfgBoard::ROW_AUTORELEASE, "AutoRelease", "动态创建", 55, kColumn3, 108, Input::Menu, uiMenu::MENU_FLAG},
+    {uiCfgBoard::ROW_HORALIGN, "HorAlign", "位置对齐", 56, kColumn4, 72, Input::Menu, uiMenu::MENU_HOR_ALIGN},
+    {uiCfgBoard::ROW_VERALIGN, "VerAlign", "", 56, kColumn4 + kPairStep, 72, Input::Menu, uiMenu::MENU_VER_ALIGN},
+    {uiCfgBoard::ROW_OFFSETX, "OffsetX", "位置偏移", 56, kColumn4, 108, Input::Edit, kNumber},
+    {uiCfgBoard::ROW_OFFSETY, "OffsetY", "", 56, kColumn4 + kPairStep, 108, Input::Edit, kNumber},
+    {uiCfgBoard::ROW_FIXSIZE, "FixSize", "固定尺寸", 120, kColumn4, 144, Input::Menu, uiMenu::MENU_FLAG},
+    {uiCfgBoard::ROW_STARTSIZEALIGN, "StartSizeAlign", "尺寸对齐", 56, kColumn5, 72, Input::Menu, uiMenu::MENU_SIZE_ALIGN},
+    {uiCfgBoard::ROW_ENDSIZEALIGN, "EndSizeAlign", "", 56, kColumn5 + kPairStep, 72, Input::Menu, uiMenu::MENU_SIZE_ALIGN},
+    {uiCfgBoard::ROW_STARTOFFSETX, "StartOffsetX", "起点偏移", 56, kColumn5, 108, Input::Edit, kNumber},
+    {uiCfgBoard::ROW_STARTOFFSETY, "StartOffsetY", "", 56, kColumn5 + kPairStep, 108, Input::Edit, kNumber},
+    {uiCfgBoard::ROW_ENDOFFSETX, "EndOffsetX", "终点偏移", 56, kColumn5, 144, Input::Edit, kNumber},
+    {uiCfgBoard::ROW_ENDOFFSETY, "EndOffsetY", "", 56, kColumn5 + kPairStep, 144, Input::Edit, kNumber},
+    {uiCfgBoard::ROW_SIZEW, "SizeW", "尺寸", 56, kColumn5, 144, Input::Edit, kNumber},
+    {uiCfgBoard::ROW_SIZEH, "SizeH", "", 56, kColumn5 + kPairStep, 144, Input::Edit, kNumber},
 };
 
 const RowPlan& PlanOf(uiCfgBoard::Row row) { return kRowPlans[row]; }
@@ -242,8 +253,10 @@ bool uiCfgBoard::CreateAllItem() {
   };
   for (const RowPlan& plan : kRowPlans) {
     // Each pair of pickers stands above the alignment rows of its column.
-    if (plan.row == ROW_HORALIGN && !(makePicker(PICK_REFERENCE, 675) && makePicker(PICK_OWN, 739))) return false;
-    if (plan.row == ROW_STARTSIZEALIGN && !(makePicker(PICK_START, 890) && makePicker(PICK_END, 954))) return false;
+    if (plan.row == ROW_HORALIGN &&
+        !(makePicker(PICK_REFERENCE, kColumn4) && makePicker(PICK_OWN, kColumn4 + kPairStep)))
+      return false;
+    if (plan.row == ROW_STARTSIZEALIGN && !(makePicker(PICK_START, kColumn5) && makePicker(PICK_END, kColumn5 + kPairStep))) return false;
     if (m_rows[plan.row]) continue;
     auto* row = new uiCfgItem();
     if (!row->Create(plan.caption, plan.width, kRowHeight, this, nullptr) || !AppendChild(row, plan.x, y0 + plan.y)) {

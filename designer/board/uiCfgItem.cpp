@@ -2,6 +2,7 @@
 
 #include "designer/DesignerCodes.h"
 #include "designer/tree/DrawRect.h"
+#include "designer/tree/uiDrawCrop.h"
 #include "designer/board/uiMenu.h"
 #include "designer/board/uiResBoard.h"
 
@@ -163,6 +164,22 @@ void uiCfgItem::OnMouseLButton(FLOAT x, FLOAT y, UINT state) {
     }
   }
   uiDrawCtrl::OnMouseLButton(x, y, state);
+}
+
+void uiCfgItem::OnBeforeRender(FLOAT x, FLOAT y, FLOAT w, FLOAT h) {
+  if (m_lpEdit) {
+    // The field stands 3 units over and under the row; the caption ends 4
+    // units before it.
+    const FLOAT caption = m_lpTitle ? static_cast<FLOAT>(m_lpTitle->GetDimensions().cx) + 4 : 0;
+    tagRect clip = uiDrawCrop::CropRect(this, x - caption, y - 3, w + caption, h + 6);
+    SetClipBound(&clip);
+  }
+  uiDrawCtrl::OnBeforeRender(x, y, w, h);
+}
+
+void uiCfgItem::OnAfterRender(FLOAT x, FLOAT y, FLOAT w, FLOAT h) {
+  uiDrawCtrl::OnAfterRender(x, y, w, h);
+  if (m_lpEdit) SetClipBound(nullptr);
 }
 
 void uiCfgItem::OnMouseLeave() {

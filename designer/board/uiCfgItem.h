@@ -37,6 +37,10 @@ class uiCfgItem : public uiDrawCtrl, public MenuCallBack, public ResBoardCallBac
   void OnMouseLeave() override;
   void OnMouseLButton(FLOAT x, FLOAT y, UINT state) override;
   UINT OnChildCommand(HGUI from, UINT cmd, UINT w, DWORD l) override;
+  // A text field keeps a long value inside the row, as a phone's editor
+  // does; the caption in front stays outside the cut.
+  void OnBeforeRender(FLOAT x, FLOAT y, FLOAT w, FLOAT h) override;
+  void OnAfterRender(FLOAT x, FLOAT y, FLOAT w, FLOAT h) override;
   void OnMenuCallBack(uiMenu* menu, const char* text) override;
   void OnResBoardCallBack(uiResBoard* board, const char* name) override;
 

@@ -85,7 +85,10 @@ uiNode* uiTree::CreateNodeWithCfg(uiNode* parentRow, uiBrowse* page, CCfg* node,
   row->SetParentNode(parentRow);
   row->SetCapture(FALSE);
   row->SetUserData(node);
-  row->SetText(node->GetCaption().c_str());
+  // Most real screens give their widgets no caption, only a key; a row
+  // showing the empty caption would leave the tree unreadable.
+  const std::string caption = node->GetCaption();
+  row->SetText(caption.empty() ? node->GetKey().c_str() : caption.c_str());
   row->SetDepth(depth, node->GetChildren().empty() ? 1 : 0);
   for (CCfg* child : node->GetChildren())
     if (uiNode* childRow = CreateNodeWithCfg(row, page, child, static_cast<unsigned char>(depth + 1)))

@@ -15,10 +15,13 @@
 #include "config/GuiRecyc.h"
 
 #include "GUI/Source/GUIAnimation.h"
+#include "GUI/Source/uiBMText.h"
 
 #include "tests/table/widgets/TableWidgetTest.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +68,72 @@ class BoardTest : public TableWidgetTest {
   uiCfgBoard* board = nullptr;
   std::unique_ptr<CCfgUI> ui;
 };
+
+// The board of a 960 x 640 screen: every row, picker and caption is on
+// the board, right of the tabs, and no caption lies over another row.
+TEST_F(BoardTest, EverythingFitsTheBoardOfASmallScreen) {
+  frame();
+  struct Box {
+    std::string what;
+    float left, top, right, bottom;
+  };
+  std::vector<Box> rows, captions;
+  for (int r = 0; r < uiCfgBoard::ROW_COUNT; ++r) {
+    uiCfgItem* item = Item(static_cast<Row>(r));
+    ASSERT_NE(item, nullptr);
+    const float x = item->GetStartPosX(), y = item->GetStartPosY();
+    rows.push_back({"row " + std::to_string(r), x, y, x + item->GetGuiW(), y + item->GetGuiH()});
+    auto* title = static_cast<uiBMText*>(item->GetChildByCaption("CfgItemTitle"));
+    ASSERT_NE(title, nullptr);
+    const float w = static_cast<float>(title->GetDimensions().cx);
+    if (w > 0) captions.push_back({"caption of row " + std::to_string(r), x - 4 - w, y, x - 4, y + item->GetGuiH()});
+  }
+  for (int p = 0; p < uiCfgBoard::PICK_COUNT; ++p) {
+    uiAlign* picker = board->GetPicker(static_cast<uiCfgBoard::Picker>(p));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_LE(picker->GetStartPosX() + picker->GetGuiW(), board->GetGuiW()) << "picker " << p;
+  }
+  for (const Box& b : rows) EXPECT_LE(b.right, board->GetGuiW()) << b.what;
+  for (const Box& c : captions) {
+    EXPECT_GE(c.left, 36) << c.what;
+    for (const Box& b : rows)
+      EXPECT_FALSE(c.left < b.right && b.left < c.right && c.top < b.bottom && b.top < c.bottom)
+          << c.what << " over " << b.what;
+  }
+}
+
+class DrawnBoardTest : public BoardTest {
+ protected:
+  bool Headless() const override { return true; }
+};
+
+// A key longer than its field stays inside it: nothing of it shows in the
+// gap after the row nor over the next column's row.
+TEST_F(DrawnBoardTest, ALongValueStaysInsideItsField) {
+  Item(uiCfgBoard::ROW_KEY)->SetText("KW_HELP_PANEL_WITH_A_VERY_LONG_NAME");
+  frame();
+  const engine::Image image = headless->readPixels();
+  EXPECT_TRUE(headless->snapshot(std::string(DESIGNER_SNAPSHOT_DIR) + "designer_board_long_key.png"));
+  const auto darkIn = [&image](float x0, float y0, float x1, float y1, int below) {
+    for (int y = static_cast<int>(y0); y < static_cast<int>(y1); ++y)
+      for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x) {
+        const engine::Image::Color c = image.pixel(x, y);
+        if (c.r < below && c.g < below && c.b < below) return true;
+      }
+    return false;
+  };
+  const uiCfgItem* key = Item(uiCfgBoard::ROW_KEY);
+  const uiCfgItem* beside = Item(uiCfgBoard::ROW_FILLING);
+  const float top = board->GetStartPosY() + key->GetStartPosY() + 2;
+  const float bottom = top + key->GetGuiH() - 4;
+  const float right = key->GetStartPosX() + key->GetGuiW();
+  // The text is drawn in its field.
+  EXPECT_TRUE(darkIn(key->GetStartPosX() + 4, top, right, bottom, 60));
+  // The board's back (0x18) in the gap, the row's light fill beside.
+  EXPECT_FALSE(darkIn(right + 2, top, right + 8, bottom, 12));
+  EXPECT_FALSE(darkIn(beside->GetStartPosX() + 2, top, beside->GetStartPosX() + beside->GetGuiW() - 2, bottom,
+                      120));
+}
 
 TEST_F(BoardTest, TextFormsOfTheRecord) {
   CCfg* cfg = Binder("KW_TITLE")->GetCfg();

@@ -129,6 +129,69 @@ TEST_F(TreeTest, OnePagePerRootWithTheCurrentShown) {
   EXPECT_FALSE(tree->Create("uiTree", kTreeW, kTreeH, {{"a", help.get()}}, nullptr, owner));
 }
 
+// Real screens name their widgets by key and seldom give a caption.
+TEST_F(TreeTest, ARowShowsItsCaptionOrElseItsKey) {
+  CCfg* top = help->GetChildren()[0];
+  CCfg* body = help->GetChildren()[1];
+  top->SetCaption("");
+  body->SetCaption("");
+  uiTree* tree = Tree(help.get());
+  const struct {
+    const char* key;
+    const char* text;
+  } cases[] = {
+      {"KW_HELP", "help"}, {"KW_TOP", "KW_TOP"}, {"KW_TITLE", "title"}, {"KW_BODY", "KW_BODY"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    uiNode* row = Row(tree, 0, c.key);
+    ASSERT_NE(row, nullptr);
+    uiBMText* label = row->GetLPText();
+    ASSERT_NE(label, nullptr);
+    EXPECT_STREQ(label->GetText(), c.text);
+    // Readable: a real size, a colour apart from the row, inside the row.
+    EXPECT_EQ(label->GetFontSize(), 32 / 2 + 2);
+    EXPECT_NE(Colour(label), Rgb(0xFF181818));
+    EXPECT_GT(label->GetDimensions().cx, 0);
+    EXPECT_LE(label->GetStartPosX() + label->GetDimensions().cx, row->GetGuiW());
+  }
+}
+
+class DrawnTreeTest : public TreeTest {
+ protected:
+  bool Headless() const override { return true; }
+};
+
+// Text pixels (grey on an unfolded row, white on a leaf) on the dark row,
+// where the label stands.
+TEST_F(DrawnTreeTest, RowsShowTheirTextOnScreen) {
+  help->GetChildren()[0]->SetCaption("");
+  Tree(help.get());
+  frame();
+  const engine::Image image = headless->readPixels();
+  EXPECT_TRUE(headless->snapshot(std::string(DESIGNER_SNAPSHOT_DIR) + "designer_tree_rows.png"));
+  const auto lightIn = [&image](int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const engine::Image::Color c = image.pixel(x, y);
+        if (c.r > 100 && c.g > 100 && c.b > 100) return true;
+      }
+    return false;
+  };
+  // Row i spans y 32i .. 32i + 32; its label starts at depth * 10 + 15.
+  const struct {
+    const char* what;
+    int row;
+    int depth;
+  } rows[] = {{"caption of the root", 0, 0}, {"key of a row without caption", 1, 1}, {"deepest leaf", 2, 2}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    EXPECT_TRUE(lightIn(r.depth * 10 + 15, r.row * 32 + 4, 200, r.row * 32 + 28));
+  }
+  // Below the last row only the tree's back shows.
+  EXPECT_FALSE(lightIn(20, 7 * 32 + 4, 200, 7 * 32 + 28));
+}
+
 TEST_F(TreeTest, WithoutTheCurrentLayoutNoPageIsChosen) {
   uiTree* tree = Tree(nullptr);
   EXPECT_EQ(tree->GetTreeIndex(), -1);

@@ -19,6 +19,7 @@
 
 #include "GUI/Source/GUIAnimation.h"
 #include "GUI/Source/GuiCommand.h"
+#include "GUI/Source/uiBMText.h"
 #include "lobby/panels/uiBrowse.h"
 
 #include "tests/table/widgets/TableWidgetTest.h"
@@ -125,6 +126,11 @@ TEST_F(WindowTest, OpensOverTheScreenAndClosesBack) {
   EXPECT_FLOAT_EQ(window->GetToolBar()->GetStartPosX(), 960 - uiToolBar::kFoldWidth);
   EXPECT_FALSE(window->GetSaveChangeButton()->IsRender());
   EXPECT_TRUE(window->GetLayoutTab()->IsCheck());
+  // The narrow tab wraps its whole label down the tab instead of cutting it.
+  uiBMText* tab = window->GetLayoutTab()->GetLPText();
+  EXPECT_STREQ(tab->GetText(), "界面编辑");
+  EXPECT_FALSE(tab->HasEndEllipsis());
+  EXPECT_LE(tab->GetDimensions().cx, window->GetLayoutTab()->GetGuiW());
   // Its opening move done, nothing is picked and the frame has the keys.
   EXPECT_TRUE(window->GetFocusFrame()->IsVisible());
   EXPECT_EQ(window->GetCfgBoard()->GetCurBinder(), nullptr);
