@@ -4,6 +4,7 @@
 // the web view's rectangle under the widgets' scales, only web addresses
 // opening, no placeholder opening nothing, and no activity at all.
 #include "tests/lobby/ScreensFixture.h"
+#include "tests/lobby/WebInvokeCalls.h"
 
 #include "lobby/lists/uiActivityPanel.h"
 #include "lobby/screens/uiActivity.h"
@@ -29,16 +30,7 @@ using ::testing::IsEmpty;
 // The web view's calls as "open <url> <w> <h> <x> <y>" and "close".
 std::vector<std::string> WebCalls() {
   std::vector<std::string> out;
-  std::istringstream calls(EmbeddedJvm::calls());
-  for (std::string line; std::getline(calls, line);) {
-    const auto at = line.find("WebInvoke_toJava(");
-    if (at == std::string::npos) continue;
-    std::string args = line.substr(at + 17, line.rfind(')') - at - 17);
-    for (char& c : args)
-      if (c == '[' || c == ']' || c == ',') c = ' ';
-    std::istringstream in(args);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
+  for (const std::vector<std::string>& words : WebInvokeCalls()) {
     if (words.size() != 9) continue;
     if (words.back() == "3") out.push_back("close");
     if (words.back() == "2")

@@ -9,6 +9,7 @@
 #include "lobby/entry/SceneHelp.h"
 #include "lobby/entry/uiHelp.h"
 
+#include "tests/lobby/WebInvokeCalls.h"
 #include "tests/app/AppJvmFixture.h"
 
 #include "app/flow/CSceneFlow.h"
@@ -50,18 +51,7 @@ constexpr const char* HELP_FIXTURES = LOBBY_FIXTURES "help/";
 // "open <page> <parameter> <w> <h> <left> <top>" and "close".
 std::vector<std::string> WebCalls() {
   std::vector<std::string> out;
-  std::istringstream calls(EmbeddedJvm::calls());
-  for (std::string line; std::getline(calls, line);) {
-    const auto at = line.find("WebInvoke_toJava(");
-    if (at == std::string::npos) continue;
-    // WebInvoke_toJava(a, b, [i1, i2, i3, i4, i5, i6], op)
-    std::string args = line.substr(at + 17, line.rfind(')') - at - 17);
-    for (char& c : args)
-      if (c == '[' || c == ']' || c == ',') c = ' ';
-    std::istringstream in(args);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
-    if (words.empty()) continue;
+  for (const std::vector<std::string>& words : WebInvokeCalls()) {
     if (words.back() == "3") {
       out.push_back("close");
     } else if (words.back() == "5") {
