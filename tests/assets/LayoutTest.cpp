@@ -497,6 +497,33 @@ TEST_F(LayoutTest, EveryScreenIsWrittenAtTheReferenceSizeWithKnownTypes) {
   }
 }
 
+// A widget that takes no touches ("Capture" F) hands none to its children
+// either, so a control that takes touches must not stand inside one: on a
+// screen it would be drawn and never answer.
+void expectNoDeafControls(const TiXmlElement& parent, const std::string& deafAncestor) {
+  static const std::set<std::string> kControls = {
+      "Button",     "PushButton",     "ScrollBar", "EditCtrl",     "ListBox",      "Panel",
+      "SitePanel",  "RoomGroupPanel", "RoomPanel", "ChatPanel",    "EmotionPanel", "AnnouncePanel",
+      "StorePanel", "ActivityPanel",  "SetSoundPanel", "SitePanelEx"};
+  for (const TiXmlElement* widget = parent.FirstChildElement("GUI"); widget;
+       widget = widget->NextSiblingElement("GUI")) {
+    const char* key = widget->Attribute("Key");
+    const char* capture = widget->Attribute("Capture");
+    const bool takesTouches = !capture || std::string(capture) != "F";
+    if (!deafAncestor.empty() && takesTouches && kControls.contains(widget->Attribute("Type")))
+      ADD_FAILURE() << key << " stands inside " << deafAncestor << ", which takes no touches";
+    expectNoDeafControls(*widget, !deafAncestor.empty() || takesTouches ? deafAncestor : std::string(key));
+  }
+}
+
+TEST_F(LayoutTest, NoControlStandsInsideAWidgetThatTakesNoTouches) {
+  for (const TiXmlElement* root = layout->RootElement()->FirstChildElement("GUI"); root;
+       root = root->NextSiblingElement("GUI")) {
+    SCOPED_TRACE(root->Attribute("Key"));
+    expectNoDeafControls(*root, "");
+  }
+}
+
 TEST_F(LayoutTest, EveryTileWidgetNamesTheTileSetAndItsSeat) {
   const TiXmlElement* root = screen(*layout, "KW_FRAMEWORK");
   ASSERT_NE(root, nullptr);
