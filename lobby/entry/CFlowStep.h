@@ -66,6 +66,11 @@ class CFlowStep {
   virtual ~CFlowStep() = default;
 
   int GetStep() const { return m_step; }
+  // Why the next registration screen opens: false to register a new
+  // account, true to fill up the one whose login asked for it. The screen
+  // that changes to the registration screen sets it first.
+  bool IsFillUp() const { return m_bFillUp; }
+  void SetFillUp(bool fillUp) { m_bFillUp = fillUp; }
   // Logs "GoToStep:%d", performs the step's action, then records the step.
   void GotoStep(int step);
   // Moves on from the current step after a reconnect; true when the loading
@@ -120,5 +125,6 @@ class CFlowStep {
   void loginWithSavedKey(const std::string& name, const std::string& sealedKey, int type);
 
   int m_step = STEP_START;
+  bool m_bFillUp = false;
   std::map<int, std::vector<LocalUserInfo>> m_users;
 };

@@ -291,6 +291,7 @@ int uiMain::OnRegisterClick(const Command& command) {
     } else if (game.getRegisterType() == REGISTER_IN_BROWSER) {
       WebInvoke::openURL(game.getConfigText(GameConfigText::RegisterUrl).c_str());
     } else {
+      CFlowStep::sharedFlowStep()->SetFillUp(false);
       ISceneFlow::goScene(sceneid::MAIN, sceneid::REGISTER, 0);
       NewPlayer("启动", "(点击注册按钮)");
     }

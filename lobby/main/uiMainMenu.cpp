@@ -224,6 +224,7 @@ void uiMainMenu::OnRegister() {
   if (game.getRegisterType() == REGISTER_IN_BROWSER) {
     WebInvoke::openURL(game.getConfigText(GameConfigText::RegisterUrl).c_str());
   } else {
+    Flow().SetFillUp(false);
     GoScene(sceneid::REGISTER);
   }
 }

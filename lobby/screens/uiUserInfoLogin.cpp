@@ -205,8 +205,10 @@ void uiUserInfo::OnClick(const std::string& key) {
     GameDataCache& game = *GameDataCache::sharedCache();
     if (game.getRegisterType() == REGISTER_BY_URL)
       WebInvoke::openURL(game.getConfigText(GameConfigText::RegisterUrl).c_str());
-    else
+    else {
+      CFlowStep::sharedFlowStep()->SetFillUp(false);
       ISceneFlow::goScene(sceneid::MAIN, sceneid::REGISTER, 0);
+    }
   } else if (key == "KW_BTN_CHANGE_USER") {
     ShowLoginPanel(1);
     std::string type;
@@ -437,6 +439,7 @@ int uiUserInfo::OnRespSRS(int code, const std::string& text) {
       ShowBox("连接游戏服务失败", text);
       break;
     case 2:
+      CFlowStep::sharedFlowStep()->SetFillUp(true);
       ISceneFlow::goScene(sceneid::MAIN_GROUP, sceneid::REGISTER, 0);
       ShowBox("登陆失败", text);
       break;

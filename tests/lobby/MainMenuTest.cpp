@@ -4,6 +4,7 @@
 // per process, and its command rows.
 #include "tests/lobby/MainFixture.h"
 
+#include "lobby/entry/CFlowStep.h"
 #include "lobby/main/uiMainMenu.h"
 
 #include "app/flow/CSceneFlow.h"
@@ -172,8 +173,10 @@ TEST_F(MainMenuTest, EachRowDoesItsWorkAndEndsWithTheCommonHandling) {
     menu->calls.clear();
     collect.log.clear();
     CSceneFlow::ms_nLastTarget = 0;
+    CFlowStep::sharedFlowStep()->SetFillUp(true);
     EXPECT_EQ(send(menu, row.key, row.code, row.first), -1);
     EXPECT_EQ(CSceneFlow::ms_nLastTarget, row.scene);
+    if (row.scene == 5) EXPECT_FALSE(CFlowStep::sharedFlowStep()->IsFillUp()) << "a new account";
     EXPECT_EQ(menu->calls, row.calls);
     EXPECT_EQ(collect.log, row.analytics);
   }

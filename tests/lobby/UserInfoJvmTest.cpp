@@ -2,6 +2,7 @@
 // city list's format, each nickname rule, the profile with and without
 // results, the login panel's shake and login (the save-password flag set
 // before the lobby is called), and the lobby's login and bank-login codes.
+#include "lobby/entry/CFlowStep.h"
 #include "lobby/screens/SceneUserInfo.h"
 #include "lobby/controls/uiPushButton.h"
 #include "lobby/screens/uiUserInfo.h"
@@ -234,10 +235,13 @@ TEST_F(UserInfoTest, EachLoginAnswerCodeHasItsEffect) {
     uiUserInfo* screen = open();
     ASSERT_NE(screen, nullptr);
     CSceneFlow::ms_nLastTarget = 0;
+    CFlowStep::sharedFlowStep()->SetFillUp(false);
     screen->ShowLoading(1, 15, uiRoot::LOAD_ENTERING);
     screen->OnRespSRS(row.code, row.text);
     EXPECT_EQ(box(screen), row.box) << row.code;
     EXPECT_EQ(CSceneFlow::ms_nLastTarget, row.target) << row.code;
+    EXPECT_EQ(CFlowStep::sharedFlowStep()->IsFillUp(), row.target == 5)
+        << "the registration screen opens to fill the account up";
     if (row.code >= -1 && row.code <= 5) {
       EXPECT_EQ(screen->GetLoadingDeadline(), 0) << row.code;
     }
