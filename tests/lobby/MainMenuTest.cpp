@@ -176,7 +176,9 @@ TEST_F(MainMenuTest, EachRowDoesItsWorkAndEndsWithTheCommonHandling) {
     CFlowStep::sharedFlowStep()->SetFillUp(true);
     EXPECT_EQ(send(menu, row.key, row.code, row.first), -1);
     EXPECT_EQ(CSceneFlow::ms_nLastTarget, row.scene);
-    if (row.scene == 5) EXPECT_FALSE(CFlowStep::sharedFlowStep()->IsFillUp()) << "a new account";
+    if (row.scene == 5) {
+      EXPECT_FALSE(CFlowStep::sharedFlowStep()->IsFillUp()) << "a new account";
+    }
     EXPECT_EQ(menu->calls, row.calls);
     EXPECT_EQ(collect.log, row.analytics);
   }
