@@ -24,6 +24,7 @@
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/uiBMText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace designer {
@@ -33,6 +34,8 @@ namespace {
 uiPretty* s_lpPretty = nullptr;
 
 constexpr TextLayout kCentred = 0;
+constexpr LONG kSmallestTabFont = 12;
+constexpr FLOAT kTabTextTop = 12;
 
 // Makes the part and appends it to the window, or deletes it and answers
 // null.
@@ -63,9 +66,17 @@ uiNode* MadeTab(GUI* window, FLOAT y, LONG h, const char* text) {
     // One glyph a line down the narrow tab, as tall as the text needs; the
     // text is laid out again when it is set after these.
     label->SetDimensions({24, 0});
-    label->SetReference(tab, HOR_ALIGN::LEFT_LEFT, VER_ALIGN::TOP_TOP, {6, 12});
+    label->SetReference(tab, HOR_ALIGN::LEFT_LEFT, VER_ALIGN::TOP_TOP, {6, kTabTextTop});
   }
   tab->SetText(text);
+  // On a short screen the two tabs stacked down the board leave each less
+  // height than four glyphs of 24 need: the label gets smaller in step
+  // rather than run into the other tab.
+  if (uiBMText* label = tab->GetLPText(); label && label->GetGuiH() + kTabTextTop > h && label->GetGuiH() > 0) {
+    const FLOAT fitted = static_cast<FLOAT>(label->GetFontSize()) * (static_cast<FLOAT>(h) - kTabTextTop) / label->GetGuiH();
+    label->SetFontSize(std::max(kSmallestTabFont, static_cast<LONG>(fitted)));
+    tab->SetText(text);
+  }
   return tab;
 }
 

@@ -26,6 +26,7 @@ class AniFixture : public TableWidgetTest {
 
   void SetUp() override {
     TableWidgetTest::SetUp();
+    if (ShippedFonts()) engine::Files::instance().addSearchPathInFront(ASSETS_BUILD_DIR);
     RegisterConfigTypes();
     engine::Files::instance().addSearchPathInFront(kAniFixtures);
     GUIAnimation::InitAnimationMap((std::string(kAniFixtures) + "GUIAnimation.xml").c_str());
@@ -39,7 +40,11 @@ class AniFixture : public TableWidgetTest {
     TableWidgetTest::TearDown();
     GUIConfigRemoveCache();
     engine::Files::instance().removeSearchPath(kAniFixtures);
+    if (ShippedFonts()) engine::Files::instance().removeSearchPath(ASSETS_BUILD_DIR);
   }
+  // A suite that takes pictures draws with the shipped fonts, whose glyphs
+  // cover the board's words.
+  virtual bool ShippedFonts() const { return false; }
 
   CBinder* Binder(const std::string& key) const { return ui->FindBinder(key); }
   static GUIAnimation* Animation(UINT id) { return GUIAnimation::GetAnimationByID(id); }
