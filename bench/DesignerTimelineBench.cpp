@@ -44,7 +44,7 @@ class Stage {
     engine::Files::instance().addSearchPathInFront(TABLE_FIXTURES);
     engine::Files::instance().addSearchPathInFront(ANI_FIXTURES);
     RegisterConfigTypes();
-    CResMgr::instance()->parseXML("res_table.xml");
+    if (!CResMgr::instance()->parseXML("res_table.xml")) return;
     GUIAnimation::InitAnimationMap((std::string(ANI_FIXTURES) + "GUIAnimation.xml").c_str());
     root_ = new GUI();
     root_->Create("root", 960, 640, nullptr, nullptr);

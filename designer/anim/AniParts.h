@@ -6,7 +6,9 @@
 //   uiCfgItem* row = MakeChild<uiCfgItem>(*this, "渐变类型", 140, 24, 80, 4);
 //   PlacePopup(*picker, GUI::GetCursorPosX(), middleY);
 
-#include "GUI/Source/GUI.h"
+#include "designer/tree/DrawRect.h"
+
+#include "GUI/Source/uiDrawCtrl.h"
 
 #include <algorithm>
 
@@ -20,6 +22,26 @@ Part* MakeChild(GUI& parent, LPCSTR caption, LONG w, LONG h, FLOAT x, FLOAT y) {
     return nullptr;
   }
   return part;
+}
+
+// Makes the shared picker under the parent, hidden, into the slot; nothing
+// when the slot holds one. A picker that cannot be made is deleted.
+template <class Picker>
+void MakeSharedPicker(Picker*& slot, GUI* parent, LPCSTR caption, LONG w, LONG h) {
+  if (slot) return;
+  auto* picker = new Picker();
+  if (!picker->Create(caption, w, h, nullptr, nullptr) || (parent && !parent->AppendChild(picker, 0, 0))) {
+    delete picker;
+    return;
+  }
+  picker->SetVisible(FALSE);
+  slot = picker;
+}
+
+// The pickers' back: a grey panel framed in black.
+inline void DrawPickerBack(uiDrawCtrl& picker) {
+  picker.Clear();
+  DrawWhole(picker, 0xFF3D3D3D, 1, 0xFF000000);
 }
 
 inline void PlacePopup(GUI& popup, FLOAT x, FLOAT y) {

@@ -7,6 +7,7 @@
 #include "designer/anim/uiBtnNode.h"
 #include "designer/anim/uiDragLine.h"
 #include "designer/anim/uiTimeLine.h"
+#include "designer/board/BoardEdits.h"
 #include "designer/board/uiCfgItem.h"
 #include "designer/board/uiMenu.h"
 #include "designer/tree/DrawRect.h"
@@ -198,10 +199,7 @@ void uiAniBoard::LoadLine(Line line, GUIAnimation& animation) {
 
 void uiAniBoard::SetBoardWithBinder(CBinder* b) {
   if (b == m_lpCurBinder) return;
-  const std::map<std::string, std::string> previous = m_mapOrgAttrs;
-  for (const auto& [name, text] : previous) SaveChange(name.c_str(), text.c_str(), 1);
-  m_mapOrgAttrs.clear();
-  m_mapNewAttrs.clear();
+  PutBackEdits(*this);
   m_lpCurBinder = b;
   CCfg* cfg = b ? b->GetCfg() : nullptr;
   if (!cfg) {

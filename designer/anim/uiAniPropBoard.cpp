@@ -5,7 +5,6 @@
 #include "designer/anim/AniParts.h"
 #include "designer/board/uiCfgItem.h"
 #include "designer/board/uiMenu.h"
-#include "designer/tree/DrawRect.h"
 #include "designer/tree/uiNode.h"
 
 #include "GUI/Source/uiBMText.h"
@@ -34,23 +33,13 @@ uiAniPropBoard::~uiAniPropBoard() {
   if (s_lpAniPropBoard == this) s_lpAniPropBoard = nullptr;
 }
 
-void uiAniPropBoard::InitAniPropBoard(GUI* parent) {
-  if (s_lpAniPropBoard) return;
-  auto* board = new uiAniPropBoard();
-  if (!board->Create("uiAniPropBoard", 230, 152, nullptr, nullptr) || (parent && !parent->AppendChild(board, 0, 0))) {
-    delete board;
-    return;
-  }
-  board->SetVisible(FALSE);
-  s_lpAniPropBoard = board;
-}
+void uiAniPropBoard::InitAniPropBoard(GUI* parent) { MakeSharedPicker(s_lpAniPropBoard, parent, "uiAniPropBoard", 230, 152); }
 
 uiAniPropBoard* uiAniPropBoard::GetAniPropBoard() { return s_lpAniPropBoard; }
 
 BOOL uiAniPropBoard::Create(LPCSTR caption, LONG w, LONG h, HGUI owner, void* extra) {
   if (!uiDrawCtrl::Create(caption, w, h, owner, extra)) return FALSE;
-  Clear();
-  DrawWhole(*this, 0xFF3D3D3D, 1, 0xFF000000);
+  DrawPickerBack(*this);
   return CreateAllItem() ? TRUE : FALSE;
 }
 

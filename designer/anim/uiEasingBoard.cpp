@@ -5,7 +5,6 @@
 #include "designer/anim/AniParts.h"
 #include "designer/board/uiCfgItem.h"
 #include "designer/board/uiMenu.h"
-#include "designer/tree/DrawRect.h"
 
 #include "GUI/Source/GUIKeyframe.h"
 
@@ -23,23 +22,13 @@ uiEasingBoard::~uiEasingBoard() {
   if (s_lpEasingBoard == this) s_lpEasingBoard = nullptr;
 }
 
-void uiEasingBoard::InitEasingBoard(GUI* parent) {
-  if (s_lpEasingBoard) return;
-  auto* board = new uiEasingBoard();
-  if (!board->Create("uiEasingBoard", 230, 68, nullptr, nullptr) || (parent && !parent->AppendChild(board, 0, 0))) {
-    delete board;
-    return;
-  }
-  board->SetVisible(FALSE);
-  s_lpEasingBoard = board;
-}
+void uiEasingBoard::InitEasingBoard(GUI* parent) { MakeSharedPicker(s_lpEasingBoard, parent, "uiEasingBoard", 230, 68); }
 
 uiEasingBoard* uiEasingBoard::GetEasingBoard() { return s_lpEasingBoard; }
 
 BOOL uiEasingBoard::Create(LPCSTR caption, LONG w, LONG h, HGUI owner, void* extra) {
   if (!uiDrawCtrl::Create(caption, w, h, owner, extra)) return FALSE;
-  Clear();
-  DrawWhole(*this, 0xFF3D3D3D, 1, 0xFF000000);
+  DrawPickerBack(*this);
   return CreateAllItem() ? TRUE : FALSE;
 }
 

@@ -206,27 +206,22 @@ bool uiTimeLine::ExistKeyframe(UINT frame) const {
   return false;
 }
 
-GUIKeyframe* uiTimeLine::GetPreKeyframe(UINT frame) const {
+GUIKeyframe* uiTimeLine::Nearest(UINT frame, bool before) const {
   if (!m_lpSequence) return nullptr;
   const auto f = static_cast<long long>(frame);
-  long long best = -1;
-  for (const GUIKeyframe* keyframe : m_lpSequence->keyframes())
-    if (KeyFrameOf(keyframe) < f && KeyFrameOf(keyframe) > best) best = KeyFrameOf(keyframe);
+  long long best = before ? -1 : INT_MAX;
+  for (const GUIKeyframe* keyframe : m_lpSequence->keyframes()) {
+    const long long g = KeyFrameOf(keyframe);
+    if (before ? (g < f && g > best) : (g > f && g < best)) best = g;
+  }
   for (GUIKeyframe* keyframe : m_lpSequence->keyframes())
     if (KeyFrameOf(keyframe) == best) return keyframe;
   return nullptr;
 }
 
-GUIKeyframe* uiTimeLine::GetNextKeyframe(UINT frame) const {
-  if (!m_lpSequence) return nullptr;
-  const auto f = static_cast<long long>(frame);
-  long long best = INT_MAX;
-  for (const GUIKeyframe* keyframe : m_lpSequence->keyframes())
-    if (KeyFrameOf(keyframe) > f && KeyFrameOf(keyframe) < best) best = KeyFrameOf(keyframe);
-  for (GUIKeyframe* keyframe : m_lpSequence->keyframes())
-    if (KeyFrameOf(keyframe) == best) return keyframe;
-  return nullptr;
-}
+GUIKeyframe* uiTimeLine::GetPreKeyframe(UINT frame) const { return Nearest(frame, true); }
+
+GUIKeyframe* uiTimeLine::GetNextKeyframe(UINT frame) const { return Nearest(frame, false); }
 
 void uiTimeLine::ClearSteps() { m_steps = Steps{}; }
 

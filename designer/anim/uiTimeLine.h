@@ -93,6 +93,8 @@ class uiTimeLine : public uiDrawCtrl {
   // its frame; no other has one.
   void AlignConnects();
   void ClearSteps();
+  // The first key frame of the nearest frame before (or after) the frame.
+  GUIKeyframe* Nearest(UINT frame, bool before) const;
 
   std::unique_ptr<GUISequenceProperty> m_lpSequence;
   std::map<UINT, uiCfgItem*> m_mapCells;
