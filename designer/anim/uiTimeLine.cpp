@@ -61,11 +61,6 @@ int FrameShown(const GUI& widget) { return widget.GetAniFrameFocus(); }
 BYTE AlphaOf(const GUI& widget) { return widget.GetAlpha(); }
 DWORD ColourOf(const GUI& widget) { return widget.GetColor(); }
 
-template <class Value>
-const Value* Entry(const std::vector<Value>& list, UINT frame) {
-  return frame < list.size() ? &list[frame] : nullptr;
-}
-
 }  // namespace
 
 uiTimeLine::~uiTimeLine() = default;
@@ -282,35 +277,29 @@ void uiTimeLine::InitStep(CBinder* binder) {
 }
 
 bool uiTimeLine::GoStep(GUI* widget, UINT frame) const {
-  if (!m_lpSequence || !widget) return false;
+  if (!m_lpSequence || !widget || frame >= GetStepCount()) return false;
   switch (m_lpSequence->getType()) {
     case GUISequenceType::Pos:
     case GUISequenceType::DeltaPos:
-      if (const Point* at = Entry(m_steps.positions, frame)) return widget->SetStartPos(*at), true;
-      return false;
+      widget->SetStartPos(m_steps.positions[frame]);
+      return true;
     case GUISequenceType::Scale:
-      if (const Point* scales = Entry(m_steps.scales, frame)) {
-        widget->SetScaleX(scales->x);
-        widget->SetScaleY(scales->y);
-        return true;
-      }
-      return false;
+      widget->SetScaleX(m_steps.scales[frame].x);
+      widget->SetScaleY(m_steps.scales[frame].y);
+      return true;
     case GUISequenceType::Rotation:
-      if (const FLOAT* degrees = Entry(m_steps.rotations, frame)) return widget->SetRotation(*degrees), true;
-      return false;
+      widget->SetRotation(m_steps.rotations[frame]);
+      return true;
     case GUISequenceType::Frame:
-      if (const int* shown = Entry(m_steps.frames, frame)) return widget->GoAniFrame(*shown, FALSE, FALSE), true;
-      return false;
+      widget->GoAniFrame(m_steps.frames[frame], FALSE, FALSE);
+      return true;
     case GUISequenceType::Alpha:
     case GUISequenceType::AlphaWithChild:
-      if (const BYTE* alpha = Entry(m_steps.alphas, frame)) {
-        widget->SetAlpha(*alpha, m_lpSequence->getType() == GUISequenceType::AlphaWithChild);
-        return true;
-      }
-      return false;
+      widget->SetAlpha(m_steps.alphas[frame], m_lpSequence->getType() == GUISequenceType::AlphaWithChild);
+      return true;
     case GUISequenceType::Color:
-      if (const DWORD* colour = Entry(m_steps.colours, frame)) return widget->SetColor(*colour), true;
-      return false;
+      widget->SetColor(m_steps.colours[frame]);
+      return true;
     default:
       return false;
   }

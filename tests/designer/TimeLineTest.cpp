@@ -91,6 +91,21 @@ TEST_F(TimeLineTest, CellsAndSegmentsFollowTheKeyFrames) {
   EXPECT_EQ(Segments(), (std::vector<Segment>{{10, 60, 540}}));
   EXPECT_EQ(PanelSegments(), 1);
 
+  // Laid out again between key frames with no frame between them, a wide
+  // segment becomes narrow rather than keep its old width.
+  {
+    uiKeyframeConnect* segment = line->GetConnects().at(10);
+    GUIKeyframe first, same;
+    first.setTime(20.0f / 60);
+    same.setTime(20.4f / 60);
+    segment->InitWithKeyframe(&first, &same);
+    EXPECT_FLOAT_EQ(segment->GetGuiW(), 30);
+    EXPECT_FLOAT_EQ(segment->GetStartPosX(), 1260);
+    segment->InitWithKeyframe(nullptr, &same);
+    EXPECT_EQ(segment->GetKeyframe(), &same);
+    Show(GUISequenceType::Alpha, {});
+  }
+
   const struct {
     const char* what;
     std::vector<float> start;
