@@ -248,6 +248,15 @@ TEST_F(DrawnAniWindowTest, TheBoardIsDrawnWithTheLinesOfTheWidget) {
   board->GetPanel()->SetStartPos(0, 0);
   frames(2);
   EXPECT_TRUE(headless->snapshot(std::string(DESIGNER_SNAPSHOT_DIR) + "designer_animation_board.png"));
+  // The left block's captions stand right of the window's tabs and end
+  // before their rows.
+  for (uiCfgItem* row : {board->GetAutoPlayItem(), board->GetInItem(), board->GetOutItem()}) {
+    auto* title = static_cast<uiBMText*>(row->GetChildByCaption("CfgItemTitle"));
+    ASSERT_NE(title, nullptr);
+    const float w = static_cast<float>(title->GetDimensions().cx);
+    EXPECT_GT(w, 0);
+    EXPECT_GE(row->GetStartPosX() - 4 - w, 36) << title->GetText();
+  }
 }
 
 // A file whose key frames stand on every frame from 0 to 600 goes through
