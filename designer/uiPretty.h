@@ -30,6 +30,7 @@ class GUIAnimation;
 class GUIKeyframe;
 class TiXmlElement;
 class TiXmlNode;
+class uiAniBoard;
 class uiCfgBoard;
 class uiFocus;
 class uiNode;
@@ -74,6 +75,9 @@ class uiPretty : public GUI, public ::uiPretty {
   UINT OnChildCommand(HGUI from, UINT cmd, UINT w, DWORD l) override;
   // Opens (shrinking the screen into the top right corner) or closes it.
   void ShowPretty(signed char show);
+  // The animation board's preview started (true) or stopped: the tree's
+  // page and slider make way while it plays; the animation board shows.
+  void ShowAni(signed char playing);
   // The live binder of a layout node, building an on-demand screen for it.
   CBinder* FindBinder(CCfg* cfg) const;
   void SetRoot(CBinder* root) { m_lpRootBinder = root; }
@@ -85,6 +89,8 @@ class uiPretty : public GUI, public ::uiPretty {
   uiToolBar* GetToolBar() const { return m_lpToolBar; }
   uiNode* GetSaveChangeButton() const { return m_lpBtnSaveChange; }
   uiNode* GetLayoutTab() const { return m_lpBtnCfgBoard; }
+  uiAniBoard* GetAniBoard() const { return m_lpAniBoard; }
+  uiNode* GetAniTab() const { return m_lpBtnAniBoard; }
 
   // The key naming a layout node in ms_mapNodeAttrs: its key, its parent's
   // key and its index among the parent's children ("%s%s%d"; the list
@@ -133,15 +139,22 @@ class uiPretty : public GUI, public ::uiPretty {
   bool CreateParts(FLOAT w, FLOAT h);
   void OnNodePicked(UINT row);
   void OnSaveChange();
+  void OnSaveAniChange();
+  // The layout tab (true) or the animation tab picked.
+  void ShowBoard(bool layout);
+  // Both boards and the frame let go of the binders they show.
+  void ReleaseBinders();
   void OnFrameMoved(UINT widget);
   void OnOpened();
 
   uiTree* m_lpTree = nullptr;
   uiCfgBoard* m_lpCfgBoard = nullptr;
+  uiAniBoard* m_lpAniBoard = nullptr;
   uiFocus* m_lpFocus = nullptr;
   uiToolBar* m_lpToolBar = nullptr;
   uiNode* m_lpBtnSaveChange = nullptr;
   uiNode* m_lpBtnCfgBoard = nullptr;
+  uiNode* m_lpBtnAniBoard = nullptr;
   CBinder* m_lpRootBinder = nullptr;
 };
 

@@ -3,6 +3,9 @@
 #include "designer/uiPretty.h"
 
 #include "designer/DesignerCodes.h"
+#include "designer/anim/uiAniBoard.h"
+#include "designer/anim/uiAniPropBoard.h"
+#include "designer/anim/uiEasingBoard.h"
 #include "designer/board/uiCfgBoard.h"
 #include "designer/board/uiCfgItem.h"
 #include "designer/board/uiMenu.h"
@@ -21,6 +24,7 @@
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/uiBMText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace designer {
@@ -30,6 +34,8 @@ namespace {
 uiPretty* s_lpPretty = nullptr;
 
 constexpr TextLayout kCentred = 0;
+constexpr LONG kSmallestTabFont = 12;
+constexpr FLOAT kTabTextTop = 12;
 
 // Makes the part and appends it to the window, or deletes it and answers
 // null.
@@ -48,6 +54,30 @@ Part* Made(GUI* window, FLOAT x, FLOAT y, const char* caption, Args&&... args) {
 GUI* ParentOf(CBinder* root) {
   GUI* widget = root ? root->GetGui() : nullptr;
   return widget ? widget->GetParent() : nullptr;
+}
+
+// A board tab down the window's left edge, its label one glyph a line.
+uiNode* MadeTab(GUI* window, FLOAT y, LONG h, const char* text) {
+  auto* tab = Made<uiNode>(window, 0, y, "BtnCfgBoard", 36, h, window, nullptr);
+  if (!tab) return nullptr;
+  if (uiBMText* label = tab->GetLPText()) {
+    label->SetFontSize(24);
+    label->SetEndEllipsis(FALSE);
+    // One glyph a line down the narrow tab, as tall as the text needs; the
+    // text is laid out again when it is set after these.
+    label->SetDimensions({24, 0});
+    label->SetReference(tab, HOR_ALIGN::LEFT_LEFT, VER_ALIGN::TOP_TOP, {6, kTabTextTop});
+  }
+  tab->SetText(text);
+  // On a short screen the two tabs stacked down the board leave each less
+  // height than four glyphs of 24 need: the label gets smaller in step
+  // rather than run into the other tab.
+  if (uiBMText* label = tab->GetLPText(); label && label->GetGuiH() + kTabTextTop > h && label->GetGuiH() > 0) {
+    const FLOAT fitted = static_cast<FLOAT>(label->GetFontSize()) * (static_cast<FLOAT>(h) - kTabTextTop) / label->GetGuiH();
+    label->SetFontSize(std::max(kSmallestTabFont, static_cast<LONG>(fitted)));
+    tab->SetText(text);
+  }
+  return tab;
 }
 
 std::string Whole(FLOAT value) {
@@ -86,8 +116,7 @@ void uiPretty::ReleasePretty(CBinder* root) {
   if (!s_lpPretty || !root || root != ms_pRootBinder) return;
   // Put the unsaved edits back and let go of the screen's binders while
   // they are still alive.
-  if (s_lpPretty->m_lpCfgBoard) s_lpPretty->m_lpCfgBoard->SetBoardWithBinder(nullptr);
-  if (s_lpPretty->m_lpFocus) s_lpPretty->m_lpFocus->SetFocus(static_cast<CBinder*>(nullptr));
+  s_lpPretty->ReleaseBinders();
   if (s_lpPretty->GetParent()) s_lpPretty->ShowPretty(0);
   ms_pRootBinder = nullptr;
   s_lpPretty->SetRoot(nullptr);
@@ -97,6 +126,8 @@ BOOL uiPretty::Create(LPCSTR caption, LONG w, LONG h, HGUI owner, void* binder) 
   if (!GUI::Create(caption, w, h, owner, nullptr)) return FALSE;
   if (!binder) return TRUE;
   uiMenu::InitMenuMap(this);
+  uiEasingBoard::InitEasingBoard(this);
+  uiAniPropBoard::InitAniPropBoard(this);
   uiResBoard::InitResBoard(this);
   SetRoot(static_cast<CBinder*>(binder));
   return CreateParts(GetGuiW(), GetGuiH()) ? TRUE : FALSE;
@@ -117,6 +148,12 @@ bool uiPretty::CreateParts(FLOAT W, FLOAT H) {
       !(m_lpCfgBoard = Made<uiCfgBoard>(this, 0, H - third, "uiCfgBoard", static_cast<LONG>(W),
                                         static_cast<LONG>(third), this, nullptr)))
     return false;
+  if (!m_lpAniBoard) {
+    m_lpAniBoard = Made<uiAniBoard>(this, 0, H - third, "uiAniBoard", static_cast<LONG>(W), static_cast<LONG>(third),
+                                    this, nullptr);
+    if (!m_lpAniBoard) return false;
+    m_lpAniBoard->SetVisible(FALSE);
+  }
   if (!m_lpToolBar) {
     m_lpToolBar = Made<uiToolBar>(this, W - 520, 2 * H / 3 - 44, "uiToolBar", 520, 44, this, nullptr);
     if (!m_lpToolBar) return false;
@@ -130,22 +167,12 @@ bool uiPretty::CreateParts(FLOAT W, FLOAT H) {
     m_lpBtnSaveChange->SetText("保存修改");
     m_lpBtnSaveChange->SetRender(FALSE);
   }
+  const auto tabH = static_cast<LONG>(third / 2 - 2);
   if (!m_lpBtnCfgBoard) {
-    const auto tabH = static_cast<LONG>(third / 2 - 2);
-    m_lpBtnCfgBoard = Made<uiNode>(this, 0, H - third + 1, "BtnCfgBoard", 36, tabH, this, nullptr);
-    if (!m_lpBtnCfgBoard) return false;
-    if (uiBMText* label = m_lpBtnCfgBoard->GetLPText()) {
-      label->SetFontSize(24);
-      label->SetEndEllipsis(FALSE);
-      // One glyph a line down the narrow tab, as tall as the text needs; the
-      // text is laid out again when it is set after these.
-      label->SetDimensions({24, 0});
-      label->SetReference(m_lpBtnCfgBoard, HOR_ALIGN::LEFT_LEFT, VER_ALIGN::TOP_TOP, {6, 12});
-    }
-    m_lpBtnCfgBoard->SetText("界面编辑");
+    if (!(m_lpBtnCfgBoard = MadeTab(this, H - third + 1, tabH, "界面编辑"))) return false;
     m_lpBtnCfgBoard->SetCheck(1);
   }
-  return true;
+  return m_lpBtnAniBoard || (m_lpBtnAniBoard = MadeTab(this, H - third + third / 2 + 1, tabH, "动画编辑"));
 }
 
 void uiPretty::ShowPretty(signed char show) {
@@ -194,6 +221,25 @@ void uiPretty::ShowPretty(signed char show) {
   }
 }
 
+void uiPretty::ShowAni(signed char playing) {
+  if (m_lpTree) m_lpTree->ShowTreeBack(playing);
+  if (m_lpCfgBoard) m_lpCfgBoard->SetVisible(FALSE);
+  if (m_lpAniBoard) m_lpAniBoard->SetVisible(TRUE);
+}
+
+void uiPretty::ShowBoard(bool layout) {
+  if (m_lpCfgBoard) m_lpCfgBoard->SetVisible(layout);
+  if (m_lpAniBoard) m_lpAniBoard->SetVisible(!layout);
+  if (m_lpBtnCfgBoard) m_lpBtnCfgBoard->SetCheck(layout);
+  if (m_lpBtnAniBoard) m_lpBtnAniBoard->SetCheck(!layout);
+}
+
+void uiPretty::ReleaseBinders() {
+  if (m_lpCfgBoard) m_lpCfgBoard->SetBoardWithBinder(nullptr);
+  if (m_lpAniBoard) m_lpAniBoard->SetBoardWithBinder(nullptr);
+  if (m_lpFocus) m_lpFocus->SetFocus(static_cast<CBinder*>(nullptr));
+}
+
 CBinder* uiPretty::FindBinder(CCfg* cfg) const {
   if (!cfg || !m_lpRootBinder) return nullptr;
   CBinder* found = nullptr;
@@ -224,22 +270,26 @@ void uiPretty::OnNodePicked(UINT rowHandle) {
     CCfgUI* screen = shown->GetCfgUI();
     for (CCfg* node = shown->GetCfg(); screen && node; node = node->GetParentCfg()) {
       if (!node->GetAutoRelease()) continue;
-      // The board and the frame let go of the on-demand screen before it
+      // The boards and the frame let go of the on-demand screen before it
       // goes, putting its unsaved edits back while it is alive.
-      m_lpCfgBoard->SetBoardWithBinder(nullptr);
-      if (m_lpFocus) m_lpFocus->SetFocus(static_cast<CBinder*>(nullptr));
+      ReleaseBinders();
       if (screen->AutoReleaseSelf(node->GetKey())) break;
     }
   }
   CBinder* binder = FindBinder(cfg);
   if (!binder) return;
   if (m_lpCfgBoard) m_lpCfgBoard->SetBoardWithBinder(binder);
+  if (m_lpAniBoard) m_lpAniBoard->SetBoardWithBinder(binder);
   if (m_lpFocus) m_lpFocus->SetFocus(binder);
   if (m_lpBtnSaveChange) m_lpBtnSaveChange->SetRender(FALSE);
 }
 
 void uiPretty::OnSaveChange() {
   m_lpBtnSaveChange->SetRender(FALSE);
+  if (m_lpBtnAniBoard && m_lpBtnAniBoard->IsCheck()) {
+    OnSaveAniChange();
+    return;
+  }
   CBinder* binder = m_lpCfgBoard ? m_lpCfgBoard->GetCurBinder() : nullptr;
   if (!binder) return;
   m_lpCfgBoard->m_mapOrgAttrs.clear();
@@ -247,6 +297,14 @@ void uiPretty::OnSaveChange() {
   if (!cfg) return;
   AttrMap attributes;
   if (TransCfgBoardAttsMap(attributes, m_lpCfgBoard->m_mapNewAttrs, cfg)) ms_mapNodeAttrs[NodeKey(cfg)] = attributes;
+}
+
+void uiPretty::OnSaveAniChange() {
+  CBinder* binder = m_lpAniBoard ? m_lpAniBoard->GetCurBinder() : nullptr;
+  if (!binder) return;
+  m_lpAniBoard->m_mapOrgAttrs.clear();
+  if (CCfg* cfg = binder->GetCfg()) ms_mapNodeAttrs[NodeKey(cfg)] = m_lpAniBoard->m_mapNewAttrs;
+  if (const UINT id = m_lpAniBoard->SaveAniChange()) ms_vAniID.push_back(id);
 }
 
 void uiPretty::OnFrameMoved(UINT widgetHandle) {
@@ -286,13 +344,14 @@ UINT uiPretty::OnChildCommand(HGUI from, UINT cmd, UINT w, DWORD) {
   } else if (cmd == DesignerCodes::kNodeClicked && from == m_lpBtnSaveChange) {
     OnSaveChange();
   } else if (cmd == DesignerCodes::kNodeClicked && from == m_lpBtnCfgBoard) {
-    if (m_lpCfgBoard) m_lpCfgBoard->SetVisible(TRUE);
-    m_lpBtnCfgBoard->SetCheck(1);
+    ShowBoard(true);
+  } else if (cmd == DesignerCodes::kNodeClicked && from == m_lpBtnAniBoard) {
+    ShowBoard(false);
   } else if (cmd == DesignerCodes::kFrameMoved && from == m_lpFocus) {
     OnFrameMoved(w);
   } else if (cmd == DesignerCodes::kFrameMoved && from == m_lpCfgBoard) {
     if (m_lpFocus) m_lpFocus->ApplyFocus();
-  } else if (cmd == DesignerCodes::kEditMade && from == m_lpCfgBoard) {
+  } else if (cmd == DesignerCodes::kEditMade && (from == m_lpCfgBoard || from == m_lpAniBoard)) {
     if (m_lpBtnSaveChange && !m_lpBtnSaveChange->IsRender()) m_lpBtnSaveChange->SetRender(TRUE);
   } else if (cmd == GUICMD_MOVE_END && from == m_lpTree) {
     OnOpened();

@@ -2,6 +2,7 @@
 
 #include "designer/DesignerCodes.h"
 #include "designer/tree/DrawRect.h"
+#include "designer/board/BoardEdits.h"
 #include "designer/board/uiCfgItem.h"
 #include "designer/board/uiMenu.h"
 #include "designer/board/uiResBoard.h"
@@ -308,10 +309,7 @@ void uiCfgBoard::ShowRow(Row row) {
 
 void uiCfgBoard::SetBoardWithBinder(CBinder* b) {
   if (b == m_lpCurBinder) return;
-  const std::map<std::string, std::string> previous = m_mapOrgAttrs;
-  for (const auto& [name, text] : previous) SaveChange(name.c_str(), text.c_str(), 1);
-  m_mapOrgAttrs.clear();
-  m_mapNewAttrs.clear();
+  PutBackEdits(*this);
   m_lpCurBinder = b;
   if (!b || !b->GetCfg()) {
     for (uiCfgItem* row : m_rows)

@@ -1,6 +1,7 @@
 #include "designer/board/uiMenu.h"
 
 #include "designer/DesignerCodes.h"
+#include "designer/anim/AniNames.h"
 #include "designer/tree/DrawRect.h"
 #include "designer/tree/uiNode.h"
 
@@ -54,10 +55,7 @@ std::vector<MenuRow> MenuRows() {
       {uiMenu::MENU_HOR_ALIGN, AlignWords("LCR"), kCentred},
       {uiMenu::MENU_VER_ALIGN, AlignWords("TCB"), kCentred},
       {uiMenu::MENU_SIZE_ALIGN, {"LT", "LC", "LB", "CT", "CC", "CB", "RT", "RC", "RB"}, kCentred},
-      {uiMenu::MENU_EASING,
-       {"INSTANT", "LINERA", "CUBICIN", "CUBICOUT", "CUBICINOUT", "ELASTICIN", "ELASTICOUT", "ELASTICINOUT",
-        "BOUNCEIN", "BOUNCEOUT", "BOUNCEINOUT", "BACKIN", "BACKOUT", "BACKINOUT"},
-       kCentred},
+      {uiMenu::MENU_EASING, EasingNames(), kCentred},
       {uiMenu::MENU_ANIMATION, AnimationNumbers(), kCentred},
       {uiMenu::MENU_ANI_PROPERTY,
        {"Pos", "DeltaPos", "Alpha", "AlphaWithChild", "Scale", "Rotation", "Frame", "Color", "Sound"},
