@@ -159,6 +159,9 @@ class uiRegister : public uiRoot {
   // true when accepted or when the edit is missing.
   bool CheckField(BASIC_ERROR kind);
   void CountFailure(const std::string& label) const;
+  // The answer of either account registration; the failure is its event.
+  int OnAccountRegistered(int status, const std::string& message, const std::string& userName,
+                          const std::string& userId, const char* failure);
   void RegisterNickname();
   void DownloadPicture();
   void EndPictureWait();

@@ -703,25 +703,20 @@ int uiRegister::OnRespReqPicCode(int status, const std::string& message, bool ne
 
 int uiRegister::OnRespMobileRegister(int status, const std::string& message, const std::string& userName,
                                      const std::string& userId) {
-  if (status != 0) {
-    m_bRegistered = false;
-    ShowBox("提示", message);
-    Count(MOBILE_FAILED, message, true);
-  } else {
-    m_bRegistered = true;
-    m_strUserName = userName;
-    m_strUserId = userId;
-  }
-  PushRegisterFlow(status, REG_FLOW_REGISTER);
-  return 0;
+  return OnAccountRegistered(status, message, userName, userId, MOBILE_FAILED);
 }
 
 int uiRegister::OnRespQXRegister(int status, const std::string& message, const std::string& userName,
                                  const std::string& userId) {
+  return OnAccountRegistered(status, message, userName, userId, CUSTOMER_FAILED);
+}
+
+int uiRegister::OnAccountRegistered(int status, const std::string& message, const std::string& userName,
+                                    const std::string& userId, const char* failure) {
   if (status != 0) {
     m_bRegistered = false;
     ShowBox("提示", message);
-    Count(CUSTOMER_FAILED, message, true);
+    Count(failure, message, true);
   } else {
     m_bRegistered = true;
     m_strUserName = userName;

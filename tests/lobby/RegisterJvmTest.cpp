@@ -577,7 +577,9 @@ TEST_F(RegisterTest, TheCustomPanelShowsThePictureCodeAndRegisters) {
   EXPECT_TRUE(shown(screen, "KW_GUI_PICCODE_FULL_BACK"));
   const std::string first = screen->PictureFile();
   EXPECT_TRUE(std::filesystem::exists(data.path() + "/" + first));
-  frame();
+  // A picture shows once a second has passed since the process's first
+  // registration screen.
+  frame(1000);
   EXPECT_FALSE(screen->IsPicPending());
   EXPECT_EQ(text(screen, "KW_EDIT_REGISTER_SMSCODE_1"), "");
   EXPECT_TRUE(touchable(screen, "KW_BTN_SMSCODE_1"));
