@@ -507,6 +507,11 @@ TEST_F(RegisterTest, TheMobilePanelRegistersEndToEndAndStoresTheAccount) {
   EXPECT_EQ(SysFunc::LoadIntData("KW_DATA_REGISTER_FLAG"), 1);
   EXPECT_EQ(CFlowStep::sharedFlowStep()->GetStep(), CFlowStep::STEP_REGISTERED);
   EXPECT_EQ(CSceneFlow::ms_nLastTarget, 2);
+  // The lobby's next connection logs in with it, once.
+  CFlowStep::sharedFlowStep()->GotoStep(CFlowStep::STEP_LOGIN);
+  EXPECT_EQ(link.logins, (std::vector<std::string>{"Login 13800138000 0"}));
+  EXPECT_EQ(lobby().getPassWord(), "pass99");
+  EXPECT_EQ(SysFunc::LoadIntData("KW_DATA_REGISTER_FLAG"), 0);
   for (const std::string& line : log.texts()) {
     EXPECT_THAT(line, Not(HasSubstr("pass99"))) << "no password logged";
     EXPECT_THAT(line, Not(HasSubstr("13800138000"))) << "no account logged";
@@ -846,6 +851,46 @@ TEST_F(RegisterTest, TheWebViewClosesOnTheBackKeyTheBackButtonAndTheExit) {
     if (row.target) {
       EXPECT_EQ(CSceneFlow::ms_nLastTarget, row.target) << row.how;
     }
+  }
+}
+
+TEST_F(RegisterTest, TheSimpleFormsNameIsCheckedWhenItLosesTheFocus) {
+  struct Row {
+    const char* name;
+    const char* answer;  // null: refused here, nothing asked
+    int frame;           // of the mark
+    const char* box;
+  };
+  const Row rows[] = {
+      {"amin", R"({"code":0,"message":""})", 1, ""},
+      {"amin", R"({"code":3,"message":"taken"})", 0, ""},
+      {"_amin", nullptr, 0, "/第一位不得为下划线"},
+  };
+  uiRegisterEx* screen = open(false, 0);
+  ASSERT_NE(screen, nullptr);
+  GUI* name = screen->GetCfgGui("KW_EDIT_REGISTER_NAME");
+  ASSERT_NE(name, nullptr);
+  for (const Row& row : rows) {
+    control("/_reset", "");
+    if (row.answer) script("/register", row.answer);
+    type(screen, "KW_EDIT_REGISTER_NAME", row.name);
+    name->SetFocus();
+    frame();
+    EXPECT_TRUE(shown(screen, "KW_GUI_REGISTER_NAME_HINT")) << row.name;
+    EXPECT_FALSE(shown(screen, "KW_REGISTER_NAME_ENABLE")) << row.name;
+    screen->SetFocus();
+    frame();
+    EXPECT_FALSE(shown(screen, "KW_GUI_REGISTER_NAME_HINT")) << row.name;
+    settle();
+    const Json::Value check = lastRequestTo("/register");
+    EXPECT_EQ(check.isNull(), row.answer == nullptr) << row.name;
+    if (row.answer) {
+      EXPECT_THAT(member(check, "register_info"), HasSubstr("\"userid\":\"amin\""));
+    }
+    EXPECT_TRUE(shown(screen, "KW_REGISTER_NAME_ENABLE")) << row.name;
+    EXPECT_EQ(frameOf(screen, "KW_REGISTER_NAME_ENABLE"), row.frame) << row.name;
+    EXPECT_FALSE(shown(screen, "KW_LOADING_BACK")) << row.name;
+    EXPECT_EQ(box(screen), row.box) << row.name;
   }
 }
 
