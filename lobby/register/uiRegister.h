@@ -166,6 +166,8 @@ class uiRegister : public uiRoot {
   void DownloadPicture();
   void EndPictureWait();
   void CompleteRegistration(const char* success, int panel);
+  // The account's answer and the nickname's of either register step.
+  void EndRegisterStep(REG_FLOW event, const char* success, int panel);
   // Per-frame steps -----------------------------------------------------------
   void UpdateNameField();
   void UpdatePicture();

@@ -495,10 +495,8 @@ void uiRegister::RunStep(REG_FLOW event) {
           Http().ObtainMobileRegister(m_strAccount.c_str(), m_strPassword.c_str(), m_strRequestId.c_str(),
                                       FieldText(BASIC_ERROR_SMSCODE).c_str());
         }
-      } else if (event == REG_FLOW_REGISTER) {
-        RegisterNickname();
-      } else if (event == REG_FLOW_FILLUP) {
-        CompleteRegistration("手机注册成功", PANEL_MOBILE);
+      } else {
+        EndRegisterStep(event, "手机注册成功", PANEL_MOBILE);
       }
       break;
     case REG_STEP_CUSTOMER_NEXT:
@@ -539,13 +537,19 @@ void uiRegister::RunStep(REG_FLOW event) {
           Http().ObtainMorvantaRegister(m_strAccount.c_str(), m_strPassword.c_str(), m_strSessionKey.c_str(),
                                         FieldText(BASIC_ERROR_SMSCODE).c_str());
         }
-      } else if (event == REG_FLOW_REGISTER) {
-        RegisterNickname();
-      } else if (event == REG_FLOW_FILLUP) {
-        CompleteRegistration("自定义注册成功", PANEL_CUSTOMER);
+      } else {
+        EndRegisterStep(event, "自定义注册成功", PANEL_CUSTOMER);
       }
       break;
     default: break;
+  }
+}
+
+void uiRegister::EndRegisterStep(REG_FLOW event, const char* success, int panel) {
+  if (event == REG_FLOW_REGISTER) {
+    RegisterNickname();
+  } else if (event == REG_FLOW_FILLUP) {
+    CompleteRegistration(success, panel);
   }
 }
 
