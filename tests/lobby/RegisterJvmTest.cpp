@@ -8,6 +8,8 @@
 #include "lobby/entry/AccountSeal.h"
 #include "lobby/entry/CFlowStep.h"
 #include "lobby/controls/uiPushButton.h"
+#include "lobby/SceneFactory.h"
+#include "lobby/register/SceneRegister.h"
 #include "lobby/register/SceneRegisterEx.h"
 #include "lobby/register/uiRegisterEx.h"
 
@@ -823,6 +825,46 @@ TEST_F(RegisterTest, TheRulesetGatesRegistrationsOnTheAgreementAndShowsHelpPages
   EXPECT_EQ(calls[0], (std::vector<std::string>{"Register/Help.html", "700", "430", "0", "0", "30", "56", "5"}));
   EXPECT_EQ(calls[1], (std::vector<std::string>{"Register/Help5.html", "700", "430", "0", "0", "30", "56", "5"}));
   EXPECT_EQ(calls[2].back(), "3");
+}
+
+TEST_F(RegisterTest, TheFrameworkScreenTellsOfTheAgreementAndOpensHelpPagesItself) {
+  // The framework's own scene, as a ruleset without overrides registers it.
+  SceneFactory::RegisterLayer<SceneRegister>(5);
+  CFlowStep::sharedFlowStep()->SetFillUp(false);
+  game().setRegisterType(3);
+  auto* view = new engine::View();
+  view->setFrameSize(960, 640);
+  director().setView(view);
+  view->release();
+  engine::Scene* scene = ISceneFlow::getScenePtr(5);
+  ASSERT_NE(scene, nullptr);
+  director().runWithScene(scene);
+  frame();
+  auto* layer = dynamic_cast<SceneRegister*>(scene->getChildren().front());
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(dynamic_cast<uiRegisterEx*>(layer->GetRootGui()), nullptr);
+  auto* screen = dynamic_cast<uiRegister*>(layer->GetRootGui());
+  ASSERT_NE(screen, nullptr);
+  setCheck(screen, "KW_BTN_CHECK_TURE_1", 0);
+  click(screen, "KW_BTN_QX_REGISTER_0");
+  EXPECT_EQ(box(screen), "/您没有接受服务协议，不能注册!");
+  EXPECT_FALSE(shown(screen, "KW_GUI_CANNT_RESG"));
+  // Counted whether the agreement was accepted or not.
+  EXPECT_TRUE(Has(collect.events, "手机注册|"));
+  EXPECT_EQ(screen->GetStep(), uiRegister::REG_STEP_NONE);
+
+  EmbeddedJvm::clearCalls();
+  command(screen, GUICMD_BUTTON, "KW_TEXT_GO_WEB2", BUTTON_CLICKED);
+  EXPECT_TRUE(shown(screen, "KW_GUI_REG_BACK_00"));
+  EXPECT_TRUE(shown(screen, "KW_TEXT_SERVER_TEXT2"));
+  EXPECT_FALSE(shown(screen, "KW_TEXT_SERVER_TEXT"));
+  EXPECT_FALSE(shown(screen, "KW_REG_FULL_BACK")) << "the framework's page has no shade";
+  click(screen, "KW_BUTTON_WEB_OK");
+  EXPECT_FALSE(shown(screen, "KW_GUI_REG_BACK_00"));
+  const std::vector<std::vector<std::string>> calls = WebInvokeCalls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0], (std::vector<std::string>{"Register/Help5.html", "700", "430", "0", "0", "30", "56", "5"}));
+  EXPECT_EQ(calls[1].back(), "3");
 }
 
 TEST_F(RegisterTest, TheWebViewClosesOnTheBackKeyTheBackButtonAndTheExit) {
