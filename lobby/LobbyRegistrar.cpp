@@ -20,6 +20,7 @@
 #include "lobby/panels/CCfgChatPanel.h"
 #include "lobby/panels/CCfgEmotionPanel.h"
 #include "lobby/panels/CCfgPanel.h"
+#include "lobby/register/SceneRegisterEx.h"
 #include "lobby/screens/SceneActivity.h"
 #include "lobby/screens/SceneBankInfo.h"
 #include "lobby/screens/SceneSet.h"
@@ -72,6 +73,7 @@ bool RegisterLobbyTypes() {
   SceneFactory::RegisterScene(sceneid::SPLASH, &SceneTempEx::scene);
   SceneFactory::RegisterLayer<SceneHelp>(sceneid::HELP);
   SceneFactory::RegisterLayer<SceneUserInfoEx>(sceneid::USERINFO);
+  SceneFactory::RegisterLayer<SceneRegisterEx>(sceneid::REGISTER);
   SceneFactory::RegisterLayer<SceneStore>(sceneid::STORE);
   SceneFactory::RegisterLayer<SceneBankInfo>(sceneid::BANKINFO);
   SceneFactory::RegisterLayer<SceneActivity>(sceneid::ACTIVITY);

@@ -127,6 +127,19 @@ const std::vector<ButtonSpec>& WidgetArt::buttons() {
       {"CheckBug", "问题", 0xE07B1A, 90, 38, 2, false},
       {"CheckSug", "建议", 0xE07B1A, 90, 38, 2, false},
       {"CheckCom", "其他", 0xE07B1A, 90, 38, 2, false},
+      {"CheckWoman", "女", 0xE07B1A, 60, 38, 2, false},
+      {"CheckAgree", "同意", 0x2E9E4F, 70, 34, 2, false},
+      {"TabMobile", "手机注册", 0x3F8FE8, 130, 40, 2, false},
+      {"TabCustomer", "用户名注册", 0x3F8FE8, 130, 40, 2, false},
+      {"TabQuick", "快速注册", 0x3F8FE8, 130, 40, 2, false},
+      {"MarkPanel", "×|√", 0xC8392B, 34, 34, 2, true},
+      {"MarkName", "√|×", 0x2E9E4F, 34, 34, 2, true},
+      {"BtnRefresh", "刷新", 0x2F6FB8, 96, 44, 3, false},
+      {"BtnNextStep", "下一步", 0x2E9E4F, 110, 46, 3, false},
+      {"BtnPreStep", "上一步", 0x35505E, 110, 46, 3, false},
+      {"BtnGetCode", "请稍候|获取验证码", 0x6E7A80, 130, 40, 2, false},
+      {"BtnGetPicture", "获取图片码", 0x2F6FB8, 130, 40, 3, false},
+      {"BtnQuickReg", "一键注册", 0xE07B1A, 150, 50, 3, false},
   };
   return specs;
 }

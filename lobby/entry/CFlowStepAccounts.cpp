@@ -145,7 +145,6 @@ void CFlowStep::InitDataUser() {
       LocalUserInfo user;
       user.name = StoredText(Key(flowkeys::SAVE_NAME, type, at));
       if (!AccountSeal::Stored(Key(flowkeys::SAVE_KEY, type, at).c_str(), user.key)) user.key.clear();
-      SysFunc::PrintLog(user.name.c_str());
       list.push_back(std::move(user));
     }
   }

@@ -357,6 +357,85 @@ const std::vector<KeyType> kHelpKeys = {
     {"KW_LOADING_BACK", "StyleCtrl"},
 };
 
+// The registration screen: the simple form, the fill-up, the registration
+// page's buttons, the panel form (the panel keys with "_0" and "_1"), the
+// result panel, the agreement notice and the help page.
+const std::vector<KeyType> kRegisterKeys = [] {
+  std::vector<KeyType> keys = {
+      {"KW_BTN_BACK", "Button"},
+      {"KW_BTN_REFRESH", "Button"},
+      {"KW_LOADING_BACK", "StyleCtrl"},
+      {"KW_MSGBOX_HINT", "MessageBox"},
+      {"KW_GUI_REGISTER_BACK", "StyleCtrl"},
+      {"KW_EDIT_REGISTER_NAME", "EditCtrl"},
+      {"KW_EDIT_REGISTER_PASSWORD", "EditCtrl"},
+      {"KW_EDIT_REGISTER_REPASSWORD", "EditCtrl"},
+      {"KW_GUI_REGISTER_NAME_HINT", "TextCtrl"},
+      {"KW_REGISTER_NAME_ENABLE", "Gui"},
+      {"KW_BTN_REGISTER_MAN", "PushButton"},
+      {"KW_BTN_REGISTER_WOMAN", "PushButton"},
+      {"KW_BTN_REGISTER_OK", "Button"},
+      {"KW_GUI_FILLUP_BACK", "StyleCtrl"},
+      {"KW_EDIT_FILLUP_NAME", "EditCtrl"},
+      {"KW_GUI_FILLUP_NAME_HINT", "TextCtrl"},
+      {"KW_TEXT_FILLUP_PLMR", "TextCtrl"},
+      {"KW_BTN_FILLUP_MAN", "PushButton"},
+      {"KW_BTN_FILLUP_WOMAN", "PushButton"},
+      {"KW_BTN_FILLUP_OK", "Button"},
+      {"KW_BTN_REG_MOBILE", "PushButton"},
+      {"KW_BTN_REG_CUSTOMER", "PushButton"},
+      {"KW_BTN_REG_QUICK", "PushButton"},
+      {"KW_GUI_REGPART_MOBILE01", "Gui"},
+      {"KW_GUI_REGPART_MOBILE02", "Gui"},
+      {"KW_GUI_REGPART_CUSTOMER01", "Gui"},
+      {"KW_GUI_REGPART_CUSTOMER02", "Gui"},
+      {"KW_GUI_REGPART_QUICKREG", "Gui"},
+      {"KW_REGISTER_RESMSCODE_TIME", "TextCtrl"},
+      {"KW_GUI_PICCODE_BACK", "StyleCtrl"},
+      {"KW_GUI_PICCODE_FULL_BACK", "Gui"},
+      {"KW_BTN_CHECK_TURE_1", "PushButton"},
+      {"KW_BTN_CHECK_TURE_2", "PushButton"},
+      {"KW_BTN_CHECK_TURE_3", "PushButton"},
+      {"KW_BTN_QUICK_REGISTER", "Button"},
+      {"KW_TEXT_GO_WEB", "TextCtrl"},
+      {"KW_TEXT_GO_WEB2", "TextCtrl"},
+      {"KW_GUI_REG_BACK_00", "StyleCtrl"},
+      {"KW_TEXT_SERVER_TEXT", "TextCtrl"},
+      {"KW_TEXT_SERVER_TEXT2", "TextCtrl"},
+      {"KW_WEB_SIZE_TEXT", "Gui"},
+      {"KW_BUTTON_WEB_OK", "Button"},
+      {"KW_GUI_QUICK_REG_BACK", "StyleCtrl"},
+      {"KW_REG_FULL_BACK", "StyleCtrl"},
+      {"KW_TEXT_QUICK_REG", "TextCtrl"},
+      {"KW_TEXT_QUICK_REG_NAME", "TextCtrl"},
+      {"KW_TEXT_QUICK_REG_KEY", "TextCtrl"},
+      {"KW_GUI_QUICK_REG_SMG_BACK", "Gui"},
+      {"KW_EDIT_QUICK_REG_SMG", "EditCtrl"},
+      {"KW_BTN_QUICK_REG_SMG_SEND", "Button"},
+      {"KW_BTN_QUICK_REG_OK", "Button"},
+      {"KW_GUI_CANNT_RESG", "StyleCtrl"},
+      {"KW_BUTTON_CANNT_OK", "Button"},
+      {"KW_BTN_SMSCODE_0", "PushButton"},
+      {"KW_BTN_SMSCODE_1", "Button"},
+  };
+  const KeyType panelKeys[] = {
+      {"KW_EDIT_REGISTER_NAME", "EditCtrl"},       {"KW_EDIT_REGISTER_NICKNAME", "EditCtrl"},
+      {"KW_EDIT_REGISTER_PASSWORD", "EditCtrl"},   {"KW_EDIT_REGISTER_REPASSWORD", "EditCtrl"},
+      {"KW_EDIT_REGISTER_SMSCODE", "EditCtrl"},    {"KW_REGISTER_NAME_ENABLE", "Gui"},
+      {"KW_REGISTER_SMSCODE_ENABLE", "Gui"},       {"KW_REGISTER_NICKNAME_ENABLE", "Gui"},
+      {"KW_REGISTER_PSW_ENABLE", "Gui"},           {"KW_REGISTER_REPSW_ENABLE", "Gui"},
+      {"KW_REGISTER_ERROR_NAME", "TextCtrl"},      {"KW_REGISTER_ERROR_SMSCODE", "TextCtrl"},
+      {"KW_REGISTER_ERROR_NICKNAME", "TextCtrl"},  {"KW_REGISTER_ERROR_PSW", "TextCtrl"},
+      {"KW_REGISTER_ERROR_NAME_BACK", "Gui"},      {"KW_REGISTER_ERROR_SMSCODE_BACK", "Gui"},
+      {"KW_REGISTER_ERROR_NICKNAME_BACK", "Gui"},  {"KW_REGISTER_ERROR_PSW_BACK", "Gui"},
+      {"KW_BTN_NEXT_STEP", "Button"},              {"KW_BTN_PRE_STEP", "Button"},
+      {"KW_BTN_QX_REGISTER", "Button"},            {"KW_BTN_REGISTER_MAN", "PushButton"},
+  };
+  for (const char* panel : {"_0", "_1"})
+    for (const KeyType& key : panelKeys) keys.push_back({key.key + panel, key.type});
+  return keys;
+}();
+
 const std::vector<KeyType> kBankKeys = {
     {"KW_BTN_BACK", "Button"},          {"KW_WALLET_NUM", "TextCtrl"},       {"KW_BANK_NUM", "TextCtrl"},
     {"KW_EDIT_WALLET_NUM", "EditCtrl"}, {"KW_EDIT_BANK_NUM", "EditCtrl"},    {"KW_SCROLLBAR_WALLET", "ScrollBar"},
@@ -461,6 +540,12 @@ TEST_F(LayoutTest, TheHelpHoldsItsTextsTabsWebViewAndSuggestionBox) {
     EXPECT_TRUE(std::filesystem::is_regular_file(std::string(ASSETS_SOURCE_DIR) + page)) << page;
 }
 
+TEST_F(LayoutTest, TheRegistrationHoldsEveryFormAndBothPanelsKeys) {
+  expectKeys(widgetsOf("KW_REGISTER"), kRegisterKeys);
+  for (const char* page : {"Register/Help.html", "Register/Help5.html"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::string(ASSETS_SOURCE_DIR) + page)) << page;
+}
+
 TEST_F(LayoutTest, TheUserInfoHoldsItsProfileListsAndLoginPanel) {
   expectKeys(widgetsOf("KW_USERINFO"), kUserInfoKeys);
 }
@@ -488,7 +573,7 @@ TEST_F(LayoutTest, TheActivitiesHoldTheirListWebViewAndNoActivityText) {
 TEST_F(LayoutTest, EveryScreenIsWrittenAtTheReferenceSizeWithKnownTypes) {
   for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP",
                           "KW_USERINFO", "KW_STORE", "KW_BANKINFO", "KW_SET",
-                          "KW_SETSOUND", "KW_ACTIVITY"}) {
+                          "KW_SETSOUND", "KW_ACTIVITY", "KW_REGISTER"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     ASSERT_NE(root->Attribute("RefSize"), nullptr) << key;
@@ -562,7 +647,7 @@ TEST_F(LayoutTest, EveryStyleControlNamesAnAnimationOfNineSlicePieces) {
   const std::set<int> pieces = {1, 2, 3, 4, 8, 9};
   for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP",
                           "KW_USERINFO", "KW_STORE", "KW_BANKINFO", "KW_SET",
-                          "KW_SETSOUND", "KW_ACTIVITY"}) {
+                          "KW_SETSOUND", "KW_ACTIVITY", "KW_REGISTER"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     forEachWidget(*root, [&](const TiXmlElement& widget) {

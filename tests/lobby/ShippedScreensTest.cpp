@@ -130,4 +130,73 @@ TEST_F(ShippedScreensTest, EachScreenShowsEveryTextApartOnItsPictures) {
   }
 }
 
+TEST_F(ShippedScreensTest, TheRegistrationShowsEachFormApartOnItsPictures) {
+  struct Row {
+    const char* name;
+    std::vector<const char*> shown;  // what the screen shows for that form
+    std::vector<std::pair<const char*, const char*>> filled;
+  };
+  const Row rows[] = {
+      {"panels",
+       {"KW_GUI_REGISTER_BACK", "KW_GUI_REGPART_MOBILE01", "KW_REGISTER_RESMSCODE_TIME",
+        "KW_REGISTER_ERROR_NAME_BACK_0", "KW_REGISTER_NAME_ENABLE_0", "KW_REGISTER_NAME_ENABLE"},
+       {{"KW_EDIT_REGISTER_NAME_0", "1380013800"},
+        {"KW_REGISTER_ERROR_NAME_0", "号码中含有其他字符，请重新输入"},
+        {"KW_EDIT_REGISTER_NICKNAME_0", "小明"}, {"KW_EDIT_REGISTER_SMSCODE_0", "4821"},
+        {"KW_EDIT_REGISTER_NAME", "amin"}, {"KW_EDIT_REGISTER_PASSWORD", "abc123"},
+        {"KW_EDIT_REGISTER_REPASSWORD", "abc123"}}},
+      {"custom",
+       {"KW_GUI_REGISTER_BACK", "KW_GUI_REGPART_CUSTOMER02", "KW_GUI_PICCODE_FULL_BACK",
+        "KW_REGISTER_ERROR_PSW_BACK_1", "KW_GUI_REGISTER_NAME_HINT"},
+       {{"KW_REGISTER_ERROR_PSW_1", "两次密码输入的不一致"}, {"KW_EDIT_REGISTER_PASSWORD_1", "word77"},
+        {"KW_EDIT_REGISTER_REPASSWORD_1", "word78"}, {"KW_EDIT_REGISTER_SMSCODE_1", "x7y8"},
+        {"KW_EDIT_REGISTER_NAME", "amin"}, {"KW_EDIT_REGISTER_PASSWORD", "abc123"},
+        {"KW_EDIT_REGISTER_REPASSWORD", "abc123"}}},
+      {"quick", {"KW_GUI_REGISTER_BACK", "KW_GUI_REGPART_QUICKREG"}, {{"KW_EDIT_REGISTER_NAME", "amin"}, {"KW_EDIT_REGISTER_PASSWORD", "abc123"},
+        {"KW_EDIT_REGISTER_REPASSWORD", "abc123"}}},
+      {"result",
+       {"KW_REG_FULL_BACK", "KW_GUI_QUICK_REG_BACK", "KW_GUI_QUICK_REG_SMG_BACK", "KW_BTN_QUICK_REG_OK"},
+       {{"KW_TEXT_QUICK_REG", "快速注册成功：注册成功！这是您的Morvanta通行证账号和密码，请牢记您的账号与密码！祝您玩的开心！"},
+        {"KW_TEXT_QUICK_REG_NAME", "q12345678"},
+        {"KW_TEXT_QUICK_REG_KEY", "k8u2p0"}, {"KW_EDIT_QUICK_REG_SMG", "13800138000"}}},
+      {"fillup", {"KW_GUI_FILLUP_BACK", "KW_TEXT_FILLUP_PLMR", "KW_GUI_FILLUP_NAME_HINT"},
+       {{"KW_TEXT_FILLUP_PLMR", "plmr1234"}, {"KW_EDIT_FILLUP_NAME", "阿明"}}},
+      {"notice", {"KW_REG_FULL_BACK", "KW_GUI_CANNT_RESG"}, {}},
+      {"help", {"KW_REG_FULL_BACK", "KW_GUI_REG_BACK_00"}, {}},
+  };
+  for (const Row& row : rows) {
+    GUI* screen = build("KW_REGISTER");
+    ASSERT_NE(screen, nullptr);
+    for (const char* key : row.shown) {
+      GUI* widget = ui->FindGui(key);
+      ASSERT_NE(widget, nullptr) << key;
+      widget->SetVisible(TRUE);
+    }
+    for (const auto& [key, text] : row.filled) {
+      GUI* widget = ui->FindGui(key);
+      ASSERT_NE(widget, nullptr) << key;
+      if (auto* edit = dynamic_cast<uiEditCtrl*>(widget)) edit->SetText(text, 0);
+      if (auto* label = dynamic_cast<uiTextCtrl*>(widget)) label->SetText(text, 0);
+    }
+    frames(2);
+    // Over the shade only the dialog's own texts are read.
+    const bool shaded = std::string(row.shown.front()) == "KW_REG_FULL_BACK";
+    std::vector<std::pair<GUI*, Rect>> texts;
+    Texts(shaded ? ui->FindGui(row.shown[1]) : screen, texts);
+    EXPECT_FALSE(texts.empty()) << row.name;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const char* text = TextOf(texts[i].first);
+      EXPECT_TRUE(text && *text) << row.name << ": a shown text is empty";
+      for (std::size_t j = i + 1; j < texts.size(); ++j) {
+        EXPECT_FALSE(Cross(texts[i].second, texts[j].second))
+            << row.name << ": \"" << TextOf(texts[i].first) << "\" over \"" << TextOf(texts[j].first) << "\"";
+      }
+    }
+    const std::string name = std::string(SNAPSHOT_DIR) + "lobby_KW_REGISTER_" + row.name + "_960x640.png";
+    EXPECT_TRUE(headless->snapshot(name)) << name;
+    ui.reset();
+    frames(1);
+  }
+}
+
 }  // namespace
