@@ -58,7 +58,8 @@ class uiMainMenu : public uiRoot {
 
   int OnRespAnnounce(bool ok, const std::string& text) override = 0;
   void OnRespTempSession(bool ok) override = 0;
-  int OnRespRoom(int code, const std::string& text) override = 0;
+  // The online table, or the lobby's refusal in a box (never retried).
+  int OnRespRoom(int code, const std::string& text) override;
 
   // The login panel's and the announcements' twins of uiMain's.
   virtual void Login() = 0;
