@@ -92,7 +92,9 @@ class uiMain : public uiRoot {
   virtual void LoadCurUser() = 0;
   virtual void LoadListName(ILobby::USERTYPE type) = 0;
   virtual void ShowDefaultUserInfo() = 0;
-  virtual void ShowAnnoucement(signed char show) = 0;
+  // Opens the window out of its button (again from transparent when open)
+  // or closes it; a closing may start the join hint.
+  virtual void ShowAnnoucement(signed char show);
   virtual void ShowSigninBlink(signed char show) = 0;
   virtual void ShowSigninPanel(signed char show) = 0;
   virtual void ShowListUser(signed char show) = 0;
@@ -120,10 +122,12 @@ class uiMain : public uiRoot {
   virtual void UpDateActivityBtns() = 0;
   virtual void UpDateActivitySigns(uiRoomGroupPanel* panel) = 0;
   virtual void UpDateZQMatchSignupPlayerCnt() = 0;
-  virtual void ResetAnnounce() = 0;
+  // The window back on its button at once, its fade and move stopped.
+  virtual void ResetAnnounce();
   virtual void HideQuickReg() = 0;
   virtual bool IsTodaySigned() = 0;
-  virtual void ParseAnnoucement(const std::string& text) = 0;
+  // The list and the panel rebuilt from the service's text.
+  virtual void ParseAnnoucement(const std::string& text);
   // Quick-starts when the money allows, else the recharge hint.
   virtual void JoinGroupByQuickStartNeedId(std::string needId);
   // The hint bubble with `text` against the target's right edge.
@@ -134,7 +138,8 @@ class uiMain : public uiRoot {
   virtual void CheckStartVector();
   virtual void ShowVector(GUI* widget, const char* inAnimation, const char* outAnimation,
                           signed char show);
-  int OnRespAnnounce(bool ok, const std::string& text) override = 0;
+  // Keeps the text and its new flag for the next frame without animation.
+  int OnRespAnnounce(bool isNew, const std::string& text) override;
   void OnRespTempSession(bool ok) override = 0;
   // The table, the bank steps, or the refusal (a new player's quick start
   // is tried again, three times at most).

@@ -208,7 +208,8 @@ class RoomsTest : public MainTest {
   RoomsScene* scene = nullptr;
 };
 
-// The reduced root over the same layout, its answer to a room entry its own.
+// The reduced root over the same layout: its room answer and its
+// announcements its own.
 class RoomsMenu : public uiMainMenu {
  public:
   std::vector<std::string> calls;
@@ -231,10 +232,8 @@ class RoomsMenu : public uiMainMenu {
   void ShowListUser(signed char show) override { add("ShowListUser", show); }
   void ShowLoginPanel(signed char show) override { add("ShowLoginPanel", show); }
   bool IsTodaySigned() override { return false; }
-  int OnRespAnnounce(bool isNew, const std::string&) override { return add("OnRespAnnounce", isNew); }
-  void ShowAnnoucement(signed char show) override { add("ShowAnnoucement", show); }
-  void ParseAnnoucement(const std::string&) override { add("ParseAnnoucement"); }
-  void ResetAnnounce() override { add("ResetAnnounce"); }
+  using uiMainMenu::m_lstAnnounce;
+  using uiMainMenu::m_nAnnounceAni;
 
  private:
   int add(const std::string& name, int value = 0) {
