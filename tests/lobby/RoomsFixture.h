@@ -13,6 +13,7 @@
 #include "tests/lobby/MainFixture.h"
 
 #include "lobby/main/uiMainMenu.h"
+#include "lobby/sites/uiSitePanel.h"
 
 #include "app/flow/CSceneFlow.h"
 #include "GUI/Source/uiBMText.h"
