@@ -63,7 +63,6 @@ void PlaceOnButton(GUI& window, const Window& state, float scaleX, float scaleY)
 }
 
 void SetUp(LCCFunc& ui, const Window& state) {
-  if (state.set) return;
   state.set = true;
   GUI* window = ui.GetCfgGui(WINDOW);
   GUI* button = ui.GetCfgGui(BUTTON);
@@ -86,6 +85,15 @@ void SetUp(LCCFunc& ui, const Window& state) {
   state.down = ui.GetCfgGui("KW_BTN_ANNOUNCE_DOWN");
 }
 
+// The set-up the first time, then the window and its button; false when
+// either is missing.
+bool Prepare(LCCFunc& ui, const Window& state, GUI*& window, GUI*& button) {
+  if (!state.set) SetUp(ui, state);
+  window = ui.GetCfgGui(WINDOW);
+  button = ui.GetCfgGui(BUTTON);
+  return window && button;
+}
+
 // The closing, while the window is open (its button hidden); true when it
 // started.
 bool Close(GUI& window, GUI& button, const Window& state) {
@@ -101,9 +109,12 @@ bool Close(GUI& window, GUI& button, const Window& state) {
   return true;
 }
 
-// The fade, the scale towards `scale` (kept as the marker) and the move
-// home that both openings run once the window shows.
-void Open(GUI& window, GUI& button, const Window& state, float scaleX, float scaleY) {
+// The fade, the scale towards the present scale over the button's factor
+// (kept as the marker) and the move home that both openings run.
+void Open(GUI& window, GUI& button, const Window& state) {
+  const float f = Factor(window, button);
+  const float scaleX = window.GetScaleX() / f;
+  const float scaleY = window.GetScaleY() / f;
   button.AutoFaceOut(BUTTON_FADE, 0, TRUE, TRUE);
   // Shown without the full alpha that showing a widget gives it.
   window.SetVisible(TRUE);
@@ -166,16 +177,14 @@ void uiMain::ShowAnnoucement(signed char show) {
   const Window state{m_bAnnounceWinSet, m_fAnnounceHomeX, m_fAnnounceHomeY, m_fWinToBtnX,
                      m_fWinToBtnY,      m_nAnnounceAni,   m_pAnnouncePanel, m_pBtnAnnounceUp,
                      m_pBtnAnnounceDown};
-  SetUp(*this, state);
-  GUI* window = GetCfgGui(WINDOW);
-  GUI* button = GetCfgGui(BUTTON);
-  if (!window || !button) return;
+  GUI* window = nullptr;
+  GUI* button = nullptr;
+  if (!Prepare(*this, state, window, button)) return;
   if (show) {
     if (m_nAnnounceAni != NO_ANIMATION) return;
-    const float f = Factor(*window, *button);
     window->SetAlpha(0, TRUE);
     window->SetScale(0);
-    Open(*window, *button, state, window->GetScaleX() / f, window->GetScaleY() / f);
+    Open(*window, *button, state);
     window->SetCapture(TRUE);
     return;
   }
@@ -214,17 +223,15 @@ void uiMainMenu::ShowAnnoucement(signed char show) {
   const Window state{m_bAnnounceWinSet, m_fAnnounceHomeX, m_fAnnounceHomeY, m_fWinToBtnX,
                      m_fWinToBtnY,      m_nAnnounceAni,   m_pAnnouncePanel, m_pBtnAnnounceUp,
                      m_pBtnAnnounceDown};
-  SetUp(*this, state);
-  GUI* window = GetCfgGui(WINDOW);
-  GUI* button = GetCfgGui(BUTTON);
-  if (!window || !button) return;
+  GUI* window = nullptr;
+  GUI* button = nullptr;
+  if (!Prepare(*this, state, window, button)) return;
   if (!show) {
     if (m_nAnnounceAni == NO_ANIMATION) Close(*window, *button, state);
     return;
   }
   if (m_nAnnounceAni != NO_ANIMATION || window->GetAlpha() != 0) return;
-  const float f = Factor(*window, *button);
-  Open(*window, *button, state, window->GetScaleX() / f, window->GetScaleY() / f);
+  Open(*window, *button, state);
 }
 
 void uiMainMenu::ResetAnnounce() {
