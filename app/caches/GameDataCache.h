@@ -128,6 +128,11 @@ class GameDataCache {
   bool getRoomExtOfGroup(int group, int room, TextMap& out) const;
   void getGameExts(std::vector<TextMap>& out) const { out = m_gameExts; }
   bool getRoomExtsOfGroup(int group, std::vector<TextMap>& out) const;
+  // Replaces every group's list of room extension maps, one list a group
+  // in the groups' order (a screen that drops groups drops their lists too).
+  void setRoomExtsOfGroups(const std::vector<std::vector<TextMap>>& exts) {
+    m_roomExtsOfGroups = exts;
+  }
   void setTreeID(const std::string& id) { m_treeId = id; }
   const std::string& getTreeID() const { return m_treeId; }
   void setNodeID(const std::string& id) { m_nodeId = id; }

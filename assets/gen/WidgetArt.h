@@ -50,6 +50,8 @@ class WidgetArt {
   void writeFocusAndParticles(Output& output) const;
   void writeCards(Output& output) const;
   void writeLobby(Output& output) const;
+  // The main lobby's group tiles, room rows, arrows, marks and hint hand.
+  void writeRooms(Output& output, ResourceSet& set, Atlas& menu) const;
   void writeLogo(Output& output) const;
 
   // A button's look: 0 normal, 1 pressed, 2 disabled; a push button's 0

@@ -157,7 +157,58 @@ void WidgetArt::writeLobby(Output& output) const {
   Canvas badge(32, 32);
   badge.roundRect(0, 0, 32, 32, 16, Color::rgb(0xE74C3C));
   output.animation(set, menu, "MainMenu", "Badge", menu.add(badge), 1);
+  writeRooms(output, set, menu);
   output.writeAtlas(set, menu);
+}
+
+void WidgetArt::writeRooms(Output& output, ResourceSet& set, Atlas& menu) const {
+  // The group tiles (single-player and online) and a room row, unlabelled:
+  // the group's and room's texts stand on them; and the sign-up and
+  // withdrawal buttons of a match row.
+  const ButtonSpec tiles[] = {
+      {"GroupSingle", "", 0x2E9E4F, 160, 110, 3, false}, {"GroupOnline", "", 0x2F6FB0, 160, 110, 3, false},
+      {"RoomRow", "", 0x35505E, 200, 64, 3, false},      {"BtnSignUp", "报名", 0xE07B1A, 72, 30, 3, false},
+      {"BtnQuit", "退赛", 0x7F8C8D, 72, 30, 3, false},
+  };
+  for (const ButtonSpec& spec : tiles) {
+    int at = -1;
+    for (int state = 0; state < 3; ++state) {
+      const int index = menu.add(button(spec, state));
+      if (at < 0) at = index;
+    }
+    AnimationSpec tileSpec = menu.animation(at, 3);
+    tileSpec.frames[1].effect = "Game.snd_Click";
+    output.animation(set, menu, "MainMenu", spec.name, tileSpec, at);
+  }
+  // The announcement list's scroll arrows, gold on a dark disc.
+  const struct {
+    const char* name;
+    std::vector<std::pair<float, float>> points;
+  } arrows[] = {
+      {"ArrowUp", {{8, 26}, {32, 26}, {20, 12}}},
+      {"ArrowDown", {{8, 14}, {32, 14}, {20, 28}}},
+  };
+  for (const auto& arrow : arrows) {
+    Canvas c(40, 40);
+    c.circle(20, 20, 19, Color::rgb(0x000000, 120));
+    c.polygon(arrow.points, kGold);
+    output.animation(set, menu, "MainMenu", arrow.name, menu.add(c), 1);
+  }
+  // A full room's mark, an activity sign and the hint's pointing hand.
+  Canvas full(36, 36);
+  full.circle(18, 18, 17, Color::rgb(0xC0392B));
+  font_.drawCentred(full, "满", 18, 18, 22, kWhite, true);
+  output.animation(set, menu, "MainMenu", "RoomFull", menu.add(full), 1);
+  Canvas sign(30, 30);
+  sign.circle(15, 15, 14, Color::rgb(0xE67E22));
+  font_.drawCentred(sign, "新", 15, 15, 18, kWhite, true);
+  output.animation(set, menu, "MainMenu", "Sign", menu.add(sign), 1);
+  Canvas hand(44, 52);
+  hand.roundRect(14, 0, 16, 30, 8, Color::rgb(0xFFE0B8));
+  hand.roundRect(4, 22, 36, 28, 12, Color::rgb(0xFFE0B8));
+  hand.roundFrame(4, 22, 36, 28, 12, 2, Color::rgb(0x9C6A2E));
+  hand.roundFrame(14, 0, 16, 30, 8, 2, Color::rgb(0x9C6A2E));
+  output.animation(set, menu, "MainMenu", "Hand", menu.add(hand), 1);
 }
 
 void WidgetArt::writeLogo(Output& output) const {

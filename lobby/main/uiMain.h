@@ -80,8 +80,11 @@ class uiMain : public uiRoot {
 
   // One start-up step (0 to 40); the steps not listed do nothing.
   virtual void UpdateView(long step);
-  virtual void AutoJoinGroup(unsigned index) = 0;
-  virtual void JoinRoom(unsigned index) = 0;
+  // What a touch on group button `index` does: single-player play, the
+  // login, the room list, the match information or a quick start.
+  virtual void AutoJoinGroup(unsigned index);
+  // Enters room `index` of the shown group; nothing out of range.
+  virtual void JoinRoom(unsigned index);
   virtual void Login() = 0;
   virtual void AutoLoad(ILobby::USERTYPE type, const std::string& name) = 0;
   virtual void AutoLoad(ILobby::USERTYPE type, unsigned index) = 0;
@@ -89,7 +92,9 @@ class uiMain : public uiRoot {
   virtual void LoadCurUser() = 0;
   virtual void LoadListName(ILobby::USERTYPE type) = 0;
   virtual void ShowDefaultUserInfo() = 0;
-  virtual void ShowAnnoucement(signed char show) = 0;
+  // Opens the window out of its button (again from transparent when open)
+  // or closes it; a closing may start the join hint.
+  virtual void ShowAnnoucement(signed char show);
   virtual void ShowSigninBlink(signed char show) = 0;
   virtual void ShowSigninPanel(signed char show) = 0;
   virtual void ShowListUser(signed char show) = 0;
@@ -97,34 +102,52 @@ class uiMain : public uiRoot {
   virtual void ShowActivityInfo(signed char show) = 0;
   virtual void ShowQuickReg(const std::string& name, const std::string& key,
                             const std::string& text, signed char show) = 0;
-  virtual void ShowMainBtnsGroup(signed char show) = 0;
+  // Slides the main-button group in (show) or out.
+  virtual void ShowMainBtnsGroup(signed char show);
   // Renders the cancel-wait button or not; hiding also clears its time.
   virtual void ShowHideShowLoadingBtn(signed char show);
-  virtual void ShowRoomsPanel(std::list<RoomInfoX> rooms, bool show) = 0;
+  // Shows the room list filled from `rooms`, or hides it.
+  virtual void ShowRoomsPanel(std::list<RoomInfoX> rooms, bool show);
   virtual void ShowQiangHuaFeiHintPanel(signed char show) = 0;
   virtual void ShowZQMatchInfo(signed char show) = 0;
   virtual void ShowZQMatchStartCountdown() = 0;
-  virtual void LoadRoomPlayerCnt() = 0;
-  int OnRespRoomPlayerCnt(int count, int* ids, int* counts) override = 0;
-  virtual void UpdateMainGroup() = 0;
-  virtual void DeleteGroupInfosOfNotExistInConfig() = 0;
+  // Asks for the player counts of the first 300 rooms.
+  virtual void LoadRoomPlayerCnt();
+  // Counts into rooms and groups, then the widgets; 0 without arrays.
+  int OnRespRoomPlayerCnt(int count, int* ids, int* counts) override;
+  // Builds or refreshes the group row (the scene data's groups for none).
+  virtual void UpdateMainGroup();
+  // Drops the groups whose kind has no button template.
+  virtual void DeleteGroupInfosOfNotExistInConfig();
   virtual void UpDateActivityBtns() = 0;
   virtual void UpDateActivitySigns(uiRoomGroupPanel* panel) = 0;
   virtual void UpDateZQMatchSignupPlayerCnt() = 0;
-  virtual void ResetAnnounce() = 0;
+  // The window back on its button at once, its fade and move stopped.
+  virtual void ResetAnnounce();
   virtual void HideQuickReg() = 0;
   virtual bool IsTodaySigned() = 0;
-  virtual void ParseAnnoucement(const std::string& text) = 0;
-  virtual void JoinGroupByQuickStartNeedId(std::string needId) = 0;
-  virtual void ShowInfoVector(GUI* widget, const char* key, const char* text) = 0;
-  virtual void ShowJoinRoomVector(unsigned index, const char* text) = 0;
-  virtual void CheckStartVector() = 0;
-  virtual void ShowVector(GUI* widget, const char* key, const char* text, signed char show) = 0;
-  int OnRespAnnounce(bool ok, const std::string& text) override = 0;
+  // The list and the panel rebuilt from the service's text.
+  virtual void ParseAnnoucement(const std::string& text);
+  // Quick-starts when the money allows, else the recharge hint.
+  virtual void JoinGroupByQuickStartNeedId(std::string needId);
+  // The hint bubble with `text` against the target's right edge.
+  virtual void ShowInfoVector(GUI* target, const char* text, const char* inAnimation);
+  // A new bubble under a pointing hand on group button `index`.
+  virtual void ShowJoinRoomVector(unsigned index, const char* text);
+  // The first hint, on a player's first three occasions only.
+  virtual void CheckStartVector();
+  virtual void ShowVector(GUI* widget, const char* inAnimation, const char* outAnimation,
+                          signed char show);
+  // Keeps the text and its new flag for the next frame without animation.
+  int OnRespAnnounce(bool isNew, const std::string& text) override;
   void OnRespTempSession(bool ok) override = 0;
-  int OnRespRoom(int code, const std::string& text) override = 0;
-  int OnGroupInfo() override = 0;
-  int OnRoomInfo(int index) override = 0;
+  // The table, the bank steps, or the refusal (a new player's quick start
+  // is tried again, three times at most).
+  int OnRespRoom(int code, const std::string& text) override;
+  // The online counts on the group buttons; 0 without the panel.
+  int OnGroupInfo() override;
+  // The player counts in the current group's room list.
+  int OnRoomInfo(int index) override;
   int OnRespSignIn(int code, const std::string& text, bool signedToday, int days, int score,
                    int extra, std::string award, int kind, int count) override = 0;
   int OnRespSR(long long score, long long bank, unsigned char kind,
@@ -199,6 +222,7 @@ class uiMain : public uiRoot {
   int m_nCurGroupIndex = 0;
   int m_nCurRoomIndex = 0;
   std::string m_strQuickStartNeedId;
+  int m_nQuickStartRetries = 0;
   std::unique_ptr<DownLoadManager> m_pUpdateDownload;
   std::string m_strUpdateURL;
   std::string m_strUpdatePackage;

@@ -56,9 +56,11 @@ class uiMainMenu : public uiRoot {
 
   // Own virtual operations, in slot order -------------------------------------
 
-  int OnRespAnnounce(bool ok, const std::string& text) override = 0;
+  // Keeps the text and its new flag for the next frame without animation.
+  int OnRespAnnounce(bool isNew, const std::string& text) override;
   void OnRespTempSession(bool ok) override = 0;
-  int OnRespRoom(int code, const std::string& text) override = 0;
+  // The online table, or the lobby's refusal in a box (never retried).
+  int OnRespRoom(int code, const std::string& text) override;
 
   // The login panel's and the announcements' twins of uiMain's.
   virtual void Login() = 0;
@@ -69,9 +71,13 @@ class uiMainMenu : public uiRoot {
   virtual void LoadListName(ILobby::USERTYPE type) = 0;
   virtual void ShowListUser(signed char show) = 0;
   virtual void ShowLoginPanel(signed char show) = 0;
-  virtual void ShowAnnoucement(signed char show) = 0;
-  virtual void ParseAnnoucement(const std::string& text) = 0;
-  virtual void ResetAnnounce() = 0;
+  // Opens the window unless it shows already, or closes it.
+  virtual void ShowAnnoucement(signed char show);
+  // Adds the text's items to the panel found at the first opening; the
+  // list holds only this text's.
+  virtual void ParseAnnoucement(const std::string& text);
+  // The window back on its button at once.
+  virtual void ResetAnnounce();
   virtual bool IsTodaySigned() = 0;
 
   // One start-up step (0 to 40); the steps not listed do nothing.

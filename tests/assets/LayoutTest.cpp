@@ -294,6 +294,24 @@ const std::vector<KeyType> kMainMenuKeys = {
     {"KW_BTN_SET", "Button"}, {"KW_BTN_HELP", "Button"}, {"KW_BTN_STORE", "Button"}, {"KW_BTN_ACTIVITY", "Button"},
     {"KW_PLAYER_SEX", "Gui"}, {"KW_TEXT_NAME", "TextCtrl"}, {"KW_TEXT_SCORE", "TextCtrl"},
     {"KW_TEXT_BUNDLE", "TextCtrl"},
+    // the group row: its panel with a button template per kind, their
+    // texts, the activity signs, and the arrows
+    {"KW_ROOM_GROUP_PANEL", "RoomGroupPanel"}, {"KW_ROOM_GROUP_BTN_0", "Button"}, {"KW_ROOM_GROUP_BTN_1", "Button"},
+    {"KW_ROOM_GROUP_INFO_TEXT_1", "BMText"}, {"KW_ROOM_GROUP_BASE_TEXT_1", "BMText"},
+    {"KW_ROOM_GROUP_LIMIT_TEXT_1", "BMText"}, {"KW_ROOM_GROUP_ONLINE_CNT_TEXT_1", "BMText"},
+    {"KW_ROOM_GROUP_ACTIVITY_SIGN_1_0", "Gui"}, {"KW_ROOM_GROUP_ACTIVITY_SIGN_1_10", "Gui"},
+    {"KW_ROOM_GROUP_ARROW_LEFT", "Button"}, {"KW_ROOM_GROUP_ARROW_RIGHT", "Button"},
+    // the room list in its clip, its row and the match row's two buttons
+    {"KW_CROP_ROOM_BACK", "StyleCtrl"}, {"KW_CROP_ROOM", "Crop"}, {"KW_SITE_PANEL", "SitePanel"},
+    {"KW_PANEL_BTN", "Button"}, {"KW_SITE_NAME_TEXT", "BMText"}, {"KW_SITE_INFO_TEXT", "BMText"},
+    {"KW_SITE_MATCH_STATE_TEXT", "BMText"}, {"KW_SITE_MAX_LOGO", "Gui"}, {"KW_SITE_BTN_EX_1", "Button"},
+    {"KW_SITE_BTN_EX_2", "Button"}, {"KW_BTN_ROOM_CLOSE", "Button"},
+    // the join hints and the sliding main buttons
+    {"KW_VECTOR_BACK", "StyleCtrl"}, {"KW_VECTOR_TEXT", "BMText"}, {"KW_VECTOR_HAND", "Gui"},
+    {"KW_MAIN_BTNS_GRUP_BACK", "StyleCtrl"}, {"KW_BTN_LEFT", "Button"}, {"KW_BTN_RIGHT", "Button"},
+    // the announcement window, its panel, close and scroll buttons
+    {"KW_GUI_ANNOUNCE_BACK", "StyleCtrl"}, {"KW_ANNOUNCE_PANEL", "AnnouncePanel"},
+    {"KW_BTN_ANNOUNCE_CLOSE", "Button"}, {"KW_BTN_ANNOUNCE_UP", "Gui"}, {"KW_BTN_ANNOUNCE_DOWN", "Gui"},
 };
 
 const std::vector<KeyType> kUserInfoKeys = {
@@ -480,8 +498,8 @@ class LayoutTest : public ::testing::Test {
   // tells them apart by the box that shows) and the emotion panel (in the
   // chat's tab and in the emotion button's own panel; the frame answers
   // either by its key). What lies inside player faces, scroll bars and
-  // chat or emotion panels is not listed: each one's binder looks for its
-  // own parts and row templates under the same keys.
+  // chat, emotion or announcement panels is not listed: each one's binder
+  // looks for its own parts and row templates under the same keys.
   std::map<std::string, std::string> widgetsOf(const std::string& screenKey) {
     std::map<std::string, std::string> widgets;
     const TiXmlElement* root = screen(*layout, screenKey);
@@ -502,7 +520,8 @@ class LayoutTest : public ::testing::Test {
       EXPECT_TRUE(inOwnParts || widgets.emplace(key, type).second || name == "KW_MESSAGE_BOX_OK" ||
                   name == "KW_CHAT_EMOTION_PANEL")
           << key << " twice in " << screenKey;
-      static const std::set<std::string> kOwnParts = {"PlayerFace", "ScrollBar", "ChatPanel", "EmotionPanel"};
+      static const std::set<std::string> kOwnParts = {"PlayerFace", "ScrollBar", "ChatPanel", "EmotionPanel",
+                                                      "AnnouncePanel"};
       collect(*widget, screenKey, inOwnParts || kOwnParts.contains(type), widgets);
     }
   }
