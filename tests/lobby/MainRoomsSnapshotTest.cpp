@@ -10,6 +10,7 @@
 
 #include "platform/engine/backend/HeadlessView.h"
 #include "platform/engine/core/Files.h"
+#include "platform/engine/core/Input.h"
 #include "platform/engine/media/Image.h"
 #include "platform/engine/render/TextureCache.h"
 
@@ -102,6 +103,13 @@ TEST_F(MainRoomsSnapshotTest, TheShippedGroupsStandOnTheirRowAndTheAnnouncementO
   const engine::Image announce = headless->readPixels();
   const engine::Image::Color paper = MiddleOf(announce, window);
   EXPECT_GT(paper.r, 200) << "the window's light paper shows";
+
+  // A touch on the lobby's background, outside the window, closes it.
+  engine::Input::touchBegan(0, 560, 40);
+  engine::Input::touchEnded(0, 560, 40);
+  frames(60);
+  EXPECT_EQ(window->GetAlpha(), 0);
+  EXPECT_FALSE(window->IsCapture()) << "the closed window takes no more touches";
 }
 
 TEST_F(MainRoomsSnapshotTest, TheRoomListShowsItsRowsOverTheVeil) {
