@@ -24,6 +24,7 @@
 #include "lobby/screens/SceneBankInfo.h"
 #include "lobby/screens/SceneSet.h"
 #include "lobby/screens/SceneSetSound.h"
+#include "lobby/screens/SceneSite.h"
 #include "lobby/screens/SceneStore.h"
 #include "lobby/screens/SceneUserInfoEx.h"
 #include "lobby/sites/CCfgRoomGroupPanel.h"
@@ -78,6 +79,7 @@ bool RegisterLobbyTypes() {
   SceneFactory::RegisterLayer<SceneSet>(sceneid::SET);
   SceneFactory::RegisterLayer<SceneSetSound>(sceneid::SETSOUND);
   SceneFactory::RegisterLayer<SceneLoading>(sceneid::LOADING);
+  SceneFactory::RegisterLayer<SceneSite>(sceneid::SITE);
   ILobbyScreens::Install(&LobbyScreens::instance());
   IFlowStep::Install(&CFlowStep::Seam());
   IDefend::Install(&CDefend::Seam());

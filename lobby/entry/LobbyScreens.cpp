@@ -7,6 +7,7 @@
 #include "lobby/screens/SceneResDown.h"
 #include "lobby/screens/SceneSet.h"
 #include "lobby/screens/SceneSetSound.h"
+#include "lobby/screens/SceneSite.h"
 #include "lobby/screens/SceneStore.h"
 #include "lobby/screens/SceneUserInfo.h"
 
@@ -34,6 +35,9 @@ void LobbyScreens::setFromScene(Screen screen, int from) {
       break;
     case SETSOUND:
       SceneSetSound::setFromScene(static_cast<unsigned>(from));
+      break;
+    case SITE:
+      SceneSite::setFromScene(static_cast<unsigned>(from));
       break;
     case BANKINFO:
       SceneBankInfo::setFromScene(static_cast<unsigned>(from));
