@@ -22,6 +22,7 @@
 #include "lobby/panels/CCfgPanel.h"
 #include "lobby/screens/SceneActivity.h"
 #include "lobby/screens/SceneBankInfo.h"
+#include "lobby/screens/ScenePrizesEx.h"
 #include "lobby/screens/SceneSet.h"
 #include "lobby/screens/SceneSetSound.h"
 #include "lobby/screens/SceneSite.h"
@@ -80,6 +81,7 @@ bool RegisterLobbyTypes() {
   SceneFactory::RegisterLayer<SceneSetSound>(sceneid::SETSOUND);
   SceneFactory::RegisterLayer<SceneLoading>(sceneid::LOADING);
   SceneFactory::RegisterLayer<SceneSite>(sceneid::SITE);
+  SceneFactory::RegisterLayer<ScenePrizesEx>(sceneid::PRIZES);
   ILobbyScreens::Install(&LobbyScreens::instance());
   IFlowStep::Install(&CFlowStep::Seam());
   IDefend::Install(&CDefend::Seam());
