@@ -1,13 +1,15 @@
-// The shipped bank, settings, sound-choice and activities layouts drawn
-// headless at 960 x 640 on the shipped asset set: every picture found,
-// every text shown and none over another, and a picture of each in the
-// build folder.
+// The shipped bank, settings, sound-choice, activities, site and prize
+// layouts drawn headless at 960 x 640 on the shipped asset set: every
+// picture found, every text shown and none over another, and a picture of
+// each in the build folder.
 #include "tests/table/ShippedTableTest.h"
 
 #include "lobby/LobbyRegistrar.h"
 
 #include "lobby/lists/CCfgActivityPanel.h"
 #include "lobby/lists/CCfgSetSoundPanel.h"
+#include "lobby/lists/CCfgStorePanel.h"
+#include "lobby/sites/CCfgSitePanel.h"
 
 #include "config/CCfgUI.h"
 
@@ -74,6 +76,25 @@ class ShippedScreensTest : public ShippedTableTest {
         sounds->ArrangeButton(i);
       }
     }
+    if (auto* rooms = dynamic_cast<CCfgSitePanel*>(ui->FindBinder("KW_SITE_PANEL"))) {
+      const char* names[] = {"新手场", "初级场", "中级场", "高级场", "大师场"};
+      rooms->SetRoomCount(5);
+      for (unsigned i = 0; i < 5; ++i) {
+        rooms->GetTextName(i)->SetText(names[i], 0);
+        rooms->GetTextInfo(i)->SetText(("(" + std::to_string(12 * (i + 1)) + " 人)").c_str(), 0);
+        rooms->GetMaxLogo(i)->SetRender(i == 0 ? TRUE : FALSE);
+        rooms->ArrangeButton(i);
+      }
+    }
+    if (auto* prizes = dynamic_cast<CCfgStorePanel*>(ui->FindBinder("KW_PRIZES_PANEL"))) {
+      const int points[] = {10, 30, 50, 100};
+      prizes->SetGoodsCount(4);
+      for (unsigned i = 0; i < 4; ++i) {
+        prizes->GetTextName(i)->SetText((std::to_string(points[i]) + "元话费").c_str(), 0);
+        prizes->GetTextInfo(i)->SetText(("需要:" + std::to_string(points[i] * 10) + "个话费点").c_str(), 0);
+        prizes->ArrangeButton(i);
+      }
+    }
     if (auto* acts = dynamic_cast<CCfgActivityPanel*>(ui->FindBinder("KW_ACTIVITY_PANEL"))) {
       acts->SetActivityCount(3);
       const char* names[] = {"春节登录送好礼", "连胜挑战赛", "新手七日任务"};
@@ -100,6 +121,8 @@ TEST_F(ShippedScreensTest, EachScreenShowsEveryTextApartOnItsPictures) {
       {"KW_SET", {}},
       {"KW_SETSOUND", {{"KW_TEXT_NAME", "小明"}}},
       {"KW_ACTIVITY", {}},
+      {"KW_SITE", {{"KW_TEXT_NAME", "小明"}, {"KW_TEXT_SCORE", "12800"}}},
+      {"KW_PRIZES", {{"KW_PLAYER_POINTS", "360"}}},
   };
   for (const Row& row : rows) {
     GUI* screen = build(row.node);
