@@ -3,7 +3,9 @@
 // ending the asking until the next visit, a records answer ending only its
 // own list's asking and ignored while its page is hidden, the lists filled
 // and sized, the points test, the mobile number checks, an exchange from
-// the pressed prize to the success hint, and the ruleset's root, whose
+// the pressed prize to the success hint (also at the scripted prize
+// service, with the awards' pictures fetched from it and an award id that
+// could name another file getting none), and the ruleset's root, whose
 // exchange runs in the web view.
 #include "tests/lobby/ScreensFixture.h"
 #include "tests/lobby/WebInvokeCalls.h"
@@ -16,10 +18,13 @@
 #include "lobby/screens/uiPrizesEx.h"
 
 #include "tests/app/AppJvmFixture.h"
+#include "tests/app/WebPeerFixture.h"
 #include "tests/app/bridge/LogCapture.h"
 
 #include "app/bridge/SysFunc.h"
 #include "app/caches/GameCacheRecords.h"
+#include "app/caches/GameConfigText.h"
+#include "app/http/WebTextHelpers.h"
 
 #include "GUI/Source/GuiHelpers.h"
 #include "GUI/Source/WidgetCodes.h"
@@ -29,6 +34,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -417,6 +424,113 @@ TEST_F(PrizesExTest, LeavingByTheBackKeyOrAnySceneChangeClosesTheWebView) {
   director().end();
   director().step(0);
   EXPECT_THAT(webCalls(), ElementsAre("close")) << "the scene's exit";
+}
+
+}  // namespace
+
+namespace {
+
+// The screen against the scripted prize service: the list's pictures come
+// from the peer, the exchange goes there with its key, and its answer
+// brings the success hint.
+class PrizesPeerTest : public ScreensOn<WebPeerFixture> {
+ protected:
+  void SetUp() override {
+    ScreensOn<WebPeerFixture>::SetUp();
+    engine::Files::instance().setSearchPaths({PRIZES_FIXTURES, LOBBY_FIXTURES, TABLE_FIXTURES, GUI_FIXTURES});
+    previous = SceneFactory::RegisterLayer<ScenePrizes>(8);
+    uiPrizes::ms_nFromScene = 2;
+    lobby().setGameID("1005");
+    lobby().setBrandID(3);
+    lobby().setNumericID(99);
+    game().clrPrizeList();
+    game().setConfigText(GameConfigText::TelephoneUrl, url("/prize?a=%s&n=%ld&b=%ld&g=%s"));
+    std::ifstream png(std::string(PRIZES_FIXTURES) + "award.png", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+    for (const char* award : {"a0", "a1"}) {
+      Json::Value entry(Json::objectValue);
+      entry["path"] = std::string("/award/") + award + ".png";
+      entry["body64"] = base64_encode(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                      static_cast<unsigned>(bytes.size()));
+      WebPeerProcess::script(entry);
+    }
+  }
+  void TearDown() override {
+    ScreensOn<WebPeerFixture>::TearDown();
+    SceneFactory::RegisterScene(8, previous);
+  }
+  static std::string prizeList() {
+    return R"({"code":0,"data":{"func":"exchange","points":120,"list":[)"
+           R"({"awardid":"a0","name":"10元话费","points":100,"img":")" +
+           url("/award/a0.png") + R"("},{"awardid":"a1","name":"30元话费","points":300,"img":")" +
+           url("/award/a1.png") + R"("}]}})";
+  }
+  // The requests of the prize service the peer saw, by action.
+  static std::vector<std::string> actions() {
+    std::vector<std::string> out;
+    const Json::Value seen = requests();
+    for (const Json::Value& request : seen)
+      if (request["path"].asString() == "/prize") out.push_back(request["query"]["a"].asString());
+    return out;
+  }
+  static bool shown(uiRoot* screen, const char* key) {
+    GUI* w = screen->GetCfgGui(key);
+    return w && w->IsRender();
+  }
+  static bool hasPicture(GUI* item) {
+    for (GUI* child : item->GetAtr()->GetChildren())
+      if (std::string(child->GetCaption()) == "ProductPic") return true;
+    return false;
+  }
+
+  SceneFactory::Creator previous = nullptr;
+};
+
+TEST_F(PrizesPeerTest, AnExchangeAtTheServiceEndsInTheSuccessHintWithTheNewPoints) {
+  script("/prize", prizeList());
+  auto* screen = open<uiPrizes>(8);
+  ASSERT_NE(screen, nullptr);
+  deliver();
+  EXPECT_EQ(actions(), (std::vector<std::string>{"exchange"}));
+  EXPECT_FALSE(screen->IsWaitingPrizes());
+  EXPECT_EQ(text(screen, "KW_PLAYER_POINTS"), "120");
+  auto* list = widget<uiStorePanel>(screen, "KW_PRIZES_PANEL");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetGoodsCount(), 2);
+  EXPECT_TRUE(hasPicture(list->GetButton(0))) << "the award's picture fetched from the service";
+  EXPECT_TRUE(hasPicture(list->GetButton(1)));
+
+  command(screen, WidgetCodes::kClick, "KW_PRIZES_PANEL", 0, 0);
+  ASSERT_TRUE(shown(screen, "KW_ENOUGHT_EXCHANGE_HINT_PANEL"));
+  widget<uiEditCtrl>(screen, "KW_EDIT_EXCHANGE_PHONENUM")->SetText("13800000000", 0);
+  script("/prize", R"({"code":0,"data":{"func":"doexchange","points":20}})");
+  command(screen, WidgetCodes::kClick, "BTN_SURE_EXCHANGE");
+  deliver();
+  const Json::Value seen = requests();
+  ASSERT_GE(seen.size(), 1u);
+  const Json::Value& exchange = seen[seen.size() - 1];
+  EXPECT_EQ(exchange["query"]["a"].asString(), "doexchange");
+  EXPECT_EQ(exchange["query"]["telephone"].asString(), "13800000000");
+  EXPECT_EQ(exchange["query"]["awardid"].asString(), "a0");
+  EXPECT_EQ(exchange["check"].asString(), "ok") << "the exchange's key";
+  EXPECT_TRUE(shown(screen, "EXCHANGE_HINT_MESSAGE_BOX"));
+  EXPECT_EQ(text(screen, "EXCHANGE_HINT_TEXT"), "恭喜你，兑换成功!");
+  EXPECT_EQ(text(screen, "KW_PLAYER_POINTS"), "20");
+  EXPECT_FALSE(shown(screen, "KW_GUI_EXCHANGE_BACK"));
+}
+
+TEST_F(PrizesPeerTest, AnAwardIdThatCouldNameAnotherFileGetsNoPicture) {
+  script("/prize", R"({"code":0,"data":{"func":"exchange","points":5,"list":[)"
+                   R"({"awardid":"../a0","name":"坏","points":1,"img":")" +
+                       url("/award/a0.png") + R"("}]}})");
+  auto* screen = open<uiPrizes>(8);
+  ASSERT_NE(screen, nullptr);
+  deliver();
+  auto* list = widget<uiStorePanel>(screen, "KW_PRIZES_PANEL");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetGoodsCount(), 1);
+  EXPECT_FALSE(hasPicture(list->GetButton(0)));
+  for (const Json::Value& request : requests()) EXPECT_NE(request["path"].asString(), "/award/a0.png");
 }
 
 }  // namespace
