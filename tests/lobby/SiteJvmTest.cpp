@@ -67,9 +67,9 @@ class SiteLobby final : public ILobby {
   }
 };
 
-// The online table stands in as an empty scene, so that opening it shows
-// only where the flow went.
-engine::Scene* TableStandIn() { return engine::create<engine::Scene>(); }
+// A screen gone to (the online table, the buttons' screens) stands in as
+// an empty scene, so that opening it shows only where the flow went.
+engine::Scene* StandIn() { return engine::create<engine::Scene>(); }
 
 class SiteTest : public ScreensOn<AppJvmFixture> {
  protected:
@@ -82,7 +82,7 @@ class SiteTest : public ScreensOn<AppJvmFixture> {
     // The toolkit's clock starts at 0; a tick of 0 would read as none.
     GetTickCount();
     g_siteNowMs += 1234;
-    previousTable = SceneFactory::RegisterScene(13, &TableStandIn);
+    previousTable = SceneFactory::RegisterScene(13, &StandIn);
     uiSite::ms_nFromScene = 2;
     lobby().setBrandID(1);
     lobby().setNumericID(4242);
@@ -344,12 +344,16 @@ TEST_F(SiteTest, TheButtonsGoWhereTheyNameAndTheCloseButtonHidesTheEnterBox) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
+    // The screen gone to stands in as an empty scene: no other screen's
+    // state outlives the case.
+    const SceneFactory::Creator previous = SceneFactory::RegisterScene(c.target, &StandIn);
     uiSite* screen = openSite();
     ASSERT_NE(screen, nullptr);
     CSceneFlow::ms_nLastTarget = 0;
     command(screen, c.code, c.key, c.wparam);
     EXPECT_EQ(CSceneFlow::ms_nLastTarget, c.target);
     closeAll();
+    SceneFactory::RegisterScene(c.target, previous);
   }
   uiSite* screen = openSite();
   ASSERT_NE(screen, nullptr);
