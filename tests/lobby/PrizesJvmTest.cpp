@@ -8,6 +8,7 @@
 // could name another file getting none), and the ruleset's root, whose
 // exchange runs in the web view.
 #include "tests/lobby/ScreensFixture.h"
+#include "tests/lobby/FakeTicks.h"
 #include "tests/lobby/WebInvokeCalls.h"
 
 #include "lobby/SceneFactory.h"
@@ -45,23 +46,11 @@ using ::testing::IsEmpty;
 
 constexpr const char* PRIZES_FIXTURES = LOBBY_FIXTURES "prizes/";
 
-long long g_prizesNowMs = 5000;
-bool PrizesClock(long long& seconds, long& microseconds) {
-  seconds = g_prizesNowMs / 1000;
-  microseconds = static_cast<long>(g_prizesNowMs % 1000) * 1000;
-  return true;
-}
-
 class PrizesFixture : public ScreensOn<AppJvmFixture> {
  protected:
   void SetUp() override {
     ScreensOn<AppJvmFixture>::SetUp();
     engine::Files::instance().setSearchPaths({PRIZES_FIXTURES, LOBBY_FIXTURES, TABLE_FIXTURES, GUI_FIXTURES});
-    g_prizesNowMs = 5000;
-    previousClock = SetTickClock(&PrizesClock);
-    // The toolkit's clock starts at 0; a tick of 0 would read as none.
-    GetTickCount();
-    g_prizesNowMs += 1234;
     uiPrizes::ms_nFromScene = 2;
     game().clrPrizeList();
     game().clrPrizesLogsList();
@@ -69,11 +58,10 @@ class PrizesFixture : public ScreensOn<AppJvmFixture> {
   }
   void TearDown() override {
     ScreensOn<AppJvmFixture>::TearDown();
-    SetTickClock(previousClock);
   }
   static void frames(int n, long long msEach = 0) {
     for (int i = 0; i < n; ++i) {
-      g_prizesNowMs += msEach;
+      FakeTicks::advance(msEach);
       director().step(1.0f / 60);
     }
   }
@@ -92,7 +80,7 @@ class PrizesFixture : public ScreensOn<AppJvmFixture> {
   }
   static std::string itemText(uiBMText* text) { return text && text->GetText() ? text->GetText() : "<none>"; }
 
-  TickClock previousClock = nullptr;
+  FakeTicks ticks;
 };
 
 // The framework's screen, as the factory would make it without the ruleset.
@@ -337,17 +325,7 @@ class PrizesExTest : public PrizesFixture {
     ext["DuiHuanURL"] = url;
     game().addGameExts(ext);
   }
-  // The web view's calls as "open <url> <w> <h> <x> <y>" and "close".
-  static std::vector<std::string> webCalls() {
-    std::vector<std::string> out;
-    for (const std::vector<std::string>& words : WebInvokeCalls()) {
-      if (words.size() != 9) continue;
-      if (words.back() == "3") out.push_back("close");
-      if (words.back() == "2")
-        out.push_back("open " + words[0] + " " + words[2] + " " + words[3] + " " + words[6] + " " + words[7]);
-    }
-    return out;
-  }
+  static std::vector<std::string> webCalls() { return WebViewCalls(); }
   // The pages opened; the closing of the screen before is not one.
   static std::vector<std::string> opened() {
     std::vector<std::string> out;

@@ -5,6 +5,7 @@
 // arrows over the scroll, the TV box's screen, the header and the money,
 // the sign-in with its session and the panel's rank in picture digits.
 #include "tests/lobby/ScreensFixture.h"
+#include "tests/lobby/FakeTicks.h"
 
 #include "lobby/SceneFactory.h"
 #include "lobby/screens/SceneSite.h"
@@ -39,34 +40,6 @@ using ::testing::IsEmpty;
 
 constexpr const char* SITE_FIXTURES = LOBBY_FIXTURES "site/";
 
-long long g_siteNowMs = 5000;
-bool SiteClock(long long& seconds, long& microseconds) {
-  seconds = g_siteNowMs / 1000;
-  microseconds = static_cast<long>(g_siteNowMs % 1000) * 1000;
-  return true;
-}
-
-// The lobby's calls of a room entry beside the screens' own.
-class SiteLobby final : public ILobby {
- public:
-  std::vector<std::string> calls;
-  ILobbyListener* scene = nullptr;
-  int SetScene(ILobbyListener* listener) override {
-    scene = listener;
-    return 1;
-  }
-  ILobbyListener* GetScene() override { return scene; }
-  int EnterRoom(const std::string& id) override { return note("EnterRoom " + id); }
-  int QuickStart(const std::string& rule) override { return note("QuickStart [" + rule + "]"); }
-  int LoadSession() override { return note("LoadSession"); }
-
- private:
-  int note(const std::string& call) {
-    calls.push_back(call);
-    return 1;
-  }
-};
-
 // A screen gone to (the online table, the buttons' screens) stands in as
 // an empty scene, so that opening it shows only where the flow went.
 engine::Scene* StandIn() { return engine::create<engine::Scene>(); }
@@ -76,12 +49,6 @@ class SiteTest : public ScreensOn<AppJvmFixture> {
   void SetUp() override {
     ScreensOn<AppJvmFixture>::SetUp();
     engine::Files::instance().setSearchPaths({SITE_FIXTURES, LOBBY_FIXTURES, TABLE_FIXTURES, GUI_FIXTURES});
-    g_lpLobby = &site;
-    g_siteNowMs = 5000;
-    previousClock = SetTickClock(&SiteClock);
-    // The toolkit's clock starts at 0; a tick of 0 would read as none.
-    GetTickCount();
-    g_siteNowMs += 1234;
     previousTable = SceneFactory::RegisterScene(13, &StandIn);
     uiSite::ms_nFromScene = 2;
     lobby().setBrandID(1);
@@ -90,7 +57,6 @@ class SiteTest : public ScreensOn<AppJvmFixture> {
   void TearDown() override {
     ScreensOn<AppJvmFixture>::TearDown();
     SceneFactory::RegisterScene(13, previousTable);
-    SetTickClock(previousClock);
   }
   // Rooms named "房间<i>" with app ids "41<i>", full at 4 players.
   static void rooms(int count) {
@@ -143,33 +109,22 @@ class SiteTest : public ScreensOn<AppJvmFixture> {
     record.extraReward = extra;
     game().insertSignInInfo(record);
   }
+  // The rank number's picture digits, left to right.
+  static std::vector<GUI*> pictureDigits(uiSite* screen) {
+    std::vector<GUI*> out;
+    for (GUI* child : screen->GetCfgGui("KW_SIGNIN_RANK_NUM")->GetAtr()->GetChildren())
+      if (std::string(child->GetCaption()) == "pNum") out.push_back(child);
+    std::sort(out.begin(), out.end(), [](GUI* a, GUI* b) { return a->GetStartPosX() < b->GetStartPosX(); });
+    return out;
+  }
   // The digits the rank number and its picture digits show, left to right.
   static std::string rankDigits(uiSite* screen) {
-    GUI* number = screen->GetCfgGui("KW_SIGNIN_RANK_NUM");
-    std::vector<std::pair<float, int>> shownDigits = {{0.0f, number->GetAniFrameFocus()}};
-    for (GUI* child : number->GetAtr()->GetChildren()) {
-      if (std::string(child->GetCaption()) == "pNum")
-        shownDigits.emplace_back(child->GetStartPosX(), child->GetAniFrameFocus());
-    }
-    std::sort(shownDigits.begin(), shownDigits.end());
-    std::string digits;
-    for (const auto& [x, digit] : shownDigits) digits += std::to_string(digit);
+    std::string digits = std::to_string(screen->GetCfgGui("KW_SIGNIN_RANK_NUM")->GetAniFrameFocus());
+    for (GUI* digit : pictureDigits(screen)) digits += std::to_string(digit->GetAniFrameFocus());
     return digits;
   }
 
-  // Ends the screen, making a scene change it left pending first.
-  void closeAll() {
-    CSceneFlow* flow = CSceneFlow::sharedSceneFlow();
-    flow->textureLoadedCallback(1.0f);
-    flow->animationFinishCallback(0);
-    CGAtr::ReleaseWillDeletes();
-    director().end();
-    director().step(0);
-    engine::ReleasePool::instance().drain();
-  }
-
-  SiteLobby site;
-  TickClock previousClock = nullptr;
+  FakeTicks ticks;
   SceneFactory::Creator previousTable = nullptr;
 };
 
@@ -217,7 +172,7 @@ TEST_F(SiteTest, TheCountsAreAskedAgainEvery60Seconds) {
   };
   // The first count is asked 1 ms after the creation's, then every 60 s.
   for (const Step& s : {Step{59999, 0}, Step{2, 1}, Step{30000, 1}, Step{29999, 1}, Step{1, 2}}) {
-    g_siteNowMs += s.advanceMs;
+    FakeTicks::advance(s.advanceMs);
     frames(1);
     EXPECT_EQ(asked(), s.expectedAsks) << "after " << s.advanceMs;
   }
@@ -235,10 +190,10 @@ TEST_F(SiteTest, TheTableOpensOnlyOnceThePreloadStartedAndTheLobbyAccepted) {
     SCOPED_TRACE(c.answerAtFrame);
     uiSite* screen = openSite();
     ASSERT_NE(screen, nullptr);
-    site.calls.clear();
+    asked.calls.clear();
     CSceneFlow::ms_nLastTarget = 0;
     click(screen, "KW_SITE_PANEL", 0, 1);
-    EXPECT_THAT(site.calls, ElementsAre("EnterRoom 411"));
+    EXPECT_THAT(asked.calls, ElementsAre("EnterRoom 411"));
     EXPECT_TRUE(shown(screen, "KW_MSGBOX_ENTER"));
     ASSERT_EQ(loadingViews().size(), 1u);
     EXPECT_THAT(loadingViews()[0], HasSubstr("AddLoadingView(460, 300, 1)")) << "the spinner's world position";
@@ -253,7 +208,7 @@ TEST_F(SiteTest, TheTableOpensOnlyOnceThePreloadStartedAndTheLobbyAccepted) {
     }
     EXPECT_EQ(opened, c.openedAtFrame);
     EXPECT_FALSE(shown(screen, "KW_MSGBOX_ENTER"));
-    closeAll();
+    endScreen();
   }
 }
 
@@ -282,7 +237,7 @@ TEST_F(SiteTest, EachRefusalHidesTheEnterBoxAndShowsTheLobbysText) {
     EXPECT_EQ(shown(screen, "KW_MSGBOX_ENTER"), c.enterBoxStays);
     EXPECT_EQ(boxText(screen), c.box);
     EXPECT_EQ(screen->GetEnterResult(), uiSite::ENTER_NONE);
-    closeAll();
+    endScreen();
   }
 }
 
@@ -293,21 +248,21 @@ TEST_F(SiteTest, Code7OffersAQuickStartThatThePlayerTakesOrDeclines) {
     uiSite* screen = openSite();
     ASSERT_NE(screen, nullptr);
     click(screen, "KW_SITE_PANEL", 0, 0);
-    site.calls.clear();
+    asked.calls.clear();
     screen->OnRespRoom(7, "该房间已关闭,是否快速开始?");
     frames(1);
     EXPECT_FALSE(shown(screen, "KW_MSGBOX_ENTER"));
     EXPECT_EQ(boxText(screen), "进入房间失败/该房间已关闭,是否快速开始?");
     screen->OnMessageBoxNotify(5, button);
     if (button == 0) {
-      EXPECT_THAT(site.calls, ElementsAre("QuickStart []"));
+      EXPECT_THAT(asked.calls, ElementsAre("QuickStart []"));
       EXPECT_TRUE(shown(screen, "KW_MSGBOX_ENTER"));
     } else {
-      EXPECT_THAT(site.calls, IsEmpty());
+      EXPECT_THAT(asked.calls, IsEmpty());
       EXPECT_FALSE(shown(screen, "KW_MSGBOX_ENTER"));
       EXPECT_EQ(screen->GetEnterFrames(), 0);
     }
-    closeAll();
+    endScreen();
   }
 }
 
@@ -317,16 +272,16 @@ TEST_F(SiteTest, ARoomWithASignCardAsksForItInsteadOfEntering) {
   game().addRoomConfig("http://127.0.0.1/sign?id=[NUMBERID]");
   uiSite* screen = openSite();
   ASSERT_NE(screen, nullptr);
-  site.calls.clear();
+  asked.calls.clear();
   click(screen, "KW_SITE_PANEL", 0, 1);
-  EXPECT_THAT(site.calls, IsEmpty()) << "the sign card's answer enters";
+  EXPECT_THAT(asked.calls, IsEmpty()) << "the sign card's answer enters";
   EXPECT_TRUE(shown(screen, "KW_MSGBOX_ENTER"));
   EXPECT_EQ(game().getRoomIdex(), 1);
   click(screen, "KW_SITE_PANEL", 0, 0);
-  EXPECT_THAT(site.calls, ElementsAre("EnterRoom 410"));
-  site.calls.clear();
+  EXPECT_THAT(asked.calls, ElementsAre("EnterRoom 410"));
+  asked.calls.clear();
   click(screen, "KW_SITE_PANEL", 0, 0xFFFF);
-  EXPECT_THAT(site.calls, IsEmpty()) << "row -1 is no room";
+  EXPECT_THAT(asked.calls, IsEmpty()) << "row -1 is no room";
 }
 
 TEST_F(SiteTest, TheButtonsGoWhereTheyNameAndTheCloseButtonHidesTheEnterBox) {
@@ -352,14 +307,14 @@ TEST_F(SiteTest, TheButtonsGoWhereTheyNameAndTheCloseButtonHidesTheEnterBox) {
     CSceneFlow::ms_nLastTarget = 0;
     command(screen, c.code, c.key, c.wparam);
     EXPECT_EQ(CSceneFlow::ms_nLastTarget, c.target);
-    closeAll();
+    endScreen();
     SceneFactory::RegisterScene(c.target, previous);
   }
   uiSite* screen = openSite();
   ASSERT_NE(screen, nullptr);
-  site.calls.clear();
+  asked.calls.clear();
   click(screen, "KW_BTN_QUICK_START");
-  EXPECT_THAT(site.calls, ElementsAre("QuickStart []"));
+  EXPECT_THAT(asked.calls, ElementsAre("QuickStart []"));
   EXPECT_TRUE(shown(screen, "KW_MSGBOX_ENTER"));
   click(screen, "KW_MESSAGE_BOX_CLOSE");
   EXPECT_FALSE(shown(screen, "KW_MSGBOX_ENTER"));
@@ -428,7 +383,7 @@ TEST_F(SiteTest, TheHeaderShowsTheStoredPlayerAndTheMoneyReloadsAfterTheStore) {
   // enters; coming from elsewhere it stays as the screen was made.
   for (const int from : {11, 7}) {
     SCOPED_TRACE(from);
-    closeAll();
+    endScreen();
     SysFunc::SaveStringData("KW_DATA_CUR_SCORE", "1200");
     ILobbyScreens::Get().setFromScene(ILobbyScreens::SITE, from);
     auto* view = new engine::View();
@@ -452,11 +407,11 @@ TEST_F(SiteTest, TheSignInAsksASessionThenTheServiceAndShowsThePanel) {
   uiSite* screen = openSite();
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(shown(screen, "KW_ANI_SIGNIN")) << "not signed today: the button blinks";
-  site.calls.clear();
+  asked.calls.clear();
   click(screen, "KW_BTN_SIGNIN", 0);
-  EXPECT_THAT(site.calls, IsEmpty()) << "a disabled button";
+  EXPECT_THAT(asked.calls, IsEmpty()) << "a disabled button";
   click(screen, "KW_BTN_SIGNIN", 1);
-  EXPECT_THAT(site.calls, ElementsAre("LoadSession"));
+  EXPECT_THAT(asked.calls, ElementsAre("LoadSession"));
   EXPECT_TRUE(shown(screen, "KW_LOADING_BACK"));
   EXPECT_TRUE(screen->IsSignInPending());
 
@@ -480,11 +435,11 @@ TEST_F(SiteTest, TheSignInAsksASessionThenTheServiceAndShowsThePanel) {
   EXPECT_EQ(text(screen, "KW_SIGNIN_RANK"), "额外奖励5金币");
   EXPECT_EQ(rankDigits(screen), "00042");
 
-  site.calls.clear();
+  asked.calls.clear();
   click(screen, "KW_SIGNIN_OK");
   EXPECT_FALSE(shown(screen, "KW_SIGNIN_PANEL_BACK"));
   click(screen, "KW_BTN_SIGNIN", 1);
-  EXPECT_THAT(site.calls, IsEmpty()) << "signed today: the button does nothing here";
+  EXPECT_THAT(asked.calls, IsEmpty()) << "signed today: the button does nothing here";
 }
 
 TEST_F(SiteTest, TheDaySlotsLightUpToTheDaysSignedWithTheBorderOnToday) {
@@ -507,7 +462,7 @@ TEST_F(SiteTest, TheDaySlotsLightUpToTheDaysSignedWithTheBorderOnToday) {
       EXPECT_EQ(shown(screen, ("KW_SIGNIN_DAY_BORDER" + n).c_str()), i == c.border) << i;
     }
     EXPECT_FALSE(shown(screen, "KW_SIGNIN_RANK_NUM")) << "rank 0 shows no rank line";
-    closeAll();
+    endScreen();
   }
 }
 
@@ -532,11 +487,8 @@ TEST_F(SiteTest, TheRankIsDrawnInPictureDigitsEachTimeThePanelShows) {
     screen->ShowSigninPanel(1);
     EXPECT_EQ(rankDigits(screen), c.digits);
     EXPECT_EQ(text(screen, "KW_SIGNIN_RANK"), c.line);
-    GUI* number = screen->GetCfgGui("KW_SIGNIN_RANK_NUM");
     std::vector<float> xs;
-    for (GUI* child : number->GetAtr()->GetChildren())
-      if (std::string(child->GetCaption()) == "pNum") xs.push_back(child->GetStartPosX());
-    std::sort(xs.begin(), xs.end());
+    for (GUI* digit : pictureDigits(screen)) xs.push_back(digit->GetStartPosX());
     EXPECT_EQ(xs, (std::vector<float>{13, 26, 39, 52})) << "one digit width and 3 apart, drawn once";
     screen->ShowSigninPanel(0);
   }
