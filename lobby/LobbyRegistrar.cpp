@@ -23,8 +23,10 @@
 #include "lobby/register/SceneRegisterEx.h"
 #include "lobby/screens/SceneActivity.h"
 #include "lobby/screens/SceneBankInfo.h"
+#include "lobby/screens/ScenePrizesEx.h"
 #include "lobby/screens/SceneSet.h"
 #include "lobby/screens/SceneSetSound.h"
+#include "lobby/screens/SceneSite.h"
 #include "lobby/screens/SceneStore.h"
 #include "lobby/screens/SceneUserInfoEx.h"
 #include "lobby/sites/CCfgRoomGroupPanel.h"
@@ -80,6 +82,8 @@ bool RegisterLobbyTypes() {
   SceneFactory::RegisterLayer<SceneSet>(sceneid::SET);
   SceneFactory::RegisterLayer<SceneSetSound>(sceneid::SETSOUND);
   SceneFactory::RegisterLayer<SceneLoading>(sceneid::LOADING);
+  SceneFactory::RegisterLayer<SceneSite>(sceneid::SITE);
+  SceneFactory::RegisterLayer<ScenePrizesEx>(sceneid::PRIZES);
   ILobbyScreens::Install(&LobbyScreens::instance());
   IFlowStep::Install(&CFlowStep::Seam());
   IDefend::Install(&CDefend::Seam());

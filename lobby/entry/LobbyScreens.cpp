@@ -4,9 +4,11 @@
 #include "lobby/main/SceneLoading.h"
 #include "lobby/screens/SceneActivity.h"
 #include "lobby/screens/SceneBankInfo.h"
+#include "lobby/screens/ScenePrizes.h"
 #include "lobby/screens/SceneResDown.h"
 #include "lobby/screens/SceneSet.h"
 #include "lobby/screens/SceneSetSound.h"
+#include "lobby/screens/SceneSite.h"
 #include "lobby/screens/SceneStore.h"
 #include "lobby/screens/SceneUserInfo.h"
 
@@ -34,6 +36,12 @@ void LobbyScreens::setFromScene(Screen screen, int from) {
       break;
     case SETSOUND:
       SceneSetSound::setFromScene(static_cast<unsigned>(from));
+      break;
+    case PRIZES:
+      ScenePrizes::setFromScene(static_cast<unsigned>(from));
+      break;
+    case SITE:
+      SceneSite::setFromScene(static_cast<unsigned>(from));
       break;
     case BANKINFO:
       SceneBankInfo::setFromScene(static_cast<unsigned>(from));

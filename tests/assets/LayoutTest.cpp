@@ -482,6 +482,56 @@ const std::vector<KeyType> kActivityKeys = {
     {"KW_WEB_SIZE", "Gui"},        {"KW_MSGBOX_HINT", "MessageBox"},
 };
 
+const std::vector<KeyType> kSiteKeys = {
+    {"KW_SITE_PANEL", "SitePanel"},       {"KW_BTN_ROOM_LEFT", "Button"},    {"KW_BTN_ROOM_RIGHT", "Button"},
+    {"KW_TEXT_NAME", "TextCtrl"},         {"KW_TEXT_SCORE", "TextCtrl"},     {"KW_PLAYER_SEX", "Gui"},
+    {"KW_BTN_BACK", "Button"},            {"KW_BTN_SET", "Button"},          {"KW_BTN_STORE", "Button"},
+    {"KW_BTN_ACTIVITY", "Button"},        {"KW_BTN_SIGNIN", "Button"},       {"KW_BTN_QUICK_START", "Button"},
+    {"KW_ANI_STORE", "Gui"},              {"KW_ANI_SIGNIN", "Gui"},          {"KW_ACTIVITY_NUM_BACK", "Gui"},
+    {"KW_ACTIVITY_NUM", "TextCtrl"},      {"KW_MSGBOX_ENTER", "StyleCtrl"},  {"KW_SITE_ENTER_ANI", "Gui"},
+    {"KW_MESSAGE_BOX_CLOSE", "Button"},   {"KW_SIGNIN_PANEL_BACK", "StyleCtrl"}, {"KW_SIGNIN_KXDTIP", "TextCtrl"},
+    {"KW_SIGNIN_TOTALTIP", "TextCtrl"},   {"KW_SIGNIN_RANK", "TextCtrl"},    {"KW_SIGNIN_RANK_NUM", "Gui"},
+    {"KW_SIGNIN_OK", "Button"},           {"KW_MSGBOX_HINT", "MessageBox"},  {"KW_LOADING_BACK", "StyleCtrl"},
+};
+
+// The sign-in panel's five day slots, each key followed by its number.
+const std::vector<KeyType> kSigninSlotKeys = {
+    {"KW_SIGNIN_DAY", "StyleCtrl"}, {"KW_SIGNIN_DAY_PICS", "Gui"},   {"KW_SIGNIN_DOU", "TextCtrl"},
+    {"KW_SIGNIN_DAYS", "Gui"},      {"KW_SIGNIN_DAY_BORDER", "Gui"},
+};
+
+const std::vector<KeyType> kPrizesKeys = {
+    {"KW_BTN_BACK", "Button"},
+    {"KW_BTN_TELEPHONE_EXCHANGE", "PushButton"},
+    {"KW_BTN_EXCHANGE_RECORDS", "PushButton"},
+    {"KW_TELEPHONE_FARE_EXCHANGE_PANEL", "StyleCtrl"},
+    {"KW_EXCHANGE_RECORDS_PANEL", "StyleCtrl"},
+    {"KW_GUI_EXCHANGE_BACK", "StyleCtrl"},
+    {"KW_TEXT_EXCHANGE_HINT", "TextCtrl"},
+    {"KW_PRIZES_PANEL", "StorePanel"},
+    {"KW_CROP_PRIZES", "Crop"},
+    {"KW_BTN_PRIZES_TOP", "Button"},
+    {"KW_BTN_PRIZES_BOTTOM", "Button"},
+    {"KW_PLAYER_POINTS", "TextCtrl"},
+    {"KW_ENOUGHT_EXCHANGE_HINT_PANEL", "StyleCtrl"},
+    {"KW_EXCHANGE_POINTS_HINT", "TextCtrl"},
+    {"KW_EDIT_EXCHANGE_PHONENUM", "EditCtrl"},
+    {"BTN_SURE_EXCHANGE", "Button"},
+    {"BTN_CANCEL_EXCHANGE", "Button"},
+    {"EXCHANGE_HINT_MESSAGE_BOX", "StyleCtrl"},
+    {"EXCHANGE_HINT_TEXT", "TextCtrl"},
+    {"ExchangeBtnOk", "Button"},
+    {"BtnShareExchange", "Button"},
+    {"KW_EXCHANGE_RECORDS_LOGS_PANEL", "StorePanel"},
+    {"KW_CROP_EXCHANGE_RECORDS", "Crop"},
+    {"KW_BTN_EXCHANGE_RECORDS_TOP", "Button"},
+    {"KW_BTN_EXCHANGE_RECORDS_BOTTOM", "Button"},
+    {"KW_WEB_SIZE", "Gui"},
+    {"KW_ACT_NOACT_TEXT", "TextCtrl"},
+    {"KW_MSGBOX_HINT", "MessageBox"},
+    {"KW_LOADING_BACK", "StyleCtrl"},
+};
+
 // The types of the widget type table, the only ones the layer builds.
 const std::set<std::string> kTypes = {
     "Gui",           "Button",        "StyleCtrl",  "TextCtrl",       "EditCtrl",   "BMText",       "ListBox",
@@ -494,12 +544,13 @@ const std::set<std::string> kTypes = {
 class LayoutTest : public ::testing::Test {
  protected:
   // Key to type of every widget under a screen; a key written twice fails,
-  // but for the OK buttons of the table's two message boxes (the table area
-  // tells them apart by the box that shows) and the emotion panel (in the
-  // chat's tab and in the emotion button's own panel; the frame answers
-  // either by its key). What lies inside player faces, scroll bars and
-  // chat, emotion or announcement panels is not listed: each one's binder
-  // looks for its own parts and row templates under the same keys.
+  // but for the row templates of a list, the OK buttons of the table's two
+  // message boxes (the table area tells them apart by the box that shows)
+  // and the emotion panel (in the chat's tab and in the emotion button's
+  // own panel; the frame answers either by its key). What lies inside
+  // player faces, scroll bars and chat, emotion or announcement panels is
+  // not listed: each one's binder looks for its own parts and row templates
+  // under the same keys.
   std::map<std::string, std::string> widgetsOf(const std::string& screenKey) {
     std::map<std::string, std::string> widgets;
     const TiXmlElement* root = screen(*layout, screenKey);
@@ -517,8 +568,14 @@ class LayoutTest : public ::testing::Test {
       ASSERT_NE(key, nullptr);
       ASSERT_NE(type, nullptr) << key;
       const std::string name = key;
+      // A screen with two lists (the prizes and their records) gives each
+      // its own row templates under the same keys; each binder looks in
+      // its own list.
+      static const std::set<std::string> kLists = {"StorePanel"};
+      const char* parentType = parent.Attribute("Type");
+      const bool listTemplate = parentType && kLists.contains(parentType);
       EXPECT_TRUE(inOwnParts || widgets.emplace(key, type).second || name == "KW_MESSAGE_BOX_OK" ||
-                  name == "KW_CHAT_EMOTION_PANEL")
+                  name == "KW_CHAT_EMOTION_PANEL" || listTemplate)
           << key << " twice in " << screenKey;
       static const std::set<std::string> kOwnParts = {"PlayerFace", "ScrollBar", "ChatPanel", "EmotionPanel",
                                                       "AnnouncePanel"};
@@ -589,10 +646,23 @@ TEST_F(LayoutTest, TheActivitiesHoldTheirListWebViewAndNoActivityText) {
   expectKeys(widgetsOf("KW_ACTIVITY"), kActivityKeys);
 }
 
+TEST_F(LayoutTest, TheSiteHoldsItsRoomRowEnterBoxAndSignInPanelWithItsFiveSlots) {
+  const auto widgets = widgetsOf("KW_SITE");
+  expectKeys(widgets, kSiteKeys);
+  std::vector<KeyType> slots;
+  for (int slot = 0; slot < 5; ++slot)
+    for (const KeyType& family : kSigninSlotKeys) slots.push_back({family.key + std::to_string(slot), family.type});
+  expectKeys(widgets, slots);
+}
+
+TEST_F(LayoutTest, ThePrizesHoldBothPagesTheirListsTheConfirmationAndTheHintBox) {
+  expectKeys(widgetsOf("KW_PRIZES"), kPrizesKeys);
+}
+
 TEST_F(LayoutTest, EveryScreenIsWrittenAtTheReferenceSizeWithKnownTypes) {
   for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP",
                           "KW_USERINFO", "KW_STORE", "KW_BANKINFO", "KW_SET",
-                          "KW_SETSOUND", "KW_ACTIVITY", "KW_REGISTER"}) {
+                          "KW_SETSOUND", "KW_ACTIVITY", "KW_REGISTER", "KW_SITE", "KW_PRIZES"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     ASSERT_NE(root->Attribute("RefSize"), nullptr) << key;
@@ -666,7 +736,7 @@ TEST_F(LayoutTest, EveryStyleControlNamesAnAnimationOfNineSlicePieces) {
   const std::set<int> pieces = {1, 2, 3, 4, 8, 9};
   for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP",
                           "KW_USERINFO", "KW_STORE", "KW_BANKINFO", "KW_SET",
-                          "KW_SETSOUND", "KW_ACTIVITY", "KW_REGISTER"}) {
+                          "KW_SETSOUND", "KW_ACTIVITY", "KW_REGISTER", "KW_SITE", "KW_PRIZES"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     forEachWidget(*root, [&](const TiXmlElement& widget) {

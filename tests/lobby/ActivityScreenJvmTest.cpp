@@ -27,17 +27,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// The web view's calls as "open <url> <w> <h> <x> <y>" and "close".
-std::vector<std::string> WebCalls() {
-  std::vector<std::string> out;
-  for (const std::vector<std::string>& words : WebInvokeCalls()) {
-    if (words.size() != 9) continue;
-    if (words.back() == "3") out.push_back("close");
-    if (words.back() == "2")
-      out.push_back("open " + words[0] + " " + words[2] + " " + words[3] + " " + words[6] + " " + words[7]);
-  }
-  return out;
-}
+std::vector<std::string> WebCalls() { return WebViewCalls(); }
 
 class ActivityScreenTest : public ScreensOn<AppJvmFixture> {
  protected:

@@ -51,6 +51,8 @@ class ScreensLobby final : public ILobby {
   int ReqBankInfo() override { return note("ReqBankInfo"); }
   int LeaveRoom(int how) override { return note("LeaveRoom " + std::to_string(how)); }
   int LoadSession() override { return note("LoadSession"); }
+  int EnterRoom(const std::string& id) override { return note("EnterRoom " + id); }
+  int QuickStart(const std::string& rule) override { return note("QuickStart [" + rule + "]"); }
   void ReqHuaZhang(unsigned char kind, int amount, const std::string& text) override {
     note("ReqHuaZhang " + std::to_string(kind) + " " + std::to_string(amount) + " [" + text + "]");
   }
@@ -82,16 +84,7 @@ class ScreensOn : public Base {
     CSceneFlow::ms_nLastTarget = 0;
   }
   void TearDown() override {
-    // A change a case left pending is made now, so that it reaches no
-    // later case.
-    CSceneFlow* flow = CSceneFlow::sharedSceneFlow();
-    flow->textureLoadedCallback(1.0f);
-    flow->textureLoadedCallback(1.0f);
-    flow->animationFinishCallback(0);
-    CGAtr::ReleaseWillDeletes();
-    director().end();
-    director().step(0);
-    engine::ReleasePool::instance().drain();
+    endScreen();
     g_lpLobby = nullptr;
     GUIConfigRemoveCache();
     CLCFG::ms_UpdateCfgMap.clear();
@@ -100,6 +93,19 @@ class ScreensOn : public Base {
     Base::TearDown();
   }
   static engine::Director& director() { return engine::Director::getInstance(); }
+
+  // Ends the running screen. A change a case left pending is made first,
+  // so that it reaches no later case.
+  static void endScreen() {
+    CSceneFlow* flow = CSceneFlow::sharedSceneFlow();
+    flow->textureLoadedCallback(1.0f);
+    flow->textureLoadedCallback(1.0f);
+    flow->animationFinishCallback(0);
+    CGAtr::ReleaseWillDeletes();
+    director().end();
+    director().step(0);
+    engine::ReleasePool::instance().drain();
+  }
 
   // The root of the factory's scene of that id, run for one frame.
   template <class Root>

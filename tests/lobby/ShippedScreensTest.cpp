@@ -1,13 +1,15 @@
-// The shipped bank, settings, sound-choice and activities layouts drawn
-// headless at 960 x 640 on the shipped asset set: every picture found,
-// every text shown and none over another, and a picture of each in the
-// build folder.
+// The shipped bank, settings, sound-choice, activities, site and prize
+// layouts drawn headless at 960 x 640 on the shipped asset set: every
+// picture found, every text shown and none over another, and a picture of
+// each in the build folder.
 #include "tests/table/ShippedTableTest.h"
 
 #include "lobby/LobbyRegistrar.h"
 
 #include "lobby/lists/CCfgActivityPanel.h"
 #include "lobby/lists/CCfgSetSoundPanel.h"
+#include "lobby/lists/CCfgStorePanel.h"
+#include "lobby/sites/CCfgSitePanel.h"
 
 #include "config/CCfgUI.h"
 
@@ -74,6 +76,25 @@ class ShippedScreensTest : public ShippedTableTest {
         sounds->ArrangeButton(i);
       }
     }
+    if (auto* rooms = dynamic_cast<CCfgSitePanel*>(ui->FindBinder("KW_SITE_PANEL"))) {
+      const char* names[] = {"新手场", "初级场", "中级场", "高级场", "大师场"};
+      rooms->SetRoomCount(5);
+      for (unsigned i = 0; i < 5; ++i) {
+        rooms->GetTextName(i)->SetText(names[i], 0);
+        rooms->GetTextInfo(i)->SetText(("(" + std::to_string(12 * (i + 1)) + " 人)").c_str(), 0);
+        rooms->GetMaxLogo(i)->SetRender(i == 0 ? TRUE : FALSE);
+        rooms->ArrangeButton(i);
+      }
+    }
+    if (auto* prizes = dynamic_cast<CCfgStorePanel*>(ui->FindBinder("KW_PRIZES_PANEL"))) {
+      const int points[] = {10, 30, 50, 100};
+      prizes->SetGoodsCount(4);
+      for (unsigned i = 0; i < 4; ++i) {
+        prizes->GetTextName(i)->SetText((std::to_string(points[i]) + "元话费").c_str(), 0);
+        prizes->GetTextInfo(i)->SetText(("需要:" + std::to_string(points[i] * 10) + "个话费点").c_str(), 0);
+        prizes->ArrangeButton(i);
+      }
+    }
     if (auto* acts = dynamic_cast<CCfgActivityPanel*>(ui->FindBinder("KW_ACTIVITY_PANEL"))) {
       acts->SetActivityCount(3);
       const char* names[] = {"春节登录送好礼", "连胜挑战赛", "新手七日任务"};
@@ -100,6 +121,8 @@ TEST_F(ShippedScreensTest, EachScreenShowsEveryTextApartOnItsPictures) {
       {"KW_SET", {}},
       {"KW_SETSOUND", {{"KW_TEXT_NAME", "小明"}}},
       {"KW_ACTIVITY", {}},
+      {"KW_SITE", {{"KW_TEXT_NAME", "小明"}, {"KW_TEXT_SCORE", "12800"}}},
+      {"KW_PRIZES", {{"KW_PLAYER_POINTS", "360"}}},
   };
   for (const Row& row : rows) {
     GUI* screen = build(row.node);
@@ -193,6 +216,77 @@ TEST_F(ShippedScreensTest, TheRegistrationShowsEachFormApartOnItsPictures) {
       }
     }
     const std::string name = std::string(SNAPSHOT_DIR) + "lobby_KW_REGISTER_" + row.name + "_960x640.png";
+    EXPECT_TRUE(headless->snapshot(name)) << name;
+    ui.reset();
+    frames(1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The panels a screen shows over itself, drawn alone on it: the site's
+// sign-in panel with its day slots and the rank, the site's enter box, and
+// the prize screen's confirmation and its records page.
+TEST_F(ShippedScreensTest, EachPanelShowsItsTextsApartOverItsScreen) {
+  struct Row {
+    const char* node;
+    const char* panel;
+    const char* picture;
+    std::vector<std::pair<const char*, const char*>> filled;
+  };
+  const Row rows[] = {
+      {"KW_SITE",
+       "KW_SIGNIN_PANEL_BACK",
+       "signin",
+       {{"KW_SIGNIN_DOU0", "100金币"},
+        {"KW_SIGNIN_DOU1", "200金币"},
+        {"KW_SIGNIN_DOU2", "300金币"},
+        {"KW_SIGNIN_DOU3", "400金币"},
+        {"KW_SIGNIN_DOU4", "500金币"},
+        {"KW_SIGNIN_KXDTIP", "连续签到5天可领取宝箱"},
+        {"KW_SIGNIN_TOTALTIP", "您已累计奖励:1500"},
+        {"KW_SIGNIN_RANK", "额外奖励5金币"}}},
+      {"KW_SITE", "KW_MSGBOX_ENTER", "enter", {}},
+      {"KW_PRIZES",
+       "KW_ENOUGHT_EXCHANGE_HINT_PANEL",
+       "confirm",
+       {{"KW_EXCHANGE_POINTS_HINT", "兑换扣除100话费点,请输入您的号码,话费于月底发放"},
+        {"KW_EDIT_EXCHANGE_PHONENUM", "13800000000"}}},
+      {"KW_PRIZES", "EXCHANGE_HINT_MESSAGE_BOX", "hint", {{"EXCHANGE_HINT_TEXT", "恭喜你，兑换成功!"}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.picture);
+    GUI* screen = build(row.node);
+    ASSERT_NE(screen, nullptr);
+    GUI* panel = ui->FindGui(row.panel);
+    ASSERT_NE(panel, nullptr);
+    panel->SetRender(TRUE);
+    panel->BringToTop();
+    for (const auto& [key, text] : row.filled) {
+      GUI* widget = ui->FindGui(key);
+      ASSERT_NE(widget, nullptr) << key;
+      if (auto* edit = dynamic_cast<uiEditCtrl*>(widget)) edit->SetText(text, 0);
+      if (auto* label = dynamic_cast<uiTextCtrl*>(widget)) label->SetText(text, 0);
+    }
+    if (GUI* share = ui->FindGui("BtnShareExchange")) share->SetRender(TRUE);
+    frames(2);
+    std::vector<std::pair<GUI*, Rect>> texts;
+    Texts(panel, texts);
+    EXPECT_FALSE(texts.empty());
+    Rect box;
+    panel->GetWorldRectInScale(box);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const Rect& r = texts[i].second;
+      EXPECT_TRUE(r.left >= box.left && r.right <= box.right && r.top >= box.top && r.bottom <= box.bottom)
+          << "\"" << TextOf(texts[i].first) << "\" leaves its panel";
+      for (std::size_t j = i + 1; j < texts.size(); ++j) {
+        EXPECT_FALSE(Cross(texts[i].second, texts[j].second))
+            << "\"" << TextOf(texts[i].first) << "\" over \"" << TextOf(texts[j].first) << "\"";
+      }
+    }
+    const std::string name = std::string(SNAPSHOT_DIR) + "lobby_" + row.node + "_" + row.picture + "_960x640.png";
     EXPECT_TRUE(headless->snapshot(name)) << name;
     ui.reset();
     frames(1);

@@ -50,6 +50,9 @@ class StoreTest : public ScreenJvmFixture {
   void SetUp() override {
     // The bitmap font of the product texts is the toolkit suite's.
     SetUpScreens({STORE_FIXTURES, TABLE_FIXTURES, LOBBY_FIXTURES "../gui/"}, &link);
+    // The scene flow keeps where the store was entered from for the
+    // process; another suite may have come here from elsewhere.
+    uiStore::ms_nFromScene = 2;
     g_nowMs = 5000;
     previousClock = SetTickClock(&FakeClock);
     GetTickCount();

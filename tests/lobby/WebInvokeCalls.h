@@ -25,3 +25,16 @@ inline std::vector<std::vector<std::string>> WebInvokeCalls() {
   }
   return out;
 }
+
+// The web view's opens and closes in order, as "open <url> <w> <h> <x> <y>"
+// and "close".
+inline std::vector<std::string> WebViewCalls() {
+  std::vector<std::string> out;
+  for (const std::vector<std::string>& words : WebInvokeCalls()) {
+    if (words.size() != 9) continue;
+    if (words.back() == "3") out.push_back("close");
+    if (words.back() == "2")
+      out.push_back("open " + words[0] + " " + words[2] + " " + words[3] + " " + words[6] + " " + words[7]);
+  }
+  return out;
+}
