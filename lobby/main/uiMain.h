@@ -74,7 +74,9 @@ class uiMain : public uiRoot {
   // The screen's command table, then the common handling; a row that stops
   // it answers its own value (0, or -1 for a refused action).
   int OnEventChildCommand(IClientUnknown* caller, const char* record, unsigned size) override;
-  void OnSuccess(DownLoadManager* manager) override = 0;
+  // Records a transferred package's fingerprint, then offers the install
+  // and releases the download (also when it is the manager being called).
+  void OnSuccess(DownLoadManager* manager) override;
 
   // Own virtual operations, in slot order -------------------------------------
 
@@ -90,30 +92,30 @@ class uiMain : public uiRoot {
   virtual void LoadListName(ILobby::USERTYPE type) = 0;
   virtual void ShowDefaultUserInfo() = 0;
   virtual void ShowAnnoucement(signed char show) = 0;
-  virtual void ShowSigninBlink(signed char show) = 0;
-  virtual void ShowSigninPanel(signed char show) = 0;
+  virtual void ShowSigninBlink(signed char show);
+  virtual void ShowSigninPanel(signed char show);
   virtual void ShowListUser(signed char show) = 0;
   virtual void ShowLoginPanel(signed char show) = 0;
-  virtual void ShowActivityInfo(signed char show) = 0;
+  virtual void ShowActivityInfo(signed char show);
   virtual void ShowQuickReg(const std::string& name, const std::string& key,
                             const std::string& text, signed char show) = 0;
   virtual void ShowMainBtnsGroup(signed char show) = 0;
   // Renders the cancel-wait button or not; hiding also clears its time.
   virtual void ShowHideShowLoadingBtn(signed char show);
   virtual void ShowRoomsPanel(std::list<RoomInfoX> rooms, bool show) = 0;
-  virtual void ShowQiangHuaFeiHintPanel(signed char show) = 0;
-  virtual void ShowZQMatchInfo(signed char show) = 0;
-  virtual void ShowZQMatchStartCountdown() = 0;
+  virtual void ShowQiangHuaFeiHintPanel(signed char show);
+  virtual void ShowZQMatchInfo(signed char show);
+  virtual void ShowZQMatchStartCountdown();
   virtual void LoadRoomPlayerCnt() = 0;
   int OnRespRoomPlayerCnt(int count, int* ids, int* counts) override = 0;
   virtual void UpdateMainGroup() = 0;
   virtual void DeleteGroupInfosOfNotExistInConfig() = 0;
-  virtual void UpDateActivityBtns() = 0;
-  virtual void UpDateActivitySigns(uiRoomGroupPanel* panel) = 0;
-  virtual void UpDateZQMatchSignupPlayerCnt() = 0;
+  virtual void UpDateActivityBtns();
+  virtual void UpDateActivitySigns(uiRoomGroupPanel* panel);
+  virtual void UpDateZQMatchSignupPlayerCnt();
   virtual void ResetAnnounce() = 0;
   virtual void HideQuickReg() = 0;
-  virtual bool IsTodaySigned() = 0;
+  virtual bool IsTodaySigned();
   virtual void ParseAnnoucement(const std::string& text) = 0;
   virtual void JoinGroupByQuickStartNeedId(std::string needId) = 0;
   virtual void ShowInfoVector(GUI* widget, const char* key, const char* text) = 0;
@@ -125,17 +127,17 @@ class uiMain : public uiRoot {
   int OnRespRoom(int code, const std::string& text) override = 0;
   int OnGroupInfo() override = 0;
   int OnRoomInfo(int index) override = 0;
-  int OnRespSignIn(int code, const std::string& text, bool signedToday, int days, int score,
-                   int extra, std::string award, int kind, int count) override = 0;
+  int OnRespSignIn(int result, const std::string& message, bool flag, int days, int counter,
+                   int total, std::string rewards, int rank, int extra) override;
   int OnRespSR(long long score, long long bank, unsigned char kind,
-               unsigned char result) override = 0;
-  int OnRespZQMatchInfo(int code, const std::string& text) override = 0;
+               unsigned char result) override;
+  int OnRespZQMatchInfo(int code, const std::string& text) override;
   int OnRespQuickRegister(int code, const std::string& text, const std::string& name,
                           const std::string& key, bool exists, long type, long area) override = 0;
   int OnRespShoartMsg(int code, const std::string& text) override = 0;
   virtual bool CheckAPKURL(std::string& url, std::string& package, int& mode) = 0;
-  virtual void ShowDownLoadScroll(int percent) = 0;
-  void OnProgress(DownLoadManager* manager, int percent) override = 0;
+  virtual void ShowDownLoadScroll(int percent);
+  void OnProgress(DownLoadManager* manager, int percent) override;
   virtual void SaveQuickRegisterInfo(const std::string& name, const std::string& key) = 0;
   virtual void ObtainUserInfoEx() = 0;
   int OnRespUserInfoEx(int code, const std::string& text, const std::string& name,
@@ -238,6 +240,30 @@ class uiMain : public uiRoot {
   int OnMatchSignUp(int button);
   int OnEnterRoom();
   void RequestSignIn();
+
+  // Periodic matches: a server-time answer (dropped unless a whole decimal
+  // number); a sign-up or cancel accepted; a text of the match panel.
+  void OnZQMatchServerTime(const std::string& text);
+  int OnZQMatchSignUp(bool signedUp);
+  void SetMatchText(const char* key, const std::string& text);
+  // A match's start and end in seconds of the epoch.
+  static long long ZQMatchStart(const ZQMatchInfo& match);
+  static long long ZQMatchEnd(const ZQMatchInfo& match);
+
+  // Sign-in: one day slot of the panel (`lit` slots in colour), the rank line.
+  void ShowSigninSlot(const cfgSignIn& record, int i, int lit);
+  void ShowSigninRank(const cfgSignIn& record);
+
+  // The update box's rows; ROW_NONE for another key.
+  int OnUpdateClick(const std::string& key);
+  void UpdateNow();
+  // Install: -1 without a stored path.
+  int InstallUpdate();
+  // A new download manager listening to this screen, the held one deleted first.
+  void HoldUpdateDownload();
+  void StartUpdateDownload(const std::string& path, const std::string& name);
+  // A package that does not match its record: deleted and marked unfinished.
+  void RejectUpdatePackage(const std::string& path);
 
   void UpdateGroupArrows();
   void UpdateRoomPlayerCnt();

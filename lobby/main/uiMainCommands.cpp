@@ -188,7 +188,8 @@ int uiMain::OnClick(const Command& command) {
     const int result = (this->*table)(command);
     if (result != ROW_NONE) return result;
   }
-  return ROW_BASE;
+  const int result = OnUpdateClick(command.key);
+  return result == ROW_NONE ? ROW_BASE : result;
 }
 
 int uiMain::OnSceneClick(const Command& command) {

@@ -72,7 +72,7 @@ class uiMainMenu : public uiRoot {
   virtual void ShowAnnoucement(signed char show) = 0;
   virtual void ParseAnnoucement(const std::string& text) = 0;
   virtual void ResetAnnounce() = 0;
-  virtual bool IsTodaySigned() = 0;
+  virtual bool IsTodaySigned();
 
   // One start-up step (0 to 40); the steps not listed do nothing.
   void UpdateView(long step);
