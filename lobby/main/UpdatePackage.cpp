@@ -47,8 +47,11 @@ bool Fingerprint(const std::string& path, std::string& out) {
 
 void Record(const std::string& path) {
   std::string fingerprint;
-  if (!Fingerprint(path, fingerprint)) fingerprint.clear();
-  SysFunc::SaveStringData(DIGEST_KEY, fingerprint.c_str());
+  if (Fingerprint(path, fingerprint)) {
+    SysFunc::SaveStringData(DIGEST_KEY, fingerprint.c_str());
+  } else {
+    SysFunc::RemoveData(DIGEST_KEY);
+  }
 }
 
 bool Verify(const std::string& path) {

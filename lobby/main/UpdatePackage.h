@@ -16,7 +16,7 @@ inline constexpr const char* DIGEST_KEY = "KW_DATA_APKDIGEST";
 
 // "<sha-256 hex>#<size>" of the file; false when it cannot be read.
 bool Fingerprint(const std::string& path, std::string& out);
-// Stores the file's fingerprint (the empty text when it cannot be read).
+// Stores the file's fingerprint; removes the record when it cannot be read.
 void Record(const std::string& path);
 // True only when a record exists and the file still matches it.
 bool Verify(const std::string& path);

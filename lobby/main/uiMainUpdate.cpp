@@ -141,7 +141,8 @@ int uiMain::InstallUpdate() {
     return ROW_BASE;
   }
   SysFunc::InstallUpdateAPK(path.c_str());
-  SysFunc::SaveStringData(APK_PATH, "");
+  // The bridge stores no empty text: the path is cleared by removing it.
+  SysFunc::RemoveData(APK_PATH);
   SysFunc::SaveIntData(DOWNLOAD_SUCCESS, 0);
   return ROW_BASE;
 }
