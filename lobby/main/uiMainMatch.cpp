@@ -2,6 +2,7 @@
 // countdown lines of the room list and the match information panel.
 #include "lobby/main/uiMain.h"
 
+#include "lobby/main/ZQMatchCodes.h"
 #include "lobby/sites/uiSitePanel.h"
 
 #include "app/caches/GameDataCache.h"
@@ -33,15 +34,7 @@ constexpr int ANSWER_SERVER_TIME = 4;
 constexpr int ANSWER_RECOUNT = 5;
 constexpr int ANSWER_INFO = 11;
 
-constexpr int MATCH_CLOSED = 0;
-constexpr int MATCH_OPEN = 1;
-constexpr int MATCH_RUNNING = 2;
-constexpr int MATCH_RUNNING_FULL = 3;
-constexpr int MATCH_ENDED = 4;
-constexpr int MATCH_SHUT = 5;
-
-constexpr int ROW_SIGN_UP = 1;
-constexpr int ROW_CANCEL = 2;
+using namespace zqmatch;
 
 // A whole decimal number of seconds; false for anything else.
 bool ParseSeconds(const std::string& text, long long& seconds) {

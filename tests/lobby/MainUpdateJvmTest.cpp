@@ -71,6 +71,9 @@ class MainUpdateJvmTest : public MainTest {
     entry["path"] = "/mj.apk";
     entry["body"] = PACKAGE;
     WebPeerProcess::script(entry);
+    // A writable folder of its own: suites run side by side.
+    previousWritable = engine::Files::instance().getWritableDirectory();
+    engine::Files::instance().setWritableDirectory(data.path() + "/");
     path = engine::Files::instance().getWritableDirectory() + "mj.apk";
     std::remove(path.c_str());
     SysFunc::RemoveData("KW_DATA_APKDIGEST");
@@ -82,6 +85,7 @@ class MainUpdateJvmTest : public MainTest {
   void TearDown() override {
     std::remove(path.c_str());
     MainTest::TearDown();
+    engine::Files::instance().setWritableDirectory(previousWritable);
   }
 
   int click(const std::string& key) {
@@ -110,6 +114,7 @@ class MainUpdateJvmTest : public MainTest {
   bool rendered(const char* key) const { return main->GetCfgGui(key)->IsRender(); }
 
   TempFolder data;
+  std::string previousWritable;
   std::string path;
   UpdateMain* main = nullptr;
 };
