@@ -2,11 +2,13 @@
 // day slots by days in a row (a slot lacking a required widget left as it
 // is), the tip, total and rank lines with the kept reward unit, the answer
 // of the sign-in service (stored and shown, or refused), the bank login's
-// codes, the activity buttons and counter, and the phone-credit hint.
-#include "tests/lobby/MainFixture.h"
+// codes, the activity buttons, signs and counter, and the phone-credit hint.
+#include "tests/lobby/MainSignInFixture.h"
 
 #include "app/flow/CSceneFlow.h"
 #include "app/flow/SceneIds.h"
+
+#include "lobby/sites/uiRoomGroupPanel.h"
 
 #include "table/widgets/uiNumber.h"
 
@@ -17,39 +19,6 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::Not;
-
-// The real sign-in operations over the recording root.
-class SignInMain : public RecordingMain {
- public:
-  void getSceneNode(std::string& file, std::string& node, std::string& resolution) override {
-    file = MainFixture("SignIn.xml");
-    node = "KW_MAINMENU";
-    resolution = "960-640";
-  }
-  void ShowSigninBlink(signed char blink) override {
-    RecordingMain::ShowSigninBlink(blink);
-    uiMain::ShowSigninBlink(blink);
-  }
-  void ShowSigninPanel(signed char show) override { uiMain::ShowSigninPanel(show); }
-  int OnRespSignIn(int result, const std::string& message, bool flag, int days, int counter,
-                   int total, std::string rewards, int rank, int extra) override {
-    return uiMain::OnRespSignIn(result, message, flag, days, counter, total, rewards, rank, extra);
-  }
-  int OnRespSR(long long a, long long b, unsigned char c, unsigned char code) override {
-    return uiMain::OnRespSR(a, b, c, code);
-  }
-  void UpDateActivityBtns() override { uiMain::UpDateActivityBtns(); }
-  void ShowActivityInfo(signed char show) override { uiMain::ShowActivityInfo(show); }
-  void ShowQiangHuaFeiHintPanel(signed char show) override {
-    uiMain::ShowQiangHuaFeiHintPanel(show);
-  }
-};
-
-class SignInScene : public SceneMainMenu {
- public:
-  HGUI CreateRootGui() override { return new SignInMain(); }
-  SignInMain* main() { return static_cast<SignInMain*>(GetFlowRoot()); }
-};
 
 cfgSignIn Record(int days, int rank = 0, int extra = 0) {
   cfgSignIn record;
@@ -236,6 +205,35 @@ TEST_F(MainSignInTest, TheActivityCounterShowsOnlyWithActivitiesAndALobby) {
   main->ShowActivityInfo(0);
   EXPECT_TRUE(rendered("KW_ACTIVITY_NUM")) << "no lobby: nothing happens";
   g_lpLobby = &relay;
+}
+
+TEST_F(MainSignInTest, HideSignEntriesHideTheSlotsTheyNameOnTheirGroup) {
+  auto* groups = dynamic_cast<uiRoomGroupPanel*>(gui("KW_ROOM_GROUP_PANEL"));
+  ASSERT_NE(groups, nullptr);
+  groups->AddRoomGroup(0);
+  GameDataCache& game = *GameDataCache::sharedCache();
+  game.clearMobileGameListInfo();
+  game.addGroupInfo(GroupInfoX{});
+  struct Row {
+    std::list<std::string> entries;
+    std::vector<bool> shown;  // slots 0 to 3
+  };
+  const Row rows[] = {
+      {{"x#0#0#3"}, {false, true, true, false}},
+      {{"x#0"}, {true, true, true, true}},
+      {{"x#0#2", "y#5#1", "z#0#9"}, {true, true, false, true}},
+      {{}, {true, true, true, true}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.entries.empty() ? std::string("none") : row.entries.front());
+    for (int slot = 0; slot < 4; ++slot) groups->HideActivityBtn(0, slot, false);
+    CSceneFlow::ms_sceneData.hideSigns = row.entries;
+    main->UpDateActivitySigns(groups);
+    for (int slot = 0; slot < 4; ++slot)
+      EXPECT_EQ(groups->getActivityIsRenderOrNot(0, slot), row.shown[slot]) << "slot " << slot;
+  }
+  CSceneFlow::ms_sceneData.hideSigns.clear();
+  game.clearMobileGameListInfo();
 }
 
 TEST_F(MainSignInTest, ThePhoneCreditHintHides) {
