@@ -253,6 +253,8 @@ class uiMain : public uiRoot {
   // Sign-in: one day slot of the panel (`lit` slots in colour), the rank line.
   void ShowSigninSlot(const cfgSignIn& record, int i, int lit);
   void ShowSigninRank(const cfgSignIn& record);
+  // Shows or hides the widget of the key and its layout node's render flag.
+  void RenderConfigured(const std::string& key, bool show);
 
   // The update box's rows; ROW_NONE for another key.
   int OnUpdateClick(const std::string& key);

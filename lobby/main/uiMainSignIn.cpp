@@ -11,6 +11,11 @@
 #include "app/flow/ISceneFlow.h"
 #include "app/flow/SceneIds.h"
 
+#include "config/CBinder.h"
+#include "config/CCfg.h"
+#include "config/CCfgUI.h"
+#include "config/ClientImpl.h"
+
 #include "table/widgets/uiNumber.h"
 
 #include <algorithm>
@@ -179,12 +184,21 @@ int uiMain::OnRespSR(long long, long long, unsigned char, unsigned char code) {
 }
 
 void uiMain::UpDateActivityBtns() {
-  for (const char* key : ACTIVITY_BUTTONS)
-    if (GUI* button = GetCfgGui(key)) button->SetRender(TRUE);
+  for (const char* key : ACTIVITY_BUTTONS) RenderConfigured(key, true);
   std::vector<std::string> hidden;
   GameDataCache::sharedCache()->getHideGui(hidden);
-  for (const std::string& key : hidden)
-    if (GUI* widget = GetCfgGui(key)) widget->SetRender(FALSE);
+  for (const std::string& key : hidden) RenderConfigured(key, false);
+}
+
+void uiMain::RenderConfigured(const std::string& key, bool show) {
+  GUI* widget = GetCfgGui(key);
+  if (!widget) return;
+  // The layout node keeps the flag too, so that a rebuilt screen agrees.
+  if (auto* view = dynamic_cast<ClientImpl*>(GetRootGameView()))
+    if (CCfgUI* ui = view->GetWnd().GetCfgUI())
+      if (CBinder* binder = ui->FindBinder(key))
+        if (CCfg* node = binder->GetCfg()) node->SetRender(show ? TRUE : FALSE);
+  widget->SetRender(show ? TRUE : FALSE);
 }
 
 void uiMain::UpDateActivitySigns(uiRoomGroupPanel* panel) {

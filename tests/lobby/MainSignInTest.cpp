@@ -10,6 +10,11 @@
 
 #include "lobby/sites/uiRoomGroupPanel.h"
 
+#include "config/CBinder.h"
+#include "config/CCfg.h"
+#include "config/CCfgUI.h"
+#include "config/ClientImpl.h"
+
 #include "table/widgets/uiNumber.h"
 
 #include <gmock/gmock.h>
@@ -185,11 +190,18 @@ TEST_F(MainSignInTest, TheBankLoginsCodesGoToTheBankOrShowTheirText) {
   }
 }
 
-TEST_F(MainSignInTest, TheActivityButtonsShow) {
+TEST_F(MainSignInTest, TheActivityButtonsShowWithTheirLayoutNodes) {
+  auto* view = dynamic_cast<ClientImpl*>(main->GetRootGameView());
+  ASSERT_NE(view, nullptr);
+  CCfgUI* ui = view->GetWnd().GetCfgUI();
+  ASSERT_NE(ui, nullptr);
   main->UpDateActivityBtns();
   for (const char* key :
-       {"KW_BTN_SIGNIN", "KW_BTN_STORE", "KW_BTN_ACTIVITY", "KW_BTN_PRIZES", "KW_BTN_BANK"})
+       {"KW_BTN_SIGNIN", "KW_BTN_STORE", "KW_BTN_ACTIVITY", "KW_BTN_PRIZES", "KW_BTN_BANK"}) {
     EXPECT_TRUE(rendered(key)) << key;
+    ASSERT_NE(ui->FindBinder(key), nullptr) << key;
+    EXPECT_TRUE(ui->FindBinder(key)->GetCfg()->GetRender()) << key << " was hidden in the layout";
+  }
 }
 
 TEST_F(MainSignInTest, TheActivityCounterShowsOnlyWithActivitiesAndALobby) {
