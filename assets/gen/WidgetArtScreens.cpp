@@ -142,6 +142,8 @@ void WidgetArt::writeLobby(Output& output) const {
       {"BtnSet", "设置", 0x2F6FB0, 120, 48, 3, false},     {"BtnHelp", "帮助", 0x2F6FB0, 120, 48, 3, false},
       {"BtnStore", "商城", 0xC0392B, 120, 48, 3, false},   {"BtnActivity", "活动", 0x8E44AD, 120, 48, 3, false},
       {"BtnAnnounce", "公告", 0x16A085, 120, 48, 3, false}, {"BtnCancelWait", "取消", 0x7F8C8D, 120, 48, 3, false},
+      {"BtnSignIn", "签到", 0xD35400, 120, 48, 3, false},   {"BtnMatch", "比赛", 0x27AE60, 120, 48, 3, false},
+      {"BtnPrizes", "兑奖", 0xB8860B, 120, 48, 3, false},   {"BtnBank", "银行", 0x2C3E50, 120, 48, 3, false},
   };
   for (const ButtonSpec& spec : scenes) {
     int at = -1;
@@ -158,6 +160,30 @@ void WidgetArt::writeLobby(Output& output) const {
   badge.roundRect(0, 0, 32, 32, 16, Color::rgb(0xE74C3C));
   output.animation(set, menu, "MainMenu", "Badge", menu.add(badge), 1);
   writeRooms(output, set, menu);
+  // The sign-in button's glow, on and off; a day slot's five day numbers;
+  // today's slot border, on and off.
+  const int glow = menu.add([] {
+    Canvas on(128, 56);
+    on.roundRect(0, 0, 128, 56, 12, Color::rgb(0xF4C542, 170));
+    return on;
+  }());
+  menu.add(Canvas(128, 56));
+  output.animation(set, menu, "MainMenu", "SignInGlow", glow, 2);
+  int firstDay = -1;
+  for (int day = 1; day <= 5; ++day) {
+    Canvas number(72, 24);
+    number.roundRect(0, 0, 72, 24, 8, Color::rgb(0x7A4E1D));
+    font_.drawCentred(number, "第" + std::to_string(day) + "天", 36, 18, 16, kGold, true);
+    const int index = menu.add(number);
+    if (firstDay < 0) firstDay = index;
+  }
+  output.animation(set, menu, "MainMenu", "SignInDays", firstDay, 5);
+  Canvas border(84, 120);
+  const float edges[][4] = {{0, 0, 84, 4}, {0, 116, 84, 4}, {0, 0, 4, 120}, {80, 0, 4, 120}};
+  for (const auto& edge : edges) border.roundRect(edge[0], edge[1], edge[2], edge[3], 1, Color::rgb(0xF4C542));
+  const int lit = menu.add(border);
+  menu.add(Canvas(84, 120));
+  output.animation(set, menu, "MainMenu", "SignInBorder", lit, 2);
   output.writeAtlas(set, menu);
 }
 

@@ -74,7 +74,9 @@ class uiMain : public uiRoot {
   // The screen's command table, then the common handling; a row that stops
   // it answers its own value (0, or -1 for a refused action).
   int OnEventChildCommand(IClientUnknown* caller, const char* record, unsigned size) override;
-  void OnSuccess(DownLoadManager* manager) override = 0;
+  // Records a transferred package's fingerprint, then offers the install
+  // and releases the download (also when it is the manager being called).
+  void OnSuccess(DownLoadManager* manager) override;
 
   // Own virtual operations, in slot order -------------------------------------
 
@@ -95,11 +97,11 @@ class uiMain : public uiRoot {
   // Opens the window out of its button (again from transparent when open)
   // or closes it; a closing may start the join hint.
   virtual void ShowAnnoucement(signed char show);
-  virtual void ShowSigninBlink(signed char show) = 0;
-  virtual void ShowSigninPanel(signed char show) = 0;
+  virtual void ShowSigninBlink(signed char show);
+  virtual void ShowSigninPanel(signed char show);
   virtual void ShowListUser(signed char show) = 0;
   virtual void ShowLoginPanel(signed char show) = 0;
-  virtual void ShowActivityInfo(signed char show) = 0;
+  virtual void ShowActivityInfo(signed char show);
   virtual void ShowQuickReg(const std::string& name, const std::string& key,
                             const std::string& text, signed char show) = 0;
   // Slides the main-button group in (show) or out.
@@ -108,9 +110,9 @@ class uiMain : public uiRoot {
   virtual void ShowHideShowLoadingBtn(signed char show);
   // Shows the room list filled from `rooms`, or hides it.
   virtual void ShowRoomsPanel(std::list<RoomInfoX> rooms, bool show);
-  virtual void ShowQiangHuaFeiHintPanel(signed char show) = 0;
-  virtual void ShowZQMatchInfo(signed char show) = 0;
-  virtual void ShowZQMatchStartCountdown() = 0;
+  virtual void ShowQiangHuaFeiHintPanel(signed char show);
+  virtual void ShowZQMatchInfo(signed char show);
+  virtual void ShowZQMatchStartCountdown();
   // Asks for the player counts of the first 300 rooms.
   virtual void LoadRoomPlayerCnt();
   // Counts into rooms and groups, then the widgets; 0 without arrays.
@@ -119,13 +121,13 @@ class uiMain : public uiRoot {
   virtual void UpdateMainGroup();
   // Drops the groups whose kind has no button template.
   virtual void DeleteGroupInfosOfNotExistInConfig();
-  virtual void UpDateActivityBtns() = 0;
-  virtual void UpDateActivitySigns(uiRoomGroupPanel* panel) = 0;
-  virtual void UpDateZQMatchSignupPlayerCnt() = 0;
+  virtual void UpDateActivityBtns();
+  virtual void UpDateActivitySigns(uiRoomGroupPanel* panel);
+  virtual void UpDateZQMatchSignupPlayerCnt();
   // The window back on its button at once, its fade and move stopped.
   virtual void ResetAnnounce();
   virtual void HideQuickReg() = 0;
-  virtual bool IsTodaySigned() = 0;
+  virtual bool IsTodaySigned();
   // The list and the panel rebuilt from the service's text.
   virtual void ParseAnnoucement(const std::string& text);
   // Quick-starts when the money allows, else the recharge hint.
@@ -148,17 +150,17 @@ class uiMain : public uiRoot {
   int OnGroupInfo() override;
   // The player counts in the current group's room list.
   int OnRoomInfo(int index) override;
-  int OnRespSignIn(int code, const std::string& text, bool signedToday, int days, int score,
-                   int extra, std::string award, int kind, int count) override = 0;
+  int OnRespSignIn(int result, const std::string& message, bool flag, int days, int counter,
+                   int total, std::string rewards, int rank, int extra) override;
   int OnRespSR(long long score, long long bank, unsigned char kind,
-               unsigned char result) override = 0;
-  int OnRespZQMatchInfo(int code, const std::string& text) override = 0;
+               unsigned char result) override;
+  int OnRespZQMatchInfo(int code, const std::string& text) override;
   int OnRespQuickRegister(int code, const std::string& text, const std::string& name,
                           const std::string& key, bool exists, long type, long area) override = 0;
   int OnRespShoartMsg(int code, const std::string& text) override = 0;
   virtual bool CheckAPKURL(std::string& url, std::string& package, int& mode) = 0;
-  virtual void ShowDownLoadScroll(int percent) = 0;
-  void OnProgress(DownLoadManager* manager, int percent) override = 0;
+  virtual void ShowDownLoadScroll(int percent);
+  void OnProgress(DownLoadManager* manager, int percent) override;
   virtual void SaveQuickRegisterInfo(const std::string& name, const std::string& key) = 0;
   virtual void ObtainUserInfoEx() = 0;
   int OnRespUserInfoEx(int code, const std::string& text, const std::string& name,
@@ -262,6 +264,32 @@ class uiMain : public uiRoot {
   int OnMatchSignUp(int button);
   int OnEnterRoom();
   void RequestSignIn();
+
+  // Periodic matches: a server-time answer (dropped unless a whole decimal
+  // number); a sign-up or cancel accepted; a text of the match panel.
+  void OnZQMatchServerTime(const std::string& text);
+  int OnZQMatchSignUp(bool signedUp);
+  void SetMatchText(const char* key, const std::string& text);
+  // A match's start and end in seconds of the epoch.
+  static long long ZQMatchStart(const ZQMatchInfo& match);
+  static long long ZQMatchEnd(const ZQMatchInfo& match);
+
+  // Sign-in: one day slot of the panel (`lit` slots in colour), the rank line.
+  void ShowSigninSlot(const cfgSignIn& record, int i, int lit);
+  void ShowSigninRank(const cfgSignIn& record);
+  // Shows or hides the widget of the key and its layout node's render flag.
+  void RenderConfigured(const std::string& key, bool show);
+
+  // The update box's rows; ROW_NONE for another key.
+  int OnUpdateClick(const std::string& key);
+  void UpdateNow();
+  // Install: -1 without a stored path.
+  int InstallUpdate();
+  // A new download manager listening to this screen, the held one deleted first.
+  void HoldUpdateDownload();
+  void StartUpdateDownload(const std::string& path, const std::string& name);
+  // A package that does not match its record: deleted and marked unfinished.
+  void RejectUpdatePackage(const std::string& path);
 
   void UpdateGroupArrows();
   void UpdateRoomPlayerCnt();

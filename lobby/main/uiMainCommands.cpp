@@ -5,6 +5,7 @@
 #include "lobby/controls/uiListBox.h"
 #include "lobby/entry/CFlowStep.h"
 #include "lobby/main/MainFrame.h"
+#include "lobby/main/ZQMatchCodes.h"
 
 #include "app/bridge/MsgBoxInvoke.h"
 #include "app/bridge/SysFunc.h"
@@ -45,16 +46,7 @@ constexpr int SIGN_IN_SESSION = 1;
 constexpr int NO_NETWORK = 0;
 constexpr int REGISTER_IN_BROWSER = 2;
 constexpr std::size_t MOBILE_NUMBER_BYTES = 11;
-// The room list's row buttons.
-constexpr int ROW_SIGN_UP = 1;
-constexpr int ROW_CANCEL = 2;
-// The periodic match's states.
-constexpr int MATCH_CLOSED = 0;
-constexpr int MATCH_OPEN = 1;
-constexpr int MATCH_RUNNING = 2;
-constexpr int MATCH_RUNNING_FULL = 3;
-constexpr int MATCH_ENDED = 4;
-constexpr int MATCH_SHUT = 5;
+using namespace zqmatch;
 
 constexpr const char* LEFT_TOO_OFTEN = "您在比赛过程中的离开次数超出了最大限制，已被系统自动退赛";
 
@@ -188,7 +180,8 @@ int uiMain::OnClick(const Command& command) {
     const int result = (this->*table)(command);
     if (result != ROW_NONE) return result;
   }
-  return ROW_BASE;
+  const int result = OnUpdateClick(command.key);
+  return result == ROW_NONE ? ROW_BASE : result;
 }
 
 int uiMain::OnSceneClick(const Command& command) {

@@ -242,3 +242,5 @@ void uiMainMenu::OnAnimationEnd(UINT code, const std::string& key) {
       {m_fEditBackX, m_fEditBackY, m_fTypeBarY, m_nEditBackMove, m_nTypeLogoMove, m_nTypeBarMove,
        m_nChangeUserMove, m_nShake, m_nAnnounceAni});
 }
+
+bool uiMainMenu::IsTodaySigned() { return CFlowStep::sharedFlowStep()->IsTodaySigned(); }

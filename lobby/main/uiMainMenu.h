@@ -78,7 +78,7 @@ class uiMainMenu : public uiRoot {
   virtual void ParseAnnoucement(const std::string& text);
   // The window back on its button at once.
   virtual void ResetAnnounce();
-  virtual bool IsTodaySigned() = 0;
+  virtual bool IsTodaySigned();
 
   // One start-up step (0 to 40); the steps not listed do nothing.
   void UpdateView(long step);

@@ -312,6 +312,29 @@ const std::vector<KeyType> kMainMenuKeys = {
     // the announcement window, its panel, close and scroll buttons
     {"KW_GUI_ANNOUNCE_BACK", "StyleCtrl"}, {"KW_ANNOUNCE_PANEL", "AnnouncePanel"},
     {"KW_BTN_ANNOUNCE_CLOSE", "Button"}, {"KW_BTN_ANNOUNCE_UP", "Gui"}, {"KW_BTN_ANNOUNCE_DOWN", "Gui"},
+    // Sign-in, activities, the phone-credit hint, the update and the periodic matches.
+    {"KW_ANI_SIGNIN", "Gui"}, {"KW_BTN_SIGNIN", "Button"}, {"KW_BTN_MATCH", "Button"},
+    {"KW_BTN_PRIZES", "Button"}, {"KW_BTN_BANK", "Button"}, {"KW_ACTIVITY_NUM_BACK", "Gui"},
+    {"KW_ACTIVITY_NUM", "TextCtrl"}, {"KW_SIGNIN_PANEL_BACK", "StyleCtrl"}, {"KW_SIGNIN_DAY0", "StyleCtrl"},
+    {"KW_SIGNIN_DAY_PICS0", "Gui"}, {"KW_SIGNIN_DOU0", "TextCtrl"}, {"KW_SIGNIN_DAYS0", "Gui"},
+    {"KW_SIGNIN_DAY_BORDER0", "Gui"}, {"KW_SIGNIN_DAY1", "StyleCtrl"}, {"KW_SIGNIN_DAY_PICS1", "Gui"},
+    {"KW_SIGNIN_DOU1", "TextCtrl"}, {"KW_SIGNIN_DAYS1", "Gui"}, {"KW_SIGNIN_DAY_BORDER1", "Gui"},
+    {"KW_SIGNIN_DAY2", "StyleCtrl"}, {"KW_SIGNIN_DAY_PICS2", "Gui"}, {"KW_SIGNIN_DOU2", "TextCtrl"},
+    {"KW_SIGNIN_DAYS2", "Gui"}, {"KW_SIGNIN_DAY_BORDER2", "Gui"}, {"KW_SIGNIN_DAY3", "StyleCtrl"},
+    {"KW_SIGNIN_DAY_PICS3", "Gui"}, {"KW_SIGNIN_DOU3", "TextCtrl"}, {"KW_SIGNIN_DAYS3", "Gui"},
+    {"KW_SIGNIN_DAY_BORDER3", "Gui"}, {"KW_SIGNIN_DAY4", "StyleCtrl"}, {"KW_SIGNIN_DAY_PICS4", "Gui"},
+    {"KW_SIGNIN_DOU4", "TextCtrl"}, {"KW_SIGNIN_DAYS4", "Gui"}, {"KW_SIGNIN_DAY_BORDER4", "Gui"},
+    {"KW_SIGNIN_KXDTIP", "TextCtrl"}, {"KW_SIGNIN_TOTALTIP", "TextCtrl"}, {"KW_SIGNIN_RANK", "TextCtrl"},
+    {"KW_SIGNIN_RANK_NUM", "Number"}, {"KW_SIGNIN_OK", "Button"}, {"KW_QIANG_HUA_FEI_HINT", "StyleCtrl"},
+    {"KW_QIANG_HUA_FEI_CLOSE", "Button"}, {"KW_JOIN_IN_GAME_BTN", "Button"}, {"KW_DOWNLOAD_PANEL_BACK", "StyleCtrl"},
+    {"KW_GUI_LOADING", "StyleCtrl"}, {"KW_CROP_LOADING", "Crop"}, {"KW_TEXT_DOWNLOAD", "TextCtrl"},
+    {"HintMessageBox", "StyleCtrl"}, {"KW_Hint_MESSAGE_BOX_OK_1", "Button"}, {"KW_Hint_MESSAGE_BOX_OK_2", "Button"},
+    {"KW_Hint_MESSAGE_BOX_CANCEL_2", "Button"}, {"DownloadMessageBox", "StyleCtrl"}, {"KW_DOWNLOAD_MESSAGE_BOX_OK", "Button"},
+    {"KW_ZQMATCHINFO_PANEL_BACK", "StyleCtrl"}, {"ZQMatchRoomName", "TextCtrl"}, {"ZQMatchStartTime", "TextCtrl"},
+    {"ZQMatchEndTime", "TextCtrl"}, {"ZQMatchType", "TextCtrl"}, {"ZQMatchChangeSeatRule", "TextCtrl"},
+    {"ZQMatchRestTime", "TextCtrl"}, {"ZQMatchPlayerLimite", "TextCtrl"}, {"ZQMatchSignupType", "TextCtrl"},
+    {"ZQMatchSignupFee", "TextCtrl"}, {"ZQMatchSignupCnt", "TextCtrl"}, {"KW_BUTTON_MESSAGE_OK", "Button"},
+    {"ZQMatchMsgBox", "StyleCtrl"}, {"MatchInfoText", "TextCtrl"}, {"KW_ZQMatchMESSAGE_BOX_OK", "Button"},
 };
 
 const std::vector<KeyType> kUserInfoKeys = {
