@@ -22,6 +22,7 @@
 #include "lobby/panels/CCfgPanel.h"
 #include "lobby/screens/SceneActivity.h"
 #include "lobby/screens/SceneBankInfo.h"
+#include "lobby/screens/SceneResDown.h"
 #include "lobby/screens/SceneSet.h"
 #include "lobby/screens/SceneSetSound.h"
 #include "lobby/screens/SceneStore.h"
@@ -77,6 +78,7 @@ bool RegisterLobbyTypes() {
   SceneFactory::RegisterLayer<SceneActivity>(sceneid::ACTIVITY);
   SceneFactory::RegisterLayer<SceneSet>(sceneid::SET);
   SceneFactory::RegisterLayer<SceneSetSound>(sceneid::SETSOUND);
+  SceneFactory::RegisterLayer<SceneResDown>(sceneid::RESDOWN);
   SceneFactory::RegisterLayer<SceneLoading>(sceneid::LOADING);
   ILobbyScreens::Install(&LobbyScreens::instance());
   IFlowStep::Install(&CFlowStep::Seam());

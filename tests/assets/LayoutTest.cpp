@@ -385,6 +385,18 @@ const std::vector<KeyType> kActivityKeys = {
     {"KW_WEB_SIZE", "Gui"},        {"KW_MSGBOX_HINT", "MessageBox"},
 };
 
+const std::vector<KeyType> kResDownKeys = {
+    {"KW_BTN_BACK", "Button"},          {"KW_BTN_RES_DOWN_ANIMATE", "PushButton"},
+    {"KW_BTN_RES_DOWN_SOUND", "PushButton"}, {"KW_BTN_RES_DOWN_EMOTION", "PushButton"},
+    {"KW_BTN_RES_DOWN_SKIN", "PushButton"}, {"KW_CROP_RES_DOWN", "Crop"},
+    {"KW_RES_DOWN_PANEL", "SitePanel"}, {"KW_SITE_LOAD_BAR", "LoadBar"},
+    {"KW_SITE_NUM_EX_1", "Number"},     {"KW_SITE_TEXT_EX_1", "BMText"},
+    {"KW_SITE_BTN_EX_1", "Button"},     {"KW_SITE_BTN_EX_2", "Button"},
+    {"KW_SITE_BTN_EX_3", "Button"},     {"KW_SITE_GUI_EX_1", "Gui"},
+    {"KW_GUI_PAY_BACK", "StyleCtrl"},   {"KW_TEXT_PAY_HINT", "TextCtrl"},
+    {"KW_MSGBOX_HINT", "MessageBox"},
+};
+
 // The types of the widget type table, the only ones the layer builds.
 const std::set<std::string> kTypes = {
     "Gui",           "Button",        "StyleCtrl",  "TextCtrl",       "EditCtrl",   "BMText",       "ListBox",
@@ -485,10 +497,14 @@ TEST_F(LayoutTest, TheActivitiesHoldTheirListWebViewAndNoActivityText) {
   expectKeys(widgetsOf("KW_ACTIVITY"), kActivityKeys);
 }
 
+TEST_F(LayoutTest, TheResourcePacksHoldTheirTabsListWithEveryItemPartAndWaitingLayer) {
+  expectKeys(widgetsOf("KW_RESDOWN"), kResDownKeys);
+}
+
 TEST_F(LayoutTest, EveryScreenIsWrittenAtTheReferenceSizeWithKnownTypes) {
   for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP",
                           "KW_USERINFO", "KW_STORE", "KW_BANKINFO", "KW_SET",
-                          "KW_SETSOUND", "KW_ACTIVITY"}) {
+                          "KW_SETSOUND", "KW_ACTIVITY", "KW_RESDOWN"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     ASSERT_NE(root->Attribute("RefSize"), nullptr) << key;
@@ -562,7 +578,7 @@ TEST_F(LayoutTest, EveryStyleControlNamesAnAnimationOfNineSlicePieces) {
   const std::set<int> pieces = {1, 2, 3, 4, 8, 9};
   for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP",
                           "KW_USERINFO", "KW_STORE", "KW_BANKINFO", "KW_SET",
-                          "KW_SETSOUND", "KW_ACTIVITY"}) {
+                          "KW_SETSOUND", "KW_ACTIVITY", "KW_RESDOWN"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     forEachWidget(*root, [&](const TiXmlElement& widget) {
