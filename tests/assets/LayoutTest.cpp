@@ -298,6 +298,7 @@ const std::vector<KeyType> kMainMenuKeys = {
 
 const std::vector<KeyType> kUserInfoKeys = {
     {"KW_BTN_BACK", "Button"}, {"KW_GUI_USER_INFO_BACK", "StyleCtrl"}, {"KW_PLAYER_SEX", "Gui"},
+    {"KW_DEFEND_BOX_OK", "Button"},
     {"KW_TEXT_NAME", "TextCtrl"}, {"KW_TEXT_SCORE", "TextCtrl"}, {"KW_USER_INFO_ID", "TextCtrl"},
     {"KW_USER_INFO_WIN", "TextCtrl"}, {"KW_USER_INFO_GAME_COUNT", "TextCtrl"},
     {"KW_EDIT_USER_INFO_NAME", "EditCtrl"}, {"KW_GUI_USER_INFO_NAME_HINT", "TextCtrl"},
