@@ -378,7 +378,7 @@ const std::vector<KeyType> kSetKeys = {
 
 const std::vector<KeyType> kSetSoundKeys = {
     {"KW_BTN_BACK", "Button"},      {"KW_SET_SOUND_PANEL", "SetSoundPanel"}, {"KW_BTN_SET_SOUND", "Button"},
-    {"KW_TEXT_NAME", "TextCtrl"},   {"KW_MSGBOX_HINT", "MessageBox"},
+    {"KW_TEXT_NAME", "TextCtrl"},   {"KW_MSGBOX_HINT", "MessageBox"},      {"KW_PLAYER_SEX", "Gui"},
 };
 
 const std::vector<KeyType> kActivityKeys = {

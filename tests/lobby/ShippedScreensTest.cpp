@@ -71,6 +71,8 @@ class ShippedScreensTest : public ShippedTableTest {
 
   // The lists as their screens fill them.
   void fillLists() {
+    // The sound screen shows the player's face of their sex beside the name.
+    if (GUI* face = ui->FindGui("KW_PLAYER_SEX")) face->SetRender(TRUE);
     if (auto* sounds = dynamic_cast<CCfgSetSoundPanel*>(ui->FindBinder("KW_SET_SOUND_PANEL"))) {
       const char* phrases[] = {"快点吧", "好牌", "不好意思", "别走", "手气"};
       sounds->SetSoundCount(5);
