@@ -533,6 +533,18 @@ void expectNoDeafControls(const TiXmlElement& parent, const std::string& deafAnc
   }
 }
 
+// An edit control given a picture is built as that picture, which takes no
+// text: its back stands beside it as a widget of its own.
+TEST_F(LayoutTest, NoEditControlNamesAPicture) {
+  for (const TiXmlElement* root = layout->RootElement()->FirstChildElement("GUI"); root;
+       root = root->NextSiblingElement("GUI")) {
+    forEachWidget(*root, [](const TiXmlElement& widget) {
+      if (std::string(widget.Attribute("Type")) == "EditCtrl")
+        EXPECT_EQ(widget.Attribute("Res"), nullptr) << widget.Attribute("Key");
+    });
+  }
+}
+
 TEST_F(LayoutTest, NoControlStandsInsideAWidgetThatTakesNoTouches) {
   for (const TiXmlElement* root = layout->RootElement()->FirstChildElement("GUI"); root;
        root = root->NextSiblingElement("GUI")) {
