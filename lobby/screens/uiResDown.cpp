@@ -434,28 +434,26 @@ void uiResDown::HidePanelDownloadInfo(int index) {
   ShowPart(m_pPanel->GetTextEx(TEXT_STATUS, i), false);
 }
 
-void uiResDown::ShowPanelDownloadUncompressText(int index) {
-  if (!m_pPanel) return;
+void uiResDown::ShowStatusText(int index, const std::string& text) {
   const auto i = static_cast<unsigned>(index);
-  ShowPart(m_pPanel->GetBtnEx(BTN_CANCEL, i), false);
-  ShowPart(m_pPanel->GetGuiEx(GUI_PROGRESS_SECOND, i), false);
-  ShowPart(m_pPanel->GetNumEx(NUM_PERCENT, i), false);
-  if (uiBMText* status = m_pPanel->GetTextEx(TEXT_STATUS, i)) {
-    status->SetText("正在解压", 0);
-    ShowPart(status, true);
-  }
-}
-
-void uiResDown::ShowPanelDownloadErrorText(int index, const std::string& text) {
-  if (!m_pPanel) return;
-  const auto i = static_cast<unsigned>(index);
-  ShowPart(m_pPanel->GetGuiEx(GUI_PROGRESS_FIRST, i), false);
   ShowPart(m_pPanel->GetGuiEx(GUI_PROGRESS_SECOND, i), false);
   ShowPart(m_pPanel->GetNumEx(NUM_PERCENT, i), false);
   if (uiBMText* status = m_pPanel->GetTextEx(TEXT_STATUS, i)) {
     status->SetText(text.c_str(), 0);
     ShowPart(status, true);
   }
+}
+
+void uiResDown::ShowPanelDownloadUncompressText(int index) {
+  if (!m_pPanel) return;
+  ShowPart(m_pPanel->GetBtnEx(BTN_CANCEL, static_cast<unsigned>(index)), false);
+  ShowStatusText(index, "正在解压");
+}
+
+void uiResDown::ShowPanelDownloadErrorText(int index, const std::string& text) {
+  if (!m_pPanel) return;
+  ShowPart(m_pPanel->GetGuiEx(GUI_PROGRESS_FIRST, static_cast<unsigned>(index)), false);
+  ShowStatusText(index, text);
 }
 
 void uiResDown::ShowItemState(int index, unsigned shown) {

@@ -80,6 +80,8 @@ class uiResDown : public uiRoot {
  private:
   // The pack of the download's category and tag; false for none.
   bool PackOf(const DownLoadManager* manager, int& category, ResDownloadInfoX& out) const;
+  // The status text in place of the second decoration and the percent.
+  void ShowStatusText(int index, const std::string& text);
   // Shows exactly one of the three buttons (1-3) or, for 0, the mark.
   void ShowItemState(int index, unsigned shown);
   void ShowPart(GUI* part, bool show);
