@@ -24,6 +24,7 @@
 #include "lobby/screens/SceneActivity.h"
 #include "lobby/screens/SceneBankInfo.h"
 #include "lobby/screens/ScenePrizesEx.h"
+#include "lobby/screens/SceneResDown.h"
 #include "lobby/screens/SceneSet.h"
 #include "lobby/screens/SceneSetSound.h"
 #include "lobby/screens/SceneSite.h"
@@ -81,6 +82,7 @@ bool RegisterLobbyTypes() {
   SceneFactory::RegisterLayer<SceneActivity>(sceneid::ACTIVITY);
   SceneFactory::RegisterLayer<SceneSet>(sceneid::SET);
   SceneFactory::RegisterLayer<SceneSetSound>(sceneid::SETSOUND);
+  SceneFactory::RegisterLayer<SceneResDown>(sceneid::RESDOWN);
   SceneFactory::RegisterLayer<SceneLoading>(sceneid::LOADING);
   SceneFactory::RegisterLayer<SceneSite>(sceneid::SITE);
   SceneFactory::RegisterLayer<ScenePrizesEx>(sceneid::PRIZES);

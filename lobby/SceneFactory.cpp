@@ -82,6 +82,7 @@ const char* SceneFactory::NodeKey(int id) {
     case USERINFO: return "KW_USERINFO";
     case BANKINFO: return "KW_BANKINFO";
     case SETSOUND: return "KW_SETSOUND";
+    case RESDOWN: return "KW_RESDOWN";
     default: return nullptr;
   }
 }

@@ -2,6 +2,8 @@
 // of textures and exit animation.
 #include "app/flow/CSceneFlow.h"
 
+#include "app/http/WebServiceSettings.h"
+
 #include "app/caches/FileParseCenter.h"
 #include "app/caches/GameDataCache.h"
 #include "app/start/IDataCollect.h"
@@ -189,6 +191,10 @@ CSceneFlow* CSceneFlow::sharedSceneFlow() {
 
 void CSceneFlow::init() {
   ILobby::CreateLobby();
+  // Read now, with the lobby's configuration: a resource pack's folder
+  // leads the search paths from the restore on and must not stand in for
+  // the services' hosts and secrets.
+  WebServiceSettings::load();
   FileParseCenter::CreateFileParseCenter();
 
   const GameDataCache* cache = GameDataCache::sharedCache();

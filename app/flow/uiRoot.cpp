@@ -61,6 +61,9 @@ uiRoot::~uiRoot() {
   Recharge* recharge = Recharge::shareRecharge();
   if (m_pGameView && recharge->GetGameView() == m_pGameView) recharge->SetGameView(nullptr);
   if (recharge->GetGameShell() == this) recharge->SetGameShell(nullptr);
+  IDefend& defend = IDefend::Get();
+  if (m_pGameView && defend.GetGameView() == m_pGameView) defend.SetGameView(nullptr);
+  if (defend.GetGameShell() == this) defend.SetGameShell(nullptr);
   SetGameView(nullptr);
   SetGameShell(nullptr);
   if (m_pGameView) m_pGameView->Release();

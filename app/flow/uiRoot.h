@@ -68,7 +68,7 @@ class uiRoot : public GUI,
   uiRoot();
   // Releases the view, clears every holder that still points at this root
   // (lobby, web services, share bridge, message boxes, Recharge's view and
-  // shell), then the downloads end.
+  // shell, the play-time service's view and shell), then the downloads end.
   ~uiRoot() override;
   uiRoot(const uiRoot&) = delete;
   uiRoot& operator=(const uiRoot&) = delete;

@@ -2,9 +2,11 @@
 // The deployment settings of the web requests: the fixed service hosts, the
 // address the quick registration must resolve to, and the signing salts and
 // secrets. They are read from "WebServices.json" (found through the engine's
-// search paths) on first use; a missing file or member leaves the text
-// empty, and a request that needs an empty setting sends nothing. The values
-// are secrets: nothing here logs or shows them.
+// search paths) at the first step of the start-up, before resource packs
+// lead the search paths (or on first use, where no start-up ran); a missing
+// file or member leaves the text empty, and a request that needs an empty
+// setting sends nothing. The values are secrets: nothing here logs or shows
+// them.
 //
 //   const WebServiceSettings& s = WebServiceSettings::get();
 //   std::string sign = md5_encode((text + s.StoreSalt).c_str());

@@ -149,6 +149,15 @@ const std::vector<ButtonSpec>& WidgetArt::buttons() {
       {"BtnGetCode", "请稍候|获取验证码", 0x6E7A80, 130, 40, 2, false},
       {"BtnGetPicture", "获取图片码", 0x2F6FB8, 130, 40, 3, false},
       {"BtnQuickReg", "一键注册", 0xE07B1A, 150, 50, 3, false},
+      {"TabResAnimate", "动画", 0x3F8FE8, 110, 40, 2, false},
+      {"TabResSound", "声音", 0x3F8FE8, 110, 40, 2, false},
+      {"TabResEmotion", "表情", 0x3F8FE8, 110, 40, 2, false},
+      {"TabResSkin", "皮肤", 0x3F8FE8, 110, 40, 2, false},
+      {"ResRow", " ", 0x35505E, 640, 76, 3, false},
+      {"BtnResDownload", "下载", 0x2E9E4F, 90, 40, 3, false},
+      {"BtnResApply", "应用", 0x2F6FB8, 90, 40, 3, false},
+      {"BtnResPause", "暂停", 0xE07B1A, 90, 40, 3, false},
+      {"ResApplied", "已应用", 0x6E7A80, 90, 40, 1, false},
   };
   return specs;
 }
@@ -227,6 +236,16 @@ void WidgetArt::writePanels(Output& output) const {
   thumb.circle(14, 14, 8, Color::rgb(0xFFF2C0));
   const int thumbIndex = atlas.add(thumb);
   output.animation(set, atlas, "Common", "BarThumb", thumbIndex, 1);
+  // A download's progress: a long bar, its fill and the percent sign.
+  Canvas longBar(160, 16);
+  longBar.roundRect(0, 0, 160, 16, 8, Color::rgb(0x0B1A12, 200));
+  longBar.roundFrame(0, 0, 160, 16, 8, 1.5f, Color::rgb(0x7FA08A));
+  output.animation(set, atlas, "Common", "LongBarBack", atlas.add(longBar), 1);
+  Canvas longFill(160, 16);
+  longFill.roundRect(0, 0, 160, 16, 8, Color::rgb(0x3FBF6A));
+  output.animation(set, atlas, "Common", "LongBarFill", atlas.add(longFill), 1);
+  output.animation(set, atlas, "Common", "PercentSign",
+                   atlas.add(label(24, 24, "%", 18, Color::rgb(0xFFFFFF), Color::rgb(0x000000, 0))), 1);
   // A cell of the pickers and phrase lists, as a button's three looks:
   // faint, brighter while pressed, faint again when disabled.
   Canvas cell(52, 52), cellPressed(52, 52);

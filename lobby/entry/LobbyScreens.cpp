@@ -46,6 +46,9 @@ void LobbyScreens::setFromScene(Screen screen, int from) {
     case BANKINFO:
       SceneBankInfo::setFromScene(static_cast<unsigned>(from));
       break;
+    case RESDOWN:
+      SceneResDown::setFromScene(static_cast<unsigned>(from));
+      break;
     default:
       break;
   }

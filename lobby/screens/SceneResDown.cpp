@@ -1,5 +1,9 @@
 #include "lobby/screens/SceneResDown.h"
 
+#include "lobby/screens/uiResDown.h"
+
+#include "app/flow/ISceneFlow.h"
+#include "app/flow/SceneIds.h"
 #include "app/http/PlainFileName.h"
 
 #include "app/bridge/SysFunc.h"
@@ -8,19 +12,29 @@
 #include "GUI/Source/GuiHelpers.h"
 #include "rules/CBaseFunc.h"
 
+#include "platform/engine/core/Create.h"
 #include "platform/engine/core/Files.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 std::set<std::string> SceneResDown::ms_vGroupIDs;
 std::set<std::string> SceneResDown::ms_vAppliedIDs;
 std::set<std::string> SceneResDown::ms_vDownloadIDs;
 
+const char* const ResDown::KEY_PREFIX = "KW_DATA_RES_DOWN_";
+const char* const ResDown::DOWNLOADS_FOLDER = "Resources/Downloads/";
+
 namespace {
 
-constexpr const char* KEY_PREFIX = "KW_DATA_RES_DOWN_";
+using ResDown::_addSearchPath;
+using ResDown::DOWNLOADS_FOLDER;
+using ResDown::KEY_PREFIX;
+
 constexpr const char* GROUPS_KEY = "KW_DATA_RES_DOWN_GROUP";
 constexpr const char* APPLIED_KEY = "KW_DATA_RES_DOWN_APPLIED";
 constexpr const char* DOWNLOADED_KEY = "KW_DATA_RES_DOWN_DOWNLOAD";
-constexpr const char* DOWNLOADS_FOLDER = "Resources/Downloads/";
 constexpr const char* GROUP_INFIX = "_GROUP";
 constexpr std::size_t PACK_ID_MAX = 64;
 
@@ -32,12 +46,6 @@ std::vector<std::string> StoredList(const char* key) {
 }
 
 bool Stored(const std::string& key, std::string& out) { return SysFunc::LoadStringData(key.c_str(), out); }
-
-// The writable folder's sub-folder leads the search paths.
-void _addSearchPath(const std::string& path) {
-  engine::Files& files = engine::Files::instance();
-  files.addSearchPathInFront(files.getWritableDirectory() + path);
-}
 
 // A folder under the writable one: relative and without "..".
 bool IsStorageFolder(const std::string& path) {
@@ -89,6 +97,59 @@ void RestoreApplied() {
 }
 
 }  // namespace
+
+void ResDown::_addSearchPath(const std::string& path) {
+  engine::Files& files = engine::Files::instance();
+  files.addSearchPathInFront(files.getWritableDirectory() + path);
+}
+
+void ResDown::_delSearchPath(const std::string& path) {
+  engine::Files& files = engine::Files::instance();
+  files.removeSearchPath(files.getWritableDirectory() + path);
+}
+
+void ResDown::_calFileSizeString(std::string& text, double value) {
+  const double whole = std::floor(value);
+  int digits = 0;
+  for (double rest = whole; rest >= 1; rest = std::floor(rest / 10)) ++digits;
+  char buffer[64];
+  const char* format = digits >= 3 ? "%0.0f" : digits == 2 ? "%0.1f" : digits == 1 ? "%0.2f" : "%0.0f";
+  std::snprintf(buffer, sizeof buffer, format, value);
+  text = buffer;
+}
+
+std::string ResDown::FileSizeText(const std::string& size) {
+  double bytes = 0;
+  if (!size.empty() && size.find_first_not_of("0123456789") == std::string::npos)
+    bytes = std::strtod(size.c_str(), nullptr);
+  struct Unit {
+    double bytes;
+    const char* name;
+  };
+  static const Unit units[] = {{1 << 30, "G"}, {1 << 20, "M"}, {1 << 10, "K"}};
+  for (const Unit& unit : units) {
+    if (bytes >= unit.bytes) {
+      std::string text;
+      _calFileSizeString(text, bytes / unit.bytes);
+      return text + unit.name;
+    }
+  }
+  std::string text;
+  _calFileSizeString(text, bytes);
+  return text + "B";
+}
+
+SceneResDown* SceneResDown::create() { return engine::create<SceneResDown>(); }
+
+void SceneResDown::setFromScene(unsigned id) { uiResDown::ms_nFromScene = id; }
+
+int SceneResDown::GetSceneID() { return sceneid::RESDOWN; }
+
+HGUI SceneResDown::CreateRootGui() { return new uiResDown(); }
+
+void SceneResDown::keyBackClicked() {
+  ISceneFlow::goScene(sceneid::RESDOWN, static_cast<int>(uiResDown::ms_nFromScene), 0);
+}
 
 const std::vector<std::string>& SceneResDown::ResTypeKeys() {
   static const std::vector<std::string> keys = {"NULL", "ANIMATE", "SOUND", "EMOTION", "SKIN"};

@@ -12,6 +12,7 @@
 #include "app/flow/ScreenCodes.h"
 #include "app/http/HttpManager.h"
 #include "app/start/IDataCollect.h"
+#include "app/start/IDefend.h"
 #include "app/start/ILobby.h"
 
 #include "GUI/Source/GuiHelpers.h"
@@ -115,6 +116,12 @@ BOOL uiUserInfo::OnCreate(LONG w, LONG h) {
   LoadCurUser();
   LoadCitysInfo();
   ShowUserCityInfo();
+  // A login on this screen's panel starts the play-time service, whose
+  // hints then show here.
+  IDefend& defend = IDefend::Get();
+  defend.SetGameShell(this);
+  defend.SetGameView(GetRootGameView());
+  LCCFunc::SetRender("KW_DEFEND_BOX_OK", LobbyDataCache::sharedCache()->getEprotected() == 0 ? 1 : 0);
   return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include "tests/app/bridge/LogCapture.h"
 
 #include "app/caches/GameDataCache.h"
+#include "app/http/WebServiceSettings.h"
 #include "GUI/Source/CResMgr.h"
 #include "config/CCfg.h"
 
@@ -89,6 +90,20 @@ TEST_F(StartTest, LayoutsAndResourcesAreLoaded) {
   EXPECT_TRUE(CCfg::GetResSet("KW_SITE", textures));
   EXPECT_EQ(textures, std::set<std::string>{"Flow.Site"});
   EXPECT_NE(CResMgr::instance()->getAniFrameTexPath("Flow.Help", 0), nullptr);
+}
+
+// The services' settings are read with the lobby's configuration, before
+// the packs' restore puts their folders ahead: a pack's file of the same
+// name read later changes nothing.
+TEST_F(StartTest, TheWebServicesSettingsAreReadBeforeAnyPackCanShadowThem) {
+  engine::Files::instance().setSearchPaths({FLOW_FIXTURES "pack/"});
+  WebServiceSettings::load();
+  ASSERT_EQ(WebServiceSettings::get().ResourceSalt, "pack-salt");
+  engine::Files::instance().setSearchPaths({FLOW_FIXTURES, GUI_FIXTURES});
+  ISceneFlow::init();
+  EXPECT_EQ(WebServiceSettings::get().ResourceSalt, "flow-salt") << "read again at start-up";
+  engine::Files::instance().addSearchPathInFront(FLOW_FIXTURES "pack/");
+  EXPECT_EQ(WebServiceSettings::get().ResourceSalt, "flow-salt") << "never again after it";
 }
 
 // Without a factory (before the lobby installs one) the start shows an

@@ -339,6 +339,7 @@ const std::vector<KeyType> kMainMenuKeys = {
 
 const std::vector<KeyType> kUserInfoKeys = {
     {"KW_BTN_BACK", "Button"}, {"KW_GUI_USER_INFO_BACK", "StyleCtrl"}, {"KW_PLAYER_SEX", "Gui"},
+    {"KW_DEFEND_BOX_OK", "Button"},
     {"KW_TEXT_NAME", "TextCtrl"}, {"KW_TEXT_SCORE", "TextCtrl"}, {"KW_USER_INFO_ID", "TextCtrl"},
     {"KW_USER_INFO_WIN", "TextCtrl"}, {"KW_USER_INFO_GAME_COUNT", "TextCtrl"},
     {"KW_EDIT_USER_INFO_NAME", "EditCtrl"}, {"KW_GUI_USER_INFO_NAME_HINT", "TextCtrl"},
@@ -497,7 +498,7 @@ const std::vector<KeyType> kSetKeys = {
 
 const std::vector<KeyType> kSetSoundKeys = {
     {"KW_BTN_BACK", "Button"},      {"KW_SET_SOUND_PANEL", "SetSoundPanel"}, {"KW_BTN_SET_SOUND", "Button"},
-    {"KW_TEXT_NAME", "TextCtrl"},   {"KW_MSGBOX_HINT", "MessageBox"},
+    {"KW_TEXT_NAME", "TextCtrl"},   {"KW_MSGBOX_HINT", "MessageBox"},      {"KW_PLAYER_SEX", "Gui"},
 };
 
 const std::vector<KeyType> kActivityKeys = {
@@ -553,6 +554,18 @@ const std::vector<KeyType> kPrizesKeys = {
     {"KW_ACT_NOACT_TEXT", "TextCtrl"},
     {"KW_MSGBOX_HINT", "MessageBox"},
     {"KW_LOADING_BACK", "StyleCtrl"},
+};
+
+const std::vector<KeyType> kResDownKeys = {
+    {"KW_BTN_BACK", "Button"},          {"KW_BTN_RES_DOWN_ANIMATE", "PushButton"},
+    {"KW_BTN_RES_DOWN_SOUND", "PushButton"}, {"KW_BTN_RES_DOWN_EMOTION", "PushButton"},
+    {"KW_BTN_RES_DOWN_SKIN", "PushButton"}, {"KW_CROP_RES_DOWN", "Crop"},
+    {"KW_RES_DOWN_PANEL", "SitePanel"}, {"KW_SITE_LOAD_BAR", "LoadBar"},
+    {"KW_SITE_NUM_EX_1", "Number"},     {"KW_SITE_TEXT_EX_1", "BMText"},
+    {"KW_SITE_BTN_EX_1", "Button"},     {"KW_SITE_BTN_EX_2", "Button"},
+    {"KW_SITE_BTN_EX_3", "Button"},     {"KW_SITE_GUI_EX_1", "Gui"},
+    {"KW_GUI_PAY_BACK", "StyleCtrl"},   {"KW_TEXT_PAY_HINT", "TextCtrl"},
+    {"KW_MSGBOX_HINT", "MessageBox"},
 };
 
 // The types of the widget type table, the only ones the layer builds.
@@ -682,10 +695,15 @@ TEST_F(LayoutTest, ThePrizesHoldBothPagesTheirListsTheConfirmationAndTheHintBox)
   expectKeys(widgetsOf("KW_PRIZES"), kPrizesKeys);
 }
 
+TEST_F(LayoutTest, TheResourcePacksHoldTheirTabsListWithEveryItemPartAndWaitingLayer) {
+  expectKeys(widgetsOf("KW_RESDOWN"), kResDownKeys);
+}
+
 TEST_F(LayoutTest, EveryScreenIsWrittenAtTheReferenceSizeWithKnownTypes) {
   for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP",
                           "KW_USERINFO", "KW_STORE", "KW_BANKINFO", "KW_SET",
-                          "KW_SETSOUND", "KW_ACTIVITY", "KW_REGISTER", "KW_SITE", "KW_PRIZES"}) {
+                          "KW_SETSOUND", "KW_ACTIVITY", "KW_REGISTER", "KW_SITE", "KW_PRIZES",
+                          "KW_RESDOWN"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     ASSERT_NE(root->Attribute("RefSize"), nullptr) << key;
@@ -710,6 +728,18 @@ void expectNoDeafControls(const TiXmlElement& parent, const std::string& deafAnc
     if (!deafAncestor.empty() && takesTouches && kControls.contains(widget->Attribute("Type")))
       ADD_FAILURE() << key << " stands inside " << deafAncestor << ", which takes no touches";
     expectNoDeafControls(*widget, !deafAncestor.empty() || takesTouches ? deafAncestor : std::string(key));
+  }
+}
+
+// An edit control given a picture is built as that picture, which takes no
+// text: its back stands beside it as a widget of its own.
+TEST_F(LayoutTest, NoEditControlNamesAPicture) {
+  for (const TiXmlElement* root = layout->RootElement()->FirstChildElement("GUI"); root;
+       root = root->NextSiblingElement("GUI")) {
+    forEachWidget(*root, [](const TiXmlElement& widget) {
+      if (std::string(widget.Attribute("Type")) == "EditCtrl")
+        EXPECT_EQ(widget.Attribute("Res"), nullptr) << widget.Attribute("Key");
+    });
   }
 }
 
@@ -759,7 +789,8 @@ TEST_F(LayoutTest, EveryStyleControlNamesAnAnimationOfNineSlicePieces) {
   const std::set<int> pieces = {1, 2, 3, 4, 8, 9};
   for (const char* key : {"KW_FRAMEWORK", "KW_MAINMENU", "KW_LOADING", "KW_HELP",
                           "KW_USERINFO", "KW_STORE", "KW_BANKINFO", "KW_SET",
-                          "KW_SETSOUND", "KW_ACTIVITY", "KW_REGISTER", "KW_SITE", "KW_PRIZES"}) {
+                          "KW_SETSOUND", "KW_ACTIVITY", "KW_REGISTER", "KW_SITE", "KW_PRIZES",
+                          "KW_RESDOWN"}) {
     const TiXmlElement* root = screen(*layout, key);
     ASSERT_NE(root, nullptr) << key;
     forEachWidget(*root, [&](const TiXmlElement& widget) {

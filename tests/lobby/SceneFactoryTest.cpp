@@ -73,7 +73,7 @@ TEST(SceneFactoryTest, EveryScreenLivesInOneFileUnderItsNodeKey) {
       {6, "KW_ACTIVITY"},  {7, "KW_SET"},      {8, "KW_PRIZES"},   {9, "KW_SITE"},
       {11, "KW_STORE"},    {12, "KW_LOADING"}, {13, "KW_FRAMEWORK"}, {14, "KW_FRAMEWORK"},
       {17, "KW_USERINFO"}, {18, "KW_BANKINFO"}, {3, "given"},      {10, "given"},
-      {15, "given"},       {16, "given"},      {19, "KW_SETSOUND"},      {20, "given"},
+      {15, "given"},       {16, "given"},      {19, "KW_SETSOUND"},      {20, "KW_RESDOWN"},
       {0, "given"},        {21, "given"},
   };
   for (const Row& row : rows) {
@@ -139,7 +139,7 @@ TEST_F(SceneRegistrationTest, TheRegistrarRegistersBothTablesAndInstallsTheFacto
 
 TEST_F(SceneRegistrationTest, AnIdWithoutAMakerLogsOneLineAndGivesNone) {
   ASSERT_TRUE(RegisterLobbyTypes());
-  for (const int id : {0, 1, 3, 10, 16, 20, -4}) {
+  for (const int id : {0, 1, 3, 10, 16, -4}) {
     LogCapture log;
     EXPECT_EQ(SceneFactory::instance().getScenePtr(id), nullptr) << id;
     const auto lines = log.texts();

@@ -1,4 +1,4 @@
-// The shipped bank, settings, sound-choice, activities, site and prize
+// The shipped bank, settings, sound-choice, activities, site, prize and resource-pack
 // layouts drawn headless at 960 x 640 on the shipped asset set: every
 // picture found, every text shown and none over another, and a picture of
 // each in the build folder.
@@ -16,6 +16,10 @@
 #include "GUI/Source/uiBMText.h"
 #include "GUI/Source/uiEditCtrl.h"
 #include "GUI/Source/uiTextCtrl.h"
+
+#include "table/widgets/uiButton.h"
+#include "table/widgets/uiLoadBar.h"
+#include "table/widgets/uiNumber.h"
 
 #include <memory>
 #include <string>
@@ -68,6 +72,8 @@ class ShippedScreensTest : public ShippedTableTest {
 
   // The lists as their screens fill them.
   void fillLists() {
+    // The sound screen shows the player's face of their sex beside the name.
+    if (GUI* face = ui->FindGui("KW_PLAYER_SEX")) face->SetRender(TRUE);
     if (auto* sounds = dynamic_cast<CCfgSetSoundPanel*>(ui->FindBinder("KW_SET_SOUND_PANEL"))) {
       const char* phrases[] = {"快点吧", "好牌", "不好意思", "别走", "手气"};
       sounds->SetSoundCount(5);
@@ -104,6 +110,46 @@ class ShippedScreensTest : public ShippedTableTest {
         acts->ArrangeButton(i);
       }
     }
+    if (auto* packs = dynamic_cast<CCfgSitePanel*>(ui->FindBinder("KW_RES_DOWN_PANEL"))) fillPacks(*packs);
+  }
+  // Four packs in the four states: to download, downloading at 45%,
+  // unpacking, applied, and one to apply.
+  static void fillPacks(uiSitePanel& packs) {
+    packs.SetRoomCount(5);
+    const char* names[] = {"青花瓷牌面", "金色牌背", "欢乐表情", "经典音效", "夜色桌布"};
+    const char* sizes[] = {"1.50M", "", "", "320K", "15.5M"};
+    for (unsigned i = 0; i < 5; ++i) {
+      packs.GetTextName(i)->SetText(names[i], 0);
+      packs.GetTextCaption(i)->SetText("全新设计", 0);
+      packs.GetTextInfo(i)->SetText(sizes[i], 0);
+      packs.GetTextInfo(i)->SetRender(*sizes[i] ? TRUE : FALSE);
+      packs.GetTextEx(1, i)->SetRender(FALSE);
+      const unsigned button = i == 0 ? 1 : i == 1 || i == 2 ? 3 : i == 4 ? 2 : 0;
+      for (unsigned id = 1; id <= 3; ++id) packs.GetBtnEx(id, i)->SetRender(id == button ? TRUE : FALSE);
+      packs.GetGuiEx(1, i)->SetRender(button == 0 ? TRUE : FALSE);
+      packs.GetGuiEx(2, i)->SetRender(FALSE);
+      packs.GetGuiEx(3, i)->SetRender(FALSE);
+      packs.GetLoadBar(i)->SetRender(FALSE);
+      packs.ArrangeButton(i);
+    }
+    // As the screen does: the clones the panel puts on its extra buttons
+    // are no item's parts.
+    for (unsigned i = 5; packs.GetTextEx(1, i) || packs.GetNumEx(1, i); ++i) {
+      if (packs.GetTextEx(1, i)) packs.GetTextEx(1, i)->SetRender(FALSE);
+      if (packs.GetNumEx(1, i)) packs.GetNumEx(1, i)->SetRender(FALSE);
+    }
+    packs.GetLoadBar(1)->SetLoadPercent(45);
+    packs.GetLoadBar(1)->SetRender(TRUE);
+    packs.GetGuiEx(2, 1)->SetRender(TRUE);
+    packs.GetGuiEx(3, 1)->SetRender(TRUE);
+    packs.GetNumEx(1, 1)->SetNumber(45, FALSE);
+    packs.GetNumEx(1, 1)->SetRender(TRUE);
+    packs.GetGuiEx(2, 2)->SetRender(TRUE);
+    packs.GetLoadBar(2)->SetLoadPercent(100);
+    packs.GetLoadBar(2)->SetRender(TRUE);
+    packs.GetBtnEx(3, 2)->SetRender(FALSE);
+    packs.GetTextEx(1, 2)->SetText("正在解压", 0);
+    packs.GetTextEx(1, 2)->SetRender(TRUE);
   }
 
   std::unique_ptr<CCfgUI> ui;
@@ -123,6 +169,7 @@ TEST_F(ShippedScreensTest, EachScreenShowsEveryTextApartOnItsPictures) {
       {"KW_ACTIVITY", {}},
       {"KW_SITE", {{"KW_TEXT_NAME", "小明"}, {"KW_TEXT_SCORE", "12800"}}},
       {"KW_PRIZES", {{"KW_PLAYER_POINTS", "360"}}},
+      {"KW_RESDOWN", {}},
   };
   for (const Row& row : rows) {
     GUI* screen = build(row.node);

@@ -1,7 +1,8 @@
 // The user information screen over the Android side's settings store: the
 // city list's format, each nickname rule, the profile with and without
 // results, the login panel's shake and login (the save-password flag set
-// before the lobby is called), and the lobby's login and bank-login codes.
+// before the lobby is called), the lobby's login and bank-login codes, and
+// the screen as the play-time service's shell while it lives.
 #include "lobby/entry/CFlowStep.h"
 #include "lobby/screens/SceneUserInfo.h"
 #include "lobby/controls/uiPushButton.h"
@@ -13,6 +14,7 @@
 #include "app/bridge/SysFunc.h"
 #include "app/caches/LobbyCacheRecords.h"
 #include "app/flow/ISceneFlow.h"
+#include "app/start/IDefend.h"
 #include "app/start/ILobby.h"
 
 #include "GUI/Source/WidgetCodes.h"
@@ -180,6 +182,26 @@ TEST_F(UserInfoTest, WithoutARecordTheProfileAsksToLogIn) {
     EXPECT_EQ(text(screen, key), "登陆后显示...") << key;
   ASSERT_EQ(screen->GetCitys().size(), 2u) << "the fixture's two provinces";
   EXPECT_EQ(screen->GetCitys()[0].cities, (std::vector<std::string>{"南京", "苏州"}));
+}
+
+TEST_F(UserInfoTest, TheScreenIsThePlayTimeServicesShellWhileItLives) {
+  struct Row {
+    int protectedFlag;
+    bool okShown;
+  };
+  for (const Row row : {Row{0, true}, Row{1, false}}) {
+    lobby().setEprotected(row.protectedFlag);
+    uiUserInfo* screen = open();
+    ASSERT_NE(screen, nullptr);
+    IDefend& defend = IDefend::Get();
+    EXPECT_EQ(defend.GetGameShell(), static_cast<IGameShell*>(screen)) << row.protectedFlag;
+    EXPECT_EQ(defend.GetGameView(), screen->GetRootGameView()) << row.protectedFlag;
+    EXPECT_NE(defend.GetGameView(), nullptr);
+    EXPECT_EQ(shown(screen, "KW_DEFEND_BOX_OK"), row.okShown) << row.protectedFlag;
+    closeScreen();
+    EXPECT_EQ(defend.GetGameShell(), nullptr) << "no service keeps a screen that is gone";
+    EXPECT_EQ(defend.GetGameView(), nullptr);
+  }
 }
 
 TEST_F(UserInfoTest, AnEmptyPasswordShakesThePanelAndReachesNoLobby) {
