@@ -737,8 +737,9 @@ TEST_F(LayoutTest, NoEditControlNamesAPicture) {
   for (const TiXmlElement* root = layout->RootElement()->FirstChildElement("GUI"); root;
        root = root->NextSiblingElement("GUI")) {
     forEachWidget(*root, [](const TiXmlElement& widget) {
-      if (std::string(widget.Attribute("Type")) == "EditCtrl")
+      if (std::string(widget.Attribute("Type")) == "EditCtrl") {
         EXPECT_EQ(widget.Attribute("Res"), nullptr) << widget.Attribute("Key");
+      }
     });
   }
 }
