@@ -47,8 +47,8 @@ class uiMainMenu : public uiRoot {
   BOOL OnUpdate(FLOAT dt) override;
   // A random login tip while showing.
   bool ShowLoading(signed char show, long seconds, ShowLoadType kind) override;
-  int OnRespSRS(int code, const std::string& text) override = 0;
-  int OnRespUserInfo() override = 0;
+  int OnRespSRS(int code, const std::string& text) override;
+  int OnRespUserInfo() override;
   // The lobby's layout node "KW_MAINMENU".
   void getSceneNode(std::string& file, std::string& node, std::string& resolution) override;
   // The variant's command table; every row ends with the common handling.
@@ -57,18 +57,18 @@ class uiMainMenu : public uiRoot {
   // Own virtual operations, in slot order -------------------------------------
 
   int OnRespAnnounce(bool ok, const std::string& text) override = 0;
-  void OnRespTempSession(bool ok) override = 0;
+  void OnRespTempSession(bool ok) override;
   int OnRespRoom(int code, const std::string& text) override = 0;
 
   // The login panel's and the announcements' twins of uiMain's.
-  virtual void Login() = 0;
-  virtual void AutoLoad(ILobby::USERTYPE type, const std::string& name) = 0;
-  virtual void AutoLoad(ILobby::USERTYPE type, unsigned index) = 0;
-  virtual void OnBtnUserType(ILobby::USERTYPE type) = 0;
-  virtual void LoadCurUser() = 0;
-  virtual void LoadListName(ILobby::USERTYPE type) = 0;
-  virtual void ShowListUser(signed char show) = 0;
-  virtual void ShowLoginPanel(signed char show) = 0;
+  virtual void Login();
+  virtual void AutoLoad(ILobby::USERTYPE type, const std::string& name);
+  virtual void AutoLoad(ILobby::USERTYPE type, unsigned index);
+  virtual void OnBtnUserType(ILobby::USERTYPE type);
+  virtual void LoadCurUser();
+  virtual void LoadListName(ILobby::USERTYPE type);
+  virtual void ShowListUser(signed char show);
+  virtual void ShowLoginPanel(signed char show);
   virtual void ShowAnnoucement(signed char show) = 0;
   virtual void ParseAnnoucement(const std::string& text) = 0;
   virtual void ResetAnnounce() = 0;
@@ -97,6 +97,8 @@ class uiMainMenu : public uiRoot {
   int m_nTypeLogoMove = -1;
   int m_nTypeBarMove = -1;
   int m_nChangeUserMove = -1;
+  // The login panel's places were recorded by its first showing.
+  bool m_bLoginPlacesKept = false;
   int m_nAnnounceAni = -1;
   int m_nShake = 0;
   int m_nStartupStep = -1;

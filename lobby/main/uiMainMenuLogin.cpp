@@ -1,0 +1,143 @@
+// uiMainMenu: the login panel and the account answers of the reduced
+// lobby — as the main lobby's, with the change-user button sliding too,
+// the current account loaded once, and fewer answers.
+#include "lobby/main/uiMainMenu.h"
+
+#include "lobby/controls/uiPushButton.h"
+#include "lobby/entry/CFlowStep.h"
+#include "lobby/entry/FlowStepKeys.h"
+#include "lobby/main/LoginPanel.h"
+#include "lobby/main/MainFrame.h"
+
+#include "app/caches/LobbyDataCache.h"
+#include "app/flow/ISceneFlow.h"
+#include "app/flow/SceneIds.h"
+#include "app/start/IDataCollect.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr long LOGIN_WAIT_SECONDS = 8;
+
+bool Stored(const char* key, std::string& out) { return SysFunc::LoadStringData(key, out); }
+
+}  // namespace
+
+void uiMainMenu::ShowLoginPanel(signed char show) {
+  const loginpanel::Sliders panel{m_fEditBackX,    m_fEditBackY,    m_fTypeLogoX,   m_fTypeLogoY,
+                                  m_fTypeBarX,     m_fTypeBarY,     m_fChangeUserX, m_fChangeUserY,
+                                  m_nEditBackMove, m_nTypeLogoMove, m_nTypeBarMove, m_nChangeUserMove,
+                                  m_bLoginPlacesKept};
+  if (show) loginpanel::PlaceBelow(*this, panel);
+  if (!m_bUserTypeChosen) {
+    if (!show) return;
+    m_bUserTypeChosen = true;
+    loginpanel::CheckedType(*this, m_nCurUserType);
+    LoadCurUser();
+  }
+  loginpanel::Slide(*this, *this, panel, show != 0, true);
+}
+
+void uiMainMenu::LoadCurUser() {
+  std::string stored;
+  const int type = Stored(flowkeys::CUR_TYPE, stored) ? std::atoi(stored.c_str()) : m_nCurUserType;
+  const std::string key = stored.empty() ? std::string() : loginpanel::TypeButtonKey(type);
+  auto* button = key.empty() ? nullptr : dynamic_cast<uiPushButton*>(GetCfgGui(key));
+  if (!button) {
+    OnBtnUserType(static_cast<ILobby::USERTYPE>(m_nCurUserType));
+    return;
+  }
+  button->SetCheck(1, 1);
+  OnBtnUserType(static_cast<ILobby::USERTYPE>(type));
+}
+
+void uiMainMenu::OnBtnUserType(ILobby::USERTYPE type) {
+  m_nCurUserType = type;
+  if (!GetCfgGui("KW_LIST_BOX_USER") || !GetCfgGui("KW_EDIT_USERNAME")) return;
+  std::string storedType;
+  std::string storedName;
+  if (Stored(flowkeys::CUR_TYPE, storedType) && GetCfgGui("KW_EDIT_PASSWORD") &&
+      Stored(flowkeys::CUR_NAME, storedName)) {
+    if (std::atoi(storedType.c_str()) == type) {
+      AutoLoad(type, storedName);
+    } else {
+      loginpanel::ClearEdits(*this);
+      AutoLoad(type, 0u);
+    }
+  }
+  loginpanel::ShowTypeLogo(*this, type);
+}
+
+void uiMainMenu::LoadListName(ILobby::USERTYPE type) { loginpanel::LoadListName(*this, type); }
+
+void uiMainMenu::ShowListUser(signed char show) { loginpanel::ShowListUser(*this, show); }
+
+void uiMainMenu::AutoLoad(ILobby::USERTYPE type, unsigned index) {
+  loginpanel::FillSavedAccount(*this, type, index);
+}
+
+void uiMainMenu::AutoLoad(ILobby::USERTYPE type, const std::string& name) {
+  loginpanel::FillNamedAccount(*this, type, name);
+}
+
+void uiMainMenu::Login() {
+  GUI* nameEdit = GetCfgGui("KW_EDIT_USERNAME");
+  GUI* passwordEdit = GetCfgGui("KW_EDIT_PASSWORD");
+  if (!nameEdit || !passwordEdit) return;
+  const loginpanel::Request request =
+      loginpanel::MakeRequest(WidgetText(nameEdit), WidgetText(passwordEdit));
+  if (request.missing) {
+    const loginpanel::Sliders panel{m_fEditBackX,    m_fEditBackY,    m_fTypeLogoX,   m_fTypeLogoY,
+                                    m_fTypeBarX,     m_fTypeBarY,     m_fChangeUserX, m_fChangeUserY,
+                                    m_nEditBackMove, m_nTypeLogoMove, m_nTypeBarMove, m_nChangeUserMove,
+                                    m_bLoginPlacesKept};
+    if (!loginpanel::StartShake(*this, panel, m_nShake)) ShowMessageBox("", request.missing, 1, 0);
+    return;
+  }
+  if (!g_lpLobby) return;
+  ShowLoading(1, LOGIN_WAIT_SECONDS, LOAD_ENTERING);
+  LobbyDataCache::sharedCache()->setIsSavePwd(loginpanel::SaveKeyChosen(*this));
+  g_lpLobby->Login(request.name, request.password, m_nCurUserType);
+  IDataCollect::Get().TalKingDataNewPlayer("登录", loginpanel::TypeLabel(m_nCurUserType));
+}
+
+int uiMainMenu::OnRespSRS(int code, const std::string& text) {
+  uiRoot::OnRespSRS(code, text);
+  switch (code) {
+    case 0:
+      ShowLoginPanel(0);
+      break;
+    case 1:
+      ShowMessageBox("连接游戏服务失败", text, 1, 0);
+      ShowLoading(0, 0, LOAD_ENTERING);
+      break;
+    case 2:
+      ShowLoading(0, 0, LOAD_ENTERING);
+      CFlowStep::sharedFlowStep()->SetFillUp(true);
+      ISceneFlow::goScene(sceneid::MAIN_GROUP, sceneid::REGISTER, 0);
+      break;
+    case 3:
+      ShowLoading(0, 0, LOAD_ENTERING);
+      ShowMessageBox("登陆失败", text, 1, 0);
+      break;
+    case -1:
+      ShowLoading(0, 0, LOAD_ENTERING);
+      break;
+    default:
+      break;
+  }
+  return 1;
+}
+
+int uiMainMenu::OnRespUserInfo() {
+  uiRoot::OnRespUserInfo();
+  PlayerInfoX player;
+  LobbyDataCache::sharedCache()->getUserInfo(player);
+  SysFunc::SaveStringData(flowkeys::CUR_NAME, player.nickname.c_str());
+  LCCFunc::SetText("KW_TEXT_NAME", player.nickname);
+  mainframe::ShowScoreAndSex(*this, player);
+  return 1;
+}
+
+void uiMainMenu::OnRespTempSession(bool /*ok*/) {}
