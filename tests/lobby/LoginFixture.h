@@ -150,7 +150,12 @@ class LoginTest : public MainTest {
     LoginMain::startUp = false;
   }
 
-  LoginMain* runLogin() { return runLayer<LoginScene>()->main(); }
+  // A new screen, its first frame done; the calls of its creation dropped.
+  LoginMain* runLogin() {
+    LoginMain* main = runLayer<LoginScene>()->main();
+    main->calls.clear();
+    return main;
+  }
 
   // The GB2312 form the lobby gets of a text.
   static std::string Gb(const std::string& text) {
