@@ -30,6 +30,8 @@ class LoginMain : public uiMain {
   static inline bool startUp = false;
 
   std::vector<std::string> calls;
+  // The login answers heard, each passed on to the screen's own.
+  std::vector<int> answers;
   std::vector<std::string> sounds;
   std::vector<std::string> boxes;
 
@@ -40,6 +42,10 @@ class LoginMain : public uiMain {
   }
   void UpdateView(long step) override {
     if (startUp) uiMain::UpdateView(step);
+  }
+  int OnRespSRS(int code, const std::string& text) override {
+    answers.push_back(code);
+    return uiMain::OnRespSRS(code, text);
   }
   UINT PlayEffect(LPCSTR key, BOOL) override {
     sounds.emplace_back(key);
