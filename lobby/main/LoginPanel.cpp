@@ -7,6 +7,9 @@
 
 #include "app/bridge/SysFunc.h"
 #include "app/flow/ISceneFlow.h"
+#include "app/caches/LobbyDataCache.h"
+#include "app/start/IDataCollect.h"
+#include "app/start/ILobby.h"
 
 #include "GUI/Source/GUIAnimation.h"
 #include "GUI/Source/uiEditCtrl.h"
@@ -240,6 +243,22 @@ bool StartShake(LCCFunc& ui, const Sliders& panel, int& shake) {
   return true;
 }
 
+void FillForType(LCCFunc& ui, int type, const std::function<void(const std::string&)>& named,
+                 const std::function<void()>& first) {
+  if (!ui.GetCfgGui("KW_LIST_BOX_USER") || !ui.GetCfgGui("KW_EDIT_USERNAME")) return;
+  std::string storedType;
+  std::string storedName;
+  if (!SysFunc::LoadStringData("KW_DATA_CUR_TYPE", storedType) || !ui.GetCfgGui("KW_EDIT_PASSWORD") ||
+      !SysFunc::LoadStringData("KW_DATA_CUR_NAME", storedName))
+    return;
+  if (std::atoi(storedType.c_str()) == type) {
+    named(storedName);
+    return;
+  }
+  ClearEdits(ui);
+  first();
+}
+
 void FillSavedAccount(LCCFunc& ui, int type, unsigned index) {
   if (!ui.GetCfgGui("KW_EDIT_USERNAME") || !ui.GetCfgGui("KW_EDIT_PASSWORD")) return;
   std::string name;
@@ -295,6 +314,22 @@ Request MakeRequest(const std::string& name, const std::string& password) {
     request.missing = "请输入密码";
   }
   return request;
+}
+
+void SendLogin(uiRoot& root, const Request& request, const Sliders& panel, int& shake, int type,
+               uiRoot::ShowLoadType tip) {
+  constexpr long LOGIN_WAIT_SECONDS = 8;
+  if (request.missing) {
+    if (!StartShake(root, panel, shake)) root.ShowMessageBox("", request.missing, 1, 0);
+    return;
+  }
+  if (!g_lpLobby) return;
+  root.ShowLoading(1, LOGIN_WAIT_SECONDS, tip);
+  // The answer may come inside the call, and the flow keeps the key by the
+  // choice it finds then.
+  LobbyDataCache::sharedCache()->setIsSavePwd(SaveKeyChosen(root));
+  g_lpLobby->Login(request.name, request.password, type);
+  IDataCollect::Get().TalKingDataNewPlayer("登录", TypeLabel(type));
 }
 
 bool SaveKeyChosen(LCCFunc& ui) {

@@ -14,6 +14,9 @@
 #include "GUI/Source/GUI.h"
 #include "client/LCCFunc.h"
 
+#include "app/flow/uiRoot.h"
+
+#include <functional>
 #include <string>
 
 namespace loginpanel {
@@ -62,6 +65,12 @@ bool Slide(LCCFunc& ui, GUI& root, const Sliders& panel, bool show, bool withCha
 // The edit background's first shake move; false without it.
 bool StartShake(LCCFunc& ui, const Sliders& panel, int& shake);
 
+// The edits for a chosen type, when an account logged in before: its name
+// (`named`) when the type is its type, else cleared and the type's first
+// saved account (`first`). Nothing without the list box or the name edit.
+void FillForType(LCCFunc& ui, int type, const std::function<void(const std::string&)>& named,
+                 const std::function<void()>& first);
+
 // The saved account `index` of the type into both edits.
 void FillSavedAccount(LCCFunc& ui, int type, unsigned index);
 // The name into the name edit and, when one is saved for it, its key into
@@ -84,6 +93,11 @@ struct Request {
   const char* missing = nullptr;
 };
 Request MakeRequest(const std::string& name, const std::string& password);
+// The request sent as the type's login with the loading view of `tip`, the
+// remember choice set first; an incomplete one shakes the edit background
+// or, without it, asks in a box. Nothing is sent without a lobby object.
+void SendLogin(uiRoot& root, const Request& request, const Sliders& panel, int& shake, int type,
+               uiRoot::ShowLoadType tip);
 // Whether the remember-password toggle says to keep the key.
 bool SaveKeyChosen(LCCFunc& ui);
 

@@ -7,9 +7,7 @@
 #include "lobby/main/LoginPanel.h"
 
 #include "app/caches/GameDataCache.h"
-#include "app/caches/LobbyDataCache.h"
 #include "app/sdk/IThrid_Open.h"
-#include "app/start/IDataCollect.h"
 
 #include "GUI/Source/GuiHelpers.h"
 
@@ -19,7 +17,6 @@ namespace {
 
 // The channel whose login the platform makes.
 constexpr const char* OPPO_CHANNEL = "60001";
-constexpr long LOGIN_WAIT_SECONDS = 8;
 
 bool Stored(const char* key, std::string& out) { return SysFunc::LoadStringData(key, out); }
 
@@ -62,18 +59,10 @@ void uiMain::LoadCurUser() {
 
 void uiMain::OnBtnUserType(ILobby::USERTYPE type) {
   m_nCurUserType = type;
+  loginpanel::FillForType(
+      *this, type, [this, type](const std::string& name) { AutoLoad(type, name); },
+      [this, type] { AutoLoad(type, 0u); });
   if (!GetCfgGui("KW_LIST_BOX_USER") || !GetCfgGui("KW_EDIT_USERNAME")) return;
-  std::string storedType;
-  std::string storedName;
-  if (Stored(flowkeys::CUR_TYPE, storedType) && GetCfgGui("KW_EDIT_PASSWORD") &&
-      Stored(flowkeys::CUR_NAME, storedName)) {
-    if (std::atoi(storedType.c_str()) == type) {
-      AutoLoad(type, storedName);
-    } else {
-      loginpanel::ClearEdits(*this);
-      AutoLoad(type, 0u);
-    }
-  }
   loginpanel::ShowTypeLogo(*this, type);
 }
 
@@ -94,21 +83,10 @@ void uiMain::Login() {
   GUI* nameEdit = GetCfgGui("KW_EDIT_USERNAME");
   GUI* passwordEdit = GetCfgGui("KW_EDIT_PASSWORD");
   if (!nameEdit || !passwordEdit) return;
-  const loginpanel::Request request =
-      loginpanel::MakeRequest(WidgetText(nameEdit), WidgetText(passwordEdit));
-  if (request.missing) {
-    const loginpanel::Sliders panel{m_fEditBackX,    m_fEditBackY,    m_fTypeLogoX,   m_fTypeLogoY,
-                                    m_fTypeBarX,     m_fTypeBarY,     m_fChangeUserX, m_fChangeUserY,
-                                    m_nEditBackMove, m_nTypeLogoMove, m_nTypeBarMove, m_nChangeUserMove,
-                                    m_bLoginPlacesKept};
-    if (!loginpanel::StartShake(*this, panel, m_nShake)) ShowMessageBox("", request.missing, 1, 0);
-    return;
-  }
-  if (!g_lpLobby) return;
-  ShowLoading(1, LOGIN_WAIT_SECONDS, LOAD_LOGGING_IN);
-  // The answer may come inside the call, and the flow keeps the key by the
-  // choice it finds then.
-  LobbyDataCache::sharedCache()->setIsSavePwd(loginpanel::SaveKeyChosen(*this));
-  g_lpLobby->Login(request.name, request.password, m_nCurUserType);
-  IDataCollect::Get().TalKingDataNewPlayer("登录", loginpanel::TypeLabel(m_nCurUserType));
+  const loginpanel::Sliders panel{m_fEditBackX,    m_fEditBackY,    m_fTypeLogoX,   m_fTypeLogoY,
+                                  m_fTypeBarX,     m_fTypeBarY,     m_fChangeUserX, m_fChangeUserY,
+                                  m_nEditBackMove, m_nTypeLogoMove, m_nTypeBarMove, m_nChangeUserMove,
+                                  m_bLoginPlacesKept};
+  loginpanel::SendLogin(*this, loginpanel::MakeRequest(WidgetText(nameEdit), WidgetText(passwordEdit)),
+                        panel, m_nShake, m_nCurUserType, LOAD_LOGGING_IN);
 }

@@ -12,13 +12,11 @@
 #include "app/caches/LobbyDataCache.h"
 #include "app/flow/ISceneFlow.h"
 #include "app/flow/SceneIds.h"
-#include "app/start/IDataCollect.h"
 
 #include <cstdlib>
 
 namespace {
 
-constexpr long LOGIN_WAIT_SECONDS = 8;
 
 bool Stored(const char* key, std::string& out) { return SysFunc::LoadStringData(key, out); }
 
@@ -54,18 +52,10 @@ void uiMainMenu::LoadCurUser() {
 
 void uiMainMenu::OnBtnUserType(ILobby::USERTYPE type) {
   m_nCurUserType = type;
+  loginpanel::FillForType(
+      *this, type, [this, type](const std::string& name) { AutoLoad(type, name); },
+      [this, type] { AutoLoad(type, 0u); });
   if (!GetCfgGui("KW_LIST_BOX_USER") || !GetCfgGui("KW_EDIT_USERNAME")) return;
-  std::string storedType;
-  std::string storedName;
-  if (Stored(flowkeys::CUR_TYPE, storedType) && GetCfgGui("KW_EDIT_PASSWORD") &&
-      Stored(flowkeys::CUR_NAME, storedName)) {
-    if (std::atoi(storedType.c_str()) == type) {
-      AutoLoad(type, storedName);
-    } else {
-      loginpanel::ClearEdits(*this);
-      AutoLoad(type, 0u);
-    }
-  }
   loginpanel::ShowTypeLogo(*this, type);
 }
 
@@ -85,21 +75,12 @@ void uiMainMenu::Login() {
   GUI* nameEdit = GetCfgGui("KW_EDIT_USERNAME");
   GUI* passwordEdit = GetCfgGui("KW_EDIT_PASSWORD");
   if (!nameEdit || !passwordEdit) return;
-  const loginpanel::Request request =
-      loginpanel::MakeRequest(WidgetText(nameEdit), WidgetText(passwordEdit));
-  if (request.missing) {
-    const loginpanel::Sliders panel{m_fEditBackX,    m_fEditBackY,    m_fTypeLogoX,   m_fTypeLogoY,
-                                    m_fTypeBarX,     m_fTypeBarY,     m_fChangeUserX, m_fChangeUserY,
-                                    m_nEditBackMove, m_nTypeLogoMove, m_nTypeBarMove, m_nChangeUserMove,
-                                    m_bLoginPlacesKept};
-    if (!loginpanel::StartShake(*this, panel, m_nShake)) ShowMessageBox("", request.missing, 1, 0);
-    return;
-  }
-  if (!g_lpLobby) return;
-  ShowLoading(1, LOGIN_WAIT_SECONDS, LOAD_ENTERING);
-  LobbyDataCache::sharedCache()->setIsSavePwd(loginpanel::SaveKeyChosen(*this));
-  g_lpLobby->Login(request.name, request.password, m_nCurUserType);
-  IDataCollect::Get().TalKingDataNewPlayer("登录", loginpanel::TypeLabel(m_nCurUserType));
+  const loginpanel::Sliders panel{m_fEditBackX,    m_fEditBackY,    m_fTypeLogoX,   m_fTypeLogoY,
+                                  m_fTypeBarX,     m_fTypeBarY,     m_fChangeUserX, m_fChangeUserY,
+                                  m_nEditBackMove, m_nTypeLogoMove, m_nTypeBarMove, m_nChangeUserMove,
+                                  m_bLoginPlacesKept};
+  loginpanel::SendLogin(*this, loginpanel::MakeRequest(WidgetText(nameEdit), WidgetText(passwordEdit)),
+                        panel, m_nShake, m_nCurUserType, LOAD_ENTERING);
 }
 
 int uiMainMenu::OnRespSRS(int code, const std::string& text) {

@@ -86,7 +86,9 @@ TEST_F(MainRelayTest, TheRelayDecodesEachTypedLoginAndTheScreenShowsItsAnswer) {
     ASSERT_TRUE(RelayRun::Until([] { frame(); }, [main] { return !main->answers.empty(); }));
     EXPECT_EQ(main->answers.front(), row.code);
     EXPECT_FALSE(Shown(*main, "KW_LOADING_BACK"));
-    if (row.box) EXPECT_THAT(main->boxes, Contains(row.box));
+    if (row.box) {
+      EXPECT_THAT(main->boxes, Contains(row.box));
+    }
     EXPECT_EQ(CSceneFlow::ms_nLastTarget, row.code == 2 ? 5 : 0);
     EXPECT_EQ(CFlowStep::sharedFlowStep()->IsFillUp(), row.code == 2);
     CFlowStep::sharedFlowStep()->SetFillUp(false);
