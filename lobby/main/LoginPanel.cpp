@@ -243,6 +243,21 @@ bool StartShake(LCCFunc& ui, const Sliders& panel, int& shake) {
   return true;
 }
 
+bool CheckTypeButton(LCCFunc& ui, int type) {
+  const std::string key = TypeButtonKey(type);
+  auto* button = key.empty() ? nullptr : dynamic_cast<uiPushButton*>(ui.GetCfgGui(key));
+  if (!button) return false;
+  button->SetCheck(1, 1);
+  return true;
+}
+
+void SelectType(LCCFunc& ui, int type, const std::function<void(const std::string&)>& named,
+                const std::function<void()>& first) {
+  if (!ui.GetCfgGui("KW_LIST_BOX_USER") || !ui.GetCfgGui("KW_EDIT_USERNAME")) return;
+  FillForType(ui, type, named, first);
+  ShowTypeLogo(ui, type);
+}
+
 void FillForType(LCCFunc& ui, int type, const std::function<void(const std::string&)>& named,
                  const std::function<void()>& first) {
   if (!ui.GetCfgGui("KW_LIST_BOX_USER") || !ui.GetCfgGui("KW_EDIT_USERNAME")) return;

@@ -65,6 +65,13 @@ bool Slide(LCCFunc& ui, GUI& root, const Sliders& panel, bool show, bool withCha
 // The edit background's first shake move; false without it.
 bool StartShake(LCCFunc& ui, const Sliders& panel, int& shake);
 
+// Checks the type's button (no sound); false when the layout has none.
+bool CheckTypeButton(LCCFunc& ui, int type);
+// A chosen type: the edits filled for it (FillForType), then its logo and
+// placeholder (ShowTypeLogo); nothing without the list box or the name
+// edit.
+void SelectType(LCCFunc& ui, int type, const std::function<void(const std::string&)>& named,
+                const std::function<void()>& first);
 // The edits for a chosen type, when an account logged in before: its name
 // (`named`) when the type is its type, else cleared and the type's first
 // saved account (`first`). Nothing without the list box or the name edit.

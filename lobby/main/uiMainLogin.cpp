@@ -2,7 +2,6 @@
 // from the saved accounts, the recent names and the login request.
 #include "lobby/main/uiMain.h"
 
-#include "lobby/controls/uiPushButton.h"
 #include "lobby/entry/FlowStepKeys.h"
 #include "lobby/main/LoginPanel.h"
 
@@ -47,23 +46,14 @@ void uiMain::LoadCurUser() {
     return;
   }
   const int type = std::atoi(stored.c_str());
-  const std::string key = loginpanel::TypeButtonKey(type);
-  auto* button = key.empty() ? nullptr : dynamic_cast<uiPushButton*>(GetCfgGui(key));
-  if (!button) {
-    OnBtnUserType(static_cast<ILobby::USERTYPE>(m_nCurUserType));
-    return;
-  }
-  button->SetCheck(1, 1);
-  OnBtnUserType(static_cast<ILobby::USERTYPE>(type));
+  OnBtnUserType(static_cast<ILobby::USERTYPE>(loginpanel::CheckTypeButton(*this, type) ? type : m_nCurUserType));
 }
 
 void uiMain::OnBtnUserType(ILobby::USERTYPE type) {
   m_nCurUserType = type;
-  loginpanel::FillForType(
+  loginpanel::SelectType(
       *this, type, [this, type](const std::string& name) { AutoLoad(type, name); },
       [this, type] { AutoLoad(type, 0u); });
-  if (!GetCfgGui("KW_LIST_BOX_USER") || !GetCfgGui("KW_EDIT_USERNAME")) return;
-  loginpanel::ShowTypeLogo(*this, type);
 }
 
 void uiMain::LoadListName(ILobby::USERTYPE type) { loginpanel::LoadListName(*this, type); }

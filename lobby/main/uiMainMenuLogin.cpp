@@ -3,7 +3,6 @@
 // the current account loaded once, and fewer answers.
 #include "lobby/main/uiMainMenu.h"
 
-#include "lobby/controls/uiPushButton.h"
 #include "lobby/entry/CFlowStep.h"
 #include "lobby/entry/FlowStepKeys.h"
 #include "lobby/main/LoginPanel.h"
@@ -39,24 +38,17 @@ void uiMainMenu::ShowLoginPanel(signed char show) {
 
 void uiMainMenu::LoadCurUser() {
   std::string stored;
-  const int type = Stored(flowkeys::CUR_TYPE, stored) ? std::atoi(stored.c_str()) : m_nCurUserType;
-  const std::string key = stored.empty() ? std::string() : loginpanel::TypeButtonKey(type);
-  auto* button = key.empty() ? nullptr : dynamic_cast<uiPushButton*>(GetCfgGui(key));
-  if (!button) {
-    OnBtnUserType(static_cast<ILobby::USERTYPE>(m_nCurUserType));
-    return;
-  }
-  button->SetCheck(1, 1);
-  OnBtnUserType(static_cast<ILobby::USERTYPE>(type));
+  const bool known = Stored(flowkeys::CUR_TYPE, stored);
+  const int type = std::atoi(stored.c_str());
+  OnBtnUserType(static_cast<ILobby::USERTYPE>(known && loginpanel::CheckTypeButton(*this, type) ? type
+                                                                                         : m_nCurUserType));
 }
 
 void uiMainMenu::OnBtnUserType(ILobby::USERTYPE type) {
   m_nCurUserType = type;
-  loginpanel::FillForType(
+  loginpanel::SelectType(
       *this, type, [this, type](const std::string& name) { AutoLoad(type, name); },
       [this, type] { AutoLoad(type, 0u); });
-  if (!GetCfgGui("KW_LIST_BOX_USER") || !GetCfgGui("KW_EDIT_USERNAME")) return;
-  loginpanel::ShowTypeLogo(*this, type);
 }
 
 void uiMainMenu::LoadListName(ILobby::USERTYPE type) { loginpanel::LoadListName(*this, type); }
