@@ -119,6 +119,34 @@ void OnAnimationEnd(LCCFunc& ui, UINT code, const std::string& key, const PanelM
   }
 }
 
+namespace {
+
+void ShowSexFrame(LCCFunc& ui, int frame) {
+  GUI* picture = ui.GetCfgGui("KW_PLAYER_SEX");
+  if (!picture) return;
+  picture->SetRender(TRUE);
+  picture->GoAniFrame(frame, 0, 0);
+}
+
+}  // namespace
+
+void ShowStoredAccount(LCCFunc& ui) {
+  std::string text;
+  if (SysFunc::LoadStringData("KW_DATA_CUR_NAME", text)) ui.SetText("KW_TEXT_NAME", text);
+  if (SysFunc::LoadStringData("KW_DATA_CUR_SCORE", text)) ui.SetText("KW_TEXT_SCORE", text);
+  if (SysFunc::LoadStringData("KW_DATA_CUR_SEX", text)) ShowSexFrame(ui, std::atoi(text.c_str()));
+}
+
+void ShowScoreAndSex(LCCFunc& ui, const PlayerInfoX& player) {
+  char score[32];
+  std::snprintf(score, sizeof score, "%lld", player.score);
+  SysFunc::SaveStringData("KW_DATA_CUR_SCORE", score);
+  ui.SetText("KW_TEXT_SCORE", score);
+  const char sex[2] = {player.sex, '\0'};
+  SysFunc::SaveStringData("KW_DATA_CUR_SEX", sex);
+  ShowSexFrame(ui, player.sex - '0');
+}
+
 void EmptyUserList(LCCFunc& ui) {
   if (auto* list = dynamic_cast<uiListBox*>(ui.GetCfgGui("KW_LIST_BOX_USER")))
     list->DeleteAllItems();

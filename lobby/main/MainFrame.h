@@ -10,6 +10,8 @@
 #include "GUI/Source/GUI.h"
 #include "client/LCCFunc.h"
 
+#include "app/caches/LobbyCacheRecords.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -52,6 +54,11 @@ struct PanelMoves {
 };
 // The end of a move (240) or of a scale (242) of one of those widgets.
 void OnAnimationEnd(LCCFunc& ui, UINT code, const std::string& key, const PanelMoves& moves);
+
+// The stored account's name, score and picture frame, each where stored.
+void ShowStoredAccount(LCCFunc& ui);
+// The record's score and sex stored as the current account's and shown.
+void ShowScoreAndSex(LCCFunc& ui, const PlayerInfoX& player);
 
 // Removes every row of "KW_LIST_BOX_USER".
 void EmptyUserList(LCCFunc& ui);

@@ -7,6 +7,7 @@
 #include "lobby/lists/uiAnnouncePanel.h"
 #include "lobby/sites/uiRoomGroupPanel.h"
 
+#include "app/bridge/CLLocationManagerInvoke.h"
 #include "app/bridge/SysFunc.h"
 #include "app/caches/GameDataCache.h"
 #include "app/caches/LobbyDataCache.h"
@@ -59,7 +60,8 @@ bool After(int now, int since, int ms) { return now - since > ms; }
 
 uiMain::uiMain() = default;
 
-uiMain::~uiMain() = default;
+// The position service answers no dead screen.
+uiMain::~uiMain() { CLLocationManagerInvoke::ReleaseListener(this); }
 
 void uiMain::getSceneNode(std::string& file, std::string& node, std::string& resolution) {
   ISceneFlow::getSceneNode(ISceneFlow::isMainGroup() ? sceneid::MAIN_GROUP : sceneid::MAIN, file,

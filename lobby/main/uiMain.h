@@ -66,9 +66,9 @@ class uiMain : public uiRoot {
   BOOL OnUpdate(FLOAT dt) override;
   // A random login tip while showing; the cancel-wait button always hides.
   bool ShowLoading(signed char show, long seconds, ShowLoadType kind) override;
-  int OnRespSRS(int code, const std::string& text) override = 0;
-  int OnRespUserInfo() override = 0;
-  void OnCLLocationListernNotify(int status, double latitude, double longitude) override = 0;
+  int OnRespSRS(int code, const std::string& text) override;
+  int OnRespUserInfo() override;
+  void OnCLLocationListernNotify(int status, double latitude, double longitude) override;
   // The ruleset's layout node "KW_MAINMENU".
   void getSceneNode(std::string& file, std::string& node, std::string& resolution) override;
   // The screen's command table, then the common handling; a row that stops
@@ -87,23 +87,23 @@ class uiMain : public uiRoot {
   virtual void AutoJoinGroup(unsigned index);
   // Enters room `index` of the shown group; nothing out of range.
   virtual void JoinRoom(unsigned index);
-  virtual void Login() = 0;
-  virtual void AutoLoad(ILobby::USERTYPE type, const std::string& name) = 0;
-  virtual void AutoLoad(ILobby::USERTYPE type, unsigned index) = 0;
-  virtual void OnBtnUserType(ILobby::USERTYPE type) = 0;
-  virtual void LoadCurUser() = 0;
-  virtual void LoadListName(ILobby::USERTYPE type) = 0;
-  virtual void ShowDefaultUserInfo() = 0;
+  virtual void Login();
+  virtual void AutoLoad(ILobby::USERTYPE type, const std::string& name);
+  virtual void AutoLoad(ILobby::USERTYPE type, unsigned index);
+  virtual void OnBtnUserType(ILobby::USERTYPE type);
+  virtual void LoadCurUser();
+  virtual void LoadListName(ILobby::USERTYPE type);
+  virtual void ShowDefaultUserInfo();
   // Opens the window out of its button (again from transparent when open)
   // or closes it; a closing may start the join hint.
   virtual void ShowAnnoucement(signed char show);
   virtual void ShowSigninBlink(signed char show);
   virtual void ShowSigninPanel(signed char show);
-  virtual void ShowListUser(signed char show) = 0;
-  virtual void ShowLoginPanel(signed char show) = 0;
+  virtual void ShowListUser(signed char show);
+  virtual void ShowLoginPanel(signed char show);
   virtual void ShowActivityInfo(signed char show);
   virtual void ShowQuickReg(const std::string& name, const std::string& key,
-                            const std::string& text, signed char show) = 0;
+                            const std::string& text, signed char show);
   // Slides the main-button group in (show) or out.
   virtual void ShowMainBtnsGroup(signed char show);
   // Renders the cancel-wait button or not; hiding also clears its time.
@@ -126,7 +126,7 @@ class uiMain : public uiRoot {
   virtual void UpDateZQMatchSignupPlayerCnt();
   // The window back on its button at once, its fade and move stopped.
   virtual void ResetAnnounce();
-  virtual void HideQuickReg() = 0;
+  virtual void HideQuickReg();
   virtual bool IsTodaySigned();
   // The list and the panel rebuilt from the service's text.
   virtual void ParseAnnoucement(const std::string& text);
@@ -142,7 +142,7 @@ class uiMain : public uiRoot {
                           signed char show);
   // Keeps the text and its new flag for the next frame without animation.
   int OnRespAnnounce(bool isNew, const std::string& text) override;
-  void OnRespTempSession(bool ok) override = 0;
+  void OnRespTempSession(bool ok) override;
   // The table, the bank steps, or the refusal (a new player's quick start
   // is tried again, three times at most).
   int OnRespRoom(int code, const std::string& text) override;
@@ -156,16 +156,16 @@ class uiMain : public uiRoot {
                unsigned char result) override;
   int OnRespZQMatchInfo(int code, const std::string& text) override;
   int OnRespQuickRegister(int code, const std::string& text, const std::string& name,
-                          const std::string& key, bool exists, long type, long area) override = 0;
-  int OnRespShoartMsg(int code, const std::string& text) override = 0;
-  virtual bool CheckAPKURL(std::string& url, std::string& package, int& mode) = 0;
+                          const std::string& key, bool exists, long type, long area) override;
+  int OnRespShoartMsg(int code, const std::string& text) override;
+  virtual bool CheckAPKURL(std::string& url, std::string& package, int& mode);
   virtual void ShowDownLoadScroll(int percent);
   void OnProgress(DownLoadManager* manager, int percent) override;
-  virtual void SaveQuickRegisterInfo(const std::string& name, const std::string& key) = 0;
-  virtual void ObtainUserInfoEx() = 0;
+  virtual void SaveQuickRegisterInfo(const std::string& name, const std::string& key);
+  virtual void ObtainUserInfoEx();
   int OnRespUserInfoEx(int code, const std::string& text, const std::string& name,
-                       const std::string& sex, const std::string& picture) override = 0;
-  int OnRespReqThirdLogin() override = 0;
+                       const std::string& sex, const std::string& picture) override;
+  int OnRespReqThirdLogin() override;
 
   // State the frame's timers and commands share with the feature parts ---------
 
@@ -212,6 +212,8 @@ class uiMain : public uiRoot {
   int m_nTypeLogoMove = -1;
   int m_nTypeBarMove = -1;
   int m_nChangeUserMove = -1;
+  // The login panel's places were recorded by its first showing.
+  bool m_bLoginPlacesKept = false;
   int m_nAnnounceAni = -1;
   int m_nShake = 0;
   int m_nJoinHintState = -1;

@@ -63,18 +63,7 @@ BOOL uiMainMenu::OnCreate(LONG w, LONG h) {
   return TRUE;
 }
 
-void uiMainMenu::ShowStoredAccount() {
-  std::string text;
-  if (SysFunc::LoadStringData("KW_DATA_CUR_NAME", text) && GetCfgGui("KW_TEXT_NAME"))
-    LCCFunc::SetText("KW_TEXT_NAME", text);
-  if (SysFunc::LoadStringData("KW_DATA_CUR_SCORE", text) && GetCfgGui("KW_TEXT_SCORE"))
-    LCCFunc::SetText("KW_TEXT_SCORE", text);
-  GUI* picture = GetCfgGui("KW_PLAYER_SEX");
-  if (SysFunc::LoadStringData("KW_DATA_CUR_SEX", text) && picture) {
-    picture->SetRender(TRUE);
-    picture->GoAniFrame(std::atoi(text.c_str()), 0, 0);
-  }
-}
+void uiMainMenu::ShowStoredAccount() { mainframe::ShowStoredAccount(*this); }
 
 BOOL uiMainMenu::OnUpdate(FLOAT dt) {
   if (m_nAnnounceAni == -1 && !m_strPendingAnnounce.empty()) {

@@ -47,8 +47,8 @@ class uiMainMenu : public uiRoot {
   BOOL OnUpdate(FLOAT dt) override;
   // A random login tip while showing.
   bool ShowLoading(signed char show, long seconds, ShowLoadType kind) override;
-  int OnRespSRS(int code, const std::string& text) override = 0;
-  int OnRespUserInfo() override = 0;
+  int OnRespSRS(int code, const std::string& text) override;
+  int OnRespUserInfo() override;
   // The lobby's layout node "KW_MAINMENU".
   void getSceneNode(std::string& file, std::string& node, std::string& resolution) override;
   // The variant's command table; every row ends with the common handling.
@@ -58,19 +58,19 @@ class uiMainMenu : public uiRoot {
 
   // Keeps the text and its new flag for the next frame without animation.
   int OnRespAnnounce(bool isNew, const std::string& text) override;
-  void OnRespTempSession(bool ok) override = 0;
+  void OnRespTempSession(bool ok) override;
   // The online table, or the lobby's refusal in a box (never retried).
   int OnRespRoom(int code, const std::string& text) override;
 
   // The login panel's and the announcements' twins of uiMain's.
-  virtual void Login() = 0;
-  virtual void AutoLoad(ILobby::USERTYPE type, const std::string& name) = 0;
-  virtual void AutoLoad(ILobby::USERTYPE type, unsigned index) = 0;
-  virtual void OnBtnUserType(ILobby::USERTYPE type) = 0;
-  virtual void LoadCurUser() = 0;
-  virtual void LoadListName(ILobby::USERTYPE type) = 0;
-  virtual void ShowListUser(signed char show) = 0;
-  virtual void ShowLoginPanel(signed char show) = 0;
+  virtual void Login();
+  virtual void AutoLoad(ILobby::USERTYPE type, const std::string& name);
+  virtual void AutoLoad(ILobby::USERTYPE type, unsigned index);
+  virtual void OnBtnUserType(ILobby::USERTYPE type);
+  virtual void LoadCurUser();
+  virtual void LoadListName(ILobby::USERTYPE type);
+  virtual void ShowListUser(signed char show);
+  virtual void ShowLoginPanel(signed char show);
   // Opens the window unless it shows already, or closes it.
   virtual void ShowAnnoucement(signed char show);
   // Adds the text's items to the panel found at the first opening; the
@@ -103,6 +103,8 @@ class uiMainMenu : public uiRoot {
   int m_nTypeLogoMove = -1;
   int m_nTypeBarMove = -1;
   int m_nChangeUserMove = -1;
+  // The login panel's places were recorded by its first showing.
+  bool m_bLoginPlacesKept = false;
   int m_nAnnounceAni = -1;
   int m_nShake = 0;
   int m_nStartupStep = -1;

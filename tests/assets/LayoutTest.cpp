@@ -335,6 +335,18 @@ const std::vector<KeyType> kMainMenuKeys = {
     {"ZQMatchRestTime", "TextCtrl"}, {"ZQMatchPlayerLimite", "TextCtrl"}, {"ZQMatchSignupType", "TextCtrl"},
     {"ZQMatchSignupFee", "TextCtrl"}, {"ZQMatchSignupCnt", "TextCtrl"}, {"KW_BUTTON_MESSAGE_OK", "Button"},
     {"ZQMatchMsgBox", "StyleCtrl"}, {"MatchInfoText", "TextCtrl"}, {"KW_ZQMatchMESSAGE_BOX_OK", "Button"},
+    // the login panel, the update box and the quick registration
+    {"KW_BTN_CHANGE_USER", "Button"}, {"KW_GUI_LOGIN_BACK", "StyleCtrl"}, {"KW_GUI_USER_TYPE_BAR", "Gui"},
+    {"KW_BTN_PLMR", "PushButton"}, {"KW_BTN_MORVANTA", "PushButton"}, {"KW_BTN_LUMEN", "PushButton"},
+    {"KW_BUFFER_USER_TYPE_LOGO", "Gui"}, {"KW_GUI_PLMR_LOGO", "TextCtrl"}, {"KW_GUI_MORVANTA_LOGO", "TextCtrl"},
+    {"KW_GUI_LUMEN_LOGO", "TextCtrl"}, {"KW_GUI_REG_LUMEN", "TextCtrl"}, {"KW_GUI_EDIT_BACK", "Gui"},
+    {"KW_EDIT_USERNAME", "EditCtrl"}, {"KW_EDIT_PASSWORD", "EditCtrl"}, {"KW_BTN_USER_LIST", "Button"},
+    {"KW_BTN_USER_NO_LIST", "Button"}, {"KW_BTN_SAVE_KEY", "Button"}, {"KW_BTN_UNSAVE_KEY", "Button"},
+    {"KW_BTN_LOGIN_MORVANTA", "Button"}, {"KW_BTN_QXREGISTER", "Button"}, {"KW_BTN_LOGIN_ANONYMITY", "Button"},
+    {"KW_LIST_BOX_USER", "ListBox"},     {"KW_GUI_QUICK_REG_BACK", "StyleCtrl"}, {"KW_TEXT_QUICK_REG", "TextCtrl"},
+    {"KW_TEXT_QUICK_REG_NAME", "TextCtrl"}, {"KW_TEXT_QUICK_REG_KEY", "TextCtrl"},
+    {"KW_GUI_QUICK_REG_SMG_BACK", "Gui"}, {"KW_EDIT_QUICK_REG_SMG", "EditCtrl"},
+    {"KW_BTN_QUICK_REG_SMG_SEND", "Button"}, {"KW_BTN_QUICK_REG_OK", "Button"}, {"KW_BTN_QUICK_REG_CLOSE", "Button"},
 };
 
 const std::vector<KeyType> kUserInfoKeys = {

@@ -1,9 +1,12 @@
 // The main lobby on the shipped layout and pictures, drawn headless at
 // 960 x 640 by a recording root: the scene buttons, the login tip of a
 // resumed login with its cancel-wait button and the announcement badge are where the layout puts
-// them and show their own colours. The picture goes to the build folder.
+// them and show their own colours; the login panel slides in with its types,
+// edits and buttons in place. The pictures go to the build folder.
 #include "tests/lobby/MainFixture.h"
 #include "tests/lobby/PixelProbes.h"
+
+#include "lobby/main/LoginPanel.h"
 
 #include "GUI/Source/CResMgr.h"
 
@@ -103,6 +106,42 @@ TEST_F(MainSnapshotTest, TheLobbyShowsItsSceneButtonsTheLoginTipAndTheAnnounceme
     EXPECT_GT(std::abs(c.r - above.r) + std::abs(c.g - above.g) + std::abs(c.b - above.b), 40);
   }
   CSceneFlow::ms_sceneData.tipTexts.clear();
+}
+
+TEST_F(MainSnapshotTest, TheShippedLoginPanelSlidesInWithItsTypesEditsAndButtons) {
+  ShippedMain* main = runLayer<ShippedScene>()->main();
+  ASSERT_NE(main, nullptr);
+  // The screen's own panel, not the recording of it.
+  main->uiMain::ShowLoginPanel(1);
+  main->uiMain::OnBtnUserType(static_cast<ILobby::USERTYPE>(0));
+  loginpanel::SetEditText(*main, "KW_EDIT_PASSWORD", "secret");
+  frames(45);
+  ASSERT_TRUE(headless->snapshot(SNAPSHOT_DIR "main_login_panel.png"));
+  const engine::Image image = headless->readPixels();
+  GUI* back = main->GetCfgGui("KW_GUI_LOGIN_BACK");
+  ASSERT_TRUE(back->IsRender());
+  Rect panel;
+  back->GetWorldRectInScale(panel);
+  for (const char* key : {"KW_BTN_PLMR", "KW_BTN_MORVANTA", "KW_BTN_LUMEN", "KW_EDIT_USERNAME",
+                          "KW_EDIT_PASSWORD", "KW_BTN_USER_LIST", "KW_BTN_SAVE_KEY",
+                          "KW_BTN_LOGIN_MORVANTA", "KW_BTN_QXREGISTER", "KW_BTN_LOGIN_ANONYMITY",
+                          "KW_GUI_PLMR_LOGO"}) {
+    SCOPED_TRACE(key);
+    GUI* widget = main->GetCfgGui(key);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_TRUE(widget->IsRender());
+    // In place on the panel.
+    Rect r;
+    widget->GetWorldRectInScale(r);
+    EXPECT_GE(r.left, panel.left);
+    EXPECT_LE(r.right, panel.right);
+    EXPECT_GE(r.top, panel.top);
+    EXPECT_LE(r.bottom, panel.bottom);
+  }
+  EXPECT_FALSE(main->GetCfgGui("KW_GUI_MORVANTA_LOGO")->IsRender());
+  const engine::Image::Color login = MiddleOf(image, main->GetCfgGui("KW_BTN_LOGIN_MORVANTA"));
+  const engine::Image::Color behind = MiddleOf(image, main->GetCfgGui("KW_BTN_CHANGE_USER"));
+  EXPECT_NE(login.g, behind.g);
 }
 
 }  // namespace
