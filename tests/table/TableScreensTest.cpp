@@ -11,7 +11,10 @@
 #include "tests/table/SinglePlayerTableTest.h"
 #include "tests/table/ScreenAudit.h"
 
+#include "table/area/GameAreaCodes.h"
+#include "table/area/uiGameArea.h"
 #include "table/frame/ICheckControl.h"
+#include "table/frame/MainWnd.h"
 
 #include "config/CBinder.h"
 
@@ -201,6 +204,34 @@ TEST_P(TableScreensTest, ATappedFacesPanelShowsItsPlayer) {
   for (const char* key : {"KW_PINFO_TEXT_ID", "KW_PF_TEXT_SCORE", "KW_PF_TEXT_WINLOST", "KW_PINFO_TEXT_ALLROUNG"}) {
     ASSERT_NE(Inside(panel, key), nullptr) << key;
     EXPECT_NE(TextOf(Inside(panel, key)), "") << key;
+  }
+}
+
+// The disband box of an online table, in each of its questions: it reads
+// well and its cancel closes it.
+TEST_P(TableScreensTest, TheDisbandBoxReadsWellAndCloses) {
+  Start();
+  if (HasFatalFailure()) return;
+  auto* area = dynamic_cast<uiGameArea*>(Window()->GetGameArea());
+  ASSERT_NE(area, nullptr);
+  const short own = area->GetMySeatNo();
+  const struct {
+    const char* screen;
+    short seat;
+    int kind;
+  } cases[] = {
+      {"disband_ask", own, GameAreaCodes::kJieSanOwnMenu},
+      {"disband_asked", static_cast<short>((own + 1) % 4), GameAreaCodes::kJieSanRequest},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    area->ShowSanZhuo(c.seat, c.kind);
+    player->Watch(kSettleFrames);
+    ASSERT_TRUE(OnScreen("SanZhuoMessageBox"));
+    EXPECT_NE(TextOf(Find("SanZhuoText")), "");
+    Audit(c.screen);
+    TapKey("KW_MESSAGE_BOX_CANCEL_SANZHUO");
+    EXPECT_FALSE(OnScreen("SanZhuoMessageBox"));
   }
 }
 
