@@ -5,6 +5,7 @@
 // folder builds what was saved and reads the saved animation.
 #include "tests/designer/AnimationText.h"
 #include "tests/designer/DesktopSession.h"
+#include "tests/designer/TreeRow.h"
 
 #include "tests/app/bridge/EmbeddedJvm.h"
 
@@ -15,14 +16,9 @@
 #include "config/CCfg.h"
 #include "designer/board/uiCfgBoard.h"
 #include "designer/board/uiCfgItem.h"
-#include "designer/tree/uiNode.h"
-#include "designer/tree/uiTree.h"
 #include "designer/uiPretty.h"
 #include "designer/window/uiToolBar.h"
-#include "lobby/panels/uiBrowse.h"
 
-#include "platform/engine/media/Image.h"
-#include "platform/engine/render/EditBox.h"
 #include "platform/engine/render/EditBoxEditor.h"
 
 #include <tinyxml.h>
@@ -43,19 +39,6 @@ constexpr int kRight = 22;
 constexpr const char* kPicked = "KW_HELP_TITLE";
 constexpr const char* kScale = "1.5";
 constexpr UINT kEditedAnimation = 106;
-
-// The tree's row of the widget key, on any page.
-uiNode* Row(uiPretty* window, const std::string& key) {
-  for (const uiTree::RootAtr* page : window->GetTree()->GetPages()) {
-    std::vector<GUI*> items;
-    page->m_lpBrowse->GetGuis(items);
-    for (GUI* item : items) {
-      auto* row = static_cast<uiNode*>(item);
-      if (static_cast<CCfg*>(row->GetUserData())->GetKey() == key) return row;
-    }
-  }
-  return nullptr;
-}
 
 // The element of the layout file named by the key, depth first.
 const TiXmlElement* Element(const TiXmlElement* from, const std::string& key) {
@@ -92,7 +75,7 @@ TEST(DesignerDesktopTest, OpensByItsKeysSavesAndTheNextStartBuildsTheSave) {
   uiCfgBoard* board = window->GetCfgBoard();
 
   // A pick by a touch of the title's row.
-  uiNode* row = Row(window, kPicked);
+  uiNode* row = TreeRow(window, kPicked);
   ASSERT_NE(row, nullptr);
   session.tap(row);
   ASSERT_NE(board->GetCurBinder(), nullptr);
