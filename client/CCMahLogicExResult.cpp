@@ -155,6 +155,9 @@ void CCMahLogicEx::ShowEndPanel(signed char show) {
     SetRender("KW_END_PANEL", 0);
     return;
   }
+  // The hand is over: its tile guides go, or they glide on over the panel.
+  ShowHintExist(0, 0, 0);
+  ShowHintAlready4(0, 0, 0);
   if (!check()) return;
   CMahData* md = getmd();
   const short seats = get_max_player();

@@ -45,6 +45,14 @@ std::string Format(const char* format, auto... values) {
   return buffer;
 }
 
+// The info panel's own field of the key, else the screen's: the faces hold
+// fields of the same keys, which a search from the root finds first.
+GUI* PanelField(GUI* panel, CBinder& from, const char* key) {
+  if (auto* binder = dynamic_cast<CBinder*>(panel))
+    if (GUI* field = binder->FindGuiFromChild(key)) return field;
+  return from.FindGuiFromRoot(key);
+}
+
 }  // namespace
 
 void CCfgPlayerFace::OnMouseLButton(FLOAT x, FLOAT y, UINT state) {
@@ -53,13 +61,13 @@ void CCfgPlayerFace::OnMouseLButton(FLOAT x, FLOAT y, UINT state) {
   if (!GetLPInfo2()) SetLPInfo2(FindGuiFromRoot("KW_PLAYER_INFO"));
   GUI* panel = GetLPInfo2();
   if (!panel || panel->IsRender()) return;
-  GUI* face = FindGuiFromRoot("KW_PINFO_FACE");
-  GUI* name = FindGuiFromRoot("KW_PF_TEXT_NAME");
-  GUI* id = FindGuiFromRoot("KW_PINFO_TEXT_ID");
-  GUI* score = FindGuiFromRoot("KW_PF_TEXT_SCORE");
-  GUI* rate = FindGuiFromRoot("KW_PF_TEXT_WINLOST");
-  GUI* record = FindGuiFromRoot("KW_PINFO_TEXT_ALLROUNG");
-  GUI* city = FindGuiFromRoot("KW_PINFO_TEXT_CITY");
+  GUI* face = PanelField(panel, *this, "KW_PINFO_FACE");
+  GUI* name = PanelField(panel, *this, "KW_PF_TEXT_NAME");
+  GUI* id = PanelField(panel, *this, "KW_PINFO_TEXT_ID");
+  GUI* score = PanelField(panel, *this, "KW_PF_TEXT_SCORE");
+  GUI* rate = PanelField(panel, *this, "KW_PF_TEXT_WINLOST");
+  GUI* record = PanelField(panel, *this, "KW_PINFO_TEXT_ALLROUNG");
+  GUI* city = PanelField(panel, *this, "KW_PINFO_TEXT_CITY");
   if (!name || !face || !score || !id || !rate || !record) return;
   const PlayerInfo& info = GetPlayerInfo();
   const int total = info.nWin + info.nLost + info.nDraw + info.nEscape;

@@ -13,6 +13,9 @@
 #include "server/MahMessages.h"
 #include "server/bostream.h"
 #include "client/TableCodes.h"
+#include "config/CBinder.h"
+#include "GUI/Source/uiBMText.h"
+#include "GUI/Source/uiTextCtrl.h"
 
 #include <cstdio>
 
@@ -40,6 +43,12 @@ std::string Printf(const char* format, auto... values) {
   char text[256];
   std::snprintf(text, sizeof text, format, values...);
   return text;
+}
+
+// The text of a label of either kind.
+void SetLabel(GUI* widget, const std::string& text) {
+  if (auto* label = dynamic_cast<uiTextCtrl*>(widget)) label->SetText(text.c_str(), 0);
+  if (auto* label = dynamic_cast<uiBMText*>(widget)) label->SetText(text.c_str(), 0);
 }
 
 }  // namespace
@@ -159,12 +168,12 @@ void uiGameArea::StepInfoBox() {
   GUI* allRound = InfoBoxWidget(INFO_ALLROUND);
   if (name && score && winLost && allRound && record) {
     const long long total = record->Games() == 0 ? 1 : record->Games();
-    SetText(kInfoBoxKeys[INFO_SCORE], Printf("%lld(赢:%lld 输:%lld)", record->llCoin,
-                                             record->llWinScore, record->llLoseScore));
-    SetText(kInfoBoxKeys[INFO_WINLOST], Printf("%lld%%", record->llWin * 100 / total));
-    SetText(kInfoBoxKeys[INFO_ALLROUND],
-            Printf("总:%lld 胜:%lld 负:%lld 平:%lld 逃:%lld", record->Games(), record->llWin,
-                   record->llLose, record->llDraw, record->llOther));
+    SetInfoBoxText(INFO_SCORE, Printf("%lld(赢:%lld 输:%lld)", record->llCoin,
+                                      record->llWinScore, record->llLoseScore));
+    SetInfoBoxText(INFO_WINLOST, Printf("%lld%%", record->llWin * 100 / total));
+    SetInfoBoxText(INFO_ALLROUND,
+                   Printf("总:%lld 胜:%lld 负:%lld 平:%lld 逃:%lld", record->Games(), record->llWin,
+                          record->llLose, record->llDraw, record->llOther));
     nConsolePlayerFaceTouchSeat = -1;
     nPlayerInfoFrameCount = 0;
   }
@@ -172,9 +181,23 @@ void uiGameArea::StepInfoBox() {
 
 GUI* uiGameArea::InfoBoxWidget(std::size_t index) const { return GUI::FromHandle(m_infoBox[index]); }
 
+void uiGameArea::SetInfoBoxText(std::size_t index, const std::string& text) {
+  GUI* field = InfoBoxWidget(index);
+  if (field == FindWidget(kInfoBoxKeys[index]))
+    SetText(kInfoBoxKeys[index], text);
+  else
+    SetLabel(field, text);
+}
+
 void uiGameArea::KeepInfoBoxWidgets() {
+  // The fields are the panel's own where it has them: the faces hold
+  // labels of the same keys, which the screen's look-up finds first.
+  GUI* panel = FindWidget(kInfoBoxKeys[INFO_PANEL]);
+  auto* binder = dynamic_cast<CBinder*>(panel);
   for (std::size_t i = 0; i < INFO_BOX_WIDGETS; ++i) {
-    const GUI* widget = FindWidget(kInfoBoxKeys[i]);
+    const GUI* widget = i == INFO_PANEL ? panel : nullptr;
+    if (!widget && binder) widget = binder->FindGuiFromChild(kInfoBoxKeys[i]);
+    if (!widget) widget = FindWidget(kInfoBoxKeys[i]);
     m_infoBox[i] = widget ? widget->GetHandle() : 0;
   }
 }

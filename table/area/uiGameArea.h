@@ -205,6 +205,9 @@ class uiGameArea : public GCFW::uiGameInterface, public CCMahLogicSwitch {
   GUI* InfoBoxWidget(std::size_t index) const;
   // Looks the info-box widgets up and keeps them.
   void KeepInfoBoxWidgets();
+  // The text of a kept info-box field: by its key through the logic, or
+  // straight on the field where the key names a face's label instead.
+  void SetInfoBoxText(std::size_t index, const std::string& text);
   template <class Record>
   bool SendStreamRecord(const Record& record);
 

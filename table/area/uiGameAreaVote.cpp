@@ -99,16 +99,20 @@ void uiGameArea::OnSanZhuoOk() {
     record.Choice = GameAreaCodes::kJieSanAgree;
     SendRecord(record);
   }
+  // Answered: the box goes, or it would cover the table until the hand ends.
+  HideSanZhuo();
 }
 
 void uiGameArea::OnSanZhuoCancel() {
   const GUI* box = FindWidget(kBoxKey);
-  if (box == nullptr || !box->IsRender() || m_nSanZhuoState != GameAreaCodes::kVoteOtherRequest)
-    return;
-  msgGameReqJieSan record{};
-  record.Seat = static_cast<unsigned char>(GetMySeatNo());
-  record.Choice = GameAreaCodes::kJieSanRefuse;
-  SendRecord(record);
+  if (box == nullptr || !box->IsRender()) return;
+  if (m_nSanZhuoState == GameAreaCodes::kVoteOtherRequest) {
+    msgGameReqJieSan record{};
+    record.Seat = static_cast<unsigned char>(GetMySeatNo());
+    record.Choice = GameAreaCodes::kJieSanRefuse;
+    SendRecord(record);
+  }
+  HideSanZhuo();
 }
 
 int uiGameArea::OnMsgReqJieSan(const char* data, unsigned short length) {

@@ -9,6 +9,7 @@
 #include "designer/uiPretty.h"
 #include "designer/window/uiFocus.h"
 #include "designer/window/uiToolBar.h"
+#include "tests/designer/TreeRow.h"
 
 #include "config/CBinder.h"
 #include "config/CCfg.h"
@@ -73,18 +74,7 @@ class WindowTest : public TableWidgetTest {
     return uiPretty::GetPretty();
   }
   // The tree's row of the widget key on the shown page.
-  uiNode* Row(uiPretty* window, const std::string& key) {
-    uiTree* tree = window->GetTree();
-    for (const uiTree::RootAtr* page : tree->GetPages()) {
-      std::vector<GUI*> items;
-      page->m_lpBrowse->GetGuis(items);
-      for (GUI* item : items) {
-        auto* row = static_cast<uiNode*>(item);
-        if (static_cast<CCfg*>(row->GetUserData())->GetKey() == key) return row;
-      }
-    }
-    return nullptr;
-  }
+  uiNode* Row(uiPretty* window, const std::string& key) { return TreeRow(window, key); }
   void Pick(uiPretty* window, const std::string& key) {
     window->OnChildCommand(window->GetTree(), DesignerCodes::kNodePicked, Row(window, key)->GetHandle(), 0);
   }

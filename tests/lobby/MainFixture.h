@@ -22,6 +22,7 @@
 
 #include "app/caches/GameDataCache.h"
 #include "app/caches/LobbyDataCache.h"
+#include "app/flow/CSceneFlow.h"
 #include "app/flow/ISceneFactory.h"
 
 #include <algorithm>
@@ -31,6 +32,13 @@
 
 inline std::string MainFixture(const std::string& name) {
   return std::string(LOBBY_FIXTURES "main/") + name;
+}
+
+// A copy of "SceneData.xml" in the fixture folder, read as the flow reads
+// the shipped one at start; what an earlier copy gave is dropped first.
+inline bool LoadMainSceneData(const std::string& name) {
+  CSceneFlow::ms_sceneData = {};
+  return CSceneFlow::loadSceneData(MainFixture(name));
 }
 
 class RecordingMain : public uiMain {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -78,6 +79,29 @@ TEST_F(MainJvmTest, TheGuestAreaIsTheCheckedExtraAreaUnlessTheLobbysAreaTakesNon
     EXPECT_EQ(SysFunc::LoadIntData("KW_DATA_ANNOY_AREAID"), row.stored);
   }
   CSceneFlow::ms_sceneData.extraAreas.clear();
+}
+
+// The scene data's two extra areas: the checked one's number is the guest
+// area, each number stands for its area id, and the areas that take no
+// extra area still store none.
+TEST_F(MainJvmTest, TheSceneDatasExtraAreasGiveTheGuestArea) {
+  ASSERT_TRUE(LoadMainSceneData("SceneData.xml"));
+  std::map<int, std::string> ids;
+  LobbyDataCache::sharedCache()->getExtraAreaInfo(ids);
+  EXPECT_EQ(ids, (std::map<int, std::string>{{101, "701"}, {102, "702"}}));
+  struct Row {
+    const char* areaId;
+    int stored;
+  };
+  for (const Row row : {Row{"5", 101}, Row{"10", 0}, Row{"100", 0}}) {
+    SCOPED_TRACE(row.areaId);
+    LobbyDataCache::sharedCache()->setDefAreaID(row.areaId);
+    SysFunc::SaveIntData("KW_DATA_ANNOY_AREAID", -7);
+    runMain();
+    frames(16);
+    EXPECT_EQ(SysFunc::LoadIntData("KW_DATA_ANNOY_AREAID"), row.stored);
+  }
+  CSceneFlow::ms_sceneData = {};
 }
 
 TEST_F(MainJvmTest, OnThePlatformsChannelTheLoginIsThePlatformsOwn) {

@@ -2,7 +2,7 @@
 // account texts at creation, the login resumed at step 15 with a 5 s
 // time-out ("请求超时。" after 5 s of silence), the music at step 35 once
 // per process, and its command rows.
-#include "tests/lobby/MainFixture.h"
+#include "tests/lobby/MainMenuFixture.h"
 
 #include "lobby/entry/CFlowStep.h"
 #include "lobby/main/uiMainMenu.h"
@@ -19,56 +19,6 @@ namespace {
 
 using ClientInterface::EVENT::BASIC::EventChildCmd;
 using ::testing::ElementsAre;
-
-class RecordingMenu : public uiMainMenu {
- public:
-  std::vector<std::string> calls;
-  std::vector<std::string> music;
-  std::vector<int> steps;
-
-  void getSceneNode(std::string& file, std::string& node, std::string& resolution) override {
-    file = MainFixture("FrameworkConfig.xml");
-    node = "KW_MAINMENU";
-    resolution = "960-640";
-  }
-  void PlayBackGroundMusic(LPCSTR key, BOOL) override { music.push_back(key); }
-  void SetBackgroundMusicVolume(FLOAT) override {}
-  using uiRoot::WidgetText;
-
-  int OnRespSRS(int, const std::string&) override { return add("OnRespSRS"); }
-  int OnRespUserInfo() override { return add("OnRespUserInfo"); }
-  int OnRespAnnounce(bool, const std::string&) override { return add("OnRespAnnounce"); }
-  void OnRespTempSession(bool) override { add("OnRespTempSession"); }
-  int OnRespRoom(int, const std::string&) override { return add("OnRespRoom"); }
-  void Login() override { add("Login"); }
-  void AutoLoad(ILobby::USERTYPE, const std::string& name) override { add("AutoLoad " + name); }
-  void AutoLoad(ILobby::USERTYPE, unsigned) override { add("AutoLoad"); }
-  void OnBtnUserType(ILobby::USERTYPE type) override {
-    add("OnBtnUserType " + std::to_string(type));
-  }
-  void LoadCurUser() override { add("LoadCurUser"); }
-  void LoadListName(ILobby::USERTYPE type) override { add("LoadListName " + std::to_string(type)); }
-  void ShowListUser(signed char show) override { add("ShowListUser " + std::to_string(show)); }
-  void ShowLoginPanel(signed char show) override { add("ShowLoginPanel " + std::to_string(show)); }
-  void ShowAnnoucement(signed char show) override {
-    add("ShowAnnoucement " + std::to_string(show));
-  }
-  void ParseAnnoucement(const std::string& text) override { add("ParseAnnoucement " + text); }
-  void ResetAnnounce() override { add("ResetAnnounce"); }
-  bool IsTodaySigned() override { return false; }
-
- private:
-  int add(std::string call) {
-    calls.push_back(std::move(call));
-    return 0;
-  }
-};
-
-class MenuScene : public SceneMainMenu {
- public:
-  HGUI CreateRootGui() override { return new RecordingMenu(); }
-  RecordingMenu* menu() { return static_cast<RecordingMenu*>(GetFlowRoot()); }
-};
 
 class MainMenuTest : public MainTest {
  protected:

@@ -186,6 +186,35 @@ TEST_F(MainTest, ALoadingViewShowsOneOfTheLoginTips) {
   EXPECT_EQ(RecordingMain::WidgetText(main->GetCfgGui("KW_LOGINING_TIP")), "kept");
 }
 
+// The tips as the scene data's copies give them: one of several, the only
+// one, or none, when the tip keeps what it showed.
+TEST_F(MainTest, TheLoginTipIsOneOfTheSceneDatasTips) {
+  struct Row {
+    const char* file;
+    std::vector<std::string> tips;  // empty: the tip keeps its text
+  };
+  const Row rows[] = {
+      {"SceneData.xml", {"正在登录，稍候即可开始游戏", "连成一副好牌，需要耐心与运气", "单机麻将随时可以开局"}},
+      {"SceneDataOneTip.xml", {"正在登录，稍候即可开始游戏"}},
+      {"SceneDataNoTips.xml", {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file);
+    ASSERT_TRUE(LoadMainSceneData(row.file));
+    RecordingMain* main = runMain()->main();
+    main->SetText("KW_LOGINING_TIP", "kept");
+    for (int i = 0; i < 8; ++i) {
+      main->ShowLoading(1, 0, uiRoot::LOAD_LOGGING_IN);
+      const std::string tip = RecordingMain::WidgetText(main->GetCfgGui("KW_LOGINING_TIP"));
+      if (row.tips.empty())
+        EXPECT_EQ(tip, "kept");
+      else
+        EXPECT_THAT(row.tips, Contains(tip));
+    }
+  }
+  CSceneFlow::ms_sceneData = {};
+}
+
 TEST_F(MainTest, TheGroupRowArrowsFollowItsScrollPositionAndHideWhileDragged) {
   RecordingMain* main = runMain()->main();
   auto* panel = dynamic_cast<uiRoomGroupPanel*>(main->GetCfgGui("KW_ROOM_GROUP_PANEL"));

@@ -92,9 +92,13 @@ TEST_F(GameAreaVoteTest, EachKindShowsItsDialogAndItsButtonsSendTheAnswer) {
     EXPECT_FLOAT_EQ(OkPlace().y, 230);
     Command("KW_MESSAGE_BOX_OK_SANZHUO");
     EXPECT_EQ(Sent(), row.afterOk);
+    EXPECT_FALSE(Shown("SanZhuoMessageBox")) << "an answer closes the box";
+    // Asked again, and answered by cancel.
+    area->ShowSanZhuo(kMySeat, GameAreaCodes::kJieSanClearRequested);
+    area->ShowSanZhuo(row.seat, row.kind);
     Command("KW_MESSAGE_BOX_CANCEL_SANZHUO");
     EXPECT_EQ(Sent(), row.afterCancel);
-    EXPECT_TRUE(Shown("SanZhuoMessageBox"));  // the buttons leave the box up
+    EXPECT_FALSE(Shown("SanZhuoMessageBox"));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/table/ScreenAudit.h"
 
+#include "GUI/Source/CBMTextSprite.h"
 #include "GUI/Source/TrueTypeLabel.h"
 #include "GUI/Source/uiBMText.h"
 #include "GUI/Source/uiStyleCtrl.h"
@@ -127,6 +128,13 @@ void ScreenAudit::Collect(const GUI* widget) {
     text.colour = bitmap->GetTextColor();
     if (Blank(text.text)) return;
     text.left = drawn.left, text.top = drawn.top, text.right = drawn.right, text.bottom = drawn.bottom;
+    // The glyphs run out of the box when wider (a text that cannot wrap)
+    // or taller (wrapped onto more lines than the box holds).
+    if (auto* box = dynamic_cast<CBMTextSprite*>(widget->GetNode()); box && box->getBMFont()) {
+      const engine::Node* glyphs = box->getBMFont();
+      text.cut = glyphs->getContentSize().width * glyphs->getScaleX() > widget->GetGuiW() + 1 ||
+                 glyphs->getContentSize().height * glyphs->getScaleY() > widget->GetGuiH() + 1;
+    }
   } else {
     return;
   }

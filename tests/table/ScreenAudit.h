@@ -26,7 +26,7 @@ class ScreenAudit {
     std::string text;
     unsigned int colour = 0;  // 0xAARRGGBB
     float left = 0, top = 0, right = 0, bottom = 0;  // the glyphs, in frame pixels
-    bool cut = false;        // the lines need more height than the box gives
+    bool cut = false;        // the lines need more room than the box gives
     bool hidden = false;     // a panel drawn later covers it whole, or its crop cuts it away
   };
 

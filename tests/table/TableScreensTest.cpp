@@ -11,9 +11,15 @@
 #include "tests/table/SinglePlayerTableTest.h"
 #include "tests/table/ScreenAudit.h"
 
+#include "table/area/GameAreaCodes.h"
+#include "table/area/uiGameArea.h"
 #include "table/frame/ICheckControl.h"
+#include "table/frame/MainWnd.h"
+
+#include "config/CBinder.h"
 
 #include "GUI/Source/GUI.h"
+#include "GUI/Source/uiBMText.h"
 #include "GUI/Source/uiTextCtrl.h"
 
 #include "platform/engine/core/Input.h"
@@ -63,6 +69,20 @@ const std::vector<PanelCase> kPanels = {
     {"face_info", {"KW_PLAYER_FACE_0"}, "KW_PLAYER_INFO", ""},
     {"restart", {"KW_CONSOLE_RESET"}, "GameMessageBox", "KW_MESSAGE_BOX_CANCEL"},
 };
+
+// The text a label of either kind shows.
+std::string TextOf(GUI* widget) {
+  const char* text = nullptr;
+  if (auto* label = dynamic_cast<uiTextCtrl*>(widget)) text = label->GetText();
+  if (auto* label = dynamic_cast<uiBMText*>(widget)) text = label->GetText();
+  return text ? text : "";
+}
+
+// The widget of the key inside the configured widget.
+GUI* Inside(GUI* panel, const char* key) {
+  auto* binder = dynamic_cast<CBinder*>(panel);
+  return binder ? binder->FindGuiFromChild(key) : nullptr;
+}
 
 class TableScreensTest : public SinglePlayerTableTest<::testing::TestWithParam<Size>> {
  protected:
@@ -153,6 +173,66 @@ TEST_P(TableScreensTest, TheHandReadsWellFromDealToEndPanel) {
   // The panel falls in, then its flags pop up one after another.
   player->Watch(kEndPanelFrames);
   Audit("end_panel");
+  // The hand's tile guides went with it.
+  for (const char* guide : {"GuiderArrowExist", "GuiderHintMahExist", "GuiderArrowAlready4", "GuiderHintMahAlready4"})
+    EXPECT_FALSE(Shown(guide)) << guide;
+  // Each seat's row keeps a margin inside the panel.
+  Rect panel;
+  Find("KW_END_PANEL")->GetWorldRectInScale(panel);
+  for (int row = 0; row < 4; ++row) {
+    const std::string key = "KW_END_PLAYER_" + std::to_string(row);
+    if (!Shown(key.c_str())) continue;
+    Rect drawn;
+    Find(key)->GetWorldRectInScale(drawn);
+    EXPECT_GE(drawn.left - panel.left, 8) << key;
+    EXPECT_GE(panel.right - drawn.right, 8) << key;
+    EXPECT_GE(drawn.top - panel.top, 8) << key;
+  }
+}
+
+// A tapped face's panel shows its player in the panel's own fields (the
+// faces hold labels of the same keys).
+TEST_P(TableScreensTest, ATappedFacesPanelShowsItsPlayer) {
+  Start();
+  if (HasFatalFailure()) return;
+  TapKey("KW_PLAYER_FACE_0");
+  GUI* panel = Find("KW_PLAYER_INFO");
+  ASSERT_TRUE(OnScreen("KW_PLAYER_INFO"));
+  const std::string name = TextOf(Inside(Find("KW_PLAYER_FACE_0"), "KW_PF_TEXT_NAME"));
+  ASSERT_FALSE(name.empty());
+  EXPECT_EQ(TextOf(Inside(panel, "KW_PF_TEXT_NAME")), name);
+  for (const char* key : {"KW_PINFO_TEXT_ID", "KW_PF_TEXT_SCORE", "KW_PF_TEXT_WINLOST", "KW_PINFO_TEXT_ALLROUNG"}) {
+    ASSERT_NE(Inside(panel, key), nullptr) << key;
+    EXPECT_NE(TextOf(Inside(panel, key)), "") << key;
+  }
+}
+
+// The disband box of an online table, in each of its questions: it reads
+// well and its cancel closes it.
+TEST_P(TableScreensTest, TheDisbandBoxReadsWellAndCloses) {
+  Start();
+  if (HasFatalFailure()) return;
+  auto* area = dynamic_cast<uiGameArea*>(Window()->GetGameArea());
+  ASSERT_NE(area, nullptr);
+  const short own = area->GetMySeatNo();
+  const struct {
+    const char* screen;
+    short seat;
+    int kind;
+  } cases[] = {
+      {"disband_ask", own, GameAreaCodes::kJieSanOwnMenu},
+      {"disband_asked", static_cast<short>((own + 1) % 4), GameAreaCodes::kJieSanRequest},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.screen);
+    area->ShowSanZhuo(c.seat, c.kind);
+    player->Watch(kSettleFrames);
+    ASSERT_TRUE(OnScreen("SanZhuoMessageBox"));
+    EXPECT_NE(TextOf(Find("SanZhuoText")), "");
+    Audit(c.screen);
+    TapKey("KW_MESSAGE_BOX_CANCEL_SANZHUO");
+    EXPECT_FALSE(OnScreen("SanZhuoMessageBox"));
+  }
 }
 
 // The knob of a bar follows a drag through the engine's input, and the
