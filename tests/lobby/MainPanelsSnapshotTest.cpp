@@ -2,13 +2,7 @@
 // and install box on the shipped layout and pictures, drawn headless at
 // 960 x 640 with their real operations: each panel shows over the lobby
 // and its texts are filled. The pictures go to the build folder.
-#include "tests/lobby/MainFixture.h"
-
-#include "GUI/Source/CResMgr.h"
-
-#include "platform/engine/backend/HeadlessView.h"
-#include "platform/engine/core/Files.h"
-#include "platform/engine/render/TextureCache.h"
+#include "tests/lobby/ShippedMainFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +10,8 @@
 
 namespace {
 
-class PanelsMain : public RecordingMain {
+class PanelsMain : public ShippedLayout<RecordingMain> {
  public:
-  void getSceneNode(std::string& file, std::string& node, std::string& resolution) override {
-    file = "FrameworkConfig.xml";
-    node = "KW_MAINMENU";
-    resolution = "960-640";
-  }
   void ShowSigninBlink(signed char blink) override { uiMain::ShowSigninBlink(blink); }
   void ShowSigninPanel(signed char show) override { uiMain::ShowSigninPanel(show); }
   void ShowZQMatchInfo(signed char show) override { uiMain::ShowZQMatchInfo(show); }
@@ -37,25 +26,12 @@ class PanelsScene : public SceneMainMenu {
   PanelsMain* main() { return static_cast<PanelsMain*>(GetFlowRoot()); }
 };
 
-class MainPanelsSnapshotTest : public MainTest {
+class MainPanelsSnapshotTest : public ShippedMainOn<MainTest> {
  protected:
   void SetUp() override {
-    MainTest::SetUp();
-    engine::Files::instance().addSearchPathInFront(ASSETS_SOURCE_DIR);
-    engine::Files::instance().addSearchPathInFront(ASSETS_BUILD_DIR);
-    for (const char* res : {"Res/Game.xml", "Res/Common.xml", "Res/MainMenu.xml", "Res/Sound.xml"})
-      ASSERT_TRUE(CResMgr::instance()->parseXML(res)) << res;
-    headless = engine::HeadlessView::create(960, 640);
-    ASSERT_NE(headless, nullptr);
-    director().setView(headless);
+    ShippedMainOn::SetUp();
     main = runLayer<PanelsScene>()->main();
     ASSERT_NE(main, nullptr);
-  }
-  void TearDown() override {
-    MainTest::TearDown();
-    engine::TextureCache::instance().removeAllTextures();
-    engine::Files::instance().removeSearchPath(ASSETS_BUILD_DIR);
-    engine::Files::instance().removeSearchPath(ASSETS_SOURCE_DIR);
   }
   void snapshot(const std::string& name) {
     frame();
@@ -64,7 +40,6 @@ class MainPanelsSnapshotTest : public MainTest {
   bool rendered(const char* key) const { return main->GetCfgGui(key)->IsRender(); }
   std::string text(const char* key) const { return RecordingMain::WidgetText(main->GetCfgGui(key)); }
 
-  engine::HeadlessView* headless = nullptr;
   PanelsMain* main = nullptr;
 };
 

@@ -4,15 +4,11 @@
 // build folder.
 #include "tests/lobby/PixelProbes.h"
 #include "tests/lobby/RoomsFixture.h"
+#include "tests/lobby/ShippedMainFixture.h"
 
-#include "GUI/Source/CResMgr.h"
 #include "table/widgets/uiButton.h"
 
-#include "platform/engine/backend/HeadlessView.h"
-#include "platform/engine/core/Files.h"
 #include "platform/engine/core/Input.h"
-#include "platform/engine/media/Image.h"
-#include "platform/engine/render/TextureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +16,8 @@
 
 namespace {
 
-class ShippedRoomsMain : public RoomsMain {
+class ShippedRoomsMain : public ShippedLayout<RoomsMain> {
  public:
-  void getSceneNode(std::string& file, std::string& node, std::string& resolution) override {
-    file = "FrameworkConfig.xml";
-    node = "KW_MAINMENU";
-    resolution = "960-640";
-  }
   int OnRespAnnounce(bool isNew, const std::string& text) override {
     return uiMain::OnRespAnnounce(isNew, text);
   }
@@ -41,38 +32,11 @@ class ShippedRoomsScene : public SceneMainMenu {
   ShippedRoomsMain* main() { return static_cast<ShippedRoomsMain*>(GetFlowRoot()); }
 };
 
-engine::Image::Color MiddleOf(const engine::Image& image, GUI* widget) {
-  Rect r;
-  widget->GetWorldRectInScale(r);
-  return image.pixel(static_cast<int>((r.left + r.right) / 2),
-                     static_cast<int>((r.top + r.bottom) / 2));
-}
-
 int Distance(const engine::Image::Color& a, const engine::Image::Color& b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
-class MainRoomsSnapshotTest : public RoomsTest {
- protected:
-  void SetUp() override {
-    RoomsTest::SetUp();
-    engine::Files::instance().addSearchPathInFront(ASSETS_SOURCE_DIR);
-    engine::Files::instance().addSearchPathInFront(ASSETS_BUILD_DIR);
-    for (const char* res : {"Res/Game.xml", "Res/Common.xml", "Res/MainMenu.xml", "Res/Sound.xml"})
-      ASSERT_TRUE(CResMgr::instance()->parseXML(res)) << res;
-    headless = engine::HeadlessView::create(960, 640);
-    ASSERT_NE(headless, nullptr);
-    director().setView(headless);
-  }
-  void TearDown() override {
-    RoomsTest::TearDown();
-    engine::TextureCache::instance().removeAllTextures();
-    engine::Files::instance().removeSearchPath(ASSETS_BUILD_DIR);
-    engine::Files::instance().removeSearchPath(ASSETS_SOURCE_DIR);
-  }
-
-  engine::HeadlessView* headless = nullptr;
-};
+using MainRoomsSnapshotTest = ShippedMainOn<RoomsTest>;
 
 TEST_F(MainRoomsSnapshotTest, TheShippedGroupsStandOnTheirRowAndTheAnnouncementOpensOverThem) {
   ASSERT_TRUE(CSceneFlow::loadSceneData(std::string(ASSETS_SOURCE_DIR) + "SceneData.xml"));

@@ -3,17 +3,10 @@
 // resumed login with its cancel-wait button and the announcement badge are where the layout puts
 // them and show their own colours; the login panel slides in with its types,
 // edits and buttons in place. The pictures go to the build folder.
-#include "tests/lobby/MainFixture.h"
 #include "tests/lobby/PixelProbes.h"
+#include "tests/lobby/ShippedMainFixture.h"
 
 #include "lobby/main/LoginPanel.h"
-
-#include "GUI/Source/CResMgr.h"
-
-#include "platform/engine/backend/HeadlessView.h"
-#include "platform/engine/core/Files.h"
-#include "platform/engine/media/Image.h"
-#include "platform/engine/render/TextureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +15,7 @@
 
 namespace {
 
-class ShippedMain : public RecordingMain {
- public:
-  void getSceneNode(std::string& file, std::string& node, std::string& resolution) override {
-    file = "FrameworkConfig.xml";
-    node = "KW_MAINMENU";
-    resolution = "960-640";
-  }
-};
+using ShippedMain = ShippedLayout<RecordingMain>;
 
 class ShippedScene : public SceneMainMenu {
  public:
@@ -37,35 +23,7 @@ class ShippedScene : public SceneMainMenu {
   ShippedMain* main() { return static_cast<ShippedMain*>(GetFlowRoot()); }
 };
 
-class MainSnapshotTest : public MainTest {
- protected:
-  void SetUp() override {
-    MainTest::SetUp();
-    engine::Files::instance().addSearchPathInFront(ASSETS_SOURCE_DIR);
-    engine::Files::instance().addSearchPathInFront(ASSETS_BUILD_DIR);
-    for (const char* res : {"Res/Game.xml", "Res/Common.xml", "Res/MainMenu.xml", "Res/Sound.xml"})
-      ASSERT_TRUE(CResMgr::instance()->parseXML(res)) << res;
-    headless = engine::HeadlessView::create(960, 640);
-    ASSERT_NE(headless, nullptr);
-    director().setView(headless);
-  }
-  void TearDown() override {
-    MainTest::TearDown();
-    engine::TextureCache::instance().removeAllTextures();
-    engine::Files::instance().removeSearchPath(ASSETS_BUILD_DIR);
-    engine::Files::instance().removeSearchPath(ASSETS_SOURCE_DIR);
-  }
-
-  engine::HeadlessView* headless = nullptr;
-};
-
-// The colour at the middle of the widget as drawn.
-engine::Image::Color MiddleOf(const engine::Image& image, GUI* widget) {
-  Rect r;
-  widget->GetWorldRectInScale(r);
-  return image.pixel(static_cast<int>((r.left + r.right) / 2),
-                     static_cast<int>((r.top + r.bottom) / 2));
-}
+using MainSnapshotTest = ShippedMainOn<MainTest>;
 
 // The colour a few pixels above the widget's top edge, at its middle.
 engine::Image::Color AboveOf(const engine::Image& image, GUI* widget) {
