@@ -3,6 +3,7 @@
 // phone-credit hint.
 #include "lobby/main/uiMain.h"
 
+#include "lobby/controls/SignInSlot.h"
 #include "lobby/entry/CFlowStep.h"
 #include "lobby/sites/uiRoomGroupPanel.h"
 
@@ -128,16 +129,7 @@ void uiMain::ShowSigninSlot(const cfgSignIn& record, int i, int lit) {
   reward->SetRender(TRUE);
   LCCFunc::SetText(rewardKey, record.rewards[i]);
   SetGUIFrame(daysKey, i);
-  const BOOL grey = i < lit ? FALSE : TRUE;
-  for (GUI* widget : {day, reward, days, pictures})
-    if (widget) widget->SetGray(grey);
-  if (i + 1 == lit) {
-    border->PlayAni(-1, 1, FALSE, FALSE);
-    border->SetRender(TRUE);
-  } else {
-    border->StopAni(FALSE);
-    border->SetRender(FALSE);
-  }
+  MarkSignInSlot({day, reward, days, pictures}, *border, i, lit);
 }
 
 void uiMain::ShowSigninRank(const cfgSignIn& record) {

@@ -2,6 +2,7 @@
 // blinking button and the panel with its rank in picture digits.
 #include "lobby/screens/uiSite.h"
 
+#include "lobby/controls/SignInSlot.h"
 #include "lobby/entry/CFlowStep.h"
 
 #include "app/caches/GameDataCache.h"
@@ -113,16 +114,7 @@ void uiSite::FillSigninSlots(const cfgSignIn& record) {
     SetText(SlotKey("KW_SIGNIN_DOU", i), record.rewards[i]);
     days->GoAniFrame(i, TRUE, FALSE);
     if (pictures) pictures->GoAniFrame(i, TRUE, FALSE);
-    const BOOL grey = i < lit ? FALSE : TRUE;
-    for (GUI* widget : {day, reward, days, pictures})
-      if (widget) widget->SetGray(grey);
-    if (i + 1 == lit) {
-      border->PlayAni(-1, 1, FALSE, FALSE);
-      border->SetRender(TRUE);
-    } else {
-      border->StopAni(FALSE);
-      border->SetRender(FALSE);
-    }
+    MarkSignInSlot({day, reward, days, pictures}, *border, i, lit);
   }
 }
 
