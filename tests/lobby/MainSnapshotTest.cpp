@@ -8,10 +8,15 @@
 
 #include "lobby/main/LoginPanel.h"
 
+#include <gmock/gmock.h>
+#include <tinyxml.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,6 +35,52 @@ engine::Image::Color AboveOf(const engine::Image& image, GUI* widget) {
   Rect r;
   widget->GetWorldRectInScale(r);
   return image.pixel(static_cast<int>((r.left + r.right) / 2), static_cast<int>(r.top) - 6);
+}
+
+// The keys of the buttons the shipped lobby lays out.
+void ButtonKeys(const TiXmlElement& element, std::vector<std::string>& keys) {
+  for (const TiXmlElement* child = element.FirstChildElement("GUI"); child;
+       child = child->NextSiblingElement("GUI")) {
+    const char* type = child->Attribute("Type");
+    if (type && std::string(type) == "Button") keys.push_back(child->Attribute("Key"));
+    ButtonKeys(*child, keys);
+  }
+}
+
+bool Shown(GUI* widget) {
+  for (; widget; widget = widget->GetParent())
+    if (!widget->IsRender() || widget->GetAlpha() == 0) return false;
+  return true;
+}
+
+// Pairs of shown buttons that cover one another: the one drawn later
+// hides part of the other and takes its touches there.
+std::vector<std::string> OverlappingButtons(uiMain& root) {
+  TiXmlDocument layout(std::string(ASSETS_SOURCE_DIR) + "FrameworkConfig.xml");
+  EXPECT_TRUE(layout.LoadFile());
+  std::vector<std::string> keys;
+  for (const TiXmlElement* node = layout.RootElement()->FirstChildElement("GUI"); node;
+       node = node->NextSiblingElement("GUI")) {
+    if (std::string(node->Attribute("Key")) == "KW_MAINMENU") ButtonKeys(*node, keys);
+  }
+  std::vector<std::pair<std::string, Rect>> buttons;
+  for (const std::string& key : keys) {
+    GUI* button = root.GetCfgGui(key.c_str());
+    if (!button || !Shown(button)) continue;
+    Rect r;
+    button->GetWorldRectInScale(r);
+    buttons.emplace_back(key, r);
+  }
+  std::vector<std::string> faults;
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+      const Rect& a = buttons[i].second;
+      const Rect& b = buttons[j].second;
+      if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+        faults.push_back(buttons[i].first + " / " + buttons[j].first);
+    }
+  }
+  return faults;
 }
 
 TEST_F(MainSnapshotTest, TheLobbyShowsItsSceneButtonsTheLoginTipAndTheAnnouncementBadge) {
@@ -97,6 +148,7 @@ TEST_F(MainSnapshotTest, TheShippedLoginPanelSlidesInWithItsTypesEditsAndButtons
     EXPECT_LE(r.bottom, panel.bottom);
   }
   EXPECT_FALSE(main->GetCfgGui("KW_GUI_MORVANTA_LOGO")->IsRender());
+  EXPECT_THAT(OverlappingButtons(*main), ::testing::IsEmpty());
   const engine::Image::Color login = MiddleOf(image, main->GetCfgGui("KW_BTN_LOGIN_MORVANTA"));
   const engine::Image::Color behind = MiddleOf(image, main->GetCfgGui("KW_BTN_CHANGE_USER"));
   EXPECT_NE(login.g, behind.g);
