@@ -1,9 +1,10 @@
 // The main lobby over the scripted relay: after a login the relay serves a
-// game list (tests/fixtures/lobby/main/rooms/RelayGameList.xml, compressed
-// as the service sends it); the screen builds its groups from it, joins
-// the list's automatic group and asks the relay for its rooms' counts at
-// once and every minute while linked.
-#include "tests/lobby/RelayFixture.h"
+// game list (tests/fixtures/lobby/main/rooms/RelayGameList.xml); the
+// screen builds its groups from it, joins the list's automatic group and
+// asks the relay for its rooms' counts at once and every minute while
+// linked. A room of the list, a quick start and a match group then go
+// through the relay's room entry, dispatch and match chain.
+#include "tests/lobby/MainRelayGameList.h"
 #include "tests/lobby/RoomsFixture.h"
 
 #include "tests/app/bridge/EmbeddedJvm.h"
@@ -15,13 +16,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <iconv.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,32 +55,6 @@ class RelayRoomsScene : public SceneMainMenu {
   HGUI CreateRootGui() override { return new RelayRoomsMain(); }
   RelayRoomsMain* main() { return static_cast<RelayRoomsMain*>(GetFlowRoot()); }
 };
-
-// A fixture game list as the relay sends it: in GB18030, zlib-compressed.
-bool WriteCompressed(const std::string& fixture, const std::string& path) {
-  std::ifstream in(fixture, std::ios::binary);
-  const std::string utf8{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (utf8.empty()) return false;
-  const iconv_t converter = iconv_open("GB18030", "UTF-8");
-  if (converter == reinterpret_cast<iconv_t>(-1)) return false;
-  std::string xml(utf8.size() * 2, '\0');
-  char* from = const_cast<char*>(utf8.data());
-  std::size_t fromLeft = utf8.size();
-  char* to = xml.data();
-  std::size_t toLeft = xml.size();
-  const bool converted = iconv(converter, &from, &fromLeft, &to, &toLeft) != static_cast<std::size_t>(-1);
-  iconv_close(converter);
-  if (!converted) return false;
-  xml.resize(xml.size() - toLeft);
-  uLongf size = compressBound(xml.size());
-  std::string out(size, '\0');
-  if (compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(xml.data()),
-               xml.size()) != Z_OK) {
-    return false;
-  }
-  out.resize(size);
-  return static_cast<bool>(std::ofstream(path, std::ios::binary) << out);
-}
 
 Json::Value Step(const char* kind, int command, const Json::Value& fields = Json::Value(Json::objectValue),
                  int appId = 0) {
@@ -147,25 +118,12 @@ class MainGameListRelayTest : public RoomsTest {
     ASSERT_TRUE(relay.start(script));
     Configure();
   }
-  static void Configure() {
-    EmbeddedJvm::script("GetInfoFormJava:2", "1.0.0");
-    GameDataCache& game = *GameDataCache::sharedCache();
-    game.setConfigText(GameConfigText::Keyword, "mistharbor");
-    game.setConfigText(GameConfigText::ChannelType, "10050");
-    SysFunc::RemoveData("FILE_MD5_VALUE");
-  }
+  static void Configure() { ConfigureRelayGame(); }
 
   // The shipped login script serving the fixture game list, then the
   // count requests of `counts` (the ids asked for, the players answered).
   Json::Value Script(const std::vector<std::vector<int>>& counts, const std::vector<int>& players) {
-    const std::string list = data.path() + "/gamelist.bin";
-    EXPECT_TRUE(WriteCompressed(RoomsFixture("RelayGameList.xml"), list));
-    Json::Value script = RelayRun::Script("login_ok.json");
-    script.removeMember("probe");
-    script["files"]["gamelist"] = Json::Value(Json::objectValue);
-    script["files"]["gamelist"]["path"] = list;
-    RelayRun::Login(script)["fields"].removeMember("userKind");
-    RelayRun::Login(script)["fields"].removeMember("brandId");
+    Json::Value script = RelayGameListScript(data.path());
     Json::Value& steps = script["sessions"][0];
     for (const std::vector<int>& ids : counts) {
       Json::Value ask;

@@ -4,23 +4,19 @@
 // serves the next guest logins without asking the service again.
 #include "tests/lobby/LoginFixture.h"
 
-#include "tests/app/WebPeerProcess.h"
+#include "tests/lobby/MainWebPeer.h"
 
 #include "lobby/entry/AccountSeal.h"
 
-#include "app/http/HttpManager.h"
-#include "app/http/WebServiceSettings.h"
-
 #include "config/EventChildCmd.h"
 #include "GUI/Source/WidgetCodes.h"
-#include "platform/engine/core/Files.h"
-#include "platform/engine/net/HttpClient.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include <fstream>
+#include <cstdio>
+#include <optional>
 #include <string>
 
 namespace {
@@ -35,18 +31,15 @@ constexpr const char* kGuestAnswer =
 
 class MainQuickRegPeerTest : public LoginTest {
  protected:
-  static void SetUpTestSuite() { WebPeerProcess::start(std::string(ASSETS_DIR) + "WebServices.json"); }
-  static void TearDownTestSuite() { WebPeerProcess::stop(); }
+  static void SetUpTestSuite() { MainWebPeer::StartProcess(); }
+  static void TearDownTestSuite() { MainWebPeer::StopProcess(); }
 
   void SetUp() override {
     LoginTest::SetUp();
-    WebPeerProcess::control("/_reset", "");
-    WriteSettings();
-    engine::Files::instance().addSearchPathInFront(settings.path() + "/");
-    WebServiceSettings::load();
+    web.emplace();
     advance(100000);
     GameDataCache& game = *GameDataCache::sharedCache();
-    game.setConfigText(GameConfigText::QuickRegisterUrl, WebPeerProcess::url("/?c=%s&a=%s&datatype=json"));
+    game.setConfigText(GameConfigText::QuickRegisterUrl, MainWebPeer::Url("/?c=%s&a=%s&datatype=json"));
     game.setConfigText(GameConfigText::ChannelType, "10050");
     EmbeddedJvm::script("GetInfoFormJava:2", "1.0.0");
     SysFunc::SaveIntData("KW_DATA_ANNOY_AREAID", 101);
@@ -55,35 +48,13 @@ class MainQuickRegPeerTest : public LoginTest {
     CFlowStep::sharedFlowStep()->InitDataUser();
   }
   void TearDown() override {
-    engine::HttpClient::getInstance().waitForPending();
-    engine::Director::getInstance().step(0);
-    engine::Files::instance().removeSearchPath(settings.path() + "/");
+    web.reset();
     LoginTest::TearDown();
-    WebServiceSettings::load();
   }
 
-  // The committed settings with every host moved to the peer.
-  void WriteSettings() const {
-    std::ifstream in(std::string(ASSETS_DIR) + "WebServices.json");
-    Json::Value root;
-    in >> root;
-    for (const char* host : {"AccountServiceUrl", "RegisterServiceUrl", "NicknameFamily1Url", "NicknameFamily2Url",
-                             "PushServiceUrl", "GeocodingServiceUrl", "TaskServiceUrl"}) {
-      root[host] = WebPeerProcess::url("");
-    }
-    root["ExpectedQuickRegisterUrl"] = WebPeerProcess::url("/?c=reg&a=topt&datatype=json");
-    std::ofstream(settings.path() + "/WebServices.json") << Json::writeString(Json::StreamWriterBuilder(), root);
-  }
-
-  static void Answer(const std::string& body, int status = 200, bool drop = false) {
-    for (const char* path : {"/", "/index.php"}) {
-      Json::Value entry(Json::objectValue);
-      entry["path"] = path;
-      entry["body"] = body;
-      entry["status"] = status;
-      entry["drop"] = drop;
-      WebPeerProcess::script(entry);
-    }
+  // The account service's answer, however the request is addressed.
+  static void Answer(const std::string& body, int status = 200) {
+    for (const char* path : {"/", "/index.php"}) MainWebPeer::Answer(path, body, status);
   }
 
   // The guest button touched, and the service's answer delivered.
@@ -93,8 +64,7 @@ class MainQuickRegPeerTest : public LoginTest {
     click.command = WidgetCodes::kClick;
     click.wparam = 1;
     main.OnEventChildCommand(nullptr, reinterpret_cast<const char*>(&click), sizeof click);
-    engine::HttpClient::getInstance().waitForPending();
-    engine::Director::getInstance().step(0);
+    MainWebPeer::Deliver();
   }
 
   static std::string Stored(const char* key) {
@@ -110,7 +80,7 @@ class MainQuickRegPeerTest : public LoginTest {
     return AccountSeal::Load("KW_DATA_QUICK_REG_KEY", key) ? key : "";
   }
 
-  TempFolder settings;
+  std::optional<MainWebPeer> web;
 };
 
 TEST_F(MainQuickRegPeerTest, EachAnswerOfTheServiceGivesThePanelOrABox) {
@@ -128,17 +98,17 @@ TEST_F(MainQuickRegPeerTest, EachAnswerOfTheServiceGivesThePanelOrABox) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.code);
-    WebPeerProcess::control("/_reset", "");
+    MainWebPeer::Reset();
     SysFunc::RemoveData("KW_DATA_QUICK_REG_NAME");
     SysFunc::RemoveData("KW_DATA_QUICK_REG_KEY");
     advance(100000);
     char body[512];
     std::snprintf(body, sizeof body, kGuestAnswer, row.code);
-    Answer(row.code < 0 ? "" : body, row.code < 0 ? 0 : 200, row.code < 0);
+    Answer(row.code < 0 ? "" : body, row.code < 0 ? 0 : 200);
     EmbeddedJvm::clearCalls();
     LoginMain* main = runLogin();
     TouchGuest(*main);
-    const Json::Value seen = WebPeerProcess::requests();
+    const Json::Value seen = MainWebPeer::Requests();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0]["query"]["a"].asString(), "topt");
     EXPECT_EQ(seen[0]["check"].asString(), "ok");
@@ -173,14 +143,14 @@ TEST_F(MainQuickRegPeerTest, TheNextGuestLoginUsesTheStoredAccountAndAsksTheServ
   std::snprintf(body, sizeof body, kGuestAnswer, 0);
   Answer(body);
   TouchGuest(*runLogin());
-  ASSERT_EQ(WebPeerProcess::requests().size(), 1u);
-  WebPeerProcess::control("/_reset", "");
+  ASSERT_EQ(MainWebPeer::Requests().size(), 1u);
+  MainWebPeer::Reset();
   advance(100000);
   LoginMain* main = runLogin();
   TouchGuest(*main);
   EXPECT_THAT(lobby.calls, ElementsAre("Login guest07 k-secret 101"));
   EXPECT_TRUE(Shown(*main, "KW_LOADING_BACK"));
-  EXPECT_EQ(WebPeerProcess::requests().size(), 0u);
+  EXPECT_EQ(MainWebPeer::Requests().size(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,180 @@
+// The main lobby's temporary sessions over both scripted peers: after a
+// login at the relay, the relay grants or refuses the session a request
+// asks for; the web services then see the daily sign-in or the charge that
+// needed it, or the screen shows why nothing was sent.
+#include "tests/lobby/LoginFixture.h"
+#include "tests/lobby/MainRelayGameList.h"
+#include "tests/lobby/MainWebPeer.h"
+
+#include "app/start/IDefend.h"
+
+#include "config/EventChildCmd.h"
+#include "GUI/Source/WidgetCodes.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class SessionDefend final : public IDefend {
+ public:
+  std::vector<bool> answers;
+  void OnRespTempSession(bool ok) override { answers.push_back(ok); }
+};
+
+class MainSessionPeerTest : public LoginTest {
+ protected:
+  static void SetUpTestSuite() { MainWebPeer::StartProcess(); }
+  static void TearDownTestSuite() { MainWebPeer::StopProcess(); }
+
+  void SetUp() override {
+    LoginTest::SetUp();
+    web.emplace();
+    advance(100000);
+    IDefend::Install(&defend);
+  }
+  void TearDown() override {
+    IDefend::Install(nullptr);
+    GameDataCache::sharedCache()->setSessionPurpose(0);
+    web.reset();
+    LoginTest::TearDown();
+  }
+
+  // The login and game list at the relay, then its answer to the session
+  // request (flag 0: granted).
+  Json::Value Script(int flag) const {
+    Json::Value script = RelayGameListScript(data.path());
+    Json::Value& steps = script["sessions"][0];
+    Json::Value ask;
+    ask["expect"] = 12007;
+    ask["within"] = 20;
+    ask["fields"]["numericId"] = 90017;
+    ask["fields"]["userId"] = "alice01";
+    steps.append(ask);
+    Json::Value answer;
+    answer["send"] = 12008;
+    answer["fields"]["flag"] = flag;
+    answer["fields"]["session"] = "00112233445566778899aabbccddeeff";
+    steps.append(answer);
+    return script;
+  }
+
+  // The charge's product and order, addressed to the peer.
+  static void PrepareCharge() {
+    GameDataCache& game = *GameDataCache::sharedCache();
+    game.setConfigText(GameConfigText::ProductsListUrl, MainWebPeer::Url("/store?s=1"));
+    game.setConfigText(GameConfigText::ProductsKey, "SK1");
+    game.setPayingProductKey("prop6");
+    game.setPayOrderID("ORD1");
+    game.setReceiptData("R");
+    ProductInfoX product;
+    product.id = "7";
+    product.name = "豆";
+    product.price = 6.0;
+    product.propId = "prop6";
+    game.setProductsVector({product});
+  }
+
+  static void Touch(LoginMain& main, const char* key) {
+    ClientInterface::EVENT::BASIC::EventChildCmd click;
+    click.SetKey(key);
+    click.command = WidgetCodes::kClick;
+    click.wparam = 1;
+    main.OnEventChildCommand(nullptr, reinterpret_cast<const char*>(&click), sizeof click);
+  }
+
+  // The screen made, logged in at the relay; the web requests and boxes
+  // of the login's steps forgotten.
+  LoginMain* LoggedIn() {
+    LoginMain* main = runLogin();
+    g_lpLobby->Login("alice", "secret", 0);
+    EXPECT_TRUE(RelayRun::Until([] { frame(); }, [main] { return !main->answers.empty(); },
+                                std::chrono::seconds(20)));
+    EXPECT_THAT(main->answers, ElementsAre(0));
+    // Where the login flow rests once the player's information is in.
+    CFlowStep::sharedFlowStep()->GotoStep(CFlowStep::STEP_USER_INFO);
+    MainWebPeer::Deliver();
+    MainWebPeer::Reset();
+    main->boxes.clear();
+    return main;
+  }
+
+  std::optional<MainWebPeer> web;
+  SessionDefend defend;
+};
+
+TEST_F(MainSessionPeerTest, TheRelaysSessionLetsTheWebServicesSeeTheRequestThatNeededIt) {
+  struct Row {
+    const char* what;
+    int purpose;  // 1: the sign-in button; 3: a charge; 6: the play-time service
+    int flag;     // the relay's answer
+    const char* path;  // what the web services see; null: nothing
+    const char* box;   // null: none
+  };
+  const Row rows[] = {
+      {"the sign-in, granted", 1, 0, "/signin", nullptr},
+      {"the sign-in, refused", 1, 1, nullptr, "访问失败|获取SessionID错误,可能导致活动、签到、充值不正常!"},
+      {"a charge, granted", 3, 0, "/store", nullptr},
+      {"a charge, refused", 3, 1, nullptr, "充值失败|获取SessionID错误,如果您已付款,请联系客服补发分值!"},
+      {"the play-time service, granted", 6, 0, nullptr, nullptr},
+      {"the play-time service, refused", 6, 1, nullptr, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    RelayRun relay;
+    ASSERT_TRUE(relay.start(Script(row.flag)));
+    ConfigureRelayGame();
+    GameDataCache::sharedCache()->setConfigText(GameConfigText::SigninUrl, MainWebPeer::Url("/signin?g=%s"));
+    MainWebPeer::Answer("/signin", R"({"code":0,"message":"m","data":{"today_sign":true,"times":1}})");
+    MainWebPeer::Answer("/store", R"({"error":0,"msg":"","data":{"depDesType":"8","depValue":"600"}})");
+    CFlowStep::sharedFlowStep()->GotoStep(CFlowStep::STEP_START);
+    defend.answers.clear();
+    LoginMain* main = LoggedIn();
+    if (row.purpose == 1) {
+      Touch(*main, "KW_BTN_SIGNIN");
+    } else {
+      if (row.purpose == 3) PrepareCharge();
+      GameDataCache::sharedCache()->setSessionPurpose(row.purpose);
+      ASSERT_TRUE(CFlowStep::sharedFlowStep()->LoadTempSession());
+    }
+    ASSERT_TRUE(RelayRun::Until([] { frame(); },
+                                [] { return GameDataCache::sharedCache()->getSessionPurpose() == 0; }));
+    MainWebPeer::Deliver();
+    const Json::Value seen = MainWebPeer::Requests();
+    if (row.path) {
+      ASSERT_EQ(seen.size(), 1u);
+      EXPECT_EQ(seen[0]["path"].asString(), row.path);
+    } else {
+      EXPECT_EQ(seen.size(), 0u);
+    }
+    if (row.purpose == 3 && row.path) {
+      EXPECT_EQ(seen[0]["form"]["method"].asString(), "NewCharge");
+      EXPECT_EQ(seen[0]["check"].asString(), "ok");
+    }
+    if (row.purpose == 1 && row.path) {
+      EXPECT_EQ(seen[0]["query"]["g"].asString(), "1001");
+      EXPECT_EQ(seen[0]["form"]["numid"].asString(), "90017");
+      EXPECT_EQ(seen[0]["form"]["userid"].asString(), "alice01");
+    }
+    if (row.box) {
+      EXPECT_THAT(main->boxes, ElementsAre(row.box));
+    } else {
+      EXPECT_THAT(main->boxes, IsEmpty());
+    }
+    if (row.purpose == 6) {
+      EXPECT_THAT(defend.answers, ElementsAre(row.flag == 0));
+    } else {
+      EXPECT_THAT(defend.answers, IsEmpty());
+    }
+    EXPECT_THAT(relay.stop(), IsEmpty());
+  }
+}
+
+}  // namespace
