@@ -4,15 +4,13 @@
 // asks the relay for its rooms' counts at once and every minute while
 // linked. A room of the list, a quick start and a match group then go
 // through the relay's room entry, dispatch and match chain.
+#include "tests/lobby/ChildClick.h"
 #include "tests/lobby/MainRelayGameList.h"
 #include "tests/lobby/RoomsFixture.h"
 
 #include "tests/app/bridge/EmbeddedJvm.h"
 
 #include "app/bridge/SysFunc.h"
-
-#include "config/EventChildCmd.h"
-#include "GUI/Source/WidgetCodes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -141,15 +139,6 @@ class MainGameListRelayTest : public RoomsTest {
   }
 
   // A login at the relay, its answer heard and the first counts in.
-  // A touch on group button `index`.
-  static void TouchGroup(RelayRoomsMain& root, unsigned index) {
-    ClientInterface::EVENT::BASIC::EventChildCmd click;
-    click.SetKey("KW_ROOM_GROUP_PANEL");
-    click.command = WidgetCodes::kClick;
-    click.lparam = index;
-    root.OnEventChildCommand(nullptr, reinterpret_cast<const char*>(&click), sizeof click);
-  }
-
   RelayRoomsMain* LoggedIn() { return LoggedIn(relay); }
   RelayRoomsMain* LoggedIn(const RelayRun& peer) {
     RelayRoomsMain* root = runLayer<RelayRoomsScene>()->main();
@@ -287,7 +276,7 @@ TEST_F(MainGameListRelayTest, AQuickStartSendsItsNeedIdTextAndEntersTheRoomTheRe
   Start(script);
   CSceneFlow::ms_nLastTarget = 0;
   RelayRoomsMain* root = LoggedIn();
-  TouchGroup(*root, 3);
+  ClickChild(*root, "KW_ROOM_GROUP_PANEL", 0, 3);
   EXPECT_EQ(CSceneFlow::sharedSceneFlow()->getPreloadingID(), 13);
   ASSERT_TRUE(RelayRun::Until([] { frame(); }, [] { return CSceneFlow::ms_nLastTarget == 13; }));
   EXPECT_EQ(LobbyDataCache::sharedCache()->getRoomAppID(), 42);
@@ -311,7 +300,7 @@ TEST_F(MainGameListRelayTest, AMatchGroupAsksTheRelaysMatchChainBeforeItsRoomLis
   Start(script);
   RelayRoomsMain* root = LoggedIn();
   root->calls.clear();
-  TouchGroup(*root, 2);
+  ClickChild(*root, "KW_ROOM_GROUP_PANEL", 0, 2);
   EXPECT_TRUE(root->matchInfoPending());
   EXPECT_TRUE(root->GetCfgGui("KW_LOADING_BACK")->IsRender());
   ASSERT_TRUE(RelayRun::Until([] { frame(); }, [root] { return !root->matchInfoPending(); }));

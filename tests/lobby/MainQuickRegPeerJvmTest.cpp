@@ -2,14 +2,12 @@
 // quick registration's request reaches the account service signed, each of
 // its answers gives the screen's panel or box, and the account it hands out
 // serves the next guest logins without asking the service again.
+#include "tests/lobby/ChildClick.h"
 #include "tests/lobby/LoginFixture.h"
 
 #include "tests/lobby/MainWebPeer.h"
 
 #include "lobby/entry/AccountSeal.h"
-
-#include "config/EventChildCmd.h"
-#include "GUI/Source/WidgetCodes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -59,11 +57,7 @@ class MainQuickRegPeerTest : public LoginTest {
 
   // The guest button touched, and the service's answer delivered.
   static void TouchGuest(LoginMain& main) {
-    ClientInterface::EVENT::BASIC::EventChildCmd click;
-    click.SetKey("KW_BTN_LOGIN_ANONYMITY");
-    click.command = WidgetCodes::kClick;
-    click.wparam = 1;
-    main.OnEventChildCommand(nullptr, reinterpret_cast<const char*>(&click), sizeof click);
+    ClickChild(main, "KW_BTN_LOGIN_ANONYMITY");
     MainWebPeer::Deliver();
   }
 

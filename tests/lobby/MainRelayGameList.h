@@ -1,8 +1,8 @@
 #pragma once
 // The relay's side of the main lobby's peer suites: the shipped login
-// script serving the fixture game list tests/fixtures/lobby/main/rooms/
-// RelayGameList.xml (in GB18030 and zlib-compressed, as the service sends
-// it), and this game's keyword, channel and version for the caches the
+// script serving a fixture game list of tests/fixtures/lobby/main/rooms/
+// (RelayGameList.xml unless named; in GB18030 and zlib-compressed, as the
+// service sends it), and this game's keyword, channel and version for the caches the
 // relay's lobby facade brought.
 //
 //   Json::Value script = RelayGameListScript(folder.path());
@@ -26,8 +26,8 @@
 #include <iterator>
 #include <string>
 
-inline bool WriteRelayGameList(const std::string& path) {
-  std::ifstream in(MainFixture("rooms/RelayGameList.xml"), std::ios::binary);
+inline bool WriteRelayGameList(const std::string& path, const std::string& fixture) {
+  std::ifstream in(MainFixture("rooms/" + fixture), std::ios::binary);
   const std::string utf8{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (utf8.empty()) return false;
   const iconv_t converter = iconv_open("GB18030", "UTF-8");
@@ -51,11 +51,12 @@ inline bool WriteRelayGameList(const std::string& path) {
   return static_cast<bool>(std::ofstream(path, std::ios::binary) << out);
 }
 
-// The shipped login script with the fixture game list written into
-// `folder`; the login record's kind and brand are left unchecked.
-inline Json::Value RelayGameListScript(const std::string& folder) {
+// The shipped login script with a fixture game list of rooms/ written
+// into `folder`; the login record's kind and brand are left unchecked.
+inline Json::Value RelayGameListScript(const std::string& folder,
+                                       const std::string& fixture = "RelayGameList.xml") {
   const std::string list = folder + "/gamelist.bin";
-  EXPECT_TRUE(WriteRelayGameList(list));
+  EXPECT_TRUE(WriteRelayGameList(list, fixture));
   Json::Value script = RelayRun::Script("login_ok.json");
   script.removeMember("probe");
   script["files"]["gamelist"] = Json::Value(Json::objectValue);

@@ -1,15 +1,14 @@
-// The main lobby's temporary sessions over both scripted peers: after a
-// login at the relay, the relay grants or refuses the session a request
-// asks for; the web services then see the daily sign-in or the charge that
-// needed it, or the screen shows why nothing was sent.
+// The main lobby's account answers over both scripted peers: after a
+// login at the relay, the relay grants or refuses the temporary session a
+// request asks for; the web services then see the daily sign-in or the
+// charge that needed it, or the screen shows why nothing was sent. The
+// relay's game list drives the update check that follows the login.
+#include "tests/lobby/ChildClick.h"
 #include "tests/lobby/LoginFixture.h"
 #include "tests/lobby/MainRelayGameList.h"
 #include "tests/lobby/MainWebPeer.h"
 
 #include "app/start/IDefend.h"
-
-#include "config/EventChildCmd.h"
-#include "GUI/Source/WidgetCodes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,7 +20,9 @@
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 class SessionDefend final : public IDefend {
  public:
@@ -82,14 +83,6 @@ class MainSessionPeerTest : public LoginTest {
     game.setProductsVector({product});
   }
 
-  static void Touch(LoginMain& main, const char* key) {
-    ClientInterface::EVENT::BASIC::EventChildCmd click;
-    click.SetKey(key);
-    click.command = WidgetCodes::kClick;
-    click.wparam = 1;
-    main.OnEventChildCommand(nullptr, reinterpret_cast<const char*>(&click), sizeof click);
-  }
-
   // The screen made, logged in at the relay; the web requests and boxes
   // of the login's steps forgotten.
   LoginMain* LoggedIn() {
@@ -138,7 +131,7 @@ TEST_F(MainSessionPeerTest, TheRelaysSessionLetsTheWebServicesSeeTheRequestThatN
     defend.answers.clear();
     LoginMain* main = LoggedIn();
     if (row.purpose == 1) {
-      Touch(*main, "KW_BTN_SIGNIN");
+      ClickChild(*main, "KW_BTN_SIGNIN");
     } else {
       if (row.purpose == 3) PrepareCharge();
       GameDataCache::sharedCache()->setSessionPurpose(row.purpose);
@@ -172,6 +165,43 @@ TEST_F(MainSessionPeerTest, TheRelaysSessionLetsTheWebServicesSeeTheRequestThatN
       EXPECT_THAT(defend.answers, ElementsAre(row.flag == 0));
     } else {
       EXPECT_THAT(defend.answers, IsEmpty());
+    }
+    EXPECT_THAT(relay.stop(), IsEmpty());
+  }
+}
+
+TEST_F(MainSessionPeerTest, TheRelaysGameListDrivesTheUpdateCheckAfterTheLogin) {
+  struct Row {
+    const char* fixture;
+    bool offered;
+  };
+  for (const Row row : {Row{"RelayGameListUpdate.xml", true}, Row{"RelayGameListSameVersion.xml", false}}) {
+    SCOPED_TRACE(row.fixture);
+    RelayRun relay;
+    ASSERT_TRUE(relay.start(RelayGameListScript(data.path(), row.fixture)));
+    ConfigureRelayGame();
+    SysFunc::SaveStringData("KW_DATA_APKNAME", "mahjong1.apk");
+    EmbeddedJvm::clearCalls();
+    LoginMain* main = runLogin();
+    g_lpLobby->Login("alice", "secret", 0);
+    ASSERT_TRUE(RelayRun::Until([] { frame(); }, [main] { return !main->answers.empty(); },
+                                std::chrono::seconds(20)));
+    EXPECT_THAT(main->answers, ElementsAre(0));
+    GUI* box = main->GetCfgGui("HintMessageBox");
+    EXPECT_EQ(box && box->IsRender(), row.offered);
+    std::string stored;
+    EXPECT_TRUE(SysFunc::LoadStringData("KW_DATA_APKNAME", stored));
+    if (row.offered) {
+      // Mode 2: now or later.
+      EXPECT_TRUE(main->GetCfgGui("KW_Hint_MESSAGE_BOX_OK_2")->IsRender());
+      EXPECT_TRUE(main->GetCfgGui("KW_Hint_MESSAGE_BOX_CANCEL_2")->IsRender());
+      EXPECT_EQ(main->m_strUpdateURL, "http://127.0.0.1:1/10050/mj.apk");
+      EXPECT_EQ(stored, "mahjong2.apk");
+      EXPECT_THAT(EmbeddedJvm::calls(), Not(HasSubstr("DeleteUpdateAPK")));
+    } else {
+      // Not due: the package an earlier offer named goes.
+      EXPECT_EQ(stored, "mahjong1.apk");
+      EXPECT_THAT(EmbeddedJvm::calls(), HasSubstr("DeleteUpdateAPK(mahjong1.apk"));
     }
     EXPECT_THAT(relay.stop(), IsEmpty());
   }
