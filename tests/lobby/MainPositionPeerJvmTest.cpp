@@ -2,13 +2,11 @@
 // services: without a stored city the account service is asked; an answer
 // without a city asks the Android side for the position, and the position
 // it reports goes to the geocoding service, whose city is stored.
-#include "tests/lobby/LoginFixture.h"
 #include "tests/lobby/MainWebPeer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,15 +15,10 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-class MainPositionPeerTest : public LoginTest {
+class MainPositionPeerTest : public WebPeerLoginTest {
  protected:
-  static void SetUpTestSuite() { MainWebPeer::StartProcess(); }
-  static void TearDownTestSuite() { MainWebPeer::StopProcess(); }
-
   void SetUp() override {
-    LoginTest::SetUp();
-    web.emplace();
-    advance(100000);
+    WebPeerLoginTest::SetUp();
     GameDataCache& game = *GameDataCache::sharedCache();
     game.setConfigText(GameConfigText::QuickRegisterUrl, MainWebPeer::Url("/?c=%s&a=%s&datatype=json"));
     game.setConfigText(GameConfigText::IfNeedGeography, "T");
@@ -34,8 +27,7 @@ class MainPositionPeerTest : public LoginTest {
   }
   void TearDown() override {
     GameDataCache::sharedCache()->setConfigText(GameConfigText::IfNeedGeography, "");
-    web.reset();
-    LoginTest::TearDown();
+    WebPeerLoginTest::TearDown();
   }
 
   // The account service's answer, however the request is addressed.
@@ -53,7 +45,6 @@ class MainPositionPeerTest : public LoginTest {
     return SysFunc::LoadStringData(key, value) ? value : "<none>";
   }
 
-  std::optional<MainWebPeer> web;
 };
 
 constexpr const char* kGeocode = "/maps/api/geocode/json";

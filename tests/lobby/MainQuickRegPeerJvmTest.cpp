@@ -3,7 +3,6 @@
 // its answers gives the screen's panel or box, and the account it hands out
 // serves the next guest logins without asking the service again.
 #include "tests/lobby/ChildClick.h"
-#include "tests/lobby/LoginFixture.h"
 
 #include "tests/lobby/MainWebPeer.h"
 
@@ -14,7 +13,6 @@
 #include <json/json.h>
 
 #include <cstdio>
-#include <optional>
 #include <string>
 
 namespace {
@@ -27,15 +25,10 @@ constexpr const char* kGuestAnswer =
     R"({"code":%d,"message":"账号已满","data":{"send_sr":0,"send_jf":500,"last_sr":7,"last_jf":9,)"
     R"("account":{"pt_userid":"guest07","pt_pwd":"k-secret","yk_numid":"5"}}})";
 
-class MainQuickRegPeerTest : public LoginTest {
+class MainQuickRegPeerTest : public WebPeerLoginTest {
  protected:
-  static void SetUpTestSuite() { MainWebPeer::StartProcess(); }
-  static void TearDownTestSuite() { MainWebPeer::StopProcess(); }
-
   void SetUp() override {
-    LoginTest::SetUp();
-    web.emplace();
-    advance(100000);
+    WebPeerLoginTest::SetUp();
     GameDataCache& game = *GameDataCache::sharedCache();
     game.setConfigText(GameConfigText::QuickRegisterUrl, MainWebPeer::Url("/?c=%s&a=%s&datatype=json"));
     game.setConfigText(GameConfigText::ChannelType, "10050");
@@ -45,11 +38,6 @@ class MainQuickRegPeerTest : public LoginTest {
       SysFunc::RemoveData(key);
     CFlowStep::sharedFlowStep()->InitDataUser();
   }
-  void TearDown() override {
-    web.reset();
-    LoginTest::TearDown();
-  }
-
   // The account service's answer, however the request is addressed.
   static void Answer(const std::string& body, int status = 200) {
     for (const char* path : {"/", "/index.php"}) MainWebPeer::Answer(path, body, status);
@@ -74,7 +62,6 @@ class MainQuickRegPeerTest : public LoginTest {
     return AccountSeal::Load("KW_DATA_QUICK_REG_KEY", key) ? key : "";
   }
 
-  std::optional<MainWebPeer> web;
 };
 
 TEST_F(MainQuickRegPeerTest, EachAnswerOfTheServiceGivesThePanelOrABox) {

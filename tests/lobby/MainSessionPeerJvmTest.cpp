@@ -4,7 +4,6 @@
 // charge that needed it, or the screen shows why nothing was sent. The
 // relay's game list drives the update check that follows the login.
 #include "tests/lobby/ChildClick.h"
-#include "tests/lobby/LoginFixture.h"
 #include "tests/lobby/MainRelayGameList.h"
 #include "tests/lobby/MainWebPeer.h"
 
@@ -13,7 +12,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,22 +28,16 @@ class SessionDefend final : public IDefend {
   void OnRespTempSession(bool ok) override { answers.push_back(ok); }
 };
 
-class MainSessionPeerTest : public LoginTest {
+class MainSessionPeerTest : public WebPeerLoginTest {
  protected:
-  static void SetUpTestSuite() { MainWebPeer::StartProcess(); }
-  static void TearDownTestSuite() { MainWebPeer::StopProcess(); }
-
   void SetUp() override {
-    LoginTest::SetUp();
-    web.emplace();
-    advance(100000);
+    WebPeerLoginTest::SetUp();
     IDefend::Install(&defend);
   }
   void TearDown() override {
     IDefend::Install(nullptr);
     GameDataCache::sharedCache()->setSessionPurpose(0);
-    web.reset();
-    LoginTest::TearDown();
+    WebPeerLoginTest::TearDown();
   }
 
   // The login and game list at the relay, then its answer to the session
@@ -99,7 +91,6 @@ class MainSessionPeerTest : public LoginTest {
     return main;
   }
 
-  std::optional<MainWebPeer> web;
   SessionDefend defend;
 };
 

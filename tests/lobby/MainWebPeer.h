@@ -4,11 +4,12 @@
 // MainWebPeer lives, the services' settings of a folder of its own (every
 // fixed host moved to the peer) come first in the search paths.
 //
-//   static void SetUpTestSuite() { MainWebPeer::StartProcess(); }
-//   web.emplace();                       // in SetUp, after the test bed's
+//   class MySuite : public WebPeerLoginTest {};   // the login test bed with it
 //   MainWebPeer::Answer("/signin", R"({"code":0})");
 //   ... the screen asks; MainWebPeer::Deliver();
 //   Json::Value seen = MainWebPeer::Requests();
+
+#include "tests/lobby/LoginFixture.h"
 
 #include "tests/app/WebPeerProcess.h"
 
@@ -21,6 +22,7 @@
 #include <json/json.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 class MainWebPeer {
@@ -75,4 +77,25 @@ class MainWebPeer {
   }
 
   TempFolder m_folder;
+};
+
+// The login test bed with the web services: the process for the suite, a
+// MainWebPeer for each test, the toolkit's clock moved on so that the
+// shared web manager's throttles never carry over.
+class WebPeerLoginTest : public LoginTest {
+ protected:
+  static void SetUpTestSuite() { MainWebPeer::StartProcess(); }
+  static void TearDownTestSuite() { MainWebPeer::StopProcess(); }
+
+  void SetUp() override {
+    LoginTest::SetUp();
+    web.emplace();
+    advance(100000);
+  }
+  void TearDown() override {
+    web.reset();
+    LoginTest::TearDown();
+  }
+
+  std::optional<MainWebPeer> web;
 };
