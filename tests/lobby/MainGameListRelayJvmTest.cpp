@@ -120,8 +120,9 @@ class MainGameListRelayTest : public RoomsTest {
 
   // The shipped login script serving the fixture game list, then the
   // count requests of `counts` (the ids asked for, the players answered).
-  Json::Value Script(const std::vector<std::vector<int>>& counts, const std::vector<int>& players) {
-    Json::Value script = RelayGameListScript(data.path());
+  Json::Value Script(const std::vector<std::vector<int>>& counts, const std::vector<int>& players,
+                     const std::string& fixture = "RelayGameList.xml") {
+    Json::Value script = RelayGameListScript(data.path(), fixture);
     Json::Value& steps = script["sessions"][0];
     for (const std::vector<int>& ids : counts) {
       Json::Value ask;
@@ -207,6 +208,15 @@ TEST_F(MainGameListRelayTest, CountsAreAskedAgainEveryMinuteWhileLinked) {
   EXPECT_EQ(CountRequests(), 1) << "asked again before the minute";
   advance(1000);
   ASSERT_TRUE(RelayRun::Until([] { frame(); }, [this] { return CountRequests() == 2; }));
+  EXPECT_THAT(relay.stop(), IsEmpty());
+}
+
+TEST_F(MainGameListRelayTest, AtMostTheFirstThreeHundredRoomsAreCountedAtTheRelay) {
+  std::vector<int> first;
+  for (int id = 1000; id < 1300; ++id) first.push_back(id);
+  Start(Script({first}, std::vector<int>(first.size(), 1), "RelayGameListManyRooms.xml"));
+  LoggedIn();
+  ASSERT_TRUE(RelayRun::Until([] { frame(); }, [] { return !groups().empty() && groups()[0].onlineCount == 300; }));
   EXPECT_THAT(relay.stop(), IsEmpty());
 }
 
