@@ -129,7 +129,8 @@ TEST_F(MainSessionPeerTest, TheRelaysSessionLetsTheWebServicesSeeTheRequestThatN
       ASSERT_TRUE(CFlowStep::sharedFlowStep()->LoadTempSession());
     }
     ASSERT_TRUE(RelayRun::Until([] { frame(); },
-                                [] { return GameDataCache::sharedCache()->getSessionPurpose() == 0; }));
+                                [] { return GameDataCache::sharedCache()->getSessionPurpose() == 0; },
+                                std::chrono::seconds(20)));
     MainWebPeer::Deliver();
     const Json::Value seen = MainWebPeer::Requests();
     if (row.path) {
@@ -159,6 +160,18 @@ TEST_F(MainSessionPeerTest, TheRelaysSessionLetsTheWebServicesSeeTheRequestThatN
     }
     EXPECT_THAT(relay.stop(), IsEmpty());
   }
+}
+
+TEST_F(MainSessionPeerTest, BeforeTheFirstLinkTheSignInButtonOpensTheLoginPanelAndAsksNoOne) {
+  LobbyDataCache::sharedCache()->setSrsState(-2);
+  LoginMain* main = runLogin();
+  ClickChild(*main, "KW_BTN_SIGNIN");
+  MainWebPeer::Deliver();
+  GUI* panel = main->GetCfgGui("KW_GUI_LOGIN_BACK");
+  EXPECT_TRUE(panel && panel->IsRender());
+  EXPECT_EQ(GameDataCache::sharedCache()->getSessionPurpose(), 0);
+  EXPECT_THAT(lobby.calls, IsEmpty());
+  EXPECT_EQ(MainWebPeer::Requests().size(), 0u);
 }
 
 TEST_F(MainSessionPeerTest, TheRelaysGameListDrivesTheUpdateCheckAfterTheLogin) {
