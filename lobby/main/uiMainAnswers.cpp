@@ -213,7 +213,12 @@ int uiMain::OnRespSRS(int code, const std::string& text) {
   ShowSigninBlink(IsTodaySigned() ? 0 : 1);
   ObtainUserInfoEx();
   GameDataCache& game = Game();
-  if (game.getIsAutoStart()) AutoJoinGroup(static_cast<unsigned>(std::max(game.getAutoID(), 0)));
+  if (game.getIsAutoStart()) {
+    // The automatic group opens as a touch on it would: the room list it
+    // shows, its rows' touches and the counts' refresh read that group.
+    m_nCurGroupIndex = std::max(game.getAutoID(), 0);
+    AutoJoinGroup(static_cast<unsigned>(m_nCurGroupIndex));
+  }
   m_nJoinHintState = 0;
   CheckStartVector();
   if (m_bZQMatchCountdown) RequestTouchedMatches();
