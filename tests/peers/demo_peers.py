@@ -11,7 +11,8 @@ ends it at once with "busy <port>" (neither peer then runs). It serves
 until it is killed or the process that started it ends, and ends its relay
 with it.
 
-The demo: the guest registration hands out one guest account; the relay
+The demo: the guest registration hands out one guest account, the log
+requests are answered with an announcement; the relay
 takes any login, sends a game list of the single-player group and one
 online group with a room, answers the profile and the room counts, and
 keeps taking later connections the same way. Nothing is checked: the
@@ -34,6 +35,7 @@ import web_peer  # noqa: E402
 # The shipped keyword; version 0.0.0 applies to every bundle version.
 MATCH = 'keyword="mistharbor" version="0.0.0"'
 ROOM = 12
+ANNOUNCEMENT = "欢迎来到演示大厅：单机组随时开局，联网组有一间新手房。"
 # One connection per login; a run logs in again after a lost link.
 SESSIONS = 8
 
@@ -75,11 +77,18 @@ def relay_session():
         {"send_file": "gamelist"},
         {"expect": 12005},
         {"send": 12006, "fields": {"flag": 0, "brandId": 1, "numericId": 90001, "score": 1000,
-                                   "scoreII": 0, "wins": 0, "losses": 0, "draws": 0,
+                                   "scoreII": 1000, "wins": 0, "losses": 0, "draws": 0,
                                    "escapes": 0}},
         {"expect": 12044},
         {"send": 12045, "fields": {"flag": 0, "rooms": [{"id": ROOM, "players": 3}]}},
     ]
+
+
+def announcement():
+    """The announcement the lobby's log request is answered with, behind
+    the service's three-byte prefix (a UTF-8 byte order mark) that the
+    lobby skips."""
+    return json.dumps({"code": 0, "content": [{"tip": "\ufeff" + ANNOUNCEMENT}]}, ensure_ascii=False)
 
 
 def guest_account():
@@ -121,6 +130,7 @@ def start_web(port):
     with open(SETTINGS, encoding="utf-8") as source:
         web_peer.SETTINGS.update(json.load(source))
     web_peer.SCRIPT["/"] = {"body": guest_account()}
+    web_peer.SCRIPT["/log"] = {"body": announcement()}
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), web_peer.Handler)
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
