@@ -5,8 +5,10 @@ addresses: the lobby relay (relay/relay.py) and the web services
 
 Usage: demo_peers.py [--relay-port N] [--web-port N] DIR
 Writes into DIR the relay's script and game list and the client's web
-service settings (the shipped ones, every service host at the web peer),
-starts both peers and prints "ready" once both listen; a port that is taken
+service settings and lobby data (the shipped ones, every service host and
+address at the web peer),
+starts both peers and prints "port <relay port>" once both listen (a port
+of 0 takes a free one; the web port must be given); a port that is taken
 ends it at once with "busy <port>" (neither peer then runs). It serves
 until it is killed or the process that started it ends, and ends its relay
 with it.
@@ -51,7 +53,7 @@ def game_list():
            b'<group caption="' + gb("单机") + b'" groupid="1" kind="0" info="' + gb("单人练习") + b'"/>'
            b'<group caption="' + gb("联网") + b'" groupid="10" kind="1" info="' + gb("四人对战") + b'"/>'
            b"</site><game " + MATCH.encode() + b' gameid="1001">'
-           b'<room caption="' + gb("新手房") + b'" id="%d" group="10" maxplayers="4"/>' % ROOM +
+           b'<room caption="' + gb("新手房") + b'" id="%d" roomid="%d" group="10" maxplayers="4"/>' % (ROOM, ROOM) +
            b"</game></gamelist>")
     return zlib.compress(xml)
 
@@ -109,6 +111,8 @@ def write_relay_script(folder):
 
 
 SETTINGS = os.path.join(HERE, "..", "..", "assets", "WebServices.json")
+LOBBY_DATA = os.path.join(HERE, "..", "..", "assets", "LobbyData.json")
+SHIPPED_WEB_PORT = 8700
 HOSTS = ("AccountServiceUrl", "RegisterServiceUrl", "NicknameFamily1Url", "NicknameFamily2Url",
          "PushServiceUrl", "GeocodingServiceUrl", "TaskServiceUrl")
 
@@ -124,6 +128,10 @@ def write_client_settings(folder, port):
     settings["ExpectedQuickRegisterUrl"] = host + "/?c=reg&a=topt&datatype=json"
     with open(os.path.join(folder, "WebServices.json"), "w", encoding="utf-8") as out:
         json.dump(settings, out, indent=2, sort_keys=True)
+    with open(LOBBY_DATA, encoding="utf-8") as source:
+        lobby_data = source.read().replace("127.0.0.1:%d" % SHIPPED_WEB_PORT, "127.0.0.1:%d" % port)
+    with open(os.path.join(folder, "LobbyData.json"), "w", encoding="utf-8") as out:
+        out.write(lobby_data)
 
 
 def start_web(port):
@@ -140,16 +148,17 @@ def start_relay(port, script):
     relay = subprocess.Popen([sys.executable, os.path.join(HERE, "relay", "relay.py"), "--port", str(port),
                               "--limit", "86400", script],
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    if not relay.stdout.readline().startswith("port "):
+    line = relay.stdout.readline()
+    if not line.startswith("port "):
         relay.wait()
-        return None
-    return relay
+        return None, 0
+    return relay, int(line.split()[1])
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--relay-port", type=int, default=8600)
-    parser.add_argument("--web-port", type=int, default=8700)
+    parser.add_argument("--web-port", type=int, default=SHIPPED_WEB_PORT)
     parser.add_argument("folder")
     options = parser.parse_args()
     os.makedirs(options.folder, exist_ok=True)
@@ -160,7 +169,7 @@ def main():
     except OSError:
         print("busy %d" % options.web_port, flush=True)
         return 1
-    relay = start_relay(options.relay_port, script)
+    relay, relay_port = start_relay(options.relay_port, script)
     if relay is None:
         web.server_close()
         print("busy %d" % options.relay_port, flush=True)
@@ -168,7 +177,7 @@ def main():
     stop = threading.Event()
     signal.signal(signal.SIGTERM, lambda *_: stop.set())
     parent = os.getppid()
-    print("ready", flush=True)
+    print("port %d" % relay_port, flush=True)
     try:
         while not stop.wait(0.5) and os.getppid() == parent:
             pass
