@@ -6,8 +6,7 @@
 // fill the strip, the room counts come in, the announcement opens with its
 // badge, and a touch on the single-player group opens the table (14).
 
-#include "tests/peers/LobbyProbe.h"
-#include "tests/peers/PythonPeer.h"
+#include "tests/lobby/RelayFixture.h"
 #include "tests/peers/TouchPlayer.h"
 
 #include "lobby/LobbyRegistrar.h"
@@ -44,7 +43,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -137,15 +135,8 @@ TEST(LobbyRoadTest, FromThePlainStartTheGuestLogsInAndTheSinglePlayerGroupOpensT
     ASSERT_NE(view, nullptr);
     view->setDesignResolutionSize(960, 640, engine::View::Policy::ShowAll);
     director().setView(view);
-    const auto until = [&](const std::function<bool()>& done) {
-      const auto deadline = std::chrono::steady_clock::now() + kStepBound;
-      while (std::chrono::steady_clock::now() < deadline) {
-        director().step(1.0f / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        EmbeddedJvm::drain();
-        if (done()) return true;
-      }
-      return false;
+    const auto until = [](const std::function<bool()>& done) {
+      return RelayRun::Until([] { director().step(1.0f / 60); }, done, kStepBound);
     };
     const auto frames = [&](int n) { until([&] { return --n <= 0; }); };
 
