@@ -3,6 +3,7 @@
 // a uiMain (the main group) or a uiMainMenu; the ruleset's scene builds its
 // own uiMainEx.
 //
+//   SceneFactory::RegisterLayer<SceneMainMenu>(1);
 //   class SceneMainMenuEx : public SceneMainMenu {
 //     HGUI CreateRootGui() override { return new uiMainEx(); }
 //   };
@@ -11,8 +12,13 @@
 
 class SceneMainMenu : public SceneCommon {
  public:
+  // The layer, initialised and autoreleased; null when its init fails.
+  static SceneMainMenu* create();
+
   ~SceneMainMenu() override;
 
   // 1 when the scene data names the main group, else 2.
   int GetSceneID() override;
+  // A uiMain in the main group, else a uiMainMenu.
+  HGUI CreateRootGui() override;
 };

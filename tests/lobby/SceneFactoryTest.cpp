@@ -1,14 +1,18 @@
 // The scene factory: the resolution key of the screen size, the layout
 // location of each scene id, and the registration table of the scenes
-// (the table's 13 and 14, the splash's 15; an id without a maker logs and
-// gives none; a second maker replaces the first with a line; a layer whose
-// init fails gives no scene).
+// (the table's 13 and 14, the splash's 15, the main lobby's 1 and 2; an
+// id without a maker logs and gives none; a second maker replaces the
+// first with a line; a layer whose init fails gives no scene).
 #include "lobby/LobbyRegistrar.h"
 #include "lobby/SceneFactory.h"
 #include "lobby/entry/SceneTempEx.h"
+#include "lobby/main/SceneMainMenu.h"
+#include "lobby/main/uiMain.h"
+#include "lobby/main/uiMainMenu.h"
 
 #include "tests/app/bridge/LogCapture.h"
 
+#include "app/flow/CSceneFlow.h"
 #include "app/flow/ISceneFlow.h"
 #include "app/bridge/SysFunc.h"
 #include "table/frame/IMainView.h"
@@ -139,7 +143,7 @@ TEST_F(SceneRegistrationTest, TheRegistrarRegistersBothTablesAndInstallsTheFacto
 
 TEST_F(SceneRegistrationTest, AnIdWithoutAMakerLogsOneLineAndGivesNone) {
   ASSERT_TRUE(RegisterLobbyTypes());
-  for (const int id : {0, 1, 3, 10, 16, -4}) {
+  for (const int id : {0, 3, 10, 16, -4}) {
     LogCapture log;
     EXPECT_EQ(SceneFactory::instance().getScenePtr(id), nullptr) << id;
     const auto lines = log.texts();
@@ -173,6 +177,28 @@ TEST_F(SceneRegistrationTest, TheRegistrarRegistersTheSplashAsAPlainLayer) {
   ASSERT_NE(scene, nullptr);
   ASSERT_EQ(scene->getChildren().size(), 1u);
   EXPECT_NE(dynamic_cast<SceneTempEx*>(scene->getChildren().front()), nullptr);
+}
+
+TEST_F(SceneRegistrationTest, BothLobbyIdsMakeTheMainLobbyWhoseRootFollowsTheGroup) {
+  ASSERT_TRUE(RegisterLobbyTypes());
+  struct Row {
+    int id;
+    bool mainGroup;
+  };
+  for (const Row row : {Row{1, true}, Row{2, true}, Row{1, false}, Row{2, false}}) {
+    SCOPED_TRACE(std::to_string(row.id) + (row.mainGroup ? " in the main group" : " outside it"));
+    CSceneFlow::ms_sceneData.mainGroup = row.mainGroup;
+    engine::Scene* scene = ISceneFlow::getScenePtr(row.id);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getChildren().size(), 1u);
+    auto* lobby = dynamic_cast<SceneMainMenu*>(scene->getChildren().front());
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(lobby->GetSceneID(), row.mainGroup ? 1 : 2);
+    ASSERT_NE(lobby->GetFlowRoot(), nullptr);
+    EXPECT_EQ(dynamic_cast<uiMain*>(lobby->GetFlowRoot()) != nullptr, row.mainGroup);
+    EXPECT_EQ(dynamic_cast<uiMainMenu*>(lobby->GetFlowRoot()) != nullptr, !row.mainGroup);
+  }
+  CSceneFlow::ms_sceneData.mainGroup = false;
 }
 
 // Layers of the create() idiom, one that initialises and one that fails.
