@@ -80,6 +80,29 @@ TEST_F(ResourceFilesTest, EveryDeclaredAnimationIsParsedWithAlphaOnEveryFrame) {
   }
 }
 
+// A DeltaPos key frame moves its widget by its value from where it stands,
+// so the moves of each shipped animation add up to nothing: otherwise
+// every showing leaves the widget further from its place (and from where
+// its touches are taken).
+TEST_F(ResourceFilesTest, EveryAnimationsMovesAddUpToNothing) {
+  const auto document = loadXml("GUIAnimation.xml");
+  for (const TiXmlElement* animation = document->FirstChildElement("Animation"); animation;
+       animation = animation->NextSiblingElement("Animation")) {
+    float x = 0, y = 0;
+    for (const TiXmlElement* key = animation->FirstChildElement("KeyFrame"); key;
+         key = key->NextSiblingElement("KeyFrame")) {
+      float dx = 0, dy = 0;
+      if (const char* delta = key->Attribute("DeltaPos")) {
+        ASSERT_EQ(std::sscanf(delta, "%f , %f", &dx, &dy), 2) << delta;
+      }
+      x += dx;
+      y += dy;
+    }
+    EXPECT_EQ(x, 0) << "animation " << animation->Attribute("ID");
+    EXPECT_EQ(y, 0) << "animation " << animation->Attribute("ID");
+  }
+}
+
 TEST_F(ResourceFilesTest, EveryFrameCutsAPartOfItsDecodedTexture) {
   CResMgr::AnimateMap animations;
   CResMgr::instance()->getAllAnimate(animations);
