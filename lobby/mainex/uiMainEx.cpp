@@ -181,8 +181,7 @@ void uiMainEx::OnGroupChosen(unsigned index) {
   GroupInfoX group;
   if (!Game().getGroupInfo(static_cast<int>(index), group)) return;
   if (g_lpLobby && !group.roomIndexes.empty() && group.showSite != 0) {
-    RoomInfoX first;
-    const bool match = Game().getRoomInfo(group.roomIndexes.front(), first) && first.roomMode == MATCH_ROOM;
+    const bool match = !group.rooms.empty() && group.rooms.front().roomMode == MATCH_ROOM;
     OnShowMainMenuBtns(true, match);
     OnShowMainMenuLogo(group.groupName);
     OnResetCropSize(ROOM_CLIP);
@@ -267,9 +266,13 @@ int uiMainEx::OnSignUpAnswer(bool signedUp) {
   LCCFunc::SetRender("ZQMatchMsgBox", 1);
   uiSitePanel* list = RoomsList(true);
   if (!list) return 0;
+  // The buttons follow the answered match, not whichever row the
+  // countdown wrote last.
+  ZQMatchInfo match;
+  const bool open = Lobby().getZQMatchInfo(Lobby().getZQMatchid(), match) && match.state == MATCH_OPEN;
   const auto row = static_cast<unsigned>(GetOrderedIndexFromOrder(static_cast<short>(m_nCurRoomIndex)));
-  Show(list->GetBtnEx(ROW_SIGN_UP, row), !signedUp && m_bSignupOpen);
-  Show(list->GetBtnEx(ROW_CANCEL, row), signedUp && m_bSignupOpen);
+  Show(list->GetBtnEx(ROW_SIGN_UP, row), !signedUp && open);
+  Show(list->GetBtnEx(ROW_CANCEL, row), signedUp && open);
   return 1;
 }
 

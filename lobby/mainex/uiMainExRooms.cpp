@@ -7,6 +7,7 @@
 #include "lobby/sites/uiRoomGroupPanel.h"
 #include "lobby/sites/uiSitePanelEx.h"
 
+#include "app/bridge/SysFunc.h"
 #include "app/caches/GameDataCache.h"
 #include "app/caches/LobbyDataCache.h"
 #include "app/flow/ISceneFlow.h"
@@ -98,7 +99,9 @@ std::vector<GroupInfoX> DefaultGroups() {
     group.caption = entry.caption;
     group.groupName = entry.name;
     group.info = entry.info;
-    group.base = entry.base;
+    // The game list keeps the base text GB18030; the scene data's is UTF-8
+    // and goes into the cache in the list's form, so that both show alike.
+    if (!SysFunc::UTF_8ToGB_18030_2000(entry.base.c_str(), group.base)) group.base.clear();
     group.kind = entry.kind;
     group.limit = entry.limit;
     group.onlineCount = entry.onlinecnt;
@@ -368,6 +371,9 @@ void uiMainEx::ShowZQMatchStartCountdown() {
     long long& toStart = m_mapZQMatchSecondsToStart[std::atoi(id.c_str())];
     std::string state;
     std::string info = " ";
+    // Each row's buttons follow its own match; the screen's flag keeps the
+    // last row's for the answers that come without a row.
+    bool open = m_bSignupOpen;
     if (match.state == MATCH_OPEN) {
       --toStart;
       if (toStart >= 0) {
@@ -375,13 +381,13 @@ void uiMainEx::ShowZQMatchStartCountdown() {
         std::snprintf(text, sizeof text, "%.2lld:%.2lld:%.2lld", toStart / 3600, toStart / 60 % 60, toStart % 60);
         state = "比赛开始倒计时";
         info = text;
-        m_bSignupOpen = true;
+        open = true;
       } else {
         toStart = 0;
       }
     } else {
       toStart = 0;
-      m_bSignupOpen = false;
+      open = false;
       if (match.state == MATCH_RUNNING || match.state == MATCH_RUNNING_FULL) {
         char text[48];
         std::snprintf(text, sizeof text, "人数:%d/%d", rooms[i].playerCount, match.maxPlayers);
@@ -397,8 +403,9 @@ void uiMainEx::ShowZQMatchStartCountdown() {
     SetTextOf(list->GetTextMatchStateInfo(row), state);
     SetTextOf(list->GetTextMatchInfo(row), info);
     const bool signedUp = Lobby().getZQMatchSubid(std::atoi(id.c_str())) != 0;
-    Show(list->GetBtnEx(ROW_SIGN_UP, row), !signedUp && m_bSignupOpen);
-    Show(list->GetBtnEx(ROW_CANCEL, row), signedUp && m_bSignupOpen);
-    Show(list->GetBtnEx(ROW_INFO, row), !m_bSignupOpen);
+    m_bSignupOpen = open;
+    Show(list->GetBtnEx(ROW_SIGN_UP, row), !signedUp && open);
+    Show(list->GetBtnEx(ROW_CANCEL, row), signedUp && open);
+    Show(list->GetBtnEx(ROW_INFO, row), !open);
   }
 }
