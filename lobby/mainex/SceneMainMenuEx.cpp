@@ -2,6 +2,10 @@
 
 #include "lobby/mainex/uiMainEx.h"
 
+#include "platform/engine/core/Create.h"
+
+SceneMainMenuEx* SceneMainMenuEx::create() { return engine::create<SceneMainMenuEx>(); }
+
 SceneMainMenuEx::~SceneMainMenuEx() = default;
 
 HGUI SceneMainMenuEx::CreateRootGui() { return new uiMainEx(); }

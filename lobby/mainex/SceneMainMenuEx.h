@@ -6,6 +6,8 @@
 
 class SceneMainMenuEx : public SceneMainMenu {
  public:
+  // A new scene layer, autoreleased; null when its initialisation fails.
+  static SceneMainMenuEx* create();
   ~SceneMainMenuEx() override;
 
   HGUI CreateRootGui() override;
