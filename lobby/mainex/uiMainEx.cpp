@@ -2,6 +2,7 @@
 
 #include "lobby/entry/HttpManagerEx.h"
 #include "lobby/main/ZQMatchCodes.h"
+#include "lobby/mainex/MainExParts.h"
 #include "lobby/sites/uiRoomGroupPanel.h"
 #include "lobby/sites/uiSitePanel.h"
 
@@ -27,17 +28,13 @@
 namespace {
 
 using ClientInterface::EVENT::BASIC::EventChildCmd;
+using namespace mainex;
 using namespace zqmatch;
 
 constexpr const char* CLOSE = "KW_BTN_ROOM_CLOSE";
 constexpr const char* CLOSE_MATCH = "KW_BTN_ROOM_CLOSE02";
-constexpr const char* ROOM_CLIP = "KW_CROP_ROOM";
-constexpr const char* ROOM_LIST = "KW_SITE_PANEL";
-constexpr const char* MATCH_LIST = "KW_SITE_PANEL2";
 constexpr const char* GROUP_PANEL = "KW_ROOM_GROUP_PANEL";
 constexpr const char* ANNOUNCE_SHADE = "AnnounceGreyBacK";
-// The room button itself and its information button.
-constexpr int PART_INFO = 3;
 // The base's pending join of a room chosen from the list.
 constexpr int JOIN_FROM_LIST = 2;
 // The relay state before the first link attempt.
@@ -45,18 +42,10 @@ constexpr int RELAY_NEVER_LINKED = -2;
 constexpr int FIRST_REFUSAL = 3;
 constexpr int LAST_REFUSAL = 8;
 constexpr int QUICK_REFUSAL = 1;
-// The match room mode of the game list.
-constexpr int MATCH_ROOM = 300;
 
 // Only the low 16 bits of a value that indexes count, as a signed number.
 short Index(std::uint32_t value) { return static_cast<short>(value & 0xFFFF); }
 
-GameDataCache& Game() { return *GameDataCache::sharedCache(); }
-LobbyDataCache& Lobby() { return *LobbyDataCache::sharedCache(); }
-
-void Show(GUI* widget, bool show) {
-  if (widget) widget->SetRender(show ? TRUE : FALSE);
-}
 
 bool Shown(GUI* widget) { return widget && widget->IsRender(); }
 
@@ -209,7 +198,7 @@ int uiMainEx::OnRoomButton(IClientUnknown* caller, const char* record, unsigned 
   const bool match = ext.count("matchid") != 0 && ext.count("matchappid") != 0;
   const short room = match ? GetOrderIndexFromUIIdx(position) : position;
   m_nCurRoomIndex = room;
-  if (match && Index(cmd.wparam) == PART_INFO) {
+  if (match && Index(cmd.wparam) == ROW_INFO) {
     const auto own = RoomExt(room);
     const auto id = own.find("matchid");
     const auto appId = own.find("matchappid");

@@ -3,6 +3,7 @@
 #include "lobby/mainex/uiMainEx.h"
 
 #include "lobby/main/ZQMatchCodes.h"
+#include "lobby/mainex/MainExParts.h"
 #include "lobby/mainex/FindExtValue.h"
 #include "lobby/sites/uiRoomGroupPanel.h"
 #include "lobby/sites/uiSitePanelEx.h"
@@ -22,27 +23,17 @@
 
 namespace {
 
+using namespace mainex;
 using namespace zqmatch;
 
-constexpr const char* ROOM_CLIP = "KW_CROP_ROOM";
-constexpr const char* ROOM_LIST = "KW_SITE_PANEL";
-constexpr const char* MATCH_LIST = "KW_SITE_PANEL2";
 constexpr const char* MATCH_ID = "matchid";
 constexpr const char* MATCH_APP_ID = "matchappid";
-constexpr int MATCH_ROOM = 300;
-constexpr int ROW_INFO = 3;
 constexpr UINT STRIP_FRAMES = 30;
 constexpr UINT CLOSE_FADE_FRAMES = 20;
 // The states in the order their rooms are listed.
 constexpr int ORDER_OF_STATES[] = {MATCH_RUNNING, MATCH_RUNNING_FULL, MATCH_OPEN,
                                    MATCH_ENDED,   MATCH_SHUT,         MATCH_CLOSED};
 
-GameDataCache& Game() { return *GameDataCache::sharedCache(); }
-LobbyDataCache& Lobby() { return *LobbyDataCache::sharedCache(); }
-
-void Show(GUI* widget, bool show) {
-  if (widget) widget->SetRender(show ? TRUE : FALSE);
-}
 
 void SetTextOf(uiBMText* text, const std::string& value) {
   if (text) text->SetText(value.c_str(), static_cast<UINT>(value.size()));
