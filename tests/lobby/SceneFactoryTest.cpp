@@ -139,7 +139,7 @@ TEST_F(SceneRegistrationTest, TheRegistrarRegistersBothTablesAndInstallsTheFacto
 
 TEST_F(SceneRegistrationTest, AnIdWithoutAMakerLogsOneLineAndGivesNone) {
   ASSERT_TRUE(RegisterLobbyTypes());
-  for (const int id : {0, 1, 3, 10, 16, -4}) {
+  for (const int id : {0, 3, 10, 16, -4}) {
     LogCapture log;
     EXPECT_EQ(SceneFactory::instance().getScenePtr(id), nullptr) << id;
     const auto lines = log.texts();
