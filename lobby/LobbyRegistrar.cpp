@@ -14,7 +14,7 @@
 #include "lobby/controls/PushButtonCheck.h"
 #include "lobby/lists/CCfgActivityPanel.h"
 #include "lobby/main/SceneLoading.h"
-#include "lobby/main/SceneMainMenu.h"
+#include "lobby/mainex/SceneMainMenuEx.h"
 #include "lobby/lists/CCfgAnnouncePanel.h"
 #include "lobby/lists/CCfgSetSoundPanel.h"
 #include "lobby/lists/CCfgStorePanel.h"
@@ -75,8 +75,8 @@ bool RegisterLobbyTypes() {
   SceneFactory::RegisterScene(sceneid::ONLINE_TABLE, &SceneMainView::scene);
   SceneFactory::RegisterScene(sceneid::CONSOLE_TABLE, &SceneMainView::scene);
   SceneFactory::RegisterScene(sceneid::SPLASH, &SceneTempEx::scene);
-  SceneFactory::RegisterLayer<SceneMainMenu>(sceneid::MAIN_GROUP);
-  SceneFactory::RegisterLayer<SceneMainMenu>(sceneid::MAIN);
+  SceneFactory::RegisterLayer<SceneMainMenuEx>(sceneid::MAIN_GROUP);
+  SceneFactory::RegisterLayer<SceneMainMenuEx>(sceneid::MAIN);
   SceneFactory::RegisterLayer<SceneHelp>(sceneid::HELP);
   SceneFactory::RegisterLayer<SceneUserInfoEx>(sceneid::USERINFO);
   SceneFactory::RegisterLayer<SceneRegisterEx>(sceneid::REGISTER);

@@ -176,6 +176,10 @@ class uiMain : public uiRoot {
   void SetRoomCntRefreshTick(int tick) { m_nRoomCntRefreshTick = tick; }
 
  protected:
+  // A match's start and end in seconds of the epoch.
+  static long long ZQMatchStart(const ZQMatchInfo& match);
+  static long long ZQMatchEnd(const ZQMatchInfo& match);
+
   bool m_bMatchInfoPending = false;
   bool m_bZQMatchCountdown = false;
   long long m_llZQMatchSvrTime = 0;
@@ -272,9 +276,6 @@ class uiMain : public uiRoot {
   void OnZQMatchServerTime(const std::string& text);
   int OnZQMatchSignUp(bool signedUp);
   void SetMatchText(const char* key, const std::string& text);
-  // A match's start and end in seconds of the epoch.
-  static long long ZQMatchStart(const ZQMatchInfo& match);
-  static long long ZQMatchEnd(const ZQMatchInfo& match);
 
   // Sign-in: one day slot of the panel (`lit` slots in colour), the rank line.
   void ShowSigninSlot(const cfgSignIn& record, int i, int lit);

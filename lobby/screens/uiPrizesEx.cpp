@@ -1,5 +1,6 @@
 #include "lobby/screens/uiPrizesEx.h"
 
+#include "lobby/mainex/FindExtValue.h"
 #include "lobby/screens/uiActivity.h"
 
 #include "app/bridge/WebInvoke.h"
@@ -26,14 +27,7 @@ constexpr const char* NO_PAGE = "KW_ACT_NOACT_TEXT";
 bool GameExtValue(const std::string& key, std::string& value) {
   std::vector<GameDataCache::TextMap> exts;
   GameDataCache::sharedCache()->getGameExts(exts);
-  if (key.empty()) return false;
-  for (const GameDataCache::TextMap& ext : exts) {
-    const auto found = ext.find(key);
-    if (found == ext.end()) continue;
-    value = found->second;
-    return true;
-  }
-  return false;
+  return FindExtValue(key, value, exts);
 }
 
 }  // namespace

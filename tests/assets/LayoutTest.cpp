@@ -335,6 +335,20 @@ const std::vector<KeyType> kMainMenuKeys = {
     {"ZQMatchRestTime", "TextCtrl"}, {"ZQMatchPlayerLimite", "TextCtrl"}, {"ZQMatchSignupType", "TextCtrl"},
     {"ZQMatchSignupFee", "TextCtrl"}, {"ZQMatchSignupCnt", "TextCtrl"}, {"KW_BUTTON_MESSAGE_OK", "Button"},
     {"ZQMatchMsgBox", "StyleCtrl"}, {"MatchInfoText", "TextCtrl"}, {"KW_ZQMatchMESSAGE_BOX_OK", "Button"},
+    // The ruleset's lobby: the sliding group strip with its arrows and
+    // marks, the groups' window and the crop's width mark, the second close
+    // button, the match and plain frames and the logo, the match list with
+    // its prize, info and information parts, the marquee, the score's
+    // store button and the announcements' shade.
+    {"GROUP_BTNS", "Gui"}, {"GROUP_BTNS_ARROW_LEFT", "Button"}, {"GROUP_BTNS_ARROW_RIGHT", "Button"},
+    {"GROUP_BTNS_LEFT_REF", "Gui"}, {"GROUP_BTNS_RIGHT_REF", "Gui"}, {"KW_CROP_SITE", "Gui"},
+    {"CROP_SIZE_REF", "Gui"}, {"KW_BTN_ROOM_CLOSE02", "Button"}, {"MATCH_MAIN_BACK", "StyleCtrl"},
+    {"MATCH_ZHUZI_LEFT", "Gui"}, {"MATCH_ZHUZI_RIGHT", "Gui"}, {"MATCH_TOP_CENTER01", "Gui"},
+    {"MATCH_TOP_CENTER02", "Gui"}, {"MATCH_MAINMENU_LOGO", "Gui"}, {"COMMON_SITE_TOPBACK01", "Gui"},
+    {"COMMON_SITE_TOPBACK02", "Gui"}, {"COMMON_SITE_TOPBACK03", "Gui"}, {"KW_MAIN_MENU_BACK2", "Gui"},
+    {"KW_SITE_PANEL2", "SitePanelEx"}, {"PRISE_INFO", "BMText"}, {"KW_SITE_MATCH_INFO_TEXT", "BMText"},
+    {"KW_SITE_BTN_EX_3", "Button"}, {"ZOUMADENG_SITE_TIPS", "Zoumadeng"}, {"USER_SCORE", "Button"},
+    {"AnnounceGreyBacK", "StyleCtrl"},
     // the login panel, the update box and the quick registration
     {"KW_BTN_CHANGE_USER", "Button"}, {"KW_GUI_LOGIN_BACK", "StyleCtrl"}, {"KW_GUI_USER_TYPE_BAR", "Gui"},
     {"KW_BTN_PLMR", "PushButton"}, {"KW_BTN_MORVANTA", "PushButton"}, {"KW_BTN_LUMEN", "PushButton"},
@@ -616,10 +630,10 @@ class LayoutTest : public ::testing::Test {
       ASSERT_NE(key, nullptr);
       ASSERT_NE(type, nullptr) << key;
       const std::string name = key;
-      // A screen with two lists (the prizes and their records) gives each
-      // its own row templates under the same keys; each binder looks in
-      // its own list.
-      static const std::set<std::string> kLists = {"StorePanel"};
+      // A screen with two lists (the prizes and their records, the
+      // lobby's plain and match rooms) gives each its own row templates
+      // under the same keys; each binder looks in its own list.
+      static const std::set<std::string> kLists = {"StorePanel", "SitePanel", "SitePanelEx"};
       const char* parentType = parent.Attribute("Type");
       const bool listTemplate = parentType && kLists.contains(parentType);
       EXPECT_TRUE(inOwnParts || widgets.emplace(key, type).second || name == "KW_MESSAGE_BOX_OK" ||
