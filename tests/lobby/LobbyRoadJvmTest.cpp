@@ -165,6 +165,14 @@ TEST(LobbyRoadTest, FromThePlainStartTheGuestLogsInAndTheSinglePlayerGroupOpensT
     frames(60);
     EXPECT_TRUE(view->snapshot(std::string(SNAPSHOT_DIR) + "lobby_road.png"));
 
+    // The play-time notice and the day's announcement stand over the lobby
+    // after the login: the player closes them first.
+    for (const char* close : {"KW_DEFEND_BOX_CANCEL", "KW_BTN_ANNOUNCE_CLOSE"}) {
+      GUI* button = Lobby()->GetCfgGui(close);
+      if (!button || !button->IsRender()) continue;
+      TouchPlayer::Tap(button);
+      frames(60);
+    }
     TouchPlayer::Tap(GroupButton(strip, kSinglePlayer));
     EXPECT_TRUE(until([] { return RunningScene() == 14; })) << "the single-player group did not open the table";
     director().end();

@@ -9,6 +9,8 @@
 #include "lobby/main/SceneMainMenu.h"
 #include "lobby/main/uiMain.h"
 #include "lobby/main/uiMainMenu.h"
+#include "lobby/mainex/SceneMainMenuEx.h"
+#include "lobby/mainex/uiMainEx.h"
 
 #include "tests/app/bridge/LogCapture.h"
 
@@ -179,7 +181,9 @@ TEST_F(SceneRegistrationTest, TheRegistrarRegistersTheSplashAsAPlainLayer) {
   EXPECT_NE(dynamic_cast<SceneTempEx*>(scene->getChildren().front()), nullptr);
 }
 
-TEST_F(SceneRegistrationTest, BothLobbyIdsMakeTheMainLobbyWhoseRootFollowsTheGroup) {
+// Both lobby ids make the ruleset's lobby, whose root is always its own;
+// the framework's lobby scene picks its root by the main-group switch.
+TEST_F(SceneRegistrationTest, BothLobbyIdsMakeTheRulesetsLobbyAndTheFrameworksRootFollowsTheGroup) {
   ASSERT_TRUE(RegisterLobbyTypes());
   struct Row {
     int id;
@@ -191,12 +195,15 @@ TEST_F(SceneRegistrationTest, BothLobbyIdsMakeTheMainLobbyWhoseRootFollowsTheGro
     engine::Scene* scene = ISceneFlow::getScenePtr(row.id);
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(scene->getChildren().size(), 1u);
-    auto* lobby = dynamic_cast<SceneMainMenu*>(scene->getChildren().front());
+    auto* lobby = dynamic_cast<SceneMainMenuEx*>(scene->getChildren().front());
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(lobby->GetSceneID(), row.mainGroup ? 1 : 2);
-    ASSERT_NE(lobby->GetFlowRoot(), nullptr);
-    EXPECT_EQ(dynamic_cast<uiMain*>(lobby->GetFlowRoot()) != nullptr, row.mainGroup);
-    EXPECT_EQ(dynamic_cast<uiMainMenu*>(lobby->GetFlowRoot()) != nullptr, !row.mainGroup);
+    EXPECT_NE(dynamic_cast<uiMainEx*>(lobby->GetFlowRoot()), nullptr);
+
+    SceneMainMenu* framework = SceneMainMenu::create();
+    ASSERT_NE(framework, nullptr);
+    EXPECT_EQ(dynamic_cast<uiMain*>(framework->GetFlowRoot()) != nullptr, row.mainGroup);
+    EXPECT_EQ(dynamic_cast<uiMainMenu*>(framework->GetFlowRoot()) != nullptr, !row.mainGroup);
   }
   CSceneFlow::ms_sceneData.mainGroup = false;
 }
