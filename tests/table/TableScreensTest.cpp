@@ -16,6 +16,8 @@
 #include "table/frame/ICheckControl.h"
 #include "table/frame/MainWnd.h"
 
+#include "client/IPLAYER.h"
+
 #include "config/CBinder.h"
 
 #include "GUI/Source/GUI.h"
@@ -205,6 +207,35 @@ TEST_P(TableScreensTest, ATappedFacesPanelShowsItsPlayer) {
     ASSERT_NE(Inside(panel, key), nullptr) << key;
     EXPECT_NE(TextOf(Inside(panel, key)), "") << key;
   }
+}
+
+// Each seated player's face shows the picture of the player's sex, in the
+// face's own frame and in the drawn pixels: the man's is the blue one.
+TEST_P(TableScreensTest, EachFaceShowsThePictureOfItsPlayersSex) {
+  Start();
+  if (HasFatalFailure()) return;
+  const engine::Image pixels = view->readPixels();
+  const float scale = view->getScaleX();
+  int seated = 0;
+  for (short local = 0; local < 4; ++local) {
+    const std::string key = "KW_PLAYER_FACE_" + std::to_string(local);
+    SCOPED_TRACE(key);
+    GCFW::IPLAYER* seat = nullptr;
+    if (!Window()->GetPlayingPlayerBySeat(Window()->GetSeatByLocal(local), seat) || !seat) continue;
+    ++seated;
+    ASSERT_TRUE(Shown(key.c_str()));
+    GUI* picture = Inside(Find(key), "KW_PF_DEFFACE");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetAniFrameFocus(), seat->IsMale() ? 1 : 0);
+    // The face's coloured ring, left of its middle.
+    Rect drawn;
+    picture->GetWorldRectInScale(drawn);
+    const auto ring = pixels.pixel(static_cast<int>((drawn.left + 6) * scale + view->getViewport().origin.x),
+                                   static_cast<int>((drawn.top + drawn.bottom) / 2 * scale +
+                                                    view->getViewport().origin.y));
+    EXPECT_EQ(ring.b > ring.r, seat->IsMale()) << int(ring.r) << "," << int(ring.g) << "," << int(ring.b);
+  }
+  EXPECT_EQ(seated, 4);
 }
 
 // The disband box of an online table, in each of its questions: it reads
