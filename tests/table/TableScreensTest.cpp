@@ -238,6 +238,29 @@ TEST_P(TableScreensTest, EachFaceShowsThePictureOfItsPlayersSex) {
   EXPECT_EQ(seated, 4);
 }
 
+// A face's score reads as its name plate's beans, before the first hand
+// and after it.
+TEST_P(TableScreensTest, EachFacesScoreIsTheBeansOfItsNamePlate) {
+  Start();
+  if (HasFatalFailure()) return;
+  const auto check = [this](const char* when) {
+    SCOPED_TRACE(when);
+    for (short local = 0; local < 4; ++local) {
+      const std::string face = "KW_PLAYER_FACE_" + std::to_string(local);
+      const std::string plate = "KW_PLAYER_NAME_" + std::to_string(local);
+      if (!Shown(face.c_str())) continue;
+      const std::string score = TextOf(Inside(Find(face), "KW_PF_TEXT_SCORE"));
+      ASSERT_FALSE(score.empty()) << face;
+      EXPECT_NE(TextOf(Find(plate)).find("(开心豆" + score + ")"), std::string::npos)
+          << face << " " << score << " / " << TextOf(Find(plate));
+    }
+  };
+  check("waiting");
+  ASSERT_GE(player->PlayUntil([this] { return Shown("KW_END_PANEL"); }, kHandFrames), 0) << "no end panel";
+  player->Watch(kEndPanelFrames);
+  check("after the hand");
+}
+
 // The disband box of an online table, in each of its questions: it reads
 // well and its cancel closes it.
 TEST_P(TableScreensTest, TheDisbandBoxReadsWellAndCloses) {
