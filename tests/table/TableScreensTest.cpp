@@ -261,6 +261,23 @@ TEST_P(TableScreensTest, EachFacesScoreIsTheBeansOfItsNamePlate) {
   check("after the hand");
 }
 
+// The trust notice and its button, shown once the player's turn timed out
+// into trust, cover nothing of the table.
+TEST_P(TableScreensTest, TheTrustNoticeCoversNothing) {
+  Start();
+  if (HasFatalFailure()) return;
+  ASSERT_GE(player->PlayUntil([this] { return Shown("KW_MAH_CLOCK"); }, kHandFrames), 0) << "no deal";
+  // The player leaves the turn alone until its clock runs out.
+  for (int frame = 0; frame < kHandFrames && !Shown("KW_TRUST_PANEL"); ++frame) player->Watch(1);
+  player->Watch(kSettleFrames);
+  ASSERT_TRUE(Shown("KW_TRUST_PANEL"));
+  ASSERT_TRUE(Shown("KW_BTN_NOT_TRUST"));
+  Audit("trust");
+  const GUI* root = Find("KW_TABLE_CLOTH")->GetParent();
+  const ScreenAudit audit(root, view->readPixels(), view->getScaleX());
+  for (const char* cover : {"KW_TRUST_PANEL", "KW_BTN_NOT_TRUST"}) EXPECT_THAT(audit.Under(Find(cover)), IsEmpty());
+}
+
 // The disband box of an online table, in each of its questions: it reads
 // well and its cancel closes it.
 TEST_P(TableScreensTest, TheDisbandBoxReadsWellAndCloses) {
