@@ -93,6 +93,12 @@ int CCMahLogicEx::OnPlayerEnter(long long userId, unsigned char enterFlag) {
   if (!online && enterFlag == 0 && seat < static_cast<short>(m_lpConsoleInfo.size()) &&
       !m_lpConsoleInfo[seat]) {
     LoadConsoleInfo();
+    // The plates shown so far carry the play-type score: they now read the
+    // seats' beans.
+    for (short local = 0; local < 4; ++local) {
+      const GUI* plate = FindGui("", "KW_PLAYER_NAME_" + std::to_string(local));
+      if (plate != nullptr && plate->IsRender()) ShowPlayerName(local, 1);
+    }
     GUI* panel = FindGui("", "KW_CONSOLETASK_PANEL");
     if (panel != nullptr && FindGui("", "KW_BTN_CONSOLETASK") != nullptr) {
       panel->SetStartPos(panel->GetStartPosX(), panel->GetStartPosY() - kTaskPanelLift);

@@ -55,6 +55,11 @@ bool SceneFactory::getSceneNode(int id, std::string& file, std::string& node,
   return true;
 }
 
+std::string SceneFactory::sceneNodeKey(int id) {
+  const char* key = NodeKey(id);
+  return key ? key : "";
+}
+
 std::string SceneFactory::ResolutionKey(int w, int h) {
   if (w >= 1280) return "1280-800";
   if (w >= 1024) return h >= 768 ? "1024-768" : "1024-600";

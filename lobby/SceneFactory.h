@@ -44,6 +44,8 @@ class SceneFactory final : public ISceneFactory {
   // "FrameworkConfig.xml", the resolution key of the screen size and the
   // id's node key (left as given for ids without one); true.
   bool getSceneNode(int id, std::string& file, std::string& node, std::string& resolution) override;
+  // The id's node key, without the debug line of getSceneNode.
+  std::string sceneNodeKey(int id) override;
 
   // The resolution key of a screen of w x h pixels.
   static std::string ResolutionKey(int w, int h);

@@ -219,12 +219,12 @@ void CSceneFlow::init() {
   if (!font) font = engine::BitmapFont::load(FONT_FILE);
 
   std::vector<std::string> keys;
-  for (const int id : {mainLobby(), 4, 5, 6, 11, 17, 12, 13, 14, 9, 8, 20}) {
-    std::string file;
-    std::string node;
-    std::string resolution;
-    if (getSceneNode(id, file, node, resolution) && !node.empty()) keys.push_back(node);
+  if (ISceneFactory* factory = ISceneFactory::Get()) {
+    for (const int id : {mainLobby(), 4, 5, 6, 11, 17, 12, 13, 14, 9, 8, 20})
+      if (std::string node = factory->sceneNodeKey(id); !node.empty()) keys.push_back(std::move(node));
   }
+  // One line for the one read of the file, not one for each screen in it.
+  SysFunc::PrintLog(LAYOUT_FILE);
   GUIConfigLoadFile(LAYOUT_FILE, keys);
 
   // Only an empty name (two commas in a row) is refused; a file that does

@@ -23,6 +23,14 @@ class ISceneFactory {
   // have one (other ids leave `node` as given); answers true.
   virtual bool getSceneNode(int id, std::string& file, std::string& node,
                             std::string& resolution) = 0;
+  // The id's node key alone, for the start-up's preload of the one layout
+  // file; empty for an id without one. By default through getSceneNode.
+  virtual std::string sceneNodeKey(int id) {
+    std::string file;
+    std::string node;
+    std::string resolution;
+    return getSceneNode(id, file, node, resolution) ? node : std::string();
+  }
 
   // Installs the factory (not owned; null uninstalls).
   static void Install(ISceneFactory* factory);

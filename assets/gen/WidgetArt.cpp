@@ -433,7 +433,9 @@ void WidgetArt::writeStatus(Output& output) const {
 void WidgetArt::writeFaces(Output& output) const {
   ResourceSet& set = output.resources("Res/Game.xml");
   Atlas atlas("Game.Faces", "Game/faces.png", 1024);
-  const Color tones[] = {Color::rgb(0x3D7CC9), Color::rgb(0xD9668F)};
+  // Frame 1 is the man's picture, as the table and the lobby pick a
+  // picture by the sex flag (1 for a man).
+  const Color tones[] = {Color::rgb(0xD9668F), Color::rgb(0x3D7CC9)};
   int face = -1, panel = -1;
   for (int sex = 0; sex < 2; ++sex) {
     Canvas c(72, 72);
@@ -441,7 +443,7 @@ void WidgetArt::writeFaces(Output& output) const {
     c.circle(36, 36, 32, tones[sex]);
     c.circle(36, 28, 12, Color::rgb(0xFCE3C8));
     c.roundRect(16, 44, 40, 26, 14, Color::rgb(0xFCE3C8));
-    if (sex == 1)
+    if (sex == 0)
       c.roundRect(20, 14, 32, 10, 5, Color::rgb(0x5A2A1A));
     else
       c.roundRect(24, 15, 24, 7, 3, Color::rgb(0x2A1A0A));

@@ -24,13 +24,6 @@ namespace {
 
 // The account kinds with a button on the panel, in the order a showing
 // tests their buttons.
-struct UserTypeRow {
-  int type;
-  const char* button;
-  const char* logo;
-  const char* hint;
-  const char* label;
-};
 constexpr UserTypeRow USER_TYPES[] = {
     {0, "KW_BTN_PLMR", "KW_GUI_PLMR_LOGO", "请输入Morvanta通行证", "(Morvanta通行证登录)"},
     {2, "KW_BTN_SORFINX", "KW_GUI_SORFINX_LOGO", "请输入Morvanta用户名", "(Morvanta用户登录)"},
@@ -44,26 +37,10 @@ constexpr float SHAKE_PIXELS = 12;
 constexpr UINT SHAKE_FRAMES = 2;
 constexpr int SHAKE_MOVES = 4;
 
-const UserTypeRow* RowOfType(int type) {
-  for (const UserTypeRow& row : USER_TYPES)
-    if (row.type == type) return &row;
-  return nullptr;
-}
-
 std::list<ISceneFlow::ExtraAreaInfo> ExtraAreas() {
   std::list<ISceneFlow::ExtraAreaInfo> areas;
   ISceneFlow::getExtraAreaInfo(areas);
   return areas;
-}
-
-bool AreaOfType(int type, ISceneFlow::ExtraAreaInfo& out) {
-  if (type < EXTRA_TYPE_FIRST) return false;
-  for (const ISceneFlow::ExtraAreaInfo& area : ExtraAreas()) {
-    if (std::atoi(area.index.c_str()) != type) continue;
-    out = area;
-    return true;
-  }
-  return false;
 }
 
 bool Checked(LCCFunc& ui, const std::string& key) {
@@ -99,6 +76,30 @@ void Stop(GUI* widget, int& move) {
 }
 
 }  // namespace
+
+const UserTypeRow* RowOfType(int type) {
+  for (const UserTypeRow& row : USER_TYPES)
+    if (row.type == type) return &row;
+  return nullptr;
+}
+
+bool AreaOfType(int type, ISceneFlow::ExtraAreaInfo& out) {
+  if (type < EXTRA_TYPE_FIRST) return false;
+  for (const ISceneFlow::ExtraAreaInfo& area : ExtraAreas()) {
+    if (std::atoi(area.index.c_str()) != type) continue;
+    out = area;
+    return true;
+  }
+  return false;
+}
+
+int TypeOfButton(const std::string& key) {
+  for (const UserTypeRow& row : USER_TYPES)
+    if (key == row.button) return row.type;
+  for (const ISceneFlow::ExtraAreaInfo& area : ExtraAreas())
+    if (key == area.btnKey) return std::atoi(area.index.c_str());
+  return -1;
+}
 
 void SetEditText(LCCFunc& ui, const char* key, const std::string& text) {
   if (auto* edit = dynamic_cast<uiEditCtrl*>(ui.GetCfgGui(key))) edit->SetText(text.c_str(), 0);

@@ -14,12 +14,31 @@
 #include "GUI/Source/GUI.h"
 #include "client/LCCFunc.h"
 
+#include "app/flow/ISceneFlow.h"
 #include "app/flow/uiRoot.h"
 
 #include <functional>
 #include <string>
 
 namespace loginpanel {
+
+// A fixed user type with a button on the panel: its logo, the name edit's
+// placeholder and, where it has its own, the login's analytics label.
+struct UserTypeRow {
+  int type;
+  const char* button;
+  const char* logo;
+  const char* hint;
+  const char* label;
+};
+// The fixed type's row; null for a type without a button (3, an extra
+// area's, an unknown one).
+const UserTypeRow* RowOfType(int type);
+// The extra login area of that type; false when none has it.
+bool AreaOfType(int type, ISceneFlow::ExtraAreaInfo& out);
+// The type of a type button (a fixed type's or an extra area's); -1 for
+// any other key.
+int TypeOfButton(const std::string& key);
 
 // The analytics label of a login of that type.
 std::string TypeLabel(int type);

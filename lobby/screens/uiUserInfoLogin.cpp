@@ -6,9 +6,9 @@
 #include "lobby/LobbyCodes.h"
 #include "lobby/controls/uiListBox.h"
 #include "lobby/controls/uiPushButton.h"
-#include "lobby/entry/AccountSeal.h"
 #include "lobby/entry/CFlowStep.h"
 #include "lobby/entry/FlowStepKeys.h"
+#include "lobby/main/LoginPanel.h"
 
 #include "app/bridge/SysFunc.h"
 #include "app/bridge/WebInvoke.h"
@@ -27,54 +27,18 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <list>
 
 namespace {
 
+using loginpanel::AreaOfType;
+using loginpanel::RowOfType;
+using loginpanel::UserTypeRow;
 using ClientInterface::EVENT::BASIC::EventChildCmd;
 
-// The account kinds that have a button on the panel.
-struct UserTypeRow {
-  int type;
-  const char* button;
-  const char* logo;
-  const char* hint;
-  const char* label;
-};
-constexpr UserTypeRow USER_TYPES[] = {
-    {0, "KW_BTN_PLMR", "KW_GUI_PLMR_LOGO", "请输入Morvanta通行证", "(Morvanta通行证登录)"},
-    {1, "KW_BTN_VELTORO", "KW_GUI_VELTORO_LOGO", "请输入Veltoro用户名", "(Veltoro用户登录)"},
-    {2, "KW_BTN_SORFINX", "KW_GUI_SORFINX_LOGO", "请输入Morvanta用户名", "(Morvanta用户登录)"},
-    {4, "KW_BTN_MORVANTA", "KW_GUI_MORVANTA_LOGO", "请输入用户名", nullptr},
-};
-constexpr int EXTRA_TYPE_FIRST = 101;
 constexpr int REGISTER_BY_URL = 2;
 constexpr long LOGIN_WAIT_SECONDS = 15;
 constexpr float SHAKE_STEP = 12;
 constexpr int SHAKE_STEPS = 4;
-
-const UserTypeRow* RowOfType(int type) {
-  for (const UserTypeRow& row : USER_TYPES)
-    if (row.type == type) return &row;
-  return nullptr;
-}
-
-std::list<ISceneFlow::ExtraAreaInfo> ExtraAreas() {
-  std::list<ISceneFlow::ExtraAreaInfo> areas;
-  ISceneFlow::getExtraAreaInfo(areas);
-  return areas;
-}
-
-// The extra login area of that type; false when none has it.
-bool AreaOfType(int type, ISceneFlow::ExtraAreaInfo& out) {
-  if (type < EXTRA_TYPE_FIRST) return false;
-  for (const ISceneFlow::ExtraAreaInfo& area : ExtraAreas()) {
-    if (std::atoi(area.index.c_str()) != type) continue;
-    out = area;
-    return true;
-  }
-  return false;
-}
 
 bool StoredText(const char* key, std::string& out) { return SysFunc::LoadStringData(key, out); }
 
@@ -95,13 +59,7 @@ std::string ToGB(const std::string& text) {
 
 }  // namespace
 
-int uiUserInfo::UserTypeOfButton(const std::string& key) const {
-  for (const UserTypeRow& row : USER_TYPES)
-    if (key == row.button) return row.type;
-  for (const ISceneFlow::ExtraAreaInfo& area : ExtraAreas())
-    if (key == area.btnKey) return std::atoi(area.index.c_str());
-  return -1;
-}
+int uiUserInfo::UserTypeOfButton(const std::string& key) const { return loginpanel::TypeOfButton(key); }
 
 int uiUserInfo::OnEventChildCommand(IClientUnknown* caller, const char* record, unsigned size) {
   EventChildCmd cmd;
@@ -356,11 +314,7 @@ void uiUserInfo::OnPanelMoveEnd(const std::string& key) {
 }
 
 void uiUserInfo::AutoLoad(int type, const std::string& name) {
-  LCCFunc::SetText("KW_EDIT_USERNAME", name);
-  std::string sealed;
-  if (!CFlowStep::sharedFlowStep()->FindUserInfo(type, name, sealed)) return;
-  // Saved keys are kept sealed; the edit gets the opened one.
-  if (const auto key = AccountSeal::Open(sealed)) LCCFunc::SetText("KW_EDIT_PASSWORD", *key);
+  loginpanel::FillNamedAccount(*this, type, name);
 }
 
 void uiUserInfo::OnBtnUserType(int type) {
@@ -373,8 +327,7 @@ void uiUserInfo::OnBtnUserType(int type) {
     if (std::atoi(storedType.c_str()) == type) {
       AutoLoad(type, storedName);
     } else {
-      LCCFunc::SetText("KW_EDIT_USERNAME", "");
-      LCCFunc::SetText("KW_EDIT_PASSWORD", "");
+      loginpanel::ClearEdits(*this);
     }
   }
   std::string logoKey;

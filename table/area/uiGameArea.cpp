@@ -245,6 +245,13 @@ bool uiGameArea::IsHandUnderWay() const {
   return step != STEP_NONE && step != STEP_END_GAME;
 }
 
+bool uiGameArea::GetShownScore(short seat, long long& score) {
+  const ConsolePlayerInfo* record = IsOnline() ? nullptr : ConsoleRecord(seat);
+  if (record == nullptr) return false;
+  score = record->llCoin;
+  return true;
+}
+
 ConsolePlayerInfo* uiGameArea::ConsoleRecord(short seat) const {
   CCMahLogicEx* logic = getmlx();
   if (logic == nullptr || seat < 0 || seat >= static_cast<short>(logic->m_lpConsoleInfo.size()))

@@ -93,6 +93,8 @@ class uiGameArea : public GCFW::uiGameInterface, public CCMahLogicSwitch {
   int GetClientVersion(unsigned long& version) override;
   int OnFrameworkCreated() override;
   int OnShowBtn(unsigned char show) override;
+  // Single-player: the seat's beans, when it has its record.
+  bool GetShownScore(short seat, long long& score) override;
   // -1 below 0, 4 above 3, else the seat of the local position (1 is mine).
   short GetSeatByLocal(short local) override;
   short GetLocalBySeat(short seat) override;

@@ -38,6 +38,7 @@ int uiGameInterface::OnReplyAction(long long, long long, unsigned int, unsigned 
 int uiGameInterface::OnRptAttUpdate() { return 0; }
 bool uiGameInterface::IsMale(unsigned char sex) { return sex == SEX_MALE; }
 bool uiGameInterface::IsFemale(unsigned char sex) { return sex != SEX_MALE; }
+bool uiGameInterface::GetShownScore(short, long long&) { return false; }
 int uiGameInterface::OnFrameworkCreated() { return 0; }
 int uiGameInterface::OnShowBtn(unsigned char) { return 0; }
 int uiGameInterface::OnWillSendPlayerChat(unsigned int&, std::string&) { return 0; }

@@ -65,6 +65,10 @@ class uiGameInterface : public GUI {
   // The sex byte: '1' is male, anything else female.
   virtual bool IsMale(unsigned char sex);
   virtual bool IsFemale(unsigned char sex);
+  // The seat's score where the area shows its own (a single-player seat's
+  // beans), so that the faces read as the name plates do; false keeps the
+  // play-type score.
+  virtual bool GetShownScore(short seat, long long& score);
   virtual int OnFrameworkCreated();
   virtual int OnShowBtn(unsigned char show);
   // May change the line before it is sent.

@@ -263,7 +263,9 @@ bool MainWnd::ShowFaceInfo(long long id, bool show) {
   face->SetVisible(show ? TRUE : FALSE);
   if (!show) return true;
   const std::string name = player->getNickName();
-  const std::string score = std::to_string(player->getPlayTypeScore());
+  long long shownScore = player->getPlayTypeScore();
+  if (m_lpGameArea) m_lpGameArea->GetShownScore(player->getSeat(), shownScore);
+  const std::string score = std::to_string(shownScore);
   face->SetNameText(name.c_str());
   face->SetScoreText(score.c_str());
   const std::string title = m_TableData.PlayType == SCORE_COLUMN_MONEY ? player->GetTitleMoney()

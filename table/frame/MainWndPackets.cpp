@@ -296,6 +296,14 @@ void MainWnd::CountFinishedGame() {
 
 void MainWnd::OnUserEnter(long long id, unsigned char value) {
   if (m_lpGameArea) m_lpGameArea->OnPlayerEnter(static_cast<unsigned long long>(id), static_cast<signed char>(value));
+  // An enter may give the seats the scores the area shows of its own (the
+  // single-player beans, read at the first one): the faces follow them.
+  for (const auto& [user, player] : m_mapPlayers) {
+    long long shown = 0;
+    if (player->getState() != GCFW::IPLAYER::STATE_LOOKER && m_lpGameArea &&
+        m_lpGameArea->GetShownScore(player->getSeat(), shown))
+      ShowFaceInfo(user, true);
+  }
   if (!IsMatchMode() && !IsZQMatchMode()) return;
   ShowBtn("KW_BTN_CONTINUE_MATCH", 0, 1);
   SetReadyStart();

@@ -9,6 +9,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 using ::testing::HasSubstr;
@@ -66,6 +70,9 @@ TEST_F(StartTest, TheStepsInOrderForEachStartScene) {
     EXPECT_EQ(g_lpLobby, &lobby) << "the lobby is made first";
     // The main group is on in the fixture's scene data: the lobby is 1.
     EXPECT_EQ(factory.asked, (std::vector<int>{1, 4, 5, 6, 11, 17, 12, 13, 14, 9, 8, 20}));
+    const std::vector<std::string> lines = log.texts();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "FrameworkConfig.xml"), 1)
+        << "one line for the one read of the layout file";
     EXPECT_EQ(factory.made, row.shown ? std::vector<int>{row.shown} : std::vector<int>{});
     frame();
     EXPECT_EQ(runningId(), row.shown);

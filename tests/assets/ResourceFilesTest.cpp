@@ -267,7 +267,7 @@ TEST_F(ResourceFilesTest, AnimationsHaveTheFramesTheirWidgetsShow) {
       {"Mah.CombFrom", 4, 99},  // one per seat the meld came from
       {"Game.Number", 24, 24},  // two styles of digits 0-9, plus and minus: the clock's digits
       {"Game.TimeDigits", 10, 10}, {"Card.Faces", 55, 55},     // 52 cards, two jokers, the back
-      {"Game.FaceDefault", 2, 2},                              // male and female
+      {"Game.FaceDefault", 2, 2},                              // a woman's, then a man's
       {"Game.Wifi", 2, 99},        {"Game.ClockFace", 2, 99},  // the warning frames the clock plays
       {"Game.MenFeng", 4, 99},     {"Game.QuanFeng", 4, 4},
   };

@@ -92,6 +92,10 @@ TEST(SceneFactoryTest, EveryScreenLivesInOneFileUnderItsNodeKey) {
     EXPECT_EQ(node, row.node) << row.id;
     EXPECT_EQ(resolution, "1024-600") << row.id;
     EXPECT_TRUE(log.has("FrameworkConfig.xml")) << row.id;
+    // The preload's look-up of the key alone writes nothing.
+    LogCapture quiet;
+    EXPECT_EQ(SceneFactory::instance().sceneNodeKey(row.id), node == "given" ? "" : node) << row.id;
+    EXPECT_TRUE(quiet.texts().empty()) << row.id;
   }
   SysFunc::SetScreenSizeQuery(previous);
 }

@@ -436,4 +436,40 @@ TEST_F(UserInfoTest, TheStoredUserTypeChecksItsButtonAndShowsItsLogoAndHint) {
   }
 }
 
+// The edits follow the chosen user type: the type of the last login brings
+// back its name and saved key, another type empties both, and the way back
+// fills them again.
+TEST_F(UserInfoTest, TheChosenUserTypeFillsOrClearsTheEdits) {
+  ASSERT_TRUE(CSceneFlow::loadSceneData(std::string(USERINFO_FIXTURES) + "SceneData_area.xml"));
+  SysFunc::SaveStringData("KW_DATA_CUR_TYPE", "4");
+  SysFunc::SaveStringData("KW_DATA_CUR_NAME", "ann");
+  SysFunc::SaveStringData("KW_DATA_SAVE_COUNT_4", "1");
+  SysFunc::SaveStringData("KW_DATA_SAVE_NAME_4_0", "ann");
+  SysFunc::SaveStringData("KW_DATA_SAVE_KEY_4_0", "s3cret-Pass");
+  CFlowStep::sharedFlowStep()->InitDataUser();
+  uiUserInfo* screen = open();
+  ASSERT_NE(screen, nullptr);
+  const auto edit = [screen](const char* key) {
+    auto* field = dynamic_cast<uiEditCtrl*>(screen->GetCfgGui(key));
+    return field ? std::string(field->GetText()) : std::string("<none>");
+  };
+  EXPECT_EQ(edit("KW_EDIT_USERNAME"), "ann") << "on opening";
+  EXPECT_EQ(edit("KW_EDIT_PASSWORD"), "s3cret-Pass") << "on opening";
+  struct Row {
+    const char* button;
+    const char* name;
+    const char* password;
+  };
+  const Row rows[] = {
+      {"KW_BTN_EXT", "", ""},
+      {"KW_BTN_MORVANTA", "ann", "s3cret-Pass"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.button);
+    command(screen, WidgetCodes::kRadioChosen, row.button);
+    EXPECT_EQ(edit("KW_EDIT_USERNAME"), row.name);
+    EXPECT_EQ(edit("KW_EDIT_PASSWORD"), row.password);
+  }
+}
+
 }  // namespace

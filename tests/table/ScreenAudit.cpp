@@ -206,6 +206,31 @@ std::vector<std::string> ScreenAudit::Hollow(const std::vector<std::string>& pic
   return faults;
 }
 
+std::vector<std::string> ScreenAudit::Under(const GUI* cover) const {
+  std::vector<std::string> faults;
+  if (!Shown(cover)) return faults;
+  Rect over;
+  cover->GetWorldRectInScale(over);
+  std::vector<const GUI*> open{m_root};
+  while (!open.empty()) {
+    const GUI* widget = open.back();
+    open.pop_back();
+    if (!widget || !widget->IsVisible() || Contains(cover, widget)) continue;
+    for (GUI* child = widget->GetNextChild(nullptr); child; child = widget->GetNextChild(child)) open.push_back(child);
+    if (*widget->GetResName() == '\0' || Contains(widget, cover)) continue;
+    Rect drawn;
+    widget->GetWorldRectInScale(drawn);
+    const bool apart = drawn.right <= over.left || over.right <= drawn.left || drawn.bottom <= over.top ||
+                       over.bottom <= drawn.top;
+    if (apart || (drawn.left <= over.left && drawn.top <= over.top && over.right <= drawn.right &&
+                  over.bottom <= drawn.bottom))
+      continue;
+    faults.push_back(std::string(widget->GetCaption()) + " (" + widget->GetResName() + ") under " +
+                     cover->GetCaption());
+  }
+  return faults;
+}
+
 double ScreenAudit::Contrast(const Text& text) const {
   // What lies behind the glyphs is the colour most of the box shows.
   std::map<int, int> votes;

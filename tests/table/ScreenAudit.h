@@ -46,6 +46,10 @@ class ScreenAudit {
   // Shown widgets drawn with one of these pictures (the backs of bubbles
   // and dialogs, which always hold something) that show no child.
   std::vector<std::string> Hollow(const std::vector<std::string>& pictures) const;
+  // Shown widgets drawn with a picture that share pixels with the cover
+  // (a notice over the table), other than the cover's own widgets and
+  // those it lies in whole.
+  std::vector<std::string> Under(const GUI* cover) const;
   // Texts whose colour and the most common colour behind their glyphs
   // have a luminance ratio below 3.
   std::vector<std::string> Faint() const;

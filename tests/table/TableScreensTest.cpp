@@ -16,6 +16,8 @@
 #include "table/frame/ICheckControl.h"
 #include "table/frame/MainWnd.h"
 
+#include "client/IPLAYER.h"
+
 #include "config/CBinder.h"
 
 #include "GUI/Source/GUI.h"
@@ -205,6 +207,75 @@ TEST_P(TableScreensTest, ATappedFacesPanelShowsItsPlayer) {
     ASSERT_NE(Inside(panel, key), nullptr) << key;
     EXPECT_NE(TextOf(Inside(panel, key)), "") << key;
   }
+}
+
+// Each seated player's face shows the picture of the player's sex, in the
+// face's own frame and in the drawn pixels: the man's is the blue one.
+TEST_P(TableScreensTest, EachFaceShowsThePictureOfItsPlayersSex) {
+  Start();
+  if (HasFatalFailure()) return;
+  const engine::Image pixels = view->readPixels();
+  const float scale = view->getScaleX();
+  int seated = 0;
+  for (short local = 0; local < 4; ++local) {
+    const std::string key = "KW_PLAYER_FACE_" + std::to_string(local);
+    SCOPED_TRACE(key);
+    GCFW::IPLAYER* seat = nullptr;
+    if (!Window()->GetPlayingPlayerBySeat(Window()->GetSeatByLocal(local), seat) || !seat) continue;
+    ++seated;
+    ASSERT_TRUE(Shown(key.c_str()));
+    GUI* picture = Inside(Find(key), "KW_PF_DEFFACE");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetAniFrameFocus(), seat->IsMale() ? 1 : 0);
+    // The face's coloured ring, left of its middle.
+    Rect drawn;
+    picture->GetWorldRectInScale(drawn);
+    const auto ring = pixels.pixel(static_cast<int>((drawn.left + 6) * scale + view->getViewport().origin.x),
+                                   static_cast<int>((drawn.top + drawn.bottom) / 2 * scale +
+                                                    view->getViewport().origin.y));
+    EXPECT_EQ(ring.b > ring.r, seat->IsMale()) << int(ring.r) << "," << int(ring.g) << "," << int(ring.b);
+  }
+  EXPECT_EQ(seated, 4);
+}
+
+// A face's score reads as its name plate's beans, before the first hand
+// and after it.
+TEST_P(TableScreensTest, EachFacesScoreIsTheBeansOfItsNamePlate) {
+  Start();
+  if (HasFatalFailure()) return;
+  const auto check = [this](const char* when) {
+    SCOPED_TRACE(when);
+    for (short local = 0; local < 4; ++local) {
+      const std::string face = "KW_PLAYER_FACE_" + std::to_string(local);
+      const std::string plate = "KW_PLAYER_NAME_" + std::to_string(local);
+      if (!Shown(face.c_str())) continue;
+      const std::string score = TextOf(Inside(Find(face), "KW_PF_TEXT_SCORE"));
+      ASSERT_FALSE(score.empty()) << face;
+      EXPECT_NE(TextOf(Find(plate)).find("(开心豆" + score + ")"), std::string::npos)
+          << face << " " << score << " / " << TextOf(Find(plate));
+    }
+  };
+  check("waiting");
+  ASSERT_GE(player->PlayUntil([this] { return Shown("KW_END_PANEL"); }, kHandFrames), 0) << "no end panel";
+  player->Watch(kEndPanelFrames);
+  check("after the hand");
+}
+
+// The trust notice and its button, shown once the player's turn timed out
+// into trust, cover nothing of the table.
+TEST_P(TableScreensTest, TheTrustNoticeCoversNothing) {
+  Start();
+  if (HasFatalFailure()) return;
+  ASSERT_GE(player->PlayUntil([this] { return Shown("KW_MAH_CLOCK"); }, kHandFrames), 0) << "no deal";
+  // The player leaves the turn alone until its clock runs out.
+  for (int frame = 0; frame < kHandFrames && !Shown("KW_TRUST_PANEL"); ++frame) player->Watch(1);
+  player->Watch(kSettleFrames);
+  ASSERT_TRUE(Shown("KW_TRUST_PANEL"));
+  ASSERT_TRUE(Shown("KW_BTN_NOT_TRUST"));
+  Audit("trust");
+  const GUI* root = Find("KW_TABLE_CLOTH")->GetParent();
+  const ScreenAudit audit(root, view->readPixels(), view->getScaleX());
+  for (const char* cover : {"KW_TRUST_PANEL", "KW_BTN_NOT_TRUST"}) EXPECT_THAT(audit.Under(Find(cover)), IsEmpty());
 }
 
 // The disband box of an online table, in each of its questions: it reads
