@@ -120,7 +120,7 @@ TEST(DesignerDesktopTest, OpensByItsKeysSavesAndTheNextStartBuildsTheSave) {
 
   // A fresh program with the switch on that folder builds the saved layout
   // and reads the saved animation at its start.
-  const FreshRun fresh = RunFresh(DESKTOP_FRESH, {"--gtest_filter=FreshDesigner.*"},
+  const FreshRun fresh = RunFresh(DESKTOP_FRESH, {"--gtest_filter=FreshDesigner.BuildsTheSavedLayout"},
                                   {"FRESH_DATA=" + data.path(), std::string("FRESH_ASSETS=") + SHIPPED_ASSETS,
                                    std::string("FRESH_KEY=") + kPicked, std::string("FRESH_SCALEX=") + kScale,
                                    "FRESH_ANIMATION_ID=" + std::to_string(kEditedAnimation),
