@@ -7,6 +7,7 @@
 // to its end, and "保存修改" and "保存动画XML" write it; then a fresh
 // program on the same data folder reads the same key frames.
 #include "tests/designer/AnimationText.h"
+#include "tests/designer/DesktopDesigner.h"
 #include "tests/designer/DesktopSession.h"
 #include "tests/designer/TreeRow.h"
 
@@ -30,8 +31,6 @@
 
 #include "GUI/Source/GUIKeyframe.h"
 
-#include "platform/engine/render/EditBoxEditor.h"
-
 #include <tinyxml.h>
 
 #include <gtest/gtest.h>
@@ -46,8 +45,6 @@ using designer::uiPretty;
 namespace fs = std::filesystem;
 
 constexpr int kHelp = 4;
-constexpr int kLeft = 21;
-constexpr int kRight = 22;
 constexpr const char* kPicked = "KW_ANI_FIXTURE";
 constexpr UINT kEntry = 106;
 // The entry animation fades in over frames 0-20; the new key frame halves
@@ -76,18 +73,6 @@ void Choose(DesktopSession& session, uiCfgItem* row, uiMenu::MENU_TYPE type, con
   EXPECT_STREQ(row->GetText(), text);
 }
 
-// A text field opened by a touch, emptied, typed into and returned.
-void Type(DesktopSession& session, uiCfgItem* row, const char* text) {
-  ASSERT_NE(row, nullptr);
-  session.tap(row);
-  engine::EditBoxEditor* editor = engine::EditBoxEditor::current();
-  ASSERT_NE(editor, nullptr) << "a touch of the field opens its editor";
-  for (std::size_t n = editor->shownText().size(); n > 0; --n) editor->deleteBackward();
-  editor->insertText(text);
-  editor->pressReturn();
-  session.frame();
-}
-
 // The saved key frame of the animation at the time that sets the
 // attribute; null when there is none.
 const TiXmlElement* SavedKeyframe(const TiXmlDocument& document, UINT id, int time, const char* attribute) {
@@ -112,9 +97,7 @@ TEST(DesignerDesktopAniTest, AKeyFrameAndAnEasingPlayAndTheNextStartReadsThem) {
   GUI* widget = root->GetCfgGui(kPicked);
   ASSERT_NE(widget, nullptr);
 
-  for (int key : {kLeft, kRight, kLeft, kRight}) session.key(key);
-  session.frames(2 * uiPretty::kMoveFrames + 2);
-  uiPretty* window = uiPretty::GetPretty();
+  uiPretty* window = OpenDesignerByKeys(session);
   ASSERT_NE(window, nullptr);
   uiAniBoard* board = window->GetAniBoard();
   ASSERT_NE(board, nullptr);
@@ -152,7 +135,7 @@ TEST(DesignerDesktopAniTest, AKeyFrameAndAnEasingPlayAndTheNextStartReadsThem) {
   ASSERT_TRUE(props->IsRender());
   Choose(session, props->GetActionItem(), uiMenu::MENU_KEYFRAME, uiAniPropBoard::kAdd);
   Choose(session, props->GetPropItem(), uiMenu::MENU_ANI_PROPERTY, "Alpha");
-  Type(session, props->GetValueItem(), kNewAlpha);
+  TypeIntoField(session, props->GetValueItem(), kNewAlpha);
   session.tap(props->GetConfirmButton());
   EXPECT_FALSE(props->IsRender());
   ASSERT_TRUE(alpha->ExistKeyframe(kNewFrame));
