@@ -47,6 +47,11 @@ class GUIAnimation {
   // Registers the built-ins, then the file's animations; once the file has
   // been read and parsed, later calls do nothing.
   static void InitAnimationMap(LPCSTR file);
+  // Reads the file again, whether or not one was read before: each entry
+  // is registered as a new animation over the one of its ID (which stays
+  // alive for the widgets that hold it). False when the file cannot be
+  // read or parsed. Lets a process start over from a known file.
+  static bool ReloadAnimationFile(LPCSTR file) { return LoadFile(file); }
   // Null for 0 or an ID not registered.
   static GUIAnimation* GetAnimationByID(UINT id);
   // The registered animation of the key, or a new one parsed from the key

@@ -171,15 +171,14 @@ void uiCfgItem::OnBeforeRender(FLOAT x, FLOAT y, FLOAT w, FLOAT h) {
     // The field stands 3 units over and under the row; the caption ends 4
     // units before it.
     const FLOAT caption = m_lpTitle ? static_cast<FLOAT>(m_lpTitle->GetDimensions().cx) + 4 : 0;
-    tagRect clip = uiDrawCrop::CropRect(this, x - caption, y - 3, w + caption, h + 6);
-    SetClipBound(&clip);
+    uiDrawCrop::PushClip(*this, uiDrawCrop::CropRect(this, x - caption, y - 3, w + caption, h + 6));
   }
   uiDrawCtrl::OnBeforeRender(x, y, w, h);
 }
 
 void uiCfgItem::OnAfterRender(FLOAT x, FLOAT y, FLOAT w, FLOAT h) {
   uiDrawCtrl::OnAfterRender(x, y, w, h);
-  if (m_lpEdit) SetClipBound(nullptr);
+  if (m_lpEdit) uiDrawCrop::PopClip(*this);
 }
 
 void uiCfgItem::OnMouseLeave() {

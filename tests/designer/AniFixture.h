@@ -15,6 +15,7 @@
 
 #include "GUI/Source/GUIAnimation.h"
 
+#include "tests/designer/FixtureAnimations.h"
 #include "tests/table/widgets/TableWidgetTest.h"
 
 #include <memory>
@@ -29,7 +30,7 @@ class AniFixture : public TableWidgetTest {
     if (ShippedFonts()) engine::Files::instance().addSearchPathInFront(ASSETS_BUILD_DIR);
     RegisterConfigTypes();
     engine::Files::instance().addSearchPathInFront(kAniFixtures);
-    GUIAnimation::InitAnimationMap((std::string(kAniFixtures) + "GUIAnimation.xml").c_str());
+    LoadFixtureAnimations(std::string(kAniFixtures) + "GUIAnimation.xml");
     parent = MakeWidget("parent", 960, 640);
     top->AppendChild(parent, 0, 0);
     ui = std::make_unique<CCfgUI>();

@@ -13,6 +13,7 @@
 #include "GUI/Source/GuiCommand.h"
 #include "GUI/Source/uiBMText.h"
 
+#include "tests/designer/FixtureAnimations.h"
 #include "tests/table/widgets/TableWidgetTest.h"
 
 #include <string>
@@ -79,7 +80,7 @@ class AniPickerTest : public TableWidgetTest {
     TableWidgetTest::SetUp();
     window = MakeWidget("window", 960, 640);
     top->AppendChild(window, 0, 0);
-    GUIAnimation::InitAnimationMap(DESIGNER_FIXTURES "anim/GUIAnimation.xml");
+    LoadFixtureAnimations(DESIGNER_FIXTURES "anim/GUIAnimation.xml");
     uiMenu::InitMenuMap(window);
     uiEasingBoard::InitEasingBoard(window);
     uiAniPropBoard::InitAniPropBoard(window);

@@ -25,6 +25,7 @@
 #include "lobby/panels/uiBrowse.h"
 
 #include "tests/designer/AniFixture.h"
+#include "tests/designer/FixtureAnimations.h"
 
 #include <tinyxml.h>
 
@@ -281,7 +282,7 @@ class AniFramesTest : public TableWidgetTest {
     layout.close();
     engine::Files::instance().addSearchPathInFront(folder.string() + "/");
     engine::Files::instance().setWritableDirectory((folder / "writable").string() + "/");
-    GUIAnimation::InitAnimationMap((folder / "GUIAnimation.xml").string().c_str());
+    LoadFixtureAnimations((folder / "GUIAnimation.xml").string());
     parent = MakeWidget("parent", 960, 640);
     top->AppendChild(parent, 0, 0);
     ui = std::make_unique<CCfgUI>();

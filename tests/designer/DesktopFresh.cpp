@@ -7,6 +7,7 @@
 //   FRESH_KEY, FRESH_SCALEX: it builds the widget of the key at that scale;
 //   FRESH_ANIMATION_ID, FRESH_ANIMATION_TEXT: the animation reader read that
 //     entry at the start as the text describes it.
+// Each test starts the launcher, so a run names one test by its filter.
 #include "tests/designer/AnimationText.h"
 #include "tests/designer/DesktopSession.h"
 
@@ -41,6 +42,15 @@ TEST(FreshDesigner, BuildsTheSavedLayout) {
   ASSERT_NE(widget, nullptr);
   EXPECT_FLOAT_EQ(widget->GetScaleX(), std::stof(Env("FRESH_SCALEX")));
   EXPECT_EQ(designer::uiPretty::GetPretty(), nullptr) << "the designer opens only by its keys";
+  const auto id = static_cast<UINT>(std::stoul(Env("FRESH_ANIMATION_ID")));
+  EXPECT_EQ(AnimationText(GUIAnimation::GetAnimationByID(id)), Env("FRESH_ANIMATION_TEXT"));
+}
+
+TEST(FreshDesigner, ReadsTheSavedAnimation) {
+  const std::string data = Env("FRESH_DATA");
+  ASSERT_FALSE(data.empty()) << "run by the desktop tests only";
+  DesktopSession session({data, Env("FRESH_ASSETS"), kHelp, true});
+  ASSERT_TRUE(session.framesUntilScene(kHelp));
   const auto id = static_cast<UINT>(std::stoul(Env("FRESH_ANIMATION_ID")));
   EXPECT_EQ(AnimationText(GUIAnimation::GetAnimationByID(id)), Env("FRESH_ANIMATION_TEXT"));
 }

@@ -4,6 +4,7 @@
 // three saves by their buttons; then a fresh program on the same data
 // folder builds what was saved and reads the saved animation.
 #include "tests/designer/AnimationText.h"
+#include "tests/designer/DesktopDesigner.h"
 #include "tests/designer/DesktopSession.h"
 #include "tests/designer/TreeRow.h"
 
@@ -18,8 +19,6 @@
 #include "designer/board/uiCfgItem.h"
 #include "designer/uiPretty.h"
 #include "designer/window/uiToolBar.h"
-
-#include "platform/engine/render/EditBoxEditor.h"
 
 #include <tinyxml.h>
 
@@ -82,13 +81,7 @@ TEST(DesignerDesktopTest, OpensByItsKeysSavesAndTheNextStartBuildsTheSave) {
   EXPECT_EQ(board->GetCurBinder()->GetCfg()->GetKey(), kPicked);
 
   // ScaleX typed into its row's field applies at once.
-  session.tap(board->GetItem(uiCfgBoard::ROW_SCALEX));
-  engine::EditBoxEditor* editor = engine::EditBoxEditor::current();
-  ASSERT_NE(editor, nullptr) << "a touch of the field opens its editor";
-  for (std::size_t n = editor->shownText().size(); n > 0; --n) editor->deleteBackward();
-  editor->insertText(kScale);
-  editor->pressReturn();
-  session.frame();
+  TypeIntoField(session, board->GetItem(uiCfgBoard::ROW_SCALEX), kScale);
   EXPECT_STREQ(board->GetItem(uiCfgBoard::ROW_SCALEX)->GetText(), kScale);
   EXPECT_FLOAT_EQ(title->GetScaleX(), 1.5f);
   ASSERT_TRUE(session.snapshot(DESIGNER_SNAPSHOT_DIR "designer-desktop.png"));
@@ -120,7 +113,7 @@ TEST(DesignerDesktopTest, OpensByItsKeysSavesAndTheNextStartBuildsTheSave) {
 
   // A fresh program with the switch on that folder builds the saved layout
   // and reads the saved animation at its start.
-  const FreshRun fresh = RunFresh(DESKTOP_FRESH, {"--gtest_filter=FreshDesigner.*"},
+  const FreshRun fresh = RunFresh(DESKTOP_FRESH, {"--gtest_filter=FreshDesigner.BuildsTheSavedLayout"},
                                   {"FRESH_DATA=" + data.path(), std::string("FRESH_ASSETS=") + SHIPPED_ASSETS,
                                    std::string("FRESH_KEY=") + kPicked, std::string("FRESH_SCALEX=") + kScale,
                                    "FRESH_ANIMATION_ID=" + std::to_string(kEditedAnimation),

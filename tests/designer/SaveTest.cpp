@@ -3,6 +3,7 @@
 #include "designer/uiPretty.h"
 
 #include "tests/config/ConfigTest.h"
+#include "tests/designer/FixtureAnimations.h"
 
 #include "GUI/Source/GUIAnimation.h"
 #include "GUI/Source/GUIKeyframe.h"
@@ -424,7 +425,7 @@ TEST_F(KeyframeMergeTest, ElementsWithoutTimeAreLeftWhereTheyAre) {
 }
 
 TEST_F(SaveTest, AnimationSaveRebuildsTheRecordedEntries) {
-  GUIAnimation::InitAnimationMap((std::string(DESIGNER_FIXTURES) + "GUIAnimation.xml").c_str());
+  LoadFixtureAnimations(std::string(DESIGNER_FIXTURES) + "GUIAnimation.xml");
   GUIAnimation* fade = GUIAnimation::GetAnimationByID(201);
   ASSERT_NE(fade, nullptr);
   fade->ImportSequence(GUISequenceType::Scale, "2, 2", 10.0f / 60, 1, 0);

@@ -1,5 +1,6 @@
 // The layout tree: pages, rows, folds, checks and the page selector.
 #include "designer/DesignerCodes.h"
+#include "designer/board/uiCfgItem.h"
 #include "designer/tree/uiDrawCrop.h"
 #include "designer/tree/uiNode.h"
 #include "designer/tree/uiSlider.h"
@@ -326,6 +327,33 @@ TEST_F(TreeTest, TheCropScalesWithItsAncestors) {
   EXPECT_FALSE(crop->OnSizing(w, h));
   w = h = 0;
   EXPECT_FALSE(crop->OnSizing(w, h));
+}
+
+// A field's clip inside a crop cuts to both and gives the crop's clip back
+// when it is drawn, so what the crop draws after the field stays inside
+// the crop (a time line's segments after its value cells).
+TEST_F(DrawnTreeTest, AFieldsClipInsideACropGivesTheCropsBack) {
+  auto* crop = new uiDrawCrop();
+  ASSERT_TRUE(crop->Create("crop", 300, 200, nullptr, nullptr));
+  top->AppendChild(crop, 0, 0);
+  auto* field = new uiCfgItem();
+  ASSERT_TRUE(field->Create("", 120, 24, crop, nullptr));
+  crop->AppendChild(field, 250, 10);
+  field->InitWithEdit(uiCfgItem::kWordInput);
+  EXPECT_FALSE(uiDrawCrop::CurrentClip());
+  crop->OnBeforeRender(10, 20, 300, 200);
+  ASSERT_TRUE(uiDrawCrop::CurrentClip());
+  EXPECT_EQ(*uiDrawCrop::CurrentClip(), tagRect(10, 20, 310, 220));
+  field->OnBeforeRender(260, 30, 120, 24);
+  ASSERT_TRUE(uiDrawCrop::CurrentClip());
+  // The field clips 4 units before itself for its caption and 3 over and
+  // under; the crop cuts its right.
+  EXPECT_EQ(*uiDrawCrop::CurrentClip(), tagRect(256, 27, 310, 57));
+  field->OnAfterRender(260, 30, 120, 24);
+  ASSERT_TRUE(uiDrawCrop::CurrentClip());
+  EXPECT_EQ(*uiDrawCrop::CurrentClip(), tagRect(10, 20, 310, 220));
+  crop->OnAfterRender(10, 20, 300, 200);
+  EXPECT_FALSE(uiDrawCrop::CurrentClip());
 }
 
 }  // namespace
