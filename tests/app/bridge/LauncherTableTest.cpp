@@ -46,7 +46,7 @@ LauncherRun RunLauncher(const std::string& extra = "") {
 }
 
 // Which channel stands out at a place of the table layout.
-enum class Leading { Red, Green, Blue, Gold };
+enum class Leading { Red, Green, Blue, Gold, Face };
 
 struct Probe {
   const char* what;
@@ -65,6 +65,9 @@ bool Leads(const engine::Image::Color& c, Leading leading) {
       return b > r + 40 && b > g;
     case Leading::Gold:
       return r > 200 && g > 150 && b < 120;
+    case Leading::Face:
+      // A face wears the man's blue or the woman's pink, by its player.
+      return (b > r + 40 && b > g) || (r > g + 60 && b > g + 20);
   }
   return false;
 }
@@ -102,7 +105,7 @@ TEST(LauncherTableTest, OpensTheSinglePlayerTableAndShowsIt) {
       {"the cloth right of the own discards", 580, 470, Leading::Green},
       {"the settings button", 870, 230, Leading::Blue},
       {"the emotion button", 870, 330, Leading::Blue},
-      {"the left seat's face", 24, 50, Leading::Blue},
+      {"the left seat's face", 24, 50, Leading::Face},
   };
   ExpectProbes(picture, probes);
 }
