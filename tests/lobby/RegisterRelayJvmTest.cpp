@@ -2,32 +2,12 @@
 // machine registers at the scripted web services, the result panel's OK
 // logs the account in, and the relay decodes the name, password and user
 // kind of that login record.
-#include "lobby/entry/CFlowStep.h"
-#include "lobby/LobbyRegistrar.h"
-#include "lobby/SceneFactory.h"
-#include "lobby/register/SceneRegisterEx.h"
-#include "lobby/register/uiRegisterEx.h"
-
-#include "tests/app/WebPeerFixture.h"
+#include "tests/lobby/RegisterFixture.h"
 #include "tests/lobby/RelayFixture.h"
 
-#include "app/flow/CSceneFlow.h"
-#include "app/flow/ISceneFlow.h"
-#include "app/start/ITKSwitch.h"
-
-#include "GUI/Source/CGAtr.h"
-#include "GUI/Source/CResMgr.h"
-#include "GUI/Source/GUIAnimation.h"
 #include "GUI/Source/WidgetCodes.h"
 #include "GUI/Source/uiEditCtrl.h"
-#include "config/CLCFG.h"
-#include "config/ConfigRegistrar.h"
 #include "config/EventChildCmd.h"
-#include "config/GUIConfig.h"
-
-#include "platform/engine/core/ReleasePool.h"
-#include "platform/engine/core/Scene.h"
-#include "platform/engine/core/View.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,72 +23,8 @@ using ::testing::Contains;
 using ::testing::IsEmpty;
 using ClientInterface::EVENT::BASIC::EventChildCmd;
 
-constexpr const char* REGISTER_FIXTURES = LOBBY_FIXTURES "register/";
-
-class RecordingSwitch final : public ITKSwitch {
- public:
-  std::vector<std::string> registrations;
-  void onCustomTimesEveQX(const std::string&, const std::string&, const TextMap&) override {}
-  void onPayShoppingQX(const std::string&, const std::string&, const std::string&, const std::string&) override {}
-  void onRegisterQX(const std::string& userName, const std::string& userType) override {
-    registrations.push_back(userName + "/" + userType);
-  }
-};
-
-class RegisterRelayTest : public WebPeerFixture {
+class RegisterRelayTest : public RegisterScreenTest {
  protected:
-  void SetUp() override {
-    WebPeerFixture::SetUp();
-    engine::Files::instance().setSearchPaths({REGISTER_FIXTURES, TABLE_FIXTURES, assets.path()});
-    RegisterConfigTypes();
-    RegisterLobbyTypes();
-    ASSERT_TRUE(CResMgr::instance()->parseXML("res_table.xml"));
-    GUIAnimation::InitAnimationMap("no-such-animations.xml");
-    CSceneFlow::ms_sceneData = {};
-    CSceneFlow::ms_nLastTarget = 0;
-    g_lpLobby = nullptr;
-    ITKSwitch::Install(&channel);
-    game().setConfigText(GameConfigText::MorvantaRegisterId, "77");
-    lobby().setDefAreaID("2");
-    lobby().setUserName("");
-    lobby().setPassWord("");
-    lobby().setIsSavePwd(true);
-    CFlowStep::sharedFlowStep()->GotoStep(CFlowStep::STEP_START);
-  }
-  void TearDown() override {
-    CGAtr::ReleaseWillDeletes();
-    director().end();
-    director().step(0);
-    engine::ReleasePool::instance().drain();
-    GUIConfigRemoveCache();
-    CLCFG::ms_UpdateCfgMap.clear();
-    CSceneFlow::ms_sceneData = {};
-    g_lpLobby = nullptr;
-    ITKSwitch::Install(nullptr);
-    CFlowStep::sharedFlowStep()->SetFillUp(false);
-    WebPeerFixture::TearDown();
-  }
-  static engine::Director& director() { return engine::Director::getInstance(); }
-
-  // The ruleset's registration screen with its panels.
-  uiRegisterEx* open() {
-    CFlowStep::sharedFlowStep()->SetFillUp(false);
-    game().setRegisterType(3);
-    auto* view = new engine::View();
-    view->setFrameSize(960, 640);
-    director().setView(view);
-    view->release();
-    engine::Scene* scene = ISceneFlow::getScenePtr(5);
-    if (!scene) return nullptr;
-    director().runWithScene(scene);
-    frame();
-    auto* layer = dynamic_cast<SceneRegisterEx*>(scene->getChildren().front());
-    return layer ? dynamic_cast<uiRegisterEx*>(layer->GetRootGui()) : nullptr;
-  }
-  static void frame() {
-    g_clockMs += 16;
-    director().step(1.0f / 60);
-  }
   // What a player does on the panel: types into an edit, or presses a
   // button (a radio one chosen), and every request it starts is answered.
   struct Action {
@@ -134,8 +50,6 @@ class RegisterRelayTest : public WebPeerFixture {
     GUI* widget = root->GetCfgGui(key);
     return widget && widget->IsVisible();
   }
-
-  RecordingSwitch channel;
 };
 
 TEST_F(RegisterRelayTest, EachPanelsNewAccountLogsInAtTheRelay) {
@@ -188,7 +102,7 @@ TEST_F(RegisterRelayTest, EachPanelsNewAccountLogsInAtTheRelay) {
     for (const auto& [path, body] : row.answers) script(path, body);
     channel.registrations.clear();
     CFlowStep::sharedFlowStep()->GotoStep(CFlowStep::STEP_START);
-    uiRegisterEx* screen = open();
+    uiRegisterEx* screen = open(false, 3);
     ASSERT_NE(screen, nullptr);
     for (const Action& action : row.actions) act(screen, action);
     ASSERT_TRUE(shown(screen, "KW_GUI_QUICK_REG_BACK"));
