@@ -13,7 +13,7 @@
 #include "lobby/register/SceneRegisterEx.h"
 #include "lobby/register/uiRegisterEx.h"
 
-#include "tests/app/WebPeerFixture.h"
+#include "tests/lobby/RegisterFixture.h"
 #include "tests/app/bridge/LogCapture.h"
 #include "tests/lobby/WebInvokeCalls.h"
 
@@ -56,18 +56,6 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ClientInterface::EVENT::BASIC::EventChildCmd;
 
-constexpr const char* REGISTER_FIXTURES = LOBBY_FIXTURES "register/";
-
-class RecordingSwitch final : public ITKSwitch {
- public:
-  std::vector<std::string> registrations;
-  void onCustomTimesEveQX(const std::string&, const std::string&, const TextMap&) override {}
-  void onPayShoppingQX(const std::string&, const std::string&, const std::string&, const std::string&) override {}
-  void onRegisterQX(const std::string& userName, const std::string& userType) override {
-    registrations.push_back(userName + "/" + userType);
-  }
-};
-
 class RecordingCollect final : public IDataCollect {
  public:
   std::vector<std::string> events;
@@ -76,70 +64,22 @@ class RecordingCollect final : public IDataCollect {
   }
 };
 
-class RegisterTest : public WebPeerFixture {
+class RegisterTest : public RegisterScreenTest {
  protected:
   void SetUp() override {
-    WebPeerFixture::SetUp();
-    engine::Files::instance().setSearchPaths({REGISTER_FIXTURES, TABLE_FIXTURES, assets.path()});
-    RegisterConfigTypes();
-    RegisterLobbyTypes();
-    ASSERT_TRUE(CResMgr::instance()->parseXML("res_table.xml"));
-    GUIAnimation::InitAnimationMap("no-such-animations.xml");
-    CSceneFlow::ms_sceneData = {};
-    CSceneFlow::ms_nLastTarget = 0;
+    RegisterScreenTest::SetUp();
     g_lpLobby = &link;
-    ITKSwitch::Install(&channel);
     IDataCollect::Install(&collect);
-    game().setConfigText(GameConfigText::MorvantaRegisterId, "77");
     game().setConfigText(GameConfigText::RegisterUrl, url("/register"));
     game().setConfigText(GameConfigText::FillUpUrl,
                          url("/srvcenter/fill.php?vkid=%s&vkpt=%s&name=%s&vkey=%s&sex=%s"));
-    lobby().setDefAreaID("2");
     lobby().setBrandID(3);
     lobby().setPtID("pt9");
     lobby().setPtNumID("42");
-    lobby().setUserName("");
-    lobby().setPassWord("");
-    lobby().setIsSavePwd(true);
-    CFlowStep::sharedFlowStep()->GotoStep(CFlowStep::STEP_START);
   }
   void TearDown() override {
-    CGAtr::ReleaseWillDeletes();
-    director().end();
-    director().step(0);
-    engine::ReleasePool::instance().drain();
-    GUIConfigRemoveCache();
-    CLCFG::ms_UpdateCfgMap.clear();
-    CSceneFlow::ms_sceneData = {};
-    g_lpLobby = nullptr;
-    ITKSwitch::Install(nullptr);
     IDataCollect::Install(nullptr);
-    CFlowStep::sharedFlowStep()->SetFillUp(false);
-    WebPeerFixture::TearDown();
-  }
-  static engine::Director& director() { return engine::Director::getInstance(); }
-
-  // The ruleset's registration screen for the fill-up flag and the type.
-  uiRegisterEx* open(bool fillUp, int type) {
-    CFlowStep::sharedFlowStep()->SetFillUp(fillUp);
-    game().setRegisterType(type);
-    auto* view = new engine::View();
-    view->setFrameSize(960, 640);
-    director().setView(view);
-    view->release();
-    EmbeddedJvm::clearCalls();
-    engine::Scene* scene = ISceneFlow::getScenePtr(5);
-    EXPECT_NE(scene, nullptr);
-    if (!scene) return nullptr;
-    director().runWithScene(scene);
-    frame();
-    auto* layer = dynamic_cast<SceneRegisterEx*>(scene->getChildren().front());
-    return layer ? dynamic_cast<uiRegisterEx*>(layer->GetRootGui()) : nullptr;
-  }
-  // One frame, the toolkit's clock moved on first.
-  static void frame(int ms = 16) {
-    g_clockMs += ms;
-    director().step(1.0f / 60);
+    RegisterScreenTest::TearDown();
   }
   // Every request the answers start is answered too.
   static void settle() {
@@ -210,7 +150,6 @@ class RegisterTest : public WebPeerFixture {
   static bool called(const char* name) { return EmbeddedJvm::calls().find(name) != std::string::npos; }
 
   RecordingLobby link;
-  RecordingSwitch channel;
   RecordingCollect collect;
 };
 
