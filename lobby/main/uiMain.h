@@ -30,6 +30,9 @@
 #include <vector>
 
 class DownLoadManager;
+namespace loginpanel {
+struct Sliders;
+}
 class uiAnnouncePanel;
 class uiRoomGroupPanel;
 
@@ -247,6 +250,9 @@ class uiMain : public uiRoot {
   static constexpr int ROW_BASE = 1 << 30;
   static constexpr int ROW_NONE = ROW_BASE + 1;
 
+  // The login panel's recorded places and running moves, as the shared
+  // panel code works them.
+  loginpanel::Sliders LoginSliders();
   // Before the first link: the login panel instead of the row's work.
   bool LoginGate();
   // The login flow's pending step; true (loading view shown) when the

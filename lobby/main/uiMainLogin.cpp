@@ -21,15 +21,18 @@ bool Stored(const char* key, std::string& out) { return SysFunc::LoadStringData(
 
 }  // namespace
 
+loginpanel::Sliders uiMain::LoginSliders() {
+  return {m_fEditBackX,    m_fEditBackY,    m_fTypeLogoX,   m_fTypeLogoY,    m_fTypeBarX,
+          m_fTypeBarY,     m_fChangeUserX, m_fChangeUserY, m_nEditBackMove, m_nTypeLogoMove,
+          m_nTypeBarMove,  m_nChangeUserMove, m_bLoginPlacesKept};
+}
+
 void uiMain::ShowLoginPanel(signed char show) {
   if (show && GameDataCache::sharedCache()->getChannelType() == OPPO_CHANNEL) {
     IThrid_Open::Login();
     return;
   }
-  const loginpanel::Sliders panel{m_fEditBackX,    m_fEditBackY,    m_fTypeLogoX,   m_fTypeLogoY,
-                                  m_fTypeBarX,     m_fTypeBarY,     m_fChangeUserX, m_fChangeUserY,
-                                  m_nEditBackMove, m_nTypeLogoMove, m_nTypeBarMove, m_nChangeUserMove,
-                                  m_bLoginPlacesKept};
+  const loginpanel::Sliders panel = LoginSliders();
   if (show && loginpanel::PlaceBelow(*this, panel)) LoadCurUser();
   if (!m_bUserTypeChosen) {
     if (!show) return;
@@ -73,10 +76,7 @@ void uiMain::Login() {
   GUI* nameEdit = GetCfgGui("KW_EDIT_USERNAME");
   GUI* passwordEdit = GetCfgGui("KW_EDIT_PASSWORD");
   if (!nameEdit || !passwordEdit) return;
-  const loginpanel::Sliders panel{m_fEditBackX,    m_fEditBackY,    m_fTypeLogoX,   m_fTypeLogoY,
-                                  m_fTypeBarX,     m_fTypeBarY,     m_fChangeUserX, m_fChangeUserY,
-                                  m_nEditBackMove, m_nTypeLogoMove, m_nTypeBarMove, m_nChangeUserMove,
-                                  m_bLoginPlacesKept};
+  const loginpanel::Sliders panel = LoginSliders();
   loginpanel::SendLogin(*this, loginpanel::MakeRequest(WidgetText(nameEdit), WidgetText(passwordEdit)),
                         panel, m_nShake, m_nCurUserType, LOAD_LOGGING_IN);
 }

@@ -18,6 +18,9 @@
 #include <string>
 
 class uiAnnouncePanel;
+namespace loginpanel {
+struct Sliders;
+}
 
 class uiMainMenu : public uiRoot {
  public:
@@ -122,6 +125,9 @@ class uiMainMenu : public uiRoot {
     std::uint32_t first;
     std::uint32_t second;
   };
+  // The login panel's recorded places and running moves, as the shared
+  // panel code works them.
+  loginpanel::Sliders LoginSliders();
   void ShowStoredAccount();
   void ResumeLogin();
   void SendStartupRequests();

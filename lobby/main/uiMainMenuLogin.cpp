@@ -21,11 +21,14 @@ bool Stored(const char* key, std::string& out) { return SysFunc::LoadStringData(
 
 }  // namespace
 
+loginpanel::Sliders uiMainMenu::LoginSliders() {
+  return {m_fEditBackX,    m_fEditBackY,    m_fTypeLogoX,   m_fTypeLogoY,    m_fTypeBarX,
+          m_fTypeBarY,     m_fChangeUserX, m_fChangeUserY, m_nEditBackMove, m_nTypeLogoMove,
+          m_nTypeBarMove,  m_nChangeUserMove, m_bLoginPlacesKept};
+}
+
 void uiMainMenu::ShowLoginPanel(signed char show) {
-  const loginpanel::Sliders panel{m_fEditBackX,    m_fEditBackY,    m_fTypeLogoX,   m_fTypeLogoY,
-                                  m_fTypeBarX,     m_fTypeBarY,     m_fChangeUserX, m_fChangeUserY,
-                                  m_nEditBackMove, m_nTypeLogoMove, m_nTypeBarMove, m_nChangeUserMove,
-                                  m_bLoginPlacesKept};
+  const loginpanel::Sliders panel = LoginSliders();
   if (show) loginpanel::PlaceBelow(*this, panel);
   if (!m_bUserTypeChosen) {
     if (!show) return;
@@ -67,10 +70,7 @@ void uiMainMenu::Login() {
   GUI* nameEdit = GetCfgGui("KW_EDIT_USERNAME");
   GUI* passwordEdit = GetCfgGui("KW_EDIT_PASSWORD");
   if (!nameEdit || !passwordEdit) return;
-  const loginpanel::Sliders panel{m_fEditBackX,    m_fEditBackY,    m_fTypeLogoX,   m_fTypeLogoY,
-                                  m_fTypeBarX,     m_fTypeBarY,     m_fChangeUserX, m_fChangeUserY,
-                                  m_nEditBackMove, m_nTypeLogoMove, m_nTypeBarMove, m_nChangeUserMove,
-                                  m_bLoginPlacesKept};
+  const loginpanel::Sliders panel = LoginSliders();
   loginpanel::SendLogin(*this, loginpanel::MakeRequest(WidgetText(nameEdit), WidgetText(passwordEdit)),
                         panel, m_nShake, m_nCurUserType, LOAD_ENTERING);
 }
